@@ -1,0 +1,52 @@
+#pragma once
+// Text functions of the system's language, counted by character. Strings are UTF-8 inside
+// the programs; positions are 1-based as in the system's code.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zev::rt {
+
+// Number of characters (not bytes).
+std::size_t Len(std::string_view s);
+// Mid(s, start): from character `start` (1-based) to the end; Mid(s, start, length).
+// A start past the end gives ""; start < 1 or a negative length is error 5.
+std::string Mid(std::string_view s, long start);
+std::string Mid(std::string_view s, long start, long length);
+std::string Left(std::string_view s, long length);
+std::string Right(std::string_view s, long length);
+// Only blanks (U+0020) are trimmed, as in the original runtime.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+// 1-based character position of `find` in `s` from `start`, 0 when absent. As in the
+// original: an empty `s` gives 0; an empty `find` gives `start` (up to Len(s) + 1); a start
+// past Len(s) + 1 gives 0; start < 1 is error 5.
+long InStr(std::string_view s, std::string_view find);
+long InStr(long start, std::string_view s, std::string_view find);
+// Searches backwards from `start` (-1 = from the end): the match lies within the first
+// `start` characters. An empty `find` gives `start`; a start past the end or an empty `s`
+// gives 0; start 0 or below -1 is error 5.
+long InStrRev(std::string_view s, std::string_view find, long start = -1);
+// Letter case of Windows-1252 letters (ñ/Ñ, á/Á, ...) as well as ASCII.
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+std::string Space(long n);
+// String(n, c): n copies of the first character of `c` (error 5 when `c` is empty).
+std::string String(long n, std::string_view c);
+// A code past 255 is taken modulo 256, as in the original; a negative one is error 5.
+std::string String(long n, int cp1252Code);
+// Replace every occurrence of `find` (exact) by `with`.
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+// Windows-1252 code of the first character (error 5 for ""); "?" code for a character
+// outside the code page.
+int Asc(std::string_view s);
+// The character of a Windows-1252 code 0..255 (error 5 outside).
+std::string Chr(int code);
+
+// Code-page conversion at the boundary of files. Windows-1252 bytes to UTF-8 (every byte
+// maps to a character); UTF-8 to Windows-1252 with "?" for a character outside the page.
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace zev::rt

@@ -1,0 +1,195 @@
+#include "runtime/TextFile.h"
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include "runtime/Errors.h"
+#include "runtime/FileSystem.h"
+#include "runtime/Text.h"
+
+namespace zev::rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+RuntimeError BadFileMode() { return RuntimeError(err::BadFileMode); }
+
+std::string ReadAllBytes(const fs::path& p) {
+  std::error_code ec;
+  if (!fs::exists(p, ec)) throw RuntimeError(err::FileNotFound);
+  std::ifstream in(p, std::ios::binary);
+  if (!in || fs::is_directory(p, ec)) throw RuntimeError(err::PathFileAccess);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw RuntimeError(err::PathFileAccess);
+  return bytes;
+}
+
+// CR LF, CR and LF all end a line; a last line without an end is still a line.
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, kLineEnd) == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadTextLines(const fs::path& p) {
+  return SplitLines(Cp1252ToUtf8(ReadAllBytes(p)));
+}
+
+// A hidden name beside the target, so that the final rename stays within one file system.
+fs::path TempNameFor(const fs::path& target) {
+  std::random_device random;
+  const auto tag = (std::uint64_t{random()} << 32) | random();
+  return target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(tag));
+}
+
+void CheckWritableTarget(const fs::path& target) {
+  std::error_code ec;
+  if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec))
+    throw RuntimeError(err::PathNotFound);
+  if (fs::is_directory(target, ec)) throw RuntimeError(err::PathFileAccess);
+  // Opening for append changes nothing, and tells a read-only file apart before any work.
+  if (fs::exists(target, ec) && !std::ofstream(target, std::ios::binary | std::ios::app))
+    throw RuntimeError(err::PathFileAccess);
+}
+
+}  // namespace
+
+struct TextFile::Impl {
+  Mode mode;
+  fs::path target;
+  fs::path temp;  // Output: the new text goes here until Close puts it in place
+  std::ofstream out;
+  std::vector<std::string> lines;  // Input: read whole at opening
+  std::size_t next = 0;
+  int uncaughtAtOpen = std::uncaught_exceptions();
+  bool open = true;
+
+  Impl(std::string_view path, Mode m) : mode(m), target(NativePath(path)) {
+    if (mode == Mode::Input) {
+      lines = ReadTextLines(target);
+      return;
+    }
+    CheckWritableTarget(target);
+    if (mode == Mode::Output) {
+      temp = TempNameFor(target);
+      out.open(temp, std::ios::binary | std::ios::trunc);
+    } else {
+      out.open(target, std::ios::binary | std::ios::app);
+    }
+    if (!out) throw RuntimeError(err::PathFileAccess);
+  }
+
+  // Left open: the text is kept as Close would, unless an error is on its way out, in
+  // which case a file being replaced stays as it was.
+  ~Impl() {
+    if (!open) return;
+    if (mode == Mode::Output && std::uncaught_exceptions() > uncaughtAtOpen) {
+      Discard();
+      return;
+    }
+    try {
+      Close();
+    } catch (...) {  // nothing can be reported from a destructor
+    }
+  }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  void Discard() {
+    open = false;
+    out.close();
+    std::error_code ec;
+    if (!temp.empty()) fs::remove(temp, ec);
+  }
+
+  void Close() {
+    if (!open) return;
+    if (mode == Mode::Input) {
+      open = false;
+      return;
+    }
+    out.close();
+    if (!out) {
+      Discard();
+      throw RuntimeError(err::PathFileAccess);
+    }
+    open = false;
+    if (mode == Mode::Output) Commit();
+  }
+
+  void Commit() {
+    std::error_code ec;
+    const auto st = fs::status(target, ec);
+    if (fs::is_regular_file(st)) fs::permissions(temp, st.permissions(), ec);
+    fs::rename(temp, target, ec);
+    if (ec) {
+      fs::remove(temp, ec);
+      throw RuntimeError(err::PathFileAccess);
+    }
+  }
+
+  void Write(std::string_view text, bool lineEnd) {
+    if (mode == Mode::Input) throw BadFileMode();
+    out << Utf8ToCp1252(text);
+    if (lineEnd) out << kLineEnd;
+    if (!out) throw RuntimeError(err::PathFileAccess);
+  }
+};
+
+std::vector<std::string> ReadLines(std::string_view path) { return ReadTextLines(NativePath(path)); }
+
+void WriteLines(std::string_view path, const std::vector<std::string>& lines) {
+  TextFile file(path, TextFile::Mode::Output);
+  for (const auto& line : lines) file.Print(line);
+  file.Close();
+}
+
+TextFile::TextFile(std::string_view path, Mode mode) : impl_(std::make_unique<Impl>(path, mode)) {}
+TextFile::~TextFile() = default;
+TextFile::TextFile(TextFile&&) noexcept = default;
+TextFile& TextFile::operator=(TextFile&&) noexcept = default;
+
+TextFile::Impl& TextFile::Opened() const {
+  if (!impl_ || !impl_->open) throw RuntimeError(err::BadFileName);
+  return *impl_;
+}
+
+std::string TextFile::LineInput() {
+  auto& f = Opened();
+  if (f.mode != Mode::Input) throw BadFileMode();
+  if (f.next >= f.lines.size()) throw RuntimeError(err::PastEndOfFile);
+  return std::move(f.lines[f.next++]);
+}
+
+bool TextFile::Eof() const {
+  const auto& f = Opened();
+  if (f.mode != Mode::Input) throw BadFileMode();
+  return f.next >= f.lines.size();
+}
+
+void TextFile::Print(std::string_view text) { Opened().Write(text, true); }
+
+void TextFile::PrintNoNewLine(std::string_view text) { Opened().Write(text, false); }
+
+void TextFile::Close() {
+  if (impl_) impl_->Close();
+}
+
+}  // namespace zev::rt

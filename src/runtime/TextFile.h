@@ -1,0 +1,53 @@
+#pragma once
+// Text files as the system reads and writes them: Windows-1252 on disk with CR LF line
+// ends, UTF-8 lines inside. Readers accept CR LF, CR alone and LF alone.
+// Paths are the system's own texts; "\" is turned into "/" by the file-system layer.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::rt {
+
+// All lines of a file (without their line ends). Error 53 when the file does not exist.
+std::vector<std::string> ReadLines(std::string_view path);
+// Writes the lines, each followed by CR LF, replacing the file only once all is written.
+void WriteLines(std::string_view path, const std::vector<std::string>& lines);
+
+// An open text file in the manner of Open ... For Input / Output / Append. Input reads the
+// whole file when opened. Output writes beside the file and replaces it on Close, so the old
+// contents stay until then; Append writes at the end of the file (creating it) as it goes.
+// Opening: error 53 for a missing Input file, 76 for a missing folder, 75 when the file
+// cannot be opened. Using a closed file is error 52; the wrong mode, 54.
+class TextFile {
+ public:
+  enum class Mode { Input, Output, Append };
+  TextFile(std::string_view path, Mode mode);
+  ~TextFile();
+  TextFile(TextFile&&) noexcept;
+  TextFile& operator=(TextFile&&) noexcept;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Line Input #: the next line without its end; error 62 past the end.
+  std::string LineInput();
+  // EOF(): true when no line is left.
+  bool Eof() const;
+  // Print #f, text: the text and CR LF.
+  void Print(std::string_view text);
+  // Print #f, text; (no line end).
+  void PrintNoNewLine(std::string_view text);
+  // Writes the rest and, for Output, puts the new text in place of the old file. A file left
+  // open is closed the same way when destroyed, except while an error is propagating, when
+  // an Output file keeps its old contents.
+  void Close();
+
+ private:
+  struct Impl;
+  // The open file; error 52 once closed or moved from.
+  Impl& Opened() const;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zev::rt
