@@ -1,5 +1,7 @@
 #include "runtime/Dates.h"
 
+#include <initializer_list>
+
 #include "runtime/Errors.h"
 
 #include <chrono>
@@ -138,46 +140,39 @@ int DateTime::Second() const { return seconds_ % 60; }
 // The serial zero, 30/12/1899, was a Saturday.
 int DateTime::Weekday() const { return static_cast<int>(FloorMod(days_ + 6, 7)) + 1; }
 
+namespace {
+struct Field {
+  long long value;
+  int width;
+};
+
+// Zero-padded fields joined by one separator: the date and time texts are all of this kind.
+std::string Join(std::initializer_list<Field> fields, std::string_view separator) {
+  std::string out;
+  for (const Field& f : fields) {
+    if (!out.empty()) out += separator;
+    AppendPadded(out, f.value, f.width);
+  }
+  return out;
+}
+}  // namespace
+
 std::string DateTime::ToDmy() const {
   const Civil c = CivilOf(days_);
-  std::string out;
-  AppendPadded(out, c.day, 2);
-  out += '/';
-  AppendPadded(out, c.month, 2);
-  out += '/';
-  AppendPadded(out, c.year, 4);
-  return out;
+  return Join({{c.day, 2}, {c.month, 2}, {c.year, 4}}, "/");
 }
 
 std::string DateTime::ToYmd() const {
   const Civil c = CivilOf(days_);
-  std::string out;
-  AppendPadded(out, c.year, 4);
-  AppendPadded(out, c.month, 2);
-  AppendPadded(out, c.day, 2);
-  return out;
+  return Join({{c.year, 4}, {c.month, 2}, {c.day, 2}}, "");
 }
 
 std::string DateTime::ToIso() const {
   const Civil c = CivilOf(days_);
-  std::string out;
-  AppendPadded(out, c.year, 4);
-  out += '-';
-  AppendPadded(out, c.month, 2);
-  out += '-';
-  AppendPadded(out, c.day, 2);
-  return out;
+  return Join({{c.year, 4}, {c.month, 2}, {c.day, 2}}, "-");
 }
 
-std::string DateTime::ToHms() const {
-  std::string out;
-  AppendPadded(out, Hour(), 2);
-  out += ':';
-  AppendPadded(out, Minute(), 2);
-  out += ':';
-  AppendPadded(out, Second(), 2);
-  return out;
-}
+std::string DateTime::ToHms() const { return Join({{Hour(), 2}, {Minute(), 2}, {Second(), 2}}, ":"); }
 
 std::string DateTime::ToIsoDateTime() const { return ToIso() + ' ' + ToHms(); }
 
