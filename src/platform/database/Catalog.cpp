@@ -1,0 +1,375 @@
+// Table definitions: the engine's table statements, the declared types, the empty-text
+// property and the named primary keys, kept in the database itself so every program of
+// the family sees the same rules. The rules are enforced by triggers built from them.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/database/Internal.h"
+#include "runtime/Text.h"
+
+namespace zev::db {
+
+namespace {
+
+constexpr const char* kCatalog =
+    "CREATE TABLE IF NOT EXISTS zev_columns (tabla TEXT COLLATE NOCASE, columna TEXT COLLATE NOCASE, "
+    "vacio INTEGER NOT NULL, PRIMARY KEY (tabla, columna));"
+    "CREATE TABLE IF NOT EXISTS zev_keys (tabla TEXT COLLATE NOCASE PRIMARY KEY, nombre TEXT NOT NULL, "
+    "columnas TEXT NOT NULL)";
+
+std::string Upper(std::string_view s) { return rt::UCase(s); }
+
+bool IsTextual(ColumnType t) { return t == ColumnType::Text || t == ColumnType::Memo; }
+
+std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(table); }
+
+// The declared type of every column of `table`, in order, from SQLite's own schema.
+std::vector<ColumnDef> DeclaredColumns(Database& db, std::string_view table) {
+  std::vector<ColumnDef> out;
+  for (const auto& row : db.Query("SELECT name, type FROM pragma_table_info(?)", {std::string(table)})) {
+    const std::string name = row[0].Text();
+    out.push_back(FromDeclaredType(name, row[1].Text()).value_or(ColumnDef{name, ColumnType::Text, 255, true}));
+  }
+  return out;
+}
+
+// ---- rule triggers ---------------------------------------------------------------------
+
+std::string Rule(int number, std::string_view table, std::string_view column, const std::string& when) {
+  std::string tag = "zev:" + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);
+  std::string escaped;
+  for (char c : tag) escaped += c == '\'' ? std::string("''") : std::string(1, c);
+  return " WHEN " + when + " THEN RAISE(ABORT, '" + escaped + "')";
+}
+
+std::string IntegerRule(std::string_view table, const ColumnDef& c, long long low, long long high) {
+  const std::string v = "NEW." + Quote(c.name);
+  return Rule(jet::TypeMismatch, table, c.name, v + " IS NOT NULL AND typeof(" + v + ")<>'integer'") +
+         Rule(jet::NumericOverflow, table, c.name,
+              v + " < " + std::to_string(low) + " OR " + v + " > " + std::to_string(high));
+}
+
+std::string ColumnRules(std::string_view table, const ColumnDef& c, bool inKey) {
+  const std::string v = "NEW." + Quote(c.name);
+  std::string rules;
+  if (inKey) rules += Rule(jet::NullInKey, table, c.name, v + " IS NULL");
+  switch (c.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+      rules += Rule(jet::TypeMismatch, table, c.name, v + " IS NOT NULL AND typeof(" + v + ")<>'text'");
+      if (!c.allowZeroLength) rules += Rule(jet::ZeroLength, table, c.name, "length(" + v + ")=0");
+      if (c.type == ColumnType::Text)
+        rules += Rule(jet::FieldTooSmall, table, c.name, "length(" + v + ")>" + std::to_string(c.size));
+      break;
+    case ColumnType::Byte: rules += IntegerRule(table, c, 0, 255); break;
+    case ColumnType::Integer: rules += IntegerRule(table, c, -32768, 32767); break;
+    case ColumnType::Long: rules += IntegerRule(table, c, -2147483648LL, 2147483647LL); break;
+    case ColumnType::Boolean: rules += IntegerRule(table, c, -1, 1); break;
+    case ColumnType::Date:
+      rules += Rule(jet::TypeMismatch, table, c.name,
+                    v + " IS NOT NULL AND (typeof(" + v + ")<>'text' OR julianday(" + v + ") IS NULL)");
+      break;
+    case ColumnType::Currency:
+    case ColumnType::Single:
+    case ColumnType::Double:
+      rules += Rule(jet::TypeMismatch, table, c.name, "typeof(" + v + ") NOT IN ('integer','real','null')");
+      break;
+  }
+  return rules;
+}
+
+void BuildRules(Database& db, std::string_view table) {
+  sqlite3* h = db.Handle();
+  for (const char* kind : {"ins", "upd"})
+    ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote("zev_" + std::string(kind) + "_" + std::string(table)));
+  const auto key = db.Key(table);
+  std::string cases;
+  for (const auto& c : db.Columns(table)) {
+    const bool inKey = key && std::any_of(key->columns.begin(), key->columns.end(),
+                                          [&](const std::string& k) { return Upper(k) == Upper(c.name); });
+    cases += ColumnRules(table, c, inKey);
+  }
+  if (cases.empty()) return;
+  const std::string body = " BEGIN SELECT CASE" + cases + " END; END";
+  ExecPlain(h, "CREATE TRIGGER " + Quote("zev_ins_" + std::string(table)) + " BEFORE INSERT ON " + Quote(table) + body);
+  ExecPlain(h, "CREATE TRIGGER " + Quote("zev_upd_" + std::string(table)) + " BEFORE UPDATE ON " + Quote(table) + body);
+}
+
+// ---- the engine's table statements -----------------------------------------------------
+
+struct Tokens {
+  std::vector<std::string> items;
+  std::size_t at = 0;
+
+  bool Done() const { return at >= items.size(); }
+  const std::string& Peek() const {
+    static const std::string kEnd;
+    return Done() ? kEnd : items[at];
+  }
+  std::string Next() {
+    if (Done()) throw JetError(jet::SyntaxError, "la instrucción termina antes de tiempo");
+    return items[at++];
+  }
+  bool Accept(std::string_view word) {
+    if (Done() || Upper(items[at]) != Upper(word)) return false;
+    ++at;
+    return true;
+  }
+  void Expect(std::string_view word) {
+    if (!Accept(word)) throw JetError(jet::SyntaxError, "se esperaba " + std::string(word));
+  }
+};
+
+// Words, [bracketed names], "quoted names", numbers and single punctuation marks.
+Tokens Split(std::string_view sql) {
+  Tokens t;
+  for (std::size_t i = 0; i < sql.size();) {
+    const char c = sql[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '[' || c == '"' || c == '`') {
+      const char close = c == '[' ? ']' : c;
+      const auto end = sql.find(close, i + 1);
+      if (end == std::string_view::npos) throw JetError(jet::SyntaxError, std::string(sql));
+      t.items.emplace_back(sql.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80) {
+      std::size_t j = i;
+      while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' ||
+                                static_cast<unsigned char>(sql[j]) >= 0x80))
+        ++j;
+      t.items.emplace_back(sql.substr(i, j - i));
+      i = j;
+    } else {
+      t.items.emplace_back(1, c);
+      ++i;
+    }
+  }
+  while (!t.items.empty() && t.items.back() == ";") t.items.pop_back();
+  return t;
+}
+
+std::vector<std::string> NameList(Tokens& t) {
+  t.Expect("(");
+  std::vector<std::string> names;
+  do names.push_back(t.Next());
+  while (t.Accept(","));
+  t.Expect(")");
+  return names;
+}
+
+void CreateStatement(Database& db, Tokens& t) {
+  const std::string table = t.Next();
+  t.Expect("(");
+  std::vector<ColumnDef> columns;
+  std::optional<PrimaryKey> key;
+  do {
+    if (t.Accept("CONSTRAINT")) {
+      std::string name = t.Next();
+      t.Expect("PRIMARY");
+      t.Expect("KEY");
+      key = PrimaryKey{name, NameList(t)};
+      continue;
+    }
+    const std::string name = t.Next();
+    std::string type = t.Next();
+    if (t.Peek() == "(") {
+      while (!t.Done() && t.Peek() != ")") type += t.Next();
+      type += t.Next();
+    }
+    auto column = ParseType(name, type);
+    if (!column) throw JetError(jet::SyntaxError, "tipo de datos desconocido " + type);
+    while (t.Accept("NOT") || t.Accept("NULL")) {
+    }
+    columns.push_back(*column);
+  } while (t.Accept(","));
+  t.Expect(")");
+  if (!t.Done()) throw JetError(jet::SyntaxError, t.Peek());
+  Transaction unit(db);
+  db.CreateTable(table, columns);
+  if (key) db.AddPrimaryKey(table, *key);
+  unit.Commit();
+}
+
+void AlterStatement(Database& db, Tokens& t) {
+  const std::string table = t.Next();
+  if (t.Accept("ADD")) {
+    t.Expect("CONSTRAINT");
+    const std::string name = t.Next();
+    t.Expect("PRIMARY");
+    t.Expect("KEY");
+    db.AddPrimaryKey(table, PrimaryKey{name, NameList(t)});
+  } else if (t.Accept("DROP")) {
+    t.Expect("CONSTRAINT");
+    db.DropConstraint(table, t.Next());
+  } else {
+    throw JetError(jet::SyntaxError, t.Peek());
+  }
+  if (!t.Done()) throw JetError(jet::SyntaxError, t.Peek());
+}
+
+}  // namespace
+
+// ---- types as SQLite keeps them ------------------------------------------------------------
+
+std::string DeclaredType(const ColumnDef& c) {
+  // The words are chosen so SQLite's type affinity fits: numbers stay numbers, texts texts.
+  switch (c.type) {
+    case ColumnType::Boolean: return "BIT";
+    case ColumnType::Byte: return "BYTE";
+    case ColumnType::Integer: return "SHORT";
+    case ColumnType::Long: return "LONG";
+    case ColumnType::Currency: return "CURRENCY";
+    case ColumnType::Single: return "SINGLE";
+    case ColumnType::Double: return "DOUBLE";
+    case ColumnType::Date: return "DATETIME";
+    case ColumnType::Text: return "TEXT(" + std::to_string(c.size) + ") COLLATE NOCASE";
+    case ColumnType::Memo: return "LONGTEXT COLLATE NOCASE";
+  }
+  return "TEXT";
+}
+
+std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl) {
+  std::string type(decl);
+  if (const auto at = Upper(type).find(" COLLATE"); at != std::string::npos) type.resize(at);
+  return ParseType(name, type);
+}
+
+bool IsTableStatement(std::string_view sql) {
+  const Tokens t = Split(sql.substr(0, std::min<std::size_t>(sql.size(), 40)));
+  if (t.items.size() < 2) return false;
+  const std::string first = Upper(t.items[0]), second = Upper(t.items[1]);
+  return (first == "CREATE" || first == "ALTER" || first == "DROP") && second == "TABLE";
+}
+
+void RunTableStatement(Database& db, std::string_view sql) {
+  Tokens t = Split(sql);
+  const std::string verb = Upper(t.Next());
+  t.Expect("TABLE");
+  if (verb == "CREATE") return CreateStatement(db, t);
+  if (verb == "ALTER") return AlterStatement(db, t);
+  const std::string table = t.Next();
+  if (!t.Done()) throw JetError(jet::SyntaxError, t.Peek());
+  db.DropTable(table);
+}
+
+// ---- the catalogue ---------------------------------------------------------------------
+
+std::vector<std::string> Database::Tables() {
+  std::vector<std::string> names;
+  for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
+                               "ESCAPE '\\' AND name NOT LIKE 'zev\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE"))
+    names.push_back(row[0].Text());
+  return names;
+}
+
+bool Database::TableExists(std::string_view table) {
+  return !Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)})
+              .Empty();
+}
+
+std::vector<ColumnDef> Database::Columns(std::string_view table) {
+  if (!TableExists(table)) throw JetError(jet::ItemNotFound, table);
+  auto columns = DeclaredColumns(*this, table);
+  ExecPlain(Live().db.get(), kCatalog);
+  for (auto& c : columns) {
+    if (!IsTextual(c.type)) continue;
+    const auto rule = Query("SELECT vacio FROM zev_columns WHERE tabla=? AND columna=?", {std::string(table), c.name});
+    c.allowZeroLength = !rule.Empty() && rule.First()[0].Integer() != 0;
+  }
+  return columns;
+}
+
+std::optional<PrimaryKey> Database::Key(std::string_view table) {
+  ExecPlain(Live().db.get(), kCatalog);
+  const auto row = Query("SELECT nombre, columnas FROM zev_keys WHERE tabla=?", {std::string(table)});
+  if (row.Empty()) return std::nullopt;
+  PrimaryKey key{row.First()[0].Text(), {}};
+  std::string list = row.First()[1].Text();
+  for (std::size_t start = 0; start <= list.size();) {
+    const auto comma = list.find(',', start);
+    key.columns.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return key;
+}
+
+void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>& columns) {
+  Impl& impl = Live();
+  if (TableExists(table)) throw JetError(jet::TableExists, table);
+  if (columns.empty()) throw JetError(jet::SyntaxError, "una tabla necesita al menos un campo");
+  Transaction unit(*this);
+  ExecPlain(impl.db.get(), kCatalog);
+  std::string sql = "CREATE TABLE " + Quote(table) + " (";
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    sql += (i ? ", " : "") + Quote(columns[i].name) + " " + DeclaredType(columns[i]);
+  ExecPlain(impl.db.get(), sql + ")");
+  for (const auto& c : columns)
+    if (IsTextual(c.type))
+      Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)",
+              {std::string(table), c.name, c.allowZeroLength ? 1 : 0});
+  BuildRules(*this, table);
+  unit.Commit();
+}
+
+void Database::DropTable(std::string_view table) {
+  Impl& impl = Live();
+  if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
+  Transaction unit(*this);
+  ExecPlain(impl.db.get(), kCatalog);
+  ExecPlain(impl.db.get(), "DROP TABLE " + Quote(table));
+  Execute("DELETE FROM zev_columns WHERE tabla=?", {std::string(table)});
+  Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
+  unit.Commit();
+  // The table's statements are gone with it.
+  impl.statements.clear();
+}
+
+void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
+  Impl& impl = Live();
+  if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
+  if (Key(table)) throw JetError(jet::PrimaryKeyExists, table);
+  const auto columns = Columns(table);
+  std::string list, quoted, anyNull;
+  for (const auto& k : key.columns) {
+    if (std::none_of(columns.begin(), columns.end(), [&](const ColumnDef& c) { return Upper(c.name) == Upper(k); }))
+      throw JetError(jet::ItemNotFound, k);
+    list += (list.empty() ? "" : ",") + k;
+    quoted += (quoted.empty() ? "" : ",") + Quote(k);
+    anyNull += (anyNull.empty() ? "" : " OR ") + Quote(k) + " IS NULL";
+  }
+  if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
+  if (!Query("SELECT 1 FROM " + Quote(table) + " WHERE " + anyNull + " LIMIT 1").Empty())
+    throw JetError(jet::NullInKey, std::string(table));
+  Transaction unit(*this);
+  ExecPlain(impl.db.get(), "CREATE UNIQUE INDEX " + Quote(IndexName(table)) + " ON " + Quote(table) + " (" + quoted + ")");
+  Execute("INSERT INTO zev_keys VALUES (?, ?, ?)", {std::string(table), key.name, list});
+  BuildRules(*this, table);
+  unit.Commit();
+}
+
+void Database::DropConstraint(std::string_view table, std::string_view name) {
+  Impl& impl = Live();
+  const auto key = TableExists(table) ? Key(table) : std::nullopt;
+  if (!key || Upper(key->name) != Upper(name)) throw JetError(jet::ConstraintNotFound, name);
+  Transaction unit(*this);
+  ExecPlain(impl.db.get(), "DROP INDEX " + Quote(IndexName(table)));
+  Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
+  BuildRules(*this, table);
+  unit.Commit();
+}
+
+void Database::SetAllowZeroLength(std::string_view table, std::string_view column, bool allow) {
+  const auto columns = Columns(table);
+  const auto c = std::find_if(columns.begin(), columns.end(),
+                              [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
+  if (c == columns.end()) throw JetError(jet::ItemNotFound, column);
+  if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
+  Transaction unit(*this);
+  Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)", {std::string(table), c->name, allow ? 1 : 0});
+  BuildRules(*this, table);
+  unit.Commit();
+}
+
+}  // namespace zev::db

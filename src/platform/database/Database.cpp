@@ -1,0 +1,430 @@
+#include "platform/database/Database.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/database/Internal.h"
+#include "runtime/FileSystem.h"
+#include "runtime/Text.h"
+
+namespace zev::db {
+
+namespace fs = std::filesystem;
+
+// ---- statements ----------------------------------------------------------------------
+
+sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) {
+  auto found = impl.statements.find(std::string(sql));
+  if (found != impl.statements.end()) {
+    sqlite3_reset(found->second.get());
+    sqlite3_clear_bindings(found->second.get());
+    return found->second.get();
+  }
+  const std::string translated = Translate(sql);
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v3(impl.db.get(), translated.c_str(), static_cast<int>(translated.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+  StatementPtr stmt(raw);
+  if (rc != SQLITE_OK) throw SqliteError(impl.db.get(), rc);
+  if (!stmt) throw JetError(jet::SyntaxError, "instrucción vacía");
+  // One statement at a time, as the engine runs them.
+  if (rt::Trim(rt::Replace(tail ? tail : "", ";", "")).find_first_not_of(" \t\r\n") != std::string::npos)
+    throw JetError(jet::SyntaxError, "caracteres después del final de la instrucción SQL");
+  return impl.statements.emplace(std::string(sql), std::move(stmt)).first->second.get();
+}
+
+void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != static_cast<int>(params.size()))
+    throw JetError(jet::TooFewParameters, "se esperaban " + std::to_string(expected) + " valores y se dieron " +
+                                              std::to_string(params.size()));
+  for (int i = 0; i < expected; ++i) {
+    const Value& v = params[static_cast<std::size_t>(i)];
+    int rc = SQLITE_OK;
+    if (v.IsNull()) rc = sqlite3_bind_null(stmt, i + 1);
+    else if (const auto* n = v.AsInteger()) rc = sqlite3_bind_int64(stmt, i + 1, *n);
+    else if (const auto* d = v.AsDouble()) rc = sqlite3_bind_double(stmt, i + 1, *d);
+    else if (const auto* t = v.AsText())
+      rc = sqlite3_bind_text(stmt, i + 1, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+    else {
+      const auto& date = *v.AsDate();
+      const std::string iso = date.SecondsOfDay() == 0 ? date.ToIso() : date.ToIsoDateTime();
+      rc = sqlite3_bind_text(stmt, i + 1, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) throw SqliteError(db, rc);
+  }
+}
+
+void RunToEnd(sqlite3* db, sqlite3_stmt* stmt) {
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    auto error = SqliteError(db, sqlite3_extended_errcode(db));
+    sqlite3_reset(stmt);
+    throw error;
+  }
+}
+
+void ExecPlain(sqlite3* db, const std::string& sql) {
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw SqliteError(db, sqlite3_extended_errcode(db));
+}
+
+std::string Quote(std::string_view identifier) {
+  std::string out = "\"";
+  for (char c : identifier) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// ---- values ----------------------------------------------------------------------------
+
+Value ReadColumn(sqlite3_stmt* stmt, int i, const Field& field) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt, i));
+    default: break;
+  }
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+  std::string text(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+  if (field.type == ColumnType::Date)
+    if (auto d = rt::ParseIso(text)) return Value(*d);
+  return Value(std::move(text));
+}
+
+namespace {
+
+Field FieldOf(sqlite3_stmt* stmt, int i) {
+  Field f;
+  f.name = sqlite3_column_name(stmt, i);
+  if (const char* decl = sqlite3_column_decltype(stmt, i)) {
+    if (auto c = FromDeclaredType(f.name, decl)) {
+      f.type = c->type;
+      f.size = c->size;
+    }
+    return f;
+  }
+  f.type = ColumnType::Text;
+  return f;
+}
+
+// An expression column takes the type of its first value that is not Null.
+void TypeFromValues(std::vector<Field>& fields, const std::vector<std::vector<Value>>& rows, sqlite3_stmt* stmt) {
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    if (sqlite3_column_decltype(stmt, static_cast<int>(c))) continue;
+    for (const auto& row : rows) {
+      const Value& v = row[c];
+      if (v.IsNull()) continue;
+      fields[c].type = v.IsInteger() ? ColumnType::Long : v.IsDouble() ? ColumnType::Double : ColumnType::Text;
+      break;
+    }
+  }
+}
+
+struct RawResult {
+  std::shared_ptr<const std::vector<Field>> fields;
+  std::vector<std::vector<Value>> rows;
+};
+
+RawResult ReadAll(sqlite3* db, sqlite3_stmt* stmt) {
+  std::vector<Field> fields;
+  const int n = sqlite3_column_count(stmt);
+  for (int i = 0; i < n; ++i) fields.push_back(FieldOf(stmt, i));
+  std::vector<std::vector<Value>> rows;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<Value> row;
+    row.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) row.push_back(ReadColumn(stmt, i, fields[static_cast<std::size_t>(i)]));
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) {
+    auto error = SqliteError(db, sqlite3_extended_errcode(db));
+    sqlite3_reset(stmt);
+    throw error;
+  }
+  TypeFromValues(fields, rows, stmt);
+  sqlite3_reset(stmt);
+  return {std::make_shared<const std::vector<Field>>(std::move(fields)), std::move(rows)};
+}
+
+bool SameName(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+}  // namespace
+
+// ---- rows ------------------------------------------------------------------------------
+
+Row::Row(std::shared_ptr<const std::vector<Field>> fields, std::vector<Value> values)
+    : fields_(std::move(fields)), values_(std::move(values)) {}
+
+std::optional<std::size_t> Row::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < fields_->size(); ++i)
+    if (SameName((*fields_)[i].name, name)) return i;
+  return std::nullopt;
+}
+
+const Value& Row::operator[](std::size_t pos) const {
+  if (pos >= values_.size()) throw JetError(jet::ItemNotFound, std::to_string(pos));
+  return values_[pos];
+}
+
+const Value& Row::operator[](std::string_view name) const {
+  const auto pos = Find(name);
+  if (!pos) throw JetError(jet::ItemNotFound, name);
+  return values_[*pos];
+}
+
+Value& Row::operator[](std::string_view name) {
+  const auto pos = Find(name);
+  if (!pos) throw JetError(jet::ItemNotFound, name);
+  return values_[*pos];
+}
+
+Value& Row::At(std::size_t pos) {
+  if (pos >= values_.size()) throw JetError(jet::ItemNotFound, std::to_string(pos));
+  return values_[pos];
+}
+
+const Row& Snapshot::First() const {
+  if (rows_.empty()) throw JetError(jet::NoCurrentRecord);
+  return rows_.front();
+}
+
+// ---- dynaset ---------------------------------------------------------------------------
+
+Row& Dynaset::AddNew() {
+  rows_.emplace_back(fields_, std::vector<Value>(fields_->size()));
+  rowids_.push_back(0);
+  original_.emplace_back();
+  return rows_.back();
+}
+
+void Dynaset::Update() {
+  auto& impl = *db_->impl_;
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    std::vector<Value> now;
+    for (std::size_t c = 0; c < fields_->size(); ++c) now.push_back(rows_[r][c]);
+    if (rowids_[r] != 0 && now == original_[r]) continue;
+    std::string sql;
+    Params params;
+    if (rowids_[r] == 0) {
+      std::string names, marks;
+      for (const auto& f : *fields_) {
+        names += (names.empty() ? "" : ",") + Quote(f.name);
+        marks += marks.empty() ? "?" : ",?";
+      }
+      sql = "INSERT INTO " + Quote(table_) + " (" + names + ") VALUES (" + marks + ")";
+      params = now;
+    } else {
+      for (std::size_t c = 0; c < now.size(); ++c) {
+        if (now[c] == original_[r][c]) continue;
+        sql += (sql.empty() ? "" : ",") + Quote((*fields_)[c].name) + "=?";
+        params.push_back(now[c]);
+      }
+      sql = "UPDATE " + Quote(table_) + " SET " + sql + " WHERE rowid=?";
+      params.emplace_back(static_cast<long long>(rowids_[r]));
+    }
+    sqlite3_stmt* stmt = Prepare(impl, sql);
+    Bind(impl.db.get(), stmt, params);
+    RunToEnd(impl.db.get(), stmt);
+    if (rowids_[r] == 0) rowids_[r] = sqlite3_last_insert_rowid(impl.db.get());
+    original_[r] = std::move(now);
+  }
+}
+
+void Dynaset::Delete(std::size_t i) {
+  if (i >= rows_.size()) throw JetError(jet::NoCurrentRecord);
+  if (rowids_[i] != 0)
+    db_->Execute("DELETE FROM " + Quote(table_) + " WHERE rowid=?", {static_cast<long long>(rowids_[i])});
+  const auto at = static_cast<std::ptrdiff_t>(i);
+  rows_.erase(rows_.begin() + at);
+  rowids_.erase(rowids_.begin() + at);
+  original_.erase(original_.begin() + at);
+}
+
+// ---- database --------------------------------------------------------------------------
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Database::Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+bool Database::IsOpen() const { return impl_ && impl_->db; }
+
+const std::string& Database::Path() const {
+  static const std::string kNone;
+  return impl_ ? impl_->path : kNone;
+}
+
+sqlite3* Database::Handle() const { return impl_ ? impl_->db.get() : nullptr; }
+
+Database::Impl& Database::Live() const {
+  if (!IsOpen()) throw JetError(jet::Closed);
+  return *impl_;
+}
+
+void Database::Close() {
+  if (!impl_) return;
+  impl_->statements.clear();
+  impl_->db.reset();
+}
+
+namespace {
+
+ConnectionPtr Connect(const fs::path& file, int flags, std::string_view shown) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  ConnectionPtr db(raw);
+  if (rc != SQLITE_OK) {
+    if (rc == SQLITE_CANTOPEN) throw JetError(jet::FileNotFound, shown);
+    throw SqliteError(db.get(), rc);
+  }
+  sqlite3_extended_result_codes(db.get(), 1);
+  return db;
+}
+
+// The first read of the file tells a locked or foreign file from a good one.
+void Settle(sqlite3* db, std::string_view shown, bool exclusive) {
+  auto run = [&](const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw JetError(jet::UnrecognizedFormat, shown);
+    throw SqliteError(db, rc);
+  };
+  if (exclusive) run("PRAGMA locking_mode=EXCLUSIVE");
+  run("PRAGMA journal_mode=WAL");
+  run("SELECT count(*) FROM sqlite_master");
+  if (exclusive) run("BEGIN EXCLUSIVE; COMMIT");
+  run("PRAGMA synchronous=NORMAL");
+}
+
+}  // namespace
+
+Database Database::Open(std::string_view path, const OpenOptions& options) {
+  if (options.workgroupFile && !rt::FileExists(*options.workgroupFile))
+    throw JetError(jet::WorkgroupMissing, *options.workgroupFile);
+  const fs::path file = rt::NativePath(path);
+  std::error_code ec;
+  if (path.empty() || fs::is_directory(file, ec) || !fs::is_directory(file.parent_path().empty() ? "." : file.parent_path(), ec))
+    throw JetError(jet::InvalidPath, path);
+  if (!fs::exists(file, ec)) throw JetError(jet::FileNotFound, path);
+  auto impl = std::make_unique<Impl>();
+  impl->path = std::string(path);
+  impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
+  sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
+  Settle(impl->db.get(), path, options.exclusive);
+  RegisterFunctions(impl->db.get());
+  return Database(std::move(impl));
+}
+
+Database Database::Create(std::string_view path) {
+  const fs::path file = rt::NativePath(path);
+  std::error_code ec;
+  if (fs::exists(file, ec)) throw rt::RuntimeError(rt::err::FileExists);
+  auto impl = std::make_unique<Impl>();
+  impl->path = std::string(path);
+  impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, path);
+  sqlite3_busy_timeout(impl->db.get(), 5000);
+  Settle(impl->db.get(), path, false);
+  RegisterFunctions(impl->db.get());
+  return Database(std::move(impl));
+}
+
+long Database::Execute(std::string_view sql, const Params& params) {
+  Impl& impl = Live();
+  if (IsTableStatement(sql)) {
+    RunTableStatement(*this, sql);
+    return 0;
+  }
+  sqlite3_stmt* stmt = Prepare(impl, sql);
+  Bind(impl.db.get(), stmt, params);
+  RunToEnd(impl.db.get(), stmt);
+  return static_cast<long>(sqlite3_changes(impl.db.get()));
+}
+
+Snapshot Database::Query(std::string_view sql, const Params& params) {
+  Impl& impl = Live();
+  sqlite3_stmt* stmt = Prepare(impl, sql);
+  Bind(impl.db.get(), stmt, params);
+  auto raw = ReadAll(impl.db.get(), stmt);
+  std::vector<Row> rows;
+  rows.reserve(raw.rows.size());
+  for (auto& values : raw.rows) rows.emplace_back(raw.fields, std::move(values));
+  return Snapshot(raw.fields, std::move(rows));
+}
+
+Dynaset Database::OpenTable(std::string_view table, std::string_view where, const Params& params,
+                            std::string_view orderBy) {
+  Impl& impl = Live();
+  if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
+  std::string sql = "SELECT rowid AS zev_rowid, * FROM " + Quote(table);
+  if (!where.empty()) sql += " WHERE " + std::string(where);
+  if (!orderBy.empty()) sql += " ORDER BY " + std::string(orderBy);
+  sqlite3_stmt* stmt = Prepare(impl, sql);
+  Bind(impl.db.get(), stmt, params);
+  auto raw = ReadAll(impl.db.get(), stmt);
+  Dynaset set(*this, std::string(table));
+  auto fields = std::make_shared<std::vector<Field>>(raw.fields->begin() + 1, raw.fields->end());
+  set.fields_ = fields;
+  for (auto& values : raw.rows) {
+    set.rowids_.push_back(values.front().Integer());
+    values.erase(values.begin());
+    set.original_.push_back(values);
+    set.rows_.emplace_back(fields, std::move(values));
+  }
+  return set;
+}
+
+// ---- transactions ----------------------------------------------------------------------
+
+Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+  Database::Impl& impl = db.Live();
+  if (impl.depth == 0) {
+    ExecPlain(impl.db.get(), kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+  } else {
+    savepoint_ = "zev_sp" + std::to_string(impl.depth);
+    ExecPlain(impl.db.get(), "SAVEPOINT " + savepoint_);
+  }
+  ++impl.depth;
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    Rollback();
+  } catch (...) {
+    // A destructor cannot report; the connection rolls back on close in any case.
+  }
+}
+
+void Transaction::Commit() {
+  if (!open_) return;
+  Database::Impl& impl = db_.Live();
+  ExecPlain(impl.db.get(), savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
+  open_ = false;
+  --impl.depth;
+}
+
+void Transaction::Rollback() {
+  if (!open_) return;
+  open_ = false;
+  Database::Impl& impl = db_.Live();
+  --impl.depth;
+  if (savepoint_.empty()) {
+    // Statements left mid-way would keep the transaction from ending.
+    for (auto& [sql, stmt] : impl.statements) sqlite3_reset(stmt.get());
+    ExecPlain(impl.db.get(), "ROLLBACK");
+  } else {
+    ExecPlain(impl.db.get(), "ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
+  }
+}
+
+}  // namespace zev::db

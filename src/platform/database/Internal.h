@@ -1,0 +1,63 @@
+#pragma once
+// What the layer's own files share: the connection with its statement cache, the mapping
+// of SQLite's errors to the engine's numbers, and statement helpers.
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/database/Database.h"
+#include "runtime/Errors.h"
+
+namespace zev::db {
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+struct ConnectionDeleter {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
+
+struct Database::Impl {
+  ConnectionPtr db;
+  std::string path;
+  int depth = 0;  // open transactions
+  // Prepared statements by their text, so a statement run in a loop is prepared once.
+  std::unordered_map<std::string, StatementPtr> statements;
+};
+
+// The engine's error with its Spanish text; `what` fills the "%s" of the text.
+rt::RuntimeError JetError(int number, std::string_view what = "");
+// The engine's error for a failed SQLite call on `db`.
+rt::RuntimeError SqliteError(sqlite3* db, int code);
+
+// A prepared statement from the cache, reset and with its bindings cleared.
+sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql);
+void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params);
+// Steps a statement to its end; throws the engine's error on failure.
+void RunToEnd(sqlite3* db, sqlite3_stmt* stmt);
+void ExecPlain(sqlite3* db, const std::string& sql);
+
+// Column type as the table statements declare it in SQLite (and back).
+std::string DeclaredType(const ColumnDef& c);
+std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
+// "name" with its quotes doubled.
+std::string Quote(std::string_view identifier);
+
+// The engine's SQL turned into SQLite's: "&" joins texts.
+std::string Translate(std::string_view sql);
+void RegisterFunctions(sqlite3* db);
+
+// Table statements of the engine's dialect; false when `sql` is not one.
+bool IsTableStatement(std::string_view sql);
+void RunTableStatement(Database& db, std::string_view sql);
+
+// Value conversions at the SQLite boundary.
+Value ReadColumn(sqlite3_stmt* stmt, int i, const Field& field);
+
+}  // namespace zev::db

@@ -1,0 +1,32 @@
+#pragma once
+// Column types and table definitions as the form's and the family's tables declare them.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::db {
+
+// The engine's field types. Integer is the 16-bit type, Long the 32-bit one; in table
+// statements the word INTEGER means Long, as the engine's SQL has it.
+enum class ColumnType { Boolean, Byte, Integer, Long, Currency, Single, Double, Date, Text, Memo };
+
+struct ColumnDef {
+  std::string name;
+  ColumnType type = ColumnType::Text;
+  int size = 0;                  // characters of a Text column
+  bool allowZeroLength = false;  // a Text column accepts ""
+};
+
+struct PrimaryKey {
+  std::string name;                  // "PK_" and the table's name, by the system's rule
+  std::vector<std::string> columns;  // in key order
+};
+
+// "Byte", "Text(15)", ... as the definitions write them.
+std::string TypeName(const ColumnDef& c);
+// Reads a type as the table statements write it ("Byte", "Text(15)", "TEXT (6)",
+// "Integer", "Double", "Date", "Long", "Short", "Currency", "Memo"); nullopt when unknown.
+std::optional<ColumnDef> ParseType(std::string_view name, std::string_view type);
+
+}  // namespace zev::db

@@ -1,0 +1,44 @@
+#include "platform/database/Value.h"
+
+#include <cmath>
+
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+
+namespace zev::db {
+
+std::string Value::Text() const {
+  if (IsNull()) return {};
+  if (const auto* i = AsInteger()) return std::to_string(*i);
+  if (const auto* d = AsDouble()) return rt::CStr(*d);
+  if (const auto* t = AsText()) return *t;
+  const auto& date = *AsDate();
+  return date.SecondsOfDay() == 0 ? date.ToDmy() : date.ToDmy() + " " + date.ToHms();
+}
+
+double Value::Number() const {
+  if (const auto* i = AsInteger()) return static_cast<double>(*i);
+  if (const auto* d = AsDouble()) return *d;
+  if (const auto* t = AsText()) return rt::Val(*t);
+  if (const auto* date = AsDate()) return static_cast<double>(date->SerialDays()) + date->SecondsOfDay() / 86400.0;
+  return 0;
+}
+
+std::int64_t Value::Integer() const {
+  if (const auto* i = AsInteger()) return *i;
+  const double n = Number();
+  // Banker's rounding, as the runtime's conversions round.
+  return static_cast<std::int64_t>(std::nearbyint(n));
+}
+
+rt::DateTime Value::Date() const {
+  if (const auto* date = AsDate()) return *date;
+  if (const auto* t = AsText()) {
+    if (auto d = rt::ParseDmy(*t)) return *d;
+    if (auto d = rt::ParseYmd(*t)) return *d;
+    if (auto d = rt::ParseIso(*t)) return *d;
+  }
+  throw rt::RuntimeError(rt::err::TypeMismatch);
+}
+
+}  // namespace zev::db

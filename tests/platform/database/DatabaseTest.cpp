@@ -1,0 +1,292 @@
+#include "platform/database/Database.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace zev::db {
+namespace {
+
+class DatabaseTest : public rt::TempFolderTest {
+ protected:
+  void SetUp() override {
+    rt::TempFolderTest::SetUp();
+    db_ = Database::Create(File("base.db"));
+  }
+  std::string File(std::string_view name) const { return (root_ / name).string(); }
+
+  // A table of the form's kind: key, a Byte, texts with and without the empty-text rule.
+  void MakeSample() {
+    db_.Execute("CREATE TABLE F917MUESTRA (tip_doc_d Byte, doc_id_d Text(15), nombre Text(5), "
+                "razon Text(10), monto Double, fecha Date, cnumero Text(6))");
+    db_.Execute("ALTER TABLE F917MUESTRA ADD CONSTRAINT PK_F917MUESTRA PRIMARY KEY ([tip_doc_d],[doc_id_d])");
+    db_.SetAllowZeroLength("F917MUESTRA", "razon", true);
+  }
+
+  int Insert(const Params& values) {
+    return rt::ErrorNumber([&] { db_.Execute("INSERT INTO F917MUESTRA VALUES (?,?,?,?,?,?,?)", values); });
+  }
+
+  Database db_;
+};
+
+TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
+  MakeSample();
+  ASSERT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000000"}), 0);
+  struct Case {
+    const char* what;
+    Params row;
+    int error;
+  };
+  const Case cases[] = {
+      {"empty text where allowed", {6, "1", "X", "", Null{}, Null{}, "0"}, 0},
+      {"Null where empty is refused", {6, "2", Null{}, Null{}, Null{}, Null{}, "0"}, 0},
+      {"empty text refused", {6, "3", "", "x", Null{}, Null{}, "0"}, jet::ZeroLength},
+      {"text longer than its column", {6, "4", "ABCDEF", "x", Null{}, Null{}, "0"}, jet::FieldTooSmall},
+      {"five accented letters fit in five", {6, "5", "ÑÁÉÍÓ", "x", Null{}, Null{}, "0"}, 0},
+      {"Byte above 255", {256, "6", "X", "x", Null{}, Null{}, "0"}, jet::NumericOverflow},
+      {"Byte below 0", {-1, "7", "X", "x", Null{}, Null{}, "0"}, jet::NumericOverflow},
+      {"Byte that is not a number", {"seis", "8", "X", "x", Null{}, Null{}, "0"}, jet::TypeMismatch},
+      {"Null in a key column", {6, Null{}, "X", "x", Null{}, Null{}, "0"}, jet::NullInKey},
+      {"duplicate key", {6, "20100070970", "X", "x", Null{}, Null{}, "0"}, jet::DuplicateKey},
+      {"duplicate key in other letter case", {6, "1", "X", "x", Null{}, Null{}, "0"}, jet::DuplicateKey},
+      {"a date that is no date", {6, "9", "X", "x", Null{}, "31/02/2005", "0"}, jet::TypeMismatch},
+      {"a real date", {6, "10", "X", "x", Null{}, rt::DateTime::Serial(2005, 12, 31), "0"}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Insert(c.row), c.error) << c.what;
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("UPDATE F917MUESTRA SET nombre='' WHERE doc_id_d='1'"); }),
+            jet::ZeroLength);
+  try {
+    Insert({6, "11", "", "x", Null{}, Null{}, "0"});
+    db_.Execute("INSERT INTO F917MUESTRA VALUES (6,'11','','x',NULL,NULL,'0')");
+    FAIL();
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.Description(), "El campo 'F917MUESTRA.nombre' no puede ser una cadena de longitud cero.");
+  }
+}
+
+TEST_F(DatabaseTest, TableStatementsAsTheInstallerWritesThem) {
+  MakeSample();
+  const auto columns = db_.Columns("f917muestra");
+  ASSERT_EQ(columns.size(), 7u);
+  EXPECT_EQ(columns[0].type, ColumnType::Byte);
+  EXPECT_EQ(TypeName(columns[1]), "Text(15)");
+  EXPECT_FALSE(columns[2].allowZeroLength);
+  EXPECT_TRUE(columns[3].allowZeroLength);
+  EXPECT_EQ(columns[4].type, ColumnType::Double);
+  EXPECT_EQ(columns[5].type, ColumnType::Date);
+  const auto key = db_.Key("F917MUESTRA");
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->name, "PK_F917MUESTRA");
+  EXPECT_EQ(key->columns, (std::vector<std::string>{"tip_doc_d", "doc_id_d"}));
+  EXPECT_TRUE(db_.TableExists("f917muestra"));
+  EXPECT_EQ(db_.Tables(), std::vector<std::string>{"F917MUESTRA"});
+
+  const std::pair<const char*, int> statements[] = {
+      {"CREATE TABLE F917MUESTRA (a Byte)", jet::TableExists},
+      {"ALTER TABLE F917MUESTRA ADD CONSTRAINT PK_OTRA PRIMARY KEY ([tip_doc_d])", jet::PrimaryKeyExists},
+      {"ALTER TABLE F917MUESTRA DROP Constraint PrimaryKey ", jet::ConstraintNotFound},
+      {"ALTER TABLE F917MUESTRA DROP Constraint PK_F917MUESTRA ", 0},
+      {"ALTER TABLE F917MUESTRA DROP Constraint PK_F917MUESTRA ", jet::ConstraintNotFound},
+      {"ALTER TABLE F917MUESTRA ADD CONSTRAINT PK_F917MUESTRA PRIMARY KEY ([tip_doc_d],[doc_id_d]);", 0},
+      {"CREATE TABLE OTRA (a Blob)", jet::SyntaxError},
+      {"DROP TABLE NOEXISTE", jet::TableNotFound},
+      {"CREATE TABLE TMPACTA (per_pag Text (6), saluti TEXT(15), factor Double, n Integer)", 0},
+      {"DROP TABLE TMPACTA", 0},
+  };
+  for (const auto& [sql, error] : statements) EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute(sql); }), error) << sql;
+}
+
+TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
+  db_.Execute("CREATE TABLE ACTA (doc_id_d Text(15), per_pag Text(6))");
+  db_.Execute("INSERT INTO ACTA VALUES ('1','200501')");
+  db_.Execute("INSERT INTO ACTA VALUES ('1','200501')");
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY ([doc_id_d],[per_pag])"); }),
+            jet::DuplicateKey);
+  EXPECT_FALSE(db_.Key("ACTA"));
+}
+
+TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {
+  MakeSample();
+  Insert({6, "20100070970", "Lima", "Ñandú", Null{}, Null{}, "0"});
+  EXPECT_EQ(db_.Query("SELECT * FROM F917MUESTRA WHERE nombre='LIMA'").size(), 1u);
+  EXPECT_EQ(db_.Query("SELECT * FROM f917muestra WHERE NOMBRE=?", {"lima"}).size(), 1u);
+  // The programs' own comparisons stay exact: the value comes back as stored.
+  EXPECT_EQ(db_.Query("SELECT nombre FROM F917MUESTRA").First()[0].Text(), "Lima");
+}
+
+TEST_F(DatabaseTest, RowsByPositionAndNameWithTheirTypes) {
+  MakeSample();
+  const auto date = rt::DateTime::Serial(2005, 3, 1);
+  Insert({6, "20100070970", "O'Har", "a|b ñ", 1234.5, date, "000000"});
+  Insert({6, "2", Null{}, "", Null{}, Null{}, "000000"});
+  const auto rows = db_.Query("SELECT * FROM F917MUESTRA ORDER BY doc_id_d DESC");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.Fields()[0].type, ColumnType::Byte);
+  EXPECT_EQ(rows.Fields()[2].size, 5);
+  const Row& r = rows[0];
+  EXPECT_EQ(r[0].Integer(), 6);
+  EXPECT_EQ(r["DOC_ID_D"].Text(), "20100070970");
+  EXPECT_EQ(r[2].Text(), "O'Har");
+  EXPECT_EQ(r["razon"].Text(), "a|b ñ");
+  EXPECT_EQ(r[4].Number(), 1234.5);
+  ASSERT_TRUE(r[5].AsDate());
+  EXPECT_EQ(*r[5].AsDate(), date);
+  EXPECT_TRUE(rows[1][2].IsNull());
+  ASSERT_TRUE(rows[1][3].AsText());
+  EXPECT_EQ(*rows[1][3].AsText(), "");
+  EXPECT_EQ(rt::ErrorNumber([&] { (void)r["nada"]; }), jet::ItemNotFound);
+  EXPECT_EQ(rt::ErrorNumber([&] { (void)db_.Query("SELECT * FROM F917MUESTRA WHERE 1=0").First(); }),
+            jet::NoCurrentRecord);
+}
+
+TEST_F(DatabaseTest, SumsOfTextAmountsWithEmptyAndNull) {
+  db_.Execute("CREATE TABLE TMPF917SOCIOS (porcentaje Text(15), monto Text(15))");
+  db_.SetAllowZeroLength("TMPF917SOCIOS", "porcentaje", true);
+  for (const Value& v : {Value("33.33"), Value("33.33"), Value("33.34"), Value(""), Value(), Value("12abc")})
+    db_.Execute("INSERT INTO TMPF917SOCIOS (porcentaje) VALUES (?)", {v});
+  const auto total = db_.Query("SELECT sum(val(porcentaje & '')) as total, count(*) AS n FROM TMPF917SOCIOS");
+  EXPECT_DOUBLE_EQ(total.First()["total"].Number(), 112.0);
+  EXPECT_EQ(total.First()["n"].Integer(), 6);
+  EXPECT_EQ(total.Fields()[0].type, ColumnType::Double);
+  // A sum over no rows is Null, and joined to "" it is an empty text.
+  EXPECT_EQ(db_.Query("SELECT sum(val(monto & '')) FROM TMPF917SOCIOS WHERE 1=0").First()[0].Text(), "");
+}
+
+TEST_F(DatabaseTest, TheEnginesFunctions) {
+  const auto row = db_.Query(
+                          "SELECT format(trim(' 6 '),'00') AS a, mid('20051231',5,2) AS b, mid('abc',2) AS c, "
+                          "left('ABCDEF',4) AS d, right('ABCDEF',2) AS e, len(trim(' 123 ')) AS f, "
+                          "ucase('ñandú') AS g, val('1,234') AS h, val(NULL) AS i, format('-','00') AS j, "
+                          "mid('20051231',7,2) & '/' & mid('20051231',5,2) & '/' & left('20051231',4) AS k, "
+                          "format(1234567, '###,###,###,##0') AS l")
+                       .First();
+  EXPECT_EQ(row["a"].Text(), "06");
+  EXPECT_EQ(row["b"].Text(), "12");
+  EXPECT_EQ(row["c"].Text(), "bc");
+  EXPECT_EQ(row["d"].Text(), "ABCD");
+  EXPECT_EQ(row["e"].Text(), "EF");
+  EXPECT_EQ(row["f"].Integer(), 3);
+  EXPECT_EQ(row["g"].Text(), "ÑANDÚ");
+  EXPECT_EQ(row["h"].Number(), 1);
+  EXPECT_EQ(row["i"].Number(), 0);
+  EXPECT_EQ(row["j"].Text(), "-");
+  EXPECT_EQ(row["k"].Text(), "31/12/2005");
+  EXPECT_EQ(row["l"].Text(), "1,234,567");
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.Query("SELECT mid('abc', 0)"); }), 3000);
+}
+
+TEST_F(DatabaseTest, StatementErrors) {
+  MakeSample();
+  const std::pair<const char*, int> cases[] = {
+      {"SELEC * FROM F917MUESTRA", jet::SyntaxError},
+      {"SELECT * FROM NOEXISTE", jet::TableNotFound},
+      {"SELECT nada FROM F917MUESTRA", jet::TooFewParameters},
+      {"SELECT * FROM F917MUESTRA WHERE doc_id_d=?", jet::TooFewParameters},
+      {"DELETE FROM F917MUESTRA; DELETE FROM F917MUESTRA", jet::SyntaxError},
+  };
+  for (const auto& [sql, error] : cases) EXPECT_EQ(rt::ErrorNumber([&] { db_.Query(sql); }), error) << sql;
+}
+
+TEST_F(DatabaseTest, ARolledBackUnitLeavesTheRowsAsTheyWere) {
+  MakeSample();
+  Insert({6, "1", "A", "x", Null{}, Null{}, "0"});
+  auto count = [&] { return db_.Query("SELECT count(*) FROM F917MUESTRA").First()[0].Integer(); };
+  {
+    Transaction unit(db_);
+    db_.Execute("DELETE FROM F917MUESTRA");
+    Insert({6, "2", "B", "x", Null{}, Null{}, "0"});
+    EXPECT_EQ(Insert({6, "3", "", "x", Null{}, Null{}, "0"}), jet::ZeroLength);
+    // No Commit: leaving the scope rolls back.
+  }
+  EXPECT_EQ(count(), 1);
+  {
+    Transaction outer(db_);
+    Insert({6, "2", "B", "x", Null{}, Null{}, "0"});
+    {
+      Transaction inner(db_);
+      Insert({6, "3", "C", "x", Null{}, Null{}, "0"});
+    }
+    outer.Commit();
+  }
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(db_.Query("SELECT doc_id_d FROM F917MUESTRA ORDER BY doc_id_d")[1][0].Text(), "2");
+}
+
+TEST_F(DatabaseTest, OneRowByKeyThroughAnUpdatableSet) {
+  MakeSample();
+  auto set = db_.OpenTable("F917MUESTRA", "doc_id_d=?", {"20100070970"});
+  EXPECT_TRUE(set.Empty());
+  Row& row = set.AddNew();
+  row["tip_doc_d"] = 6;
+  row["doc_id_d"] = "20100070970";
+  row["nombre"] = "ACME";
+  row["cnumero"] = "000000";
+  set.Update();
+  auto again = db_.OpenTable("F917MUESTRA", "doc_id_d=?", {"20100070970"});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].FieldAt(1).name, "doc_id_d");
+  again[0]["nombre"] = "BETA";
+  again.Update();
+  EXPECT_EQ(db_.Query("SELECT nombre FROM F917MUESTRA").First()[0].Text(), "BETA");
+  again[0]["nombre"] = "";
+  EXPECT_EQ(rt::ErrorNumber([&] { again.Update(); }), jet::ZeroLength);
+  again.Delete(0);
+  EXPECT_TRUE(db_.Query("SELECT * FROM F917MUESTRA").Empty());
+}
+
+class OpenTest : public DatabaseTest {};
+
+TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
+  Put("ZEVBASE.MDW");
+  Put("basura.mdb", std::string(4096, 'x'));
+  OpenOptions withWorkgroup;
+  withWorkgroup.workgroupFile = File("ZEVBASE.MDW");
+  OpenOptions missingWorkgroup;
+  missingWorkgroup.workgroupFile = File("NOESTA.MDW");
+  const struct {
+    std::string path;
+    OpenOptions options;
+    int error;
+  } cases[] = {
+      {File("base.db"), withWorkgroup, 0},
+      {File("BASE.DB"), {}, 0},
+      {File("noesta.db"), {}, jet::FileNotFound},
+      {File("carpeta/que/no/existe.db"), {}, jet::InvalidPath},
+      {root_.string() + "/", {}, jet::InvalidPath},
+      {File("base.db"), missingWorkgroup, jet::WorkgroupMissing},
+      {File("basura.mdb"), {}, jet::UnrecognizedFormat},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rt::ErrorNumber([&] { Database::Open(c.path, c.options); }), c.error) << c.path;
+}
+
+TEST_F(OpenTest, AnotherProgramHoldingTheDatabaseExclusively) {
+  db_.Close();
+  OpenOptions exclusive;
+  exclusive.exclusive = true;
+  Database holder = Database::Open(File("base.db"), exclusive);
+  OpenOptions impatient;
+  impatient.busyTimeout = std::chrono::milliseconds(50);
+  try {
+    Database::Open(File("base.db"), impatient);
+    FAIL() << "opened a database held exclusively";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), jet::Locked);
+  }
+  holder.Close();
+  EXPECT_NO_THROW(Database::Open(File("base.db"), impatient));
+}
+
+TEST_F(OpenTest, TwoProgramsShareTheDatabase) {
+  MakeSample();
+  Database other = Database::Open(File("base.db"));
+  Insert({6, "1", "A", "x", Null{}, Null{}, "0"});
+  EXPECT_EQ(other.Query("SELECT count(*) FROM F917MUESTRA").First()[0].Integer(), 1);
+  // The rules live in the file, so the other program meets them too.
+  EXPECT_EQ(rt::ErrorNumber([&] { other.Execute("INSERT INTO F917MUESTRA (tip_doc_d, doc_id_d, nombre) VALUES (6,'2','')"); }),
+            jet::ZeroLength);
+}
+
+}  // namespace
+}  // namespace zev::db
