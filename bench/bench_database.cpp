@@ -1,0 +1,115 @@
+// 100,000 box rows of the DET shape inserted in one transaction through the layer and,
+// in the same run, through the raw SQLite API with one prepared statement; prints the ratio.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/database/Database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zev::db::ColumnDef;
+using zev::db::ColumnType;
+
+constexpr int kRows = 100'000;
+
+const std::vector<ColumnDef> kDetShape{
+    {"tip_doc_d", ColumnType::Byte, 0, false},  {"doc_id_d", ColumnType::Text, 15, false},
+    {"periodo", ColumnType::Text, 6, false},    {"formulario", ColumnType::Text, 4, false},
+    {"casilla", ColumnType::Text, 3, false},    {"i_valor", ColumnType::Text, 15, true},
+    {"idcasilla", ColumnType::Text, 2, false},  {"cNumero", ColumnType::Text, 6, false},
+};
+
+// A fresh database with the DET shape, its key and its rules; the RUC varies by row so the
+// key holds.
+zev::db::Database Fresh(const std::string& name) {
+  const fs::path file = fs::temp_directory_path() / name;
+  fs::remove(file);
+  fs::remove(file.string() + "-wal");
+  fs::remove(file.string() + "-shm");
+  auto db = zev::db::Database::Create(file.string());
+  db.CreateTable("DET", kDetShape);
+  db.AddPrimaryKey("DET", {"PK_DET", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "casilla"}});
+  return db;
+}
+
+std::string Ruc(int i) { return std::to_string(20000000000LL + i / 900); }
+std::string Box(int i) {
+  char b[4];
+  std::snprintf(b, sizeof b, "%03d", i % 900 + 100);
+  return b;
+}
+
+void BM_Layer(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = Fresh("zev-bench-layer.db");
+    state.ResumeTiming();
+    zev::db::Transaction unit(db);
+    for (int i = 0; i < kRows; ++i)
+      db.Execute("INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)",
+                 {6, Ruc(i), "2005", "0917", Box(i), std::to_string(i * 37), "01", "123456"});
+    unit.Commit();
+  }
+}
+
+void BM_RawApi(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = Fresh("zev-bench-raw.db");
+    sqlite3* h = db.Handle();
+    state.ResumeTiming();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+      const std::string ruc = Ruc(i), box = Box(i), value = std::to_string(i * 37);
+      sqlite3_bind_int(stmt, 1, 6);
+      sqlite3_bind_text(stmt, 2, ruc.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 3, "2005", -1, SQLITE_STATIC);
+      sqlite3_bind_text(stmt, 4, "0917", -1, SQLITE_STATIC);
+      sqlite3_bind_text(stmt, 5, box.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 6, value.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 7, "01", -1, SQLITE_STATIC);
+      sqlite3_bind_text(stmt, 8, "123456", -1, SQLITE_STATIC);
+      sqlite3_step(stmt);
+      sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  }
+}
+
+BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawApi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double layer = times_["BM_Layer/iterations:3"], raw = times_["BM_RawApi/iterations:3"];
+    if (raw > 0) std::printf("ratio layer/raw API: %.2f (aim: at most 1.5)\n", layer / raw);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
