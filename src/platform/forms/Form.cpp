@@ -1,0 +1,280 @@
+#include "platform/forms/Form.h"
+
+#include <algorithm>
+
+#include "platform/forms/Grid.h"
+#include "runtime/Text.h"
+
+namespace zev::forms {
+
+namespace {
+
+std::vector<std::string_view> Pieces(const char* text) {
+  std::vector<std::string_view> out;
+  if (!text) return out;
+  std::string_view s(text);
+  for (std::size_t start = 0;;) {
+    const auto bar = s.find('|', start);
+    out.push_back(s.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  return out;
+}
+
+std::unique_ptr<Control> Make(Form& f, const ControlSpec& s) {
+  std::string name = s.name;
+  switch (s.kind) {
+    case Kind::Label: return std::make_unique<Label>(f, name, s.index);
+    case Kind::TextBox: return std::make_unique<TextBox>(f, name, s.index);
+    case Kind::MaskedEdit: return std::make_unique<MaskedEdit>(f, name, s.index);
+    case Kind::ComboBox: return std::make_unique<ComboBox>(f, name, s.index);
+    case Kind::ListBox: return std::make_unique<ListBox>(f, name, s.index);
+    case Kind::CheckBox: return std::make_unique<CheckBox>(f, name, s.index);
+    case Kind::OptionButton: return std::make_unique<OptionButton>(f, name, s.index);
+    case Kind::CommandButton: return std::make_unique<CommandButton>(f, name, s.index);
+    case Kind::Frame: return std::make_unique<Frame>(f, name, s.index);
+    case Kind::TabControl: return std::make_unique<TabControl>(f, name, s.index);
+    case Kind::PictureBox: return std::make_unique<PictureBox>(f, name, s.index);
+    case Kind::Image: return std::make_unique<PictureBox>(f, name, s.index, Kind::Image);
+    case Kind::ProgressBar: return std::make_unique<ProgressBar>(f, name, s.index);
+    case Kind::ScrollBar: return std::make_unique<ScrollBar>(f, name, s.index);
+    case Kind::Toolbar: return std::make_unique<Toolbar>(f, name, s.index);
+    case Kind::StatusBar: return std::make_unique<StatusBar>(f, name, s.index);
+    case Kind::Menu: return std::make_unique<Menu>(f, name, s.index);
+    case Kind::DirList: return std::make_unique<DirList>(f, name, s.index);
+    case Kind::FileList: return std::make_unique<FileList>(f, name, s.index);
+    case Kind::DriveList: return std::make_unique<DriveList>(f, name, s.index);
+    case Kind::DataControl: return std::make_unique<DataControl>(f, name, s.index);
+    case Kind::Grid: return std::make_unique<Grid>(f, name, s.index);
+    default: break;
+  }
+  throw rt::RuntimeError(rt::err::InvalidCall, "Tipo de control no disponible en una tabla: " + name);
+}
+
+// The design properties of a spec that its kind has.
+void Apply(Control& c, const ControlSpec& s) {
+  const auto caption = Pieces(s.caption);
+  const std::string first = caption.empty() ? std::string() : std::string(caption.front());
+  if (auto* l = dynamic_cast<Label*>(&c)) {
+    l->SetCaption(first);
+    l->SetAlignment(s.alignment);
+  } else if (auto* m = dynamic_cast<MaskedEdit*>(&c)) {
+    if (s.mask) m->SetMask(s.mask);
+    m->SetLocked(s.locked);
+  } else if (auto* t = dynamic_cast<TextBox*>(&c)) {
+    t->SetText(first);
+    t->SetMaxLength(s.maxLength);
+    t->SetAlignment(s.alignment);
+    t->SetLocked(s.locked);
+  } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
+    cb->SetStyle(static_cast<ComboStyle>(s.style));
+    cb->SetLocked(s.locked);
+    if (s.caption) for (auto item : caption) cb->AddItem(item);
+  } else if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    if (s.caption) for (auto item : caption) lb->AddItem(item);
+  } else if (auto* ck = dynamic_cast<CheckBox*>(&c)) {
+    ck->SetCaption(first);
+  } else if (auto* o = dynamic_cast<OptionButton*>(&c)) {
+    o->SetCaption(first);
+  } else if (auto* b = dynamic_cast<CommandButton*>(&c)) {
+    b->SetCaption(first);
+  } else if (auto* fr = dynamic_cast<Frame*>(&c)) {
+    fr->SetCaption(first);
+  } else if (auto* tabs = dynamic_cast<TabControl*>(&c)) {
+    tabs->SetTabs(std::max<int>(1, static_cast<int>(caption.size())));
+    for (std::size_t i = 0; i < caption.size(); ++i) tabs->SetTabCaption(static_cast<int>(i), caption[i]);
+    tabs->SetTabsPerRow(s.style);
+  } else if (auto* menu = dynamic_cast<Menu*>(&c)) {
+    menu->SetCaption(first);
+  } else if (auto* bar = dynamic_cast<Toolbar*>(&c)) {
+    if (s.caption)
+      for (auto item : caption)
+        bar->AddButton({.caption = std::string(item),
+                        .style = item.empty() ? Toolbar::Style::Separator : Toolbar::Style::Default});
+  }
+  c.Move(s.left, s.top, s.width, s.height);
+  if (s.tabIndex >= 0) c.SetTabIndex(s.tabIndex);
+  c.SetTabStop(s.tabStop);
+  c.SetVisible(s.visible);
+  c.SetEnabled(s.enabled);
+}
+
+}  // namespace
+
+Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::SetCaption(std::string_view c) {
+  if (c == caption_) return;
+  caption_ = std::string(c);
+  if (view_) view_->FormChanged();
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (view_) view_->FormChanged();
+}
+
+void Form::Adopt(std::unique_ptr<Control> c) {
+  if (c->TabIndex() == 0) c->SetTabIndex(static_cast<int>(controls_.size()));
+  controls_.push_back(std::move(c));
+}
+
+void Form::Build(std::span<const ControlSpec> specs) {
+  for (const auto& s : specs) {
+    auto control = Make(*this, s);
+    if (s.container) {
+      Control* container = Find(s.container, s.containerIndex);
+      if (!container) throw rt::RuntimeError(rt::err::InvalidCall, std::string("Contenedor inexistente: ") + s.container);
+      control->SetContainer(container, s.tab);
+    }
+    Control& ref = *control;
+    Adopt(std::move(control));
+    Apply(ref, s);
+  }
+}
+
+Control* Form::Find(std::string_view name, int index) const {
+  for (const auto& c : controls_)
+    if (c->Name() == name && c->Index() == index) return c.get();
+  return nullptr;
+}
+
+std::vector<Control*> Form::ChildrenOf(const Control* container) const {
+  std::vector<Control*> out;
+  for (const auto& c : controls_)
+    if (c->Container() == container) out.push_back(c.get());
+  return out;
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
+}
+
+void Form::Show(bool modal) {
+  Load();
+  if (!loaded_) return;  // the load unloaded the form again
+  shown_ = true;
+  desktop_.ShowForm(*this, modal);
+}
+
+void Form::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  desktop_.HideForm(*this);
+}
+
+bool Form::Unload(int mode) {
+  if (!loaded_ || unloading_) return !loaded_;
+  unloading_ = true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel == 0) Form_Unload(cancel);
+  unloading_ = false;
+  if (cancel != 0) return false;
+  loaded_ = false;
+  shown_ = false;
+  active_ = nullptr;
+  desktop_.FormUnloaded(*this);
+  return true;
+}
+
+void Form::Activate() { Form_Activate(); }
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<Control*> order;
+  for (const auto& c : controls_)
+    if (c->TabStop() && c->CanFocus()) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  return order;
+}
+
+bool Form::SetFocusTo(Control& c) {
+  if (!c.CanFocus()) return false;
+  if (moving_) {
+    // A LostFocus handler sends the focus elsewhere: that wins over the move under way.
+    redirect_ = &c;
+    return true;
+  }
+  if (active_ == &c) return true;
+  Control* old = active_;
+  Control* target = &c;
+  if (old) {
+    moving_ = true;
+    redirect_ = nullptr;
+    old->Fire(Event::LostFocus);
+    moving_ = false;
+    if (redirect_) target = redirect_;
+    redirect_ = nullptr;
+    if (target == old) return false;
+  }
+  active_ = target;
+  if (view_) view_->FocusChanged(active_);
+  target->Fire(Event::GotFocus);
+  return target == &c;
+}
+
+void Form::FocusNext(bool backwards) {
+  const auto order = TabOrder();
+  if (order.empty()) return;
+  auto at = std::find(order.begin(), order.end(), active_);
+  std::size_t next = 0;
+  if (at != order.end()) {
+    const auto i = static_cast<std::size_t>(at - order.begin());
+    next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+  } else if (backwards) {
+    next = order.size() - 1;
+  }
+  SetFocusTo(*order[next]);
+}
+
+void Form::PostTab() {
+  std::weak_ptr<int> alive = alive_;
+  desktop_.Post([this, alive] {
+    if (!alive.expired() && loaded_) FocusNext();
+  });
+}
+
+bool Form::PreviewKeyPress(int& keyAscii) {
+  if (KeyPreview) Form_KeyPress(keyAscii);
+  return keyAscii != 0;
+}
+
+bool Form::PreviewKeyDown(int& keyCode, int shift) {
+  if (KeyPreview) Form_KeyDown(keyCode, shift);
+  return keyCode != 0;
+}
+
+CommandButton* Form::DefaultButton() const {
+  for (const auto& c : controls_)
+    if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Default() && b->EffectiveEnabled() && b->EffectiveVisible())
+      return b;
+  return nullptr;
+}
+
+CommandButton* Form::CancelButton() const {
+  for (const auto& c : controls_)
+    if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Cancel() && b->EffectiveEnabled() && b->EffectiveVisible())
+      return b;
+  return nullptr;
+}
+
+void Form::ControlChanged(Control& c, Prop p) {
+  if (view_) view_->ControlChanged(c, p);
+}
+
+void Form::ForgetFocus(Control& c) {
+  if (!active_ || active_->CanFocus()) return;
+  (void)c;
+  active_ = nullptr;
+  if (view_) view_->FocusChanged(nullptr);
+}
+
+}  // namespace zev::forms

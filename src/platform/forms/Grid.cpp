@@ -1,0 +1,153 @@
+#include "platform/forms/Grid.h"
+
+#include <algorithm>
+
+#include "platform/forms/Form.h"
+#include "runtime/Format.h"
+
+namespace zev::forms {
+
+DataControl::DataControl(Form& f, std::string name, int index) : Control(f, Kind::DataControl, std::move(name), index) {
+  SetVisible(false);
+}
+
+void DataControl::SetRecordSource(std::string sql, db::Params params) {
+  source_ = std::move(sql);
+  params_ = std::move(params);
+}
+
+void DataControl::Refresh() {
+  if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
+  const int last = position_;
+  rows_ = source_.empty() ? db::Snapshot() : database_->Query(source_, params_);
+  position_ = rows_.Empty() ? -1 : 0;
+  Changed(Prop::Data);
+  Notify(last);
+}
+
+void DataControl::SetAbsolutePosition(int i) {
+  if (i < -1 || i >= RecordCount()) throw rt::RuntimeError(3021, "No hay ningún registro activo.");
+  if (i == position_) return;
+  const int last = position_;
+  position_ = i;
+  Notify(last);
+}
+
+void DataControl::MoveNext() {
+  if (position_ < RecordCount()) {
+    const int last = position_;
+    position_ = std::min(position_ + 1, RecordCount());
+    if (position_ >= RecordCount()) position_ = RecordCount();  // past the end: EOF
+    Notify(last);
+  }
+}
+
+void DataControl::MovePrevious() {
+  if (position_ > 0) SetAbsolutePosition(position_ - 1);
+}
+
+const db::Row& DataControl::Current() const {
+  if (AtEnd()) throw rt::RuntimeError(3021, "No hay ningún registro activo.");
+  return rows_[static_cast<std::size_t>(position_)];
+}
+
+void DataControl::Notify(int lastRow) {
+  for (Grid* g : grids_) g->SourceMoved(lastRow);
+}
+
+Grid::Grid(Form& f, std::string name, int index) : Control(f, Kind::Grid, std::move(name), index) {}
+
+Grid::~Grid() { SetDataSource(nullptr); }
+
+void Grid::SetDataSource(DataControl* source) {
+  if (source_) std::erase(source_->grids_, this);
+  source_ = source;
+  if (source_) source_->grids_.push_back(this);
+  Changed(Prop::Data);
+}
+
+void Grid::SetColumns(std::vector<GridColumn> columns) {
+  columns_ = std::move(columns);
+  col_ = 0;
+  Changed(Prop::Items);
+}
+
+const GridColumn& Grid::Column(int i) const {
+  if (i < 0 || i >= ColumnCount()) throw rt::RuntimeError(381, "Índice de la matriz de propiedades no válido");
+  return columns_[static_cast<std::size_t>(i)];
+}
+
+GridColumn& Grid::EditColumn(int i) {
+  Column(i);
+  return columns_[static_cast<std::size_t>(i)];
+}
+
+void Grid::ColumnsChanged() { Changed(Prop::Items); }
+
+void Grid::SetCol(int col) {
+  Column(col);
+  if (col == col_) return;
+  EventArgs args;
+  args.lastRow = Row();
+  args.lastCol = col_;
+  col_ = col;
+  Changed(Prop::Data);
+  Fire(Event::RowColChange, args);
+}
+
+db::Value Grid::CellValue(int row, int col) const {
+  const GridColumn& c = Column(col);
+  if (!source_ || row < 0 || row >= RowCount()) return {};
+  const db::Row& r = source_->Recordset()[static_cast<std::size_t>(row)];
+  return r.Find(c.dataField) ? r[c.dataField] : db::Value();
+}
+
+const ValueItem* Grid::ItemFor(int row, int col) const {
+  const GridColumn& c = Column(col);
+  if (c.valueItems.empty()) return nullptr;
+  const std::string stored = CellValue(row, col).Text();
+  for (const auto& item : c.valueItems)
+    if (item.value == stored) return &item;
+  return nullptr;
+}
+
+std::string Grid::CellText(int row, int col) const {
+  if (const ValueItem* item = ItemFor(row, col)) return item->display;
+  const std::string text = CellValue(row, col).Text();
+  const GridColumn& c = Column(col);
+  return c.numberFormat.empty() ? text : rt::Format(text, c.numberFormat);
+}
+
+std::string Grid::CellPicture(int row, int col) const {
+  const ValueItem* item = ItemFor(row, col);
+  return item ? item->picture : std::string();
+}
+
+void Grid::UserClickCell(int row, int col) {
+  if (!EffectiveEnabled() || !EffectiveVisible()) return;
+  if (!HasFocus()) SetFocus();
+  const int lastRow = Row(), lastCol = col_;
+  col_ = std::clamp(col, 0, std::max(0, ColumnCount() - 1));
+  if (source_ && row != lastRow && row >= 0 && row < RowCount()) {
+    source_->position_ = row;
+    for (Grid* g : source_->grids_)
+      if (g != this) g->SourceMoved(lastRow);
+  }
+  if (Row() == lastRow && col_ == lastCol) return;
+  EventArgs args;
+  args.lastRow = lastRow;
+  args.lastCol = lastCol;
+  Changed(Prop::Data);
+  Fire(Event::RowColChange, args);
+  Parent().GetDesktop().DoEvents();
+}
+
+void Grid::SourceMoved(int lastRow) {
+  Changed(Prop::Data);
+  EventArgs args;
+  args.lastRow = lastRow;
+  args.lastCol = col_;
+  Fire(Event::RowColChange, args);
+}
+
+}  // namespace zev::forms

@@ -1,0 +1,31 @@
+#pragma once
+// What a user does to a form, as one action each: the Qt front-end and the tests' scripted
+// desktop both act through these, so a window behaves the same on screen and in a test.
+// Every action ends by running what the handlers posted (a TAB after Enter, say).
+#include <string_view>
+
+#include "platform/forms/Form.h"
+
+namespace zev::forms::user {
+
+// Puts the focus on a control (a click into it, or Tab reaching it).
+bool Focus(Control& c);
+// Types characters into the focused control, one key at a time: KeyDown, KeyPress (which
+// a handler may rewrite or drop), the edit, KeyUp.
+void Type(Control& c, std::string_view text);
+// Presses a key that is not a character: Tab, Enter, Escape, Delete, F1, arrows...
+void PressKey(Control& c, int keyCode, int shiftState = 0);
+// A left click: focus where the control takes it, then its click behaviour.
+void Click(Control& c);
+void DoubleClick(Control& c);
+// Picks an entry of a list or combo.
+void Choose(ListControl& list, int index);
+// Picks a tab of a tab control.
+void ChooseTab(TabControl& tabs, int tab);
+void ClickButton(Toolbar& bar, int index);
+void MouseMove(Control& c, int x, int y, int button = 0, int shiftState = 0);
+void MouseDown(Control& c, int button, int shiftState = 0, int x = 0, int y = 0);
+// The window's close box.
+bool Close(Form& form);
+
+}  // namespace zev::forms::user

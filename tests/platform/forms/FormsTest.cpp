@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/ScriptedDesktop.h"
+#include "platform/forms/User.h"
+#include "support/TempFolder.h"
+
+namespace zev::forms {
+namespace {
+
+// A small form with the kinds of controls the system's windows use.
+constexpr ControlSpec kSample[] = {
+    {.kind = Kind::TabControl, .name = "SSTab1", .caption = "&Uno|&Dos", .style = 2},
+    {.kind = Kind::TextBox, .name = "txtA", .container = "SSTab1", .tab = 0, .tabIndex = 1, .maxLength = 5},
+    {.kind = Kind::TextBox, .name = "TxtValor", .index = 100, .container = "SSTab1", .tab = 0, .tabIndex = 2},
+    {.kind = Kind::TextBox, .name = "TxtValor", .index = 101, .container = "SSTab1", .tab = 0, .tabIndex = 3},
+    {.kind = Kind::TextBox, .name = "TxtValor", .index = 113, .container = "SSTab1", .tab = 0, .tabIndex = 4},
+    {.kind = Kind::Frame, .name = "fraR", .container = "SSTab1", .tab = 1, .caption = "Rectificatoria"},
+    {.kind = Kind::OptionButton, .name = "OptRectifica", .index = 0, .container = "fraR", .caption = "No", .tabIndex = 5},
+    {.kind = Kind::OptionButton, .name = "OptRectifica", .index = 1, .container = "fraR", .caption = "Si", .tabIndex = 6},
+    {.kind = Kind::TabControl, .name = "SSTab2", .container = "fraR", .caption = "A|B"},
+    {.kind = Kind::TextBox, .name = "txtHondo", .container = "SSTab2", .tab = 1, .tabIndex = 7},
+    {.kind = Kind::CheckBox, .name = "chkRenta", .caption = "Renta", .tabIndex = 8},
+    {.kind = Kind::ComboBox, .name = "cboBanco", .caption = "00 NINGUNO|02 CREDITO|11 CONTINENTAL", .tabIndex = 9,
+     .style = 2},
+    {.kind = Kind::MaskedEdit, .name = "mkeFecha", .tabIndex = 10, .mask = "##/##/####"},
+    {.kind = Kind::CommandButton, .name = "cmdAceptar", .caption = "&Aceptar", .tabIndex = 11},
+    {.kind = Kind::CommandButton, .name = "cmdSalir", .caption = "&Salir", .tabIndex = 12},
+};
+
+class SampleForm : public Form {
+ public:
+  explicit SampleForm(Desktop& d) : Form(d, "frmMuestra") {
+    Build(kSample);
+    SetCaption("Muestra");
+    Get<CommandButton>("cmdAceptar").SetDefault(true);
+    Get<CommandButton>("cmdSalir").SetCancel(true);
+    for (const char* name : {"txtA", "chkRenta", "cboBanco", "cmdAceptar", "cmdSalir", "SSTab1", "mkeFecha"}) {
+      Control& c = *Find(name);
+      c.On(Event::Change, [this, name](EventArgs&) { log.push_back(std::string(name) + ".Change"); });
+      c.On(Event::Click, [this, name](EventArgs&) { log.push_back(std::string(name) + ".Click"); });
+      c.On(Event::GotFocus, [this, name](EventArgs&) { log.push_back(std::string(name) + ".GotFocus"); });
+      c.On(Event::LostFocus, [this, name](EventArgs&) { log.push_back(std::string(name) + ".LostFocus"); });
+    }
+    Array<OptionButton>("OptRectifica").On(Event::Click, [this](EventArgs& e) {
+      log.push_back("OptRectifica(" + std::to_string(e.index) + ").Click");
+    });
+    // Box 100 recomputes box 101, whose change is handled before box 100's handler goes on.
+    Array<TextBox>("TxtValor").On(Event::Change, [this](EventArgs& e) {
+      log.push_back("TxtValor(" + std::to_string(e.index) + ").Change");
+      if (e.index == 100) Valor(101).SetText(Valor(100).Text() + "0");
+      if (e.index == 101) Valor(113).SetText("113");
+      if (e.index == 100) log.push_back("TxtValor(100).Change end");
+    });
+    // Enter moves on; letters become capitals; a "x" is dropped.
+    Get<TextBox>("txtA").On(Event::KeyPress, [this](EventArgs& e) {
+      if (e.keyAscii == 13) {
+        e.keyAscii = 0;
+        PostTab();
+        log.push_back("txtA.Enter handled");
+      } else if (e.keyAscii == 'x') {
+        e.keyAscii = 0;
+      } else if (e.keyAscii >= 'a' && e.keyAscii <= 'z') {
+        e.keyAscii -= 32;
+      }
+    });
+  }
+  TextBox& Valor(int i) { return Array<TextBox>("TxtValor")(i); }
+  std::vector<std::string> log;
+
+ protected:
+  void Form_Load() override { log.push_back("Load"); }
+  void Form_QueryUnload(int& cancel, int mode) override {
+    log.push_back("QueryUnload " + std::to_string(mode));
+    cancel = refuseUnload ? 1 : 0;
+  }
+
+ public:
+  bool refuseUnload = false;
+};
+
+class FormsTest : public ::testing::Test {
+ protected:
+  ScriptedDesktop desktop;
+  SampleForm form{desktop};
+  std::vector<std::string> Take() { return std::exchange(form.log, {}); }
+};
+
+TEST_F(FormsTest, EventsFireOnlyOnARealChange) {
+  auto& a = form.Get<TextBox>("txtA");
+  auto& chk = form.Get<CheckBox>("chkRenta");
+  auto& cbo = form.Get<ComboBox>("cboBanco");
+  auto opts = form.Array<OptionButton>("OptRectifica");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> log;
+  };
+  const Step steps[] = {
+      {"new text", [&] { a.SetText("12"); }, {"txtA.Change"}},
+      {"same text", [&] { a.SetText("12"); }, {}},
+      {"check", [&] { chk.SetValue(1); }, {"chkRenta.Click"}},
+      {"check again", [&] { chk.SetValue(1); }, {}},
+      {"option", [&] { opts(1).SetValue(true); }, {"OptRectifica(1).Click"}},
+      {"option chosen already", [&] { opts(1).SetValue(true); }, {}},
+      {"other option", [&] { opts(0).SetValue(true); }, {"OptRectifica(0).Click"}},
+      {"both cleared", [&] { opts(0).SetValue(false); opts(1).SetValue(false); }, {}},
+      {"list index", [&] { cbo.SetListIndex(2); }, {"cboBanco.Click"}},
+      {"same list index", [&] { cbo.SetListIndex(2); }, {}},
+      {"list text", [&] { cbo.SetText("02 CREDITO"); }, {"cboBanco.Click"}},
+      {"cleared list", [&] { cbo.SetListIndex(-1); }, {"cboBanco.Click"}},
+      {"tab", [&] { form.Get<TabControl>("SSTab1").SetTab(1); }, {"SSTab1.Click"}},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(Take(), s.log) << s.what;
+  }
+  EXPECT_FALSE(opts(0).Value() || opts(1).Value());
+  EXPECT_EQ(cbo.Text(), "");
+  EXPECT_THROW(cbo.SetText("99 OTRO"), rt::RuntimeError);
+}
+
+TEST_F(FormsTest, HandlersReEnterDepthFirst) {
+  form.Valor(100).SetText("5");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"TxtValor(100).Change", "TxtValor(101).Change", "TxtValor(113).Change",
+                                              "TxtValor(100).Change end"}));
+  EXPECT_EQ(form.Valor(101).Text(), "50");
+}
+
+TEST_F(FormsTest, ContainersDisableAndHideInEffectOnly) {
+  auto& frame = form.Get<Frame>("fraR");
+  auto& option = form.Array<OptionButton>("OptRectifica")(0);
+  auto& deep = form.Get<TextBox>("txtHondo");
+  auto& tab1 = form.Get<TabControl>("SSTab1");
+  auto& tab2 = form.Get<TabControl>("SSTab2");
+  EXPECT_FALSE(option.EffectiveVisible());  // its page is not the current one
+  tab1.SetTab(1);
+  EXPECT_TRUE(option.EffectiveVisible());
+  EXPECT_FALSE(deep.EffectiveVisible());
+  tab2.SetTab(1);
+  EXPECT_TRUE(deep.EffectiveVisible());
+  frame.SetEnabled(false);
+  EXPECT_FALSE(option.EffectiveEnabled());
+  EXPECT_FALSE(deep.EffectiveEnabled());
+  EXPECT_TRUE(option.Enabled());
+  EXPECT_FALSE(deep.CanFocus());
+  frame.SetEnabled(true);
+  tab1.SetTabEnabled(1, false);
+  EXPECT_FALSE(deep.EffectiveEnabled());
+  tab1.SetTabEnabled(1, true);
+  frame.SetVisible(false);
+  EXPECT_FALSE(deep.EffectiveVisible());
+  EXPECT_TRUE(deep.Visible());
+}
+
+TEST_F(FormsTest, KeysFocusAndThePostedTab) {
+  form.Show();
+  auto& a = form.Get<TextBox>("txtA");
+  ASSERT_TRUE(user::Focus(a));
+  Take();
+  user::Type(a, "abx1");
+  EXPECT_EQ(a.Text(), "AB1");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"txtA.Change", "txtA.Change", "txtA.Change"}));
+  user::Type(a, "234");  // MaxLength 5 refuses the sixth character
+  EXPECT_EQ(a.Text(), "AB123");
+  Take();
+  user::PressKey(a, keys::Return);
+  // The default button takes the Enter: it is pressed and the focus stays in the box.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"cmdAceptar.Click"}));
+  EXPECT_EQ(form.ActiveControl(), &a);
+  user::PressKey(a, keys::Escape);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"cmdSalir.Click"}));
+}
+
+TEST_F(FormsTest, EnterWithoutADefaultButtonPostsTheTab) {
+  form.Get<CommandButton>("cmdAceptar").SetDefault(false);
+  form.Show();
+  auto& a = form.Get<TextBox>("txtA");
+  user::Focus(a);
+  Take();
+  user::PressKey(a, keys::Return);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"txtA.Enter handled", "txtA.LostFocus"}));
+  EXPECT_EQ(form.ActiveControl(), &form.Valor(100));
+}
+
+TEST_F(FormsTest, ALostFocusHandlerKeepsTheFocus) {
+  auto& a = form.Get<TextBox>("txtA");
+  a.On(Event::LostFocus, [&](EventArgs&) { a.SetFocus(); });
+  user::Focus(a);
+  user::Click(form.Get<CommandButton>("cmdSalir"));
+  EXPECT_EQ(form.ActiveControl(), &a);
+}
+
+TEST_F(FormsTest, MaskedDateEntry) {
+  auto& date = form.Get<MaskedEdit>("mkeFecha");
+  EXPECT_EQ(date.Text(), "__/__/____");
+  user::Type(date, "3a112");
+  EXPECT_EQ(date.Text(), "31/12/____");
+  EXPECT_EQ(date.ClipText(), "3112");
+  user::Type(date, "2005");
+  EXPECT_EQ(date.Text(), "31/12/2005");
+  user::PressKey(date, keys::Back);
+  EXPECT_EQ(date.Text(), "31/12/200_");
+  date.SetMaskedText("01/01/2005");
+  EXPECT_EQ(date.ClipText(), "01012005");
+  EXPECT_THROW(date.SetMaskedText("2005-01-01"), rt::RuntimeError);
+}
+
+TEST_F(FormsTest, UnloadAsksQueryUnload) {
+  form.Show();
+  form.refuseUnload = true;
+  EXPECT_FALSE(user::Close(form));
+  EXPECT_TRUE(form.IsLoaded());
+  form.refuseUnload = false;
+  EXPECT_TRUE(form.Unload());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 1"}));
+}
+
+TEST_F(FormsTest, TheScriptedDesktopFailsOnWhatItDidNotExpect) {
+  EXPECT_THROW(desktop.MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), ScriptError);
+  desktop.Answer(MsgResult::No, "¿Desea grabar?");
+  EXPECT_EQ(desktop.MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), MsgResult::No);
+  EXPECT_EQ(desktop.Messages().back().Icon(), mb::Question);
+  desktop.Answer(MsgResult::OK, "otro texto");
+  EXPECT_THROW(desktop.MsgBox("¿Desea grabar?", mb::OKOnly, "Muestra"), ScriptError);
+
+  SampleForm dialog(desktop);
+  EXPECT_THROW(dialog.Show(true), ScriptError);  // no script for it
+  SampleForm second(desktop);
+  desktop.OnModal("frmMuestra", [](Form& f) { user::Type(f.Get<TextBox>("txtA"), "hola"); });
+  EXPECT_THROW(second.Show(true), ScriptError);  // left open
+  SampleForm third(desktop);
+  desktop.OnModal("frmMuestra", [](Form& f) {
+    user::Type(f.Get<TextBox>("txtA"), "hola");
+    user::Click(f.Get<CommandButton>("cmdSalir"));
+    f.Unload();
+  });
+  third.Show(true);
+  EXPECT_EQ(third.Get<TextBox>("txtA").Text(), "HOLA");
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+class GridTest : public rt::TempFolderTest {
+ protected:
+  void SetUp() override {
+    rt::TempFolderTest::SetUp();
+    db_ = db::Database::Create((root_ / "base.db").string());
+    db_.Execute("CREATE TABLE CAB (doc_id_d Text(15), estado Byte, monto Text(15))");
+    db_.SetAllowZeroLength("CAB", "monto", true);
+    for (const auto& [ruc, estado, monto] : {std::tuple{"20100070970", 0, "1234567"}, {"20500000008", 9, "(50)"},
+                                             {"20601234565", 0, ""}})
+      db_.Execute("INSERT INTO CAB VALUES (?,?,?)", {ruc, estado, monto});
+  }
+  db::Database db_;
+  ScriptedDesktop desktop_;
+};
+
+TEST_F(GridTest, AGridBoundToAQueryWithValueItems) {
+  Form form(desktop_, "frmLista");
+  auto& data = form.Add<DataControl>("dtaCab");
+  auto& grid = form.Add<Grid>("grdCab");
+  data.SetDatabase(&db_);
+  data.SetRecordSource("SELECT * FROM CAB WHERE estado=? OR doc_id_d=? ORDER BY doc_id_d", {0, "20500000008"});
+  grid.SetDataSource(&data);
+  grid.SetColumns({{.caption = "RUC", .dataField = "doc_id_d"},
+                   {.caption = "Estado", .dataField = "ESTADO",
+                    .valueItems = {{"0", "Completa", "ok.png"}, {"9", "Incompleta", "mal.png"}}},
+                   {.caption = "Monto", .dataField = "monto", .numberFormat = "###,###,###,##0"}});
+  std::vector<std::pair<int, int>> moves;
+  grid.On(Event::RowColChange, [&](EventArgs& e) { moves.emplace_back(e.lastRow, e.lastCol); });
+  data.Refresh();
+  ASSERT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_EQ(grid.CellText(0, 2), "1,234,567");
+  EXPECT_EQ(grid.CellText(1, 1), "Incompleta");
+  EXPECT_EQ(grid.CellPicture(1, 1), "mal.png");
+  EXPECT_EQ(grid.CellText(1, 2), "-50");  // the mask reads "(50)" as the amount it shows
+  EXPECT_EQ(grid.CellText(2, 2), "");
+  grid.UserClickCell(2, 1);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(data.Current()["doc_id_d"].Text(), "20601234565");
+  data.MoveFirst();
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{-1, 0}, {0, 0}, {2, 1}}));
+}
+
+}  // namespace
+}  // namespace zev::forms
