@@ -1,7 +1,32 @@
-// Entry point of zevinst; later work fills it in.
-#include <cstdio>
+// The installer: prepares the family's database for form 0917 and ends. Its messages are Qt
+// message boxes when a display is there, otherwise lines on standard error. Arguments are
+// ignored.
+#include <QApplication>
 
-int main() {
-  std::puts("zevinst: el instalador de las tablas del formulario 0917. Aún no disponible en esta versión.");
-  return 0;
+#include <cstdlib>
+
+#include "gui/QtDesktop.h"
+#include "installer/Module1.h"
+#include "platform/forms/ConsoleDesktop.h"
+
+namespace {
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (HasDisplay()) {
+    QApplication app(argc, argv);
+    zev::gui::QtDesktop desktop;
+    return zev::installer::Module1(desktop).Main();
+  }
+  zev::forms::ConsoleDesktop desktop;
+  return zev::installer::Module1(desktop).Main();
 }

@@ -104,7 +104,11 @@ void Apply(Control& c, const ControlSpec& s) {
 
 Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::move(name)) {}
 
-Form::~Form() = default;
+// A form destroyed while a window shows it takes the window with it: nothing may reach the
+// form through the window afterwards.
+Form::~Form() {
+  if (view_) desktop_.FormUnloaded(*this);
+}
 
 void Form::SetCaption(std::string_view c) {
   if (c == caption_) return;
@@ -187,6 +191,11 @@ bool Form::Unload(int mode) {
 }
 
 void Form::Activate() { Form_Activate(); }
+
+void Form::Enter() {
+  Activate();
+  if (loaded_ && !active_) FocusNext();
+}
 
 std::vector<Control*> Form::TabOrder() const {
   std::vector<Control*> order;

@@ -163,6 +163,9 @@ class Form {
   bool IsShown() const { return shown_; }
   // The form became the active window again (after a modal child closed, say).
   void Activate();
+  // The form has just been shown: Activate, then the focus goes to the first control of
+  // the tab order unless a handler already put it somewhere.
+  void Enter();
 
   // Focus and the tab order.
   Control* ActiveControl() const { return active_; }

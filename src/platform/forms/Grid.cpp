@@ -11,6 +11,12 @@ DataControl::DataControl(Form& f, std::string name, int index) : Control(f, Kind
   SetVisible(false);
 }
 
+// A form destroys its controls in order, the data control before the grids bound to it:
+// they must not reach it afterwards.
+DataControl::~DataControl() {
+  for (Grid* g : grids_) g->source_ = nullptr;
+}
+
 void DataControl::SetRecordSource(std::string sql, db::Params params) {
   source_ = std::move(sql);
   params_ = std::move(params);

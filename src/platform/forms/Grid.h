@@ -16,6 +16,7 @@ class Grid;
 class DataControl : public Control {
  public:
   DataControl(Form& f, std::string name, int index = -1);
+  ~DataControl() override;
   void SetDatabase(db::Database* database) { database_ = database; }
   db::Database* Database() const { return database_; }
   const std::string& RecordSource() const { return source_; }

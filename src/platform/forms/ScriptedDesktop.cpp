@@ -23,13 +23,13 @@ std::vector<std::string> ScriptedDesktop::Prompts() const {
 
 void ScriptedDesktop::ShowForm(Form& form, bool modal) {
   shown_.push_back(form.Name());
+  form.Enter();
+  DoEvents();
   if (!modal) return;
   if (scripts_.empty()) throw ScriptError("Formulario modal inesperado: " + form.Name());
   auto [name, script] = std::move(scripts_.front());
   scripts_.pop_front();
   if (name != form.Name()) throw ScriptError("Se esperaba el formulario " + name + " y se mostró " + form.Name());
-  form.Activate();
-  DoEvents();
   script(form);
   DoEvents();
   if (form.IsLoaded()) throw ScriptError("El formulario modal " + form.Name() + " quedó abierto");

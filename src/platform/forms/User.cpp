@@ -69,6 +69,10 @@ void PressKey(Control& c, int keyCode, int shiftState) {
     switch (down.keyCode) {
       case keys::Tab: form.FocusNext((shiftState & shift::Shift) != 0); break;
       case keys::Return:
+        if (auto* focused = dynamic_cast<CommandButton*>(&c)) {
+          focused->Fire(Event::Click);
+          break;
+        }
         // The default button is pressed where the focus is; the focus stays.
         if (auto* b = form.DefaultButton(); b && !(dynamic_cast<TextBox*>(&c) && static_cast<TextBox&>(c).MultiLine()))
           b->Fire(Event::Click);

@@ -4,12 +4,14 @@
 #include <fstream>
 
 #include "platform/database/Database.h"
+#include "platform/family/Env917.h"
 #include "platform/family/FamilyDatabase.h"
 #include "platform/family/Ruc.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Text.h"
+#include "runtime/TextFile.h"
 
 namespace zev::host {
 
@@ -66,6 +68,15 @@ void MakeDatabase(const fs::path& file) {
   }
 }
 
+// The family's sending-table file, which the installer reads; true when it had to be written.
+bool ProvideEnv917(const fs::path& root) {
+  const fs::path tmp = root / "TMP";
+  if (!rt::ListFiles(tmp.string(), "env917.txt").empty()) return false;
+  rt::MakeFolders(tmp.string());
+  rt::WriteLines((tmp / "env917.txt").string(), family::Env917Lines());
+  return true;
+}
+
 }  // namespace
 
 Outcome InitFamily(std::string_view folder) {
@@ -73,11 +84,14 @@ Outcome InitFamily(std::string_view folder) {
   std::error_code ec;
   const fs::path root = fs::absolute(fs::path(folder), ec);
   const fs::path database = root / kDatabaseName;
-  if (fs::exists(database, ec))
-    return {true, "La carpeta " + root.string() + " ya está preparada; no se cambió nada."};
   try {
+    // A folder prepared before the family provided env917.txt gets the file and nothing else.
+    if (fs::exists(database, ec))
+      return {true, "La carpeta " + root.string() + " ya está preparada; " +
+                        (ProvideEnv917(root) ? "se agregó TMP/env917.txt." : "no se cambió nada.")};
     for (const char* sub : {"RPT", "TMP", "0917"}) rt::MakeFolders((root / sub).string());
     std::ofstream(root / kWorkgroupName, std::ios::binary) << "ZEV workgroup\r\n";
+    ProvideEnv917(root);
     MakeDatabase(database);
     WriteProfile(WithSeparator(root));
   } catch (const rt::RuntimeError& e) {

@@ -214,7 +214,8 @@ TEST_F(FormsTest, UnloadAsksQueryUnload) {
   EXPECT_TRUE(form.IsLoaded());
   form.refuseUnload = false;
   EXPECT_TRUE(form.Unload());
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 1"}));
+  // Shown, the form gives the focus to the first control of its tab order.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Load", "SSTab1.GotFocus", "QueryUnload 0", "QueryUnload 1"}));
 }
 
 TEST_F(FormsTest, TheScriptedDesktopFailsOnWhatItDidNotExpect) {

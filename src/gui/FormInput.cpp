@@ -1,0 +1,360 @@
+// What the user does to the widgets, taken into the model as user actions.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "gui/FormInternal.h"
+#include "gui/QtConvert.h"
+#include "gui/QtDesktop.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/User.h"
+
+namespace zev::gui {
+
+using forms::Control;
+using forms::Kind;
+namespace user = forms::user;
+
+namespace {
+
+bool IsNavigation(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+  }
+}
+
+// Controls whose widget moves its own caret or choice with the arrows (the choice then comes
+// back to the model as a user action).
+bool Navigates(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::TextBox:
+    case Kind::MaskedEdit:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::DirList:
+    case Kind::FileList:
+    case Kind::DriveList:
+    case Kind::TabControl:
+    case Kind::ScrollBar:
+    case Kind::Grid: return true;
+    default: return false;
+  }
+}
+
+bool IsList(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::ListBox:
+    case Kind::DirList:
+    case Kind::FileList:
+    case Kind::DriveList: return true;
+    default: return false;
+  }
+}
+
+bool IsClickable(const Control& c) {
+  return c.GetKind() == Kind::CommandButton || c.GetKind() == Kind::CheckBox || c.GetKind() == Kind::OptionButton;
+}
+
+// Kinds whose click is a mouse release on them (the others have a signal of their own).
+bool ClicksOnRelease(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::Label:
+    case Kind::TextBox:
+    case Kind::MaskedEdit:
+    case Kind::Frame:
+    case Kind::PictureBox:
+    case Kind::Image:
+    case Kind::ProgressBar:
+    case Kind::Custom: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void FormRenderer::Act(Control* acted, const std::function<void()>& action) {
+  if (!Live()) return;
+  desktop_.BeginAction();
+  try {
+    action();
+  } catch (const std::exception& error) {
+    desktop_.ReportError(error);
+  }
+  if (Live() && acted) {
+    Applying applying(applying_);
+    Refresh(*acted);
+  }
+  ScheduleFocusSync();
+  desktop_.EndAction();
+}
+
+void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {
+  Own(&editor, c);
+  editor.setContextMenuPolicy(Qt::NoContextMenu);
+  editor.setAcceptDrops(false);
+  editor.setDragEnabled(false);
+  // Whatever edit slips past the keys is undone: the widget shows the model's text.
+  QObject::connect(&editor, &QLineEdit::textEdited, filter_.get(), [this, &c] {
+    if (!Live()) return;
+    Applying applying(applying_);
+    ApplyText(c);
+  });
+}
+
+void FormRenderer::Connect(Control& c, Entry& e) {
+  QObject* context = filter_.get();
+  auto unlessApplying = [this](auto&& f) {
+    return [this, f](auto&&... args) {
+      if (!applying_) f(args...);
+    };
+  };
+  if (auto* line = qobject_cast<QLineEdit*>(e.widget)) {
+    AdoptEditor(c, *line);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, context, [this, &c] { OnCaretMoved(c); });
+    QObject::connect(line, &QLineEdit::selectionChanged, context, [this, &c] { OnCaretMoved(c); });
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(e.widget)) {
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, context, [this, &c] { OnCaretMoved(c); });
+    QObject::connect(edit, &QPlainTextEdit::selectionChanged, context, [this, &c] { OnCaretMoved(c); });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, context, unlessApplying([this, &c] {
+                       Applying applying(applying_);
+                       ApplyText(c);
+                     }));
+  } else if (auto* combo = qobject_cast<QComboBox*>(e.widget)) {
+    auto& list = static_cast<forms::ComboBox&>(c);
+    QObject::connect(combo, &QComboBox::activated, context, unlessApplying([this, &list](int index) {
+                       Act(&list, [&list, index] { user::Choose(list, index); });
+                     }));
+  } else if (auto* view = qobject_cast<QListWidget*>(e.widget)) {
+    auto& list = static_cast<forms::ListControl&>(c);
+    QObject::connect(view, &QListWidget::currentRowChanged, context, unlessApplying([this, &list](int row) {
+                       if (row >= 0) Act(&list, [&list, row] { user::Choose(list, row); });
+                     }));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
+    QObject::connect(button, &QAbstractButton::clicked, context,
+                     unlessApplying([this, &c](bool) { Act(&c, [&c] { user::Click(c); }); }));
+  } else if (auto* tabs = qobject_cast<QTabWidget*>(e.widget)) {
+    auto& model = static_cast<forms::TabControl&>(c);
+    Own(tabs->tabBar(), c);
+    if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) Own(stack, c);
+    QObject::connect(tabs, &QTabWidget::currentChanged, context, unlessApplying([this, &model](int tab) {
+                       if (tab >= 0) Act(&model, [&model, tab] { user::ChooseTab(model, tab); });
+                     }));
+  } else if (auto* scroll = qobject_cast<QScrollBar*>(e.widget)) {
+    auto& model = static_cast<forms::ScrollBar&>(c);
+    QObject::connect(scroll, &QScrollBar::valueChanged, context, unlessApplying([this, &model](int value) {
+                       Act(&model, [this, &model, value] {
+                         model.SetValue(value);
+                         desktop_.DoEvents();
+                       });
+                     }));
+  } else if (auto* table = qobject_cast<QTableWidget*>(e.widget)) {
+    auto& grid = static_cast<forms::Grid&>(c);
+    auto clickCell = [this, &grid](int row, int col) {
+      if (row >= 0) Act(&grid, [&grid, row, col] { grid.UserClickCell(row, col); });
+    };
+    QObject::connect(table, &QTableWidget::currentCellChanged, context,
+                     unlessApplying([clickCell](int row, int col, int, int) { clickCell(row, col); }));
+    QObject::connect(table, &QTableWidget::cellClicked, context, unlessApplying(clickCell));
+  } else if (e.action) {
+    auto& menu = static_cast<forms::Menu&>(c);
+    QObject::connect(e.action, &QAction::triggered, context,
+                     [this, &menu] { Act(&menu, [&menu] { user::Click(menu); }); });
+  }
+}
+
+bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
+  if (!Live()) return false;
+  if (watched == window_ || watched == client_) {
+    if (event->type() == QEvent::KeyPress) return OnWindowKey(static_cast<QKeyEvent&>(*event));
+    if (event->type() == QEvent::Resize && watched == client_) PlaceChildren(nullptr);
+    return false;
+  }
+  const auto found = owners_.find(watched);
+  if (found == owners_.end()) return false;
+  Control& c = *found->second;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Only where the key was sent: a key a widget passes on reaches its containers too.
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->window()->focusWidget() != widget) return false;
+      return OnKey(c, static_cast<QKeyEvent&>(*event));
+    }
+    case QEvent::InputMethod: {
+      if (!TypesText(c)) return false;
+      const QString text = static_cast<QInputMethodEvent&>(*event).commitString();
+      if (!text.isEmpty()) Act(&c, [&c, &text] { user::Type(c, U(text)); });
+      return true;
+    }
+    case QEvent::FocusIn:
+      OnFocusIn(c, static_cast<QFocusEvent&>(*event).reason());
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return OnMouse(c, watched, static_cast<QMouseEvent&>(*event), event->type());
+    case QEvent::Resize:
+    case QEvent::Move:
+      // A container's size, or where a tab control's pages begin, places its controls.
+      if (c.IsContainer() && (event->type() == QEvent::Resize || watched != WidgetOf(c))) PlaceChildren(&c);
+      return false;
+    default: return false;
+  }
+}
+
+bool FormRenderer::OnWindowKey(QKeyEvent& key) {
+  // Tab with no control focused starts the model's tab order.
+  if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+  const bool backwards = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+  Act(nullptr, [this, backwards] {
+    form_->FocusNext(backwards);
+    form_->GetDesktop().DoEvents();
+  });
+  return true;
+}
+
+bool FormRenderer::OnClipboardKey(forms::TextBox& box, QKeyEvent& key) {
+  if (key.matches(QKeySequence::Paste)) {
+    // Pasted text is typed text: the model keeps its limits and raises Change.
+    const std::string text = U(QGuiApplication::clipboard()->text());
+    Act(&box, [this, &box, &text] {
+      if (box.UserInsert(text)) form_->GetDesktop().DoEvents();
+    });
+    return true;
+  }
+  if (key.matches(QKeySequence::Cut)) {
+    if (box.SelLength() > 0 && !box.PasswordChar()) {
+      QGuiApplication::clipboard()->setText(Q(box.SelText()));
+      Act(&box, [this, &box] {
+        box.UserDelete();
+        form_->GetDesktop().DoEvents();
+      });
+    }
+    return true;
+  }
+  return false;
+}
+
+bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
+  if (auto* box = dynamic_cast<forms::TextBox*>(&c); box && OnClipboardKey(*box, key)) return true;
+  const int code = KeyCodeOf(key.key());
+  int shift = ShiftOf(key.modifiers());
+  auto press = [this, &c](int keyCode, int state) { Act(&c, [&c, keyCode, state] { user::PressKey(c, keyCode, state); }); };
+  switch (key.key()) {
+    case Qt::Key_Backtab: shift |= forms::shift::Shift; [[fallthrough]];
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: press(code, shift); return true;
+    default: break;
+  }
+  if (IsNavigation(key.key())) {
+    press(code, shift);
+    // The widget moves its caret or choice, unless a handler sent the focus elsewhere.
+    return !(Navigates(c) && Live() && c.HasFocus());
+  }
+  const QString text = key.text();
+  if (!text.isEmpty() && text.front().isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    Act(&c, [&c, &text] { user::Type(c, U(text)); });
+    // A button is pressed by Space, and a list finds the item that starts with the letter.
+    return !((key.key() == Qt::Key_Space && IsClickable(c)) || IsList(c));
+  }
+  // Function keys and Ctrl or Alt with a key: KeyDown for the handlers, then the widget's own
+  // use (a list opens on F4, Qt copies on Ctrl+C), except any that would edit a text box.
+  if (code != 0) press(code, shift);
+  if (c.GetKind() != Kind::TextBox && c.GetKind() != Kind::MaskedEdit) return false;
+  return !(key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll));
+}
+
+void FormRenderer::OnFocusIn(Control& c, int reason) {
+  if (applying_ || c.HasFocus()) return;
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c); }); break;
+    // Qt's own moves (a page that changes, the window's activation, a popup that closes):
+    // the model's focus stands.
+    default: break;
+  }
+  ScheduleFocusSync();
+}
+
+bool FormRenderer::OnMouse(Control& c, QObject* watched, QMouseEvent& mouse, int type) {
+  QWidget* widget = WidgetOf(c);
+  if (!widget) return false;
+  const QPoint at = static_cast<QWidget*>(watched)->mapTo(widget, mouse.position().toPoint());
+  const int shift = ShiftOf(mouse.modifiers());
+  // The middle button pastes X's selection into a text: not past the model.
+  if (mouse.button() == Qt::MiddleButton && TypesText(c)) return true;
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      if (c.Handles(forms::Event::MouseDown))
+        Act(nullptr, [&c, &mouse, at, shift] {
+          user::MouseDown(c, ButtonOf(mouse.button()), shift, Twips(at.x()), Twips(at.y()));
+        });
+      break;
+    case QEvent::MouseButtonRelease:
+      if (mouse.button() == Qt::LeftButton && ClicksOnRelease(c) && widget->rect().contains(at))
+        Act(&c, [&c] { user::Click(c); });
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (mouse.button() == Qt::LeftButton) Act(&c, [&c] { user::DoubleClick(c); });
+      break;
+    case QEvent::MouseMove:
+      if (c.Handles(forms::Event::MouseMove))
+        Act(nullptr, [&c, &mouse, at, shift] {
+          user::MouseMove(c, Twips(at.x()), Twips(at.y()), ButtonOf(mouse.buttons()), shift);
+        });
+      break;
+    default: break;
+  }
+  return false;
+}
+
+void FormRenderer::OnCaretMoved(Control& c) {
+  if (applying_ || !Live()) return;
+  auto& box = static_cast<forms::TextBox&>(c);
+  QWidget* widget = WidgetOf(c);
+  if (widget->window()->focusWidget() != widget) return;
+  int start = 0, length = 0;
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    const QString text = Q(box.Text());
+    const QTextCursor cursor = edit->textCursor();
+    start = ModelPosition(text, cursor.selectionStart());
+    length = ModelPosition(text, cursor.selectionEnd()) - start;
+  }
+  if (start == box.SelStart() && length == box.SelLength()) return;
+  caretFromWidget_ = &c;
+  Act(nullptr, [&box, start, length] {
+    box.SetSelLength(0);
+    box.SetSelStart(start);
+    box.SetSelLength(length);
+  });
+  caretFromWidget_ = nullptr;
+}
+
+}  // namespace zev::gui

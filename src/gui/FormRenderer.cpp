@@ -1,0 +1,492 @@
+#include "gui/FormRenderer.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gui/FormInternal.h"
+#include "gui/ModelWindow.h"
+#include "gui/QtConvert.h"
+#include "gui/QtDesktop.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/User.h"
+#include "runtime/FileSystem.h"
+
+namespace zev::gui {
+
+using forms::Control;
+using forms::Kind;
+
+namespace {
+
+// The form's Height counts the title bar, which the window system adds to the client area.
+constexpr int kTitleBarPixels = 30;
+// Room around controls laid out in a flow, for containers that give them no geometry.
+constexpr int kFlowMargin = 4;
+
+bool HasGeometry(const Control& c) { return c.Left() || c.Top() || c.Width() || c.Height(); }
+
+}  // namespace
+
+FormRenderer::FormRenderer(QtDesktop& desktop, forms::Form& form, QMdiArea* mdiArea)
+    : desktop_(desktop), form_(&form) {
+  filter_ = std::make_unique<Filter>([this](QObject* watched, QEvent* event) { return OnEvent(watched, event); });
+  BuildWindow(mdiArea);
+  for (const auto& c : form.Controls()) Ensure(*c);
+  PlaceAll();
+  form.SetView(this);
+}
+
+FormRenderer::~FormRenderer() {
+  Detach();
+  filter_.reset();
+  if (!topLevel_ && outer_) outer_->deleteLater();
+}
+
+void FormRenderer::Detach() {
+  if (!form_) return;
+  if (form_->View() == this) form_->SetView(nullptr);
+  form_ = nullptr;
+  registration_.reset();
+  // Closed, not hidden: the window is gone (a workspace's subwindow deletes itself).
+  if (outer_) outer_->close();
+}
+
+QWidget* FormRenderer::WidgetOf(const Control& c) const {
+  const auto found = entries_.find(&c);
+  return found == entries_.end() ? nullptr : found->second.widget;
+}
+
+QAction* FormRenderer::ActionOf(const Control& c) const {
+  const auto found = entries_.find(&c);
+  return found == entries_.end() ? nullptr : found->second.action;
+}
+
+// ---- the window ------------------------------------------------------------------------
+
+void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
+  auto mayClose = [this] {
+    if (Live()) Act(nullptr, [this] { forms::user::Close(*form_); });
+    return !Live();
+  };
+  if (form_->IsMdiFrame) {
+    auto* main = new MainWindow();
+    topLevel_.reset(main);
+    main->mayClose = mayClose;
+    main_ = main;
+    window_ = main;
+    client_ = new QWidget(main);
+    main->setCentralWidget(client_);
+    mdi_ = new QMdiArea(client_);
+    mdi_->setBackground(ColorOf(0x8000000C, QGuiApplication::palette()));
+  } else {
+    QWidget* window = nullptr;
+    if (form_->IsMdiChild && mdiArea) {
+      auto* child = new ChildWindow(mdiArea);
+      child->mayClose = mayClose;
+      window = child;
+    } else {
+      auto* dialog = new DialogWindow();
+      topLevel_.reset(dialog);
+      dialog->mayClose = mayClose;
+      window = dialog;
+    }
+    window_ = window;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    client_ = new QWidget(window);
+    layout->addWidget(client_);
+  }
+  outer_ = topLevel_ ? window_.data() : mdiArea->addSubWindow(window_);
+  window_->setObjectName(Q(form_->Name()));
+  window_->setFont(FontOf(forms::Font{}));
+  window_->installEventFilter(filter_.get());
+  client_->installEventFilter(filter_.get());
+  if (form_->BackColor != forms::colors::ButtonFace) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ColorOf(form_->BackColor, QGuiApplication::palette()));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+  }
+  if (!form_->Icon.empty() && rt::FileExists(form_->Icon))
+    window_->setWindowIcon(QIcon(QString::fromStdString(rt::NativePath(form_->Icon).string())));
+  window_->setWindowTitle(Q(form_->Caption()));
+}
+
+void FormRenderer::ApplyWindowFlags(bool modal) {
+  const bool subwindow = !topLevel_;
+  Qt::WindowFlags flags = subwindow ? Qt::SubWindow : (modal ? Qt::Dialog : Qt::Window);
+  flags |= Qt::CustomizeWindowHint;
+  if (form_->Border == forms::BorderStyle::None) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::WindowTitleHint;
+    if (form_->ControlBox) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (form_->MinButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (form_->MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (outer_->windowFlags() != flags) outer_->setWindowFlags(flags);
+  outer_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
+void FormRenderer::ApplyFormGeometry(bool first) {
+  geometry_ = {form_->Left(), form_->Top(), form_->Width(), form_->Height()};
+  const bool subwindow = !topLevel_;
+  // A subwindow draws its own title inside the size; a top-level window gets one outside.
+  const int width = std::max(1, Px(form_->Width()));
+  const int height = std::max(1, Px(form_->Height()) - (subwindow ? 0 : kTitleBarPixels));
+  const bool fixed = form_->Border == forms::BorderStyle::FixedSingle ||
+                     form_->Border == forms::BorderStyle::FixedDialog;
+  if (fixed) {
+    outer_->setFixedSize(width, height);
+  } else {
+    outer_->setMinimumSize(0, 0);
+    outer_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    outer_->resize(width, height);
+  }
+  if (form_->Left() != 0 || form_->Top() != 0) {
+    outer_->move(Px(form_->Left()), Px(form_->Top()));
+  } else if (first && !subwindow) {
+    // A form without a position opens in the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      outer_->move(area.center() - QPoint(width / 2, (height + kTitleBarPixels) / 2));
+    }
+  }
+}
+
+void FormRenderer::Show(bool modal) {
+  if (!Live()) return;
+  const bool modalityChanges = outer_->isVisible() && outer_->isModal() != modal;
+  if (modalityChanges) outer_->hide();
+  ApplyWindowFlags(modal);
+  if (!shown_) ApplyFormGeometry(true);
+  shown_ = true;
+  outer_->show();
+  if (!topLevel_) window_->show();
+  outer_->raise();
+  outer_->activateWindow();
+  SyncFocus();
+  RegisterTitle();
+}
+
+void FormRenderer::Hide() {
+  if (outer_) outer_->hide();
+  registration_.reset();
+}
+
+void FormRenderer::RegisterTitle() {
+  // Only top-level windows: a window inside the main window's workspace is none.
+  if (!Live() || !topLevel_ || !outer_->isVisible()) return;
+  if (registration_ && registration_->Title() == form_->Caption()) return;
+  registration_.reset();
+  try {
+    registration_.emplace(desktop_.Registry().Register(form_->Caption()));
+  } catch (const std::exception& e) {
+    // The window is shown all the same; only the host's check cannot see it.
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+}
+
+void FormRenderer::FormChanged() {
+  if (!Live()) return;
+  window_->setWindowTitle(Q(form_->Caption()));
+  if (!topLevel_) outer_->setWindowTitle(Q(form_->Caption()));
+  // Only a new geometry moves the window: the user's own size stays otherwise.
+  if (geometry_ != std::array{form_->Left(), form_->Top(), form_->Width(), form_->Height()}) ApplyFormGeometry(false);
+  RegisterTitle();
+}
+
+// ---- controls --------------------------------------------------------------------------
+
+void FormRenderer::Own(QObject* object, Control& c) {
+  owners_[object] = &c;
+  object->installEventFilter(filter_.get());
+}
+
+FormRenderer::Entry* FormRenderer::Ensure(Control& c) {
+  if (const auto found = entries_.find(&c); found != entries_.end()) return &found->second;
+  if (Control* container = c.Container()) Ensure(*container);
+  Entry& e = entries_[&c];
+  if (auto* menu = dynamic_cast<forms::Menu*>(&c)) {
+    MakeMenuItem(*menu, e);
+  } else {
+    e.widget = MakeWidget(c);
+  }
+  if (e.widget) {
+    e.widget->setObjectName(Q(c.FullName()));
+    e.widget->setToolTip(Q(c.ToolTipText()));
+    e.widget->setMouseTracking(true);
+    Own(e.widget, c);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(e.widget)) {
+      area->viewport()->setMouseTracking(true);
+      Own(area->viewport(), c);
+    }
+  }
+  {
+    Applying applying(applying_);
+    ApplyAll(c);
+  }
+  Connect(c, e);
+  return &e;
+}
+
+QWidget* FormRenderer::ParentFor(const Control& c) const {
+  const Control* container = c.Container();
+  if (!container) return client_;
+  const auto found = entries_.find(container);
+  if (found == entries_.end() || !found->second.widget) return client_;
+  const Entry& e = found->second;
+  const int tab = c.ContainerTab();
+  if (!e.pages.empty() && tab >= 0 && tab < static_cast<int>(e.pages.size()))
+    return e.pages[static_cast<std::size_t>(tab)];
+  return e.widget;
+}
+
+QPoint FormRenderer::OriginOf(const Control& c) const {
+  const QWidget* parent = ParentFor(c);
+  const Control* container = c.Container();
+  if (!container) return {};
+  const QWidget* area = WidgetOf(*container);
+  // A page's controls are placed from the tab control's corner, above the tabs included.
+  return area && parent != area && area->isAncestorOf(parent) ? parent->mapTo(area, QPoint()) : QPoint();
+}
+
+QWidget* FormRenderer::MakeWidget(Control& c) {
+  QWidget* parent = ParentFor(c);
+  switch (c.GetKind()) {
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case Kind::TextBox:
+    case Kind::MaskedEdit: {
+      QWidget* edit = nullptr;
+      if (static_cast<forms::TextBox&>(c).MultiLine()) {
+        auto* text = new QPlainTextEdit(parent);
+        text->setTabChangesFocus(true);
+        text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+        text->viewport()->setAcceptDrops(false);
+        edit = text;
+      } else {
+        auto* line = new QLineEdit(parent);
+        line->setDragEnabled(false);
+        edit = line;
+      }
+      // Edits come only from the model: no menu, no drops.
+      edit->setContextMenuPolicy(Qt::NoContextMenu);
+      edit->setAcceptDrops(false);
+      return edit;
+    }
+    case Kind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      return combo;
+    }
+    case Kind::ListBox:
+    case Kind::DirList:
+    case Kind::FileList:
+    case Kind::DriveList: {
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      return list;
+    }
+    case Kind::CheckBox: {
+      auto* check = new QCheckBox(parent);
+      check->setFocusPolicy(Qt::TabFocus);  // a click focuses through the model
+      return check;
+    }
+    case Kind::OptionButton: {
+      auto* option = new QRadioButton(parent);
+      option->setAutoExclusive(false);  // the model groups the options of a container
+      option->setFocusPolicy(Qt::TabFocus);
+      return option;
+    }
+    case Kind::CommandButton: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);  // Enter and Escape go through the model's default and cancel
+      button->setFocusPolicy(Qt::TabFocus);
+      return button;
+    }
+    case Kind::Frame: return new QGroupBox(parent);
+    case Kind::TabControl: {
+      auto* tabs = new QTabWidget(parent);
+      tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
+      tabs->setUsesScrollButtons(true);
+      return tabs;
+    }
+    case Kind::PictureBox:
+    case Kind::Image: {
+      auto* picture = new QLabel(parent);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      if (c.GetKind() == Kind::PictureBox) picture->setFocusPolicy(Qt::ClickFocus);
+      return picture;
+    }
+    case Kind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    case Kind::ScrollBar:
+      return new QScrollBar(c.Width() > c.Height() ? Qt::Horizontal : Qt::Vertical, parent);
+    case Kind::Toolbar: {
+      auto* bar = new QToolBar(parent);
+      bar->setMovable(false);
+      bar->setFloatable(false);
+      bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      if (main_ && !HasGeometry(c)) main_->addToolBar(bar);
+      return bar;
+    }
+    case Kind::StatusBar: {
+      auto* bar = new QStatusBar(parent);
+      if (main_ && !HasGeometry(c)) main_->setStatusBar(bar);
+      else bar->setSizeGripEnabled(false);
+      return bar;
+    }
+    case Kind::Grid: {
+      auto* table = new QTableWidget(parent);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      table->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      table->verticalHeader()->setVisible(false);
+      table->setTabKeyNavigation(false);
+      return table;
+    }
+    case Kind::Custom: return new QWidget(parent);
+    case Kind::Menu:
+    case Kind::DataControl: return nullptr;
+  }
+  return nullptr;
+}
+
+bool FormRenderer::DockedInMainWindow(const Control& c) const {
+  return main_ && !HasGeometry(c) && (c.GetKind() == Kind::Toolbar || c.GetKind() == Kind::StatusBar);
+}
+
+// ---- menus -----------------------------------------------------------------------------
+
+QMenuBar* FormRenderer::MenuBar() {
+  if (main_) return main_->menuBar();
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(window_);
+    static_cast<QVBoxLayout*>(window_->layout())->setMenuBar(menuBar_);
+  }
+  return menuBar_;
+}
+
+QMenu* FormRenderer::SubMenu(Control& menu) {
+  Entry* e = Ensure(menu);
+  if (!e->menu) {
+    e->menu = new QMenu(window_);
+    e->action->setMenu(e->menu);
+    // Opening a menu is its click: the handler readies the items before they show.
+    QObject::connect(e->menu, &QMenu::aboutToShow, filter_.get(),
+                     [this, &menu] { Act(&menu, [&menu] { forms::user::Click(menu); }); });
+  }
+  return e->menu;
+}
+
+void FormRenderer::MakeMenuItem(forms::Menu& m, Entry& e) {
+  e.action = new QAction(window_);
+  QWidget* holder = m.Container() ? static_cast<QWidget*>(SubMenu(*m.Container())) : MenuBar();
+  // Before the next item of the same menu that is already there: items loaded at run time
+  // take their place in the list.
+  QAction* before = nullptr;
+  const auto siblings = form_->ChildrenOf(m.Container());
+  for (auto at = std::find(siblings.begin(), siblings.end(), &m); at != siblings.end(); ++at) {
+    if (*at == &m || (*at)->GetKind() != Kind::Menu) continue;
+    if (const auto found = entries_.find(*at); found != entries_.end() && found->second.action) {
+      before = found->second.action;
+      break;
+    }
+  }
+  holder->insertAction(before, e.action);
+  for (Control* child : form_->ChildrenOf(&m))
+    if (child->GetKind() == Kind::Menu) {
+      SubMenu(m);
+      break;
+    }
+}
+
+// ---- placement -------------------------------------------------------------------------
+
+void FormRenderer::PlaceAll() {
+  PlaceChildren(nullptr);
+  for (const auto& c : form_->Controls())
+    if (c->IsContainer()) PlaceChildren(c.get());
+}
+
+void FormRenderer::PlaceChildren(const Control* container) {
+  if (!Live()) return;
+  if (!container && mdi_) {
+    mdi_->setGeometry(client_->rect());
+    mdi_->lower();
+  }
+  std::unordered_map<QWidget*, std::pair<int, int>> flow;  // parent: next top, bottom
+  for (Control* c : form_->ChildrenOf(container)) {
+    const auto found = entries_.find(c);
+    if (found == entries_.end() || !found->second.widget || DockedInMainWindow(*c)) continue;
+    QWidget* widget = found->second.widget;
+    QWidget* parent = ParentFor(*c);
+    if (widget->parentWidget() != parent) {
+      widget->setParent(parent);
+      widget->setVisible(c->Visible());
+    }
+    if (HasGeometry(*c)) {
+      const QPoint origin = OriginOf(*c);
+      widget->setGeometry(Px(c->Left()) - origin.x(), Px(c->Top()) - origin.y(), std::max(0, Px(c->Width())),
+                          std::max(0, Px(c->Height())));
+      continue;
+    }
+    // No geometry: bars dock at the top and bottom, the rest follow one another downwards.
+    auto& [top, bottom] = flow.try_emplace(parent, parent->contentsRect().top() + kFlowMargin,
+                                           parent->height()).first->second;
+    const QSize hint = widget->sizeHint();
+    if (c->GetKind() == Kind::Toolbar) {
+      widget->setGeometry(0, 0, parent->width(), hint.height());
+      top = std::max(top, hint.height() + kFlowMargin);
+    } else if (c->GetKind() == Kind::StatusBar) {
+      bottom -= hint.height();
+      widget->setGeometry(0, bottom, parent->width(), hint.height());
+    } else {
+      const int width = parent->width() > 2 * kFlowMargin ? parent->width() - 2 * kFlowMargin : hint.width();
+      widget->setGeometry(kFlowMargin, top, width, hint.height());
+      top += hint.height() + kFlowMargin;
+    }
+  }
+}
+
+}  // namespace zev::gui

@@ -1,0 +1,296 @@
+#include "gui/QtDesktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <array>
+#include <utility>
+
+#include "gui/FormRenderer.h"
+#include "gui/QtCanvas.h"
+#include "gui/QtConvert.h"
+#include "platform/forms/Form.h"
+#include "runtime/Errors.h"
+#include "runtime/FileSystem.h"
+
+namespace zev::gui {
+
+using forms::MsgResult;
+namespace mb = forms::mb;
+
+namespace {
+
+struct Button {
+  const char* text;
+  MsgResult result;
+};
+
+// The buttons of each button set, in the order they are shown.
+std::vector<Button> ButtonsOf(int style) {
+  const Button ok{"Aceptar", MsgResult::OK}, cancel{"Cancelar", MsgResult::Cancel};
+  const Button yes{"Sí", MsgResult::Yes}, no{"No", MsgResult::No};
+  const Button abort{"Anular", MsgResult::Abort}, retry{"Reintentar", MsgResult::Retry},
+      ignore{"Omitir", MsgResult::Ignore};
+  switch (style & mb::ButtonsMask) {
+    case mb::OKCancel: return {ok, cancel};
+    case mb::AbortRetryIgnore: return {abort, retry, ignore};
+    case mb::YesNoCancel: return {yes, no, cancel};
+    case mb::YesNo: return {yes, no};
+    case mb::RetryCancel: return {retry, cancel};
+    default: return {ok};
+  }
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & mb::IconMask) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QString TitleOr(std::string_view title) {
+  return title.empty() ? QCoreApplication::applicationName() : Q(title);
+}
+
+QString NativeOf(std::string_view systemPath) {
+  return systemPath.empty() ? QString() : QString::fromStdString(rt::NativePath(systemPath).string());
+}
+
+}  // namespace
+
+QtDesktop::QtDesktop() : QtDesktop(host::WindowRegistry()) {}
+
+QtDesktop::QtDesktop(host::WindowRegistry registry)
+    : registry_(std::move(registry)), context_(std::make_unique<QObject>()) {
+  // A hidden form is still loaded: the program goes on while one is, window or not.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtDesktop::~QtDesktop() {
+  // The forms may outlive the desktop's windows: they are told to forget them.
+  renderers_.clear();
+  retired_.clear();
+  if (pointer_ == forms::MousePointer::Hourglass) QGuiApplication::restoreOverrideCursor();
+}
+
+FormRenderer* QtDesktop::RendererOf(const forms::Form& form) const {
+  const auto found = renderers_.find(&form);
+  return found == renderers_.end() ? nullptr : found->second.get();
+}
+
+// ---- forms -------------------------------------------------------------------------------
+
+void QtDesktop::ShowForm(forms::Form& form, bool modal) {
+  FormRenderer* renderer = RendererOf(form);
+  if (!renderer) {
+    QMdiArea* workspace = nullptr;
+    if (form.IsMdiChild)
+      for (const auto& [shown, r] : renderers_)
+        if (shown->IsMdiFrame) workspace = r->MdiArea();
+    auto made = std::make_unique<FormRenderer>(*this, form, workspace);
+    renderer = made.get();
+    renderers_.emplace(&form, std::move(made));
+  }
+  renderer->Show(modal);
+  form.Enter();
+  DoEvents();
+  if (!modal) return;
+  if (!form.IsLoaded() || !form.IsShown()) return;
+  QEventLoop loop;
+  modalLoops_[&form] = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  modalLoops_.erase(&form);
+}
+
+void QtDesktop::HideForm(forms::Form& form) {
+  if (FormRenderer* renderer = RendererOf(form)) renderer->Hide();
+  // A modal form that hides gives the control back to the code that showed it: waiting on
+  // a window nobody can see would hang the program.
+  if (const auto loop = modalLoops_.find(&form); loop != modalLoops_.end()) loop->second->quit();
+}
+
+void QtDesktop::FormUnloaded(forms::Form& form) {
+  if (const auto loop = modalLoops_.find(&form); loop != modalLoops_.end()) loop->second->quit();
+  Retire(form);
+}
+
+void QtDesktop::Retire(const forms::Form& form) {
+  const auto found = renderers_.find(&form);
+  if (found == renderers_.end()) return;
+  found->second->Detach();
+  retired_.push_back(std::move(found->second));
+  renderers_.erase(found);
+  if (actions_ == 0) ScheduleRelease();
+  // The last form gone ends the program's event loop (outside one, quit does nothing).
+  if (renderers_.empty()) QCoreApplication::quit();
+}
+
+void QtDesktop::EndAction() {
+  --actions_;
+  if (actions_ == 0 && !retired_.empty()) ScheduleRelease();
+}
+
+void QtDesktop::ScheduleRelease() {
+  if (releaseScheduled_) return;
+  releaseScheduled_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    releaseScheduled_ = false;
+    if (actions_ == 0) retired_.clear();
+  });
+}
+
+// ---- messages and choosers ---------------------------------------------------------------
+
+QWidget* QtDesktop::DialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
+  QMessageBox box(DialogParent());
+  box.setWindowTitle(TitleOr(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(EditorText(prompt));
+  box.setIcon(IconOf(style));
+  const auto buttons = ButtonsOf(style);
+  std::vector<std::pair<QAbstractButton*, MsgResult>> shown;
+  QAbstractButton* escape = nullptr;
+  for (const auto& b : buttons) {
+    // Action buttons keep the order they are added in, whatever the desktop's button layout.
+    QPushButton* button = box.addButton(QString::fromUtf8(b.text), QMessageBox::ActionRole);
+    shown.emplace_back(button, b.result);
+    if (b.result == MsgResult::Cancel || buttons.size() == 1) escape = button;
+  }
+  const std::size_t defaultIndex = std::min<std::size_t>(static_cast<std::size_t>((style & mb::DefaultMask) >> 8),
+                                                         shown.size() - 1);
+  box.setDefaultButton(static_cast<QPushButton*>(shown[defaultIndex].first));
+  if (escape) box.setEscapeButton(escape);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (const auto& [button, result] : shown)
+    if (button == clicked) return result;
+  // Closed without a button: what Escape would have answered.
+  for (const auto& [button, result] : shown)
+    if (button == escape) return result;
+  return shown.front().second;
+}
+
+std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::string_view title,
+                                               std::string_view defaultText) {
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(TitleOr(title));
+  dialog.setLabelText(EditorText(prompt));
+  dialog.setTextValue(Q(defaultText));
+  dialog.setOkButtonText(QStringLiteral("Aceptar"));
+  dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return U(dialog.textValue());
+}
+
+std::optional<std::string> QtDesktop::ChooseFile(const forms::FileChoice& choice) {
+  QFileDialog dialog(DialogParent(), Q(choice.title), NativeOf(choice.initialDir), NameFilters(choice.filter));
+  dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::Accept, choice.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+  if (!choice.fileName.empty()) dialog.selectFile(Q(choice.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return U(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> QtDesktop::ChooseFolder(std::string_view title, std::string_view initialDir) {
+  const QString folder = QFileDialog::getExistingDirectory(DialogParent(), Q(title), NativeOf(initialDir));
+  if (folder.isEmpty()) return std::nullopt;
+  return U(folder);
+}
+
+// ---- other services ----------------------------------------------------------------------
+
+void QtDesktop::SetMousePointer(forms::MousePointer p) {
+  if (p == pointer_) return;
+  if (pointer_ == forms::MousePointer::Hourglass) QGuiApplication::restoreOverrideCursor();
+  if (p == forms::MousePointer::Hourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  pointer_ = p;
+}
+
+void QtDesktop::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void QtDesktop::ShowHelp(std::string_view file, int, int) {
+  if (!rt::FileExists(file)) {
+    MsgBox("No se encuentra el archivo de ayuda " + std::string(file), mb::OKOnly, "");
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(NativeOf(file)));
+}
+
+printer::Canvas& QtDesktop::Printer() {
+  if (!canvas_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    canvas_ = std::make_unique<QtCanvas>(*printer_);
+  }
+  return *canvas_;
+}
+
+int QtDesktop::AverageCharWidth() const {
+  static constexpr int kLetters = 52;
+  const QFontMetrics metrics(FontOf(forms::Font{}));
+  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return (width + kLetters / 2) / kLetters;
+}
+
+void QtDesktop::ReportError(const std::exception& error) {
+  std::string text = error.what();
+  if (const auto* runtime = dynamic_cast<const rt::RuntimeError*>(&error))
+    text = "Error " + std::to_string(runtime->Number()) + ": " + runtime->Description();
+  MsgBox(text, mb::Critical, "");
+}
+
+// ---- posted work -------------------------------------------------------------------------
+
+void QtDesktop::Post(std::function<void()> work) {
+  posted_.push_back(std::move(work));
+  SchedulePosted();
+}
+
+void QtDesktop::SchedulePosted() {
+  if (runScheduled_) return;
+  runScheduled_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    runScheduled_ = false;
+    // Run from the event loop, an error has no caller to go to.
+    try {
+      RunPosted();
+    } catch (const std::exception& error) {
+      if (!posted_.empty()) SchedulePosted();
+      ReportError(error);
+    }
+  });
+}
+
+void QtDesktop::RunPosted() {
+  while (!posted_.empty()) {
+    auto work = std::move(posted_.front());
+    posted_.pop_front();
+    work();
+  }
+}
+
+void QtDesktop::DoEvents() {
+  RunPosted();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace zev::gui

@@ -1,0 +1,94 @@
+#pragma once
+// The desktop of the window model on Qt: forms become windows (FormRenderer), and the
+// desktop services become Qt's message boxes, dialogs, cursor, clipboard and printer.
+//
+// Use: make the QApplication, then one QtDesktop for the program's life, then the forms
+// on it; form.Show() opens the window, form.Show(true) returns once the form has unloaded.
+// The application's event loop ends when the last form shown on the desktop unloads, not
+// when the last window is hidden.
+#include <QObject>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/forms/Desktop.h"
+#include "platform/host/WindowRegistry.h"
+
+class QEventLoop;
+class QPrinter;
+class QWidget;
+
+namespace zev::gui {
+
+class FormRenderer;
+class QtCanvas;
+
+class QtDesktop final : public forms::Desktop {
+ public:
+  // Windows register their titles in the session's window registry, or in `registry`.
+  QtDesktop();
+  explicit QtDesktop(host::WindowRegistry registry);
+  ~QtDesktop() override;
+  QtDesktop(const QtDesktop&) = delete;
+  QtDesktop& operator=(const QtDesktop&) = delete;
+
+  // The renderer of a form that is shown; null when it has none.
+  FormRenderer* RendererOf(const forms::Form& form) const;
+  const host::WindowRegistry& Registry() const { return registry_; }
+
+  void ShowForm(forms::Form& form, bool modal) override;
+  void HideForm(forms::Form& form) override;
+  void FormUnloaded(forms::Form& form) override;
+
+  forms::MsgResult MsgBox(std::string_view prompt, int style, std::string_view title) override;
+  std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                      std::string_view defaultText) override;
+  std::optional<std::string> ChooseFile(const forms::FileChoice& choice) override;
+  std::optional<std::string> ChooseFolder(std::string_view title, std::string_view initialDir) override;
+
+  void SetMousePointer(forms::MousePointer p) override;
+  forms::MousePointer GetMousePointer() const override { return pointer_; }
+  void ClearClipboard() override;
+  void ShowHelp(std::string_view file, int command, int context) override;
+  printer::Canvas& Printer() override;
+  int AverageCharWidth() const override;
+
+  void Post(std::function<void()> work) override;
+  void DoEvents() override;
+
+  // A user action starts and ends (renderers call these around every action): a renderer
+  // retired meanwhile is deleted only once no action is under way, since one may be running
+  // inside it.
+  void BeginAction() { ++actions_; }
+  void EndAction();
+  // An error that a handler let through: shown to the user, since it cannot be thrown
+  // through Qt's event dispatch.
+  void ReportError(const std::exception& error);
+
+ private:
+  void RunPosted();
+  void SchedulePosted();
+  void Retire(const forms::Form& form);
+  void ScheduleRelease();
+  QWidget* DialogParent() const;
+
+  host::WindowRegistry registry_;
+  // Context of the desktop's queued calls: they die with it.
+  std::unique_ptr<QObject> context_;
+  std::unordered_map<const forms::Form*, std::unique_ptr<FormRenderer>> renderers_;
+  std::vector<std::unique_ptr<FormRenderer>> retired_;
+  std::unordered_map<const forms::Form*, QEventLoop*> modalLoops_;
+  std::deque<std::function<void()>> posted_;
+  bool runScheduled_ = false;
+  bool releaseScheduled_ = false;
+  int actions_ = 0;
+  forms::MousePointer pointer_ = forms::MousePointer::Default;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QtCanvas> canvas_;
+};
+
+}  // namespace zev::gui

@@ -1,0 +1,318 @@
+// Runs of the installer on family folders of their own: repeated runs, the sending-table
+// file, and the runs that end with a message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "installer/InstallerTesting.h"
+#include "platform/forms/ConsoleDesktop.h"
+#include "runtime/Text.h"
+#include "support/TempFolder.h"
+
+namespace zev::installer {
+namespace {
+
+using forms::MsgResult;
+using testing::Family;
+using namespace std::chrono_literals;
+
+long Count(db::Database& db, std::string_view sql, const db::Params& params = {}) {
+  return static_cast<long>(db.Query(sql, params).First()[0].Integer());
+}
+
+// What a run leaves that a repeated run must not change.
+struct Counts {
+  long tables, keys, relaxed, param, reportes, cuentas, envios;
+  bool operator==(const Counts&) const = default;
+};
+
+Counts CountsOf(db::Database& db) {
+  Counts c{};
+  c.tables = static_cast<long>(db.Tables().size());
+  for (const auto& table : db.Tables()) {
+    c.keys += db.Key(table) ? 1 : 0;
+    for (const auto& column : db.Columns(table)) c.relaxed += column.allowZeroLength ? 1 : 0;
+  }
+  c.param = Count(db, "SELECT count(*) FROM PARAM");
+  c.reportes = Count(db, "SELECT count(*) FROM Reportes");
+  c.cuentas = Count(db, "SELECT count(*) FROM F917BALCUEN");
+  c.envios = Count(db, "SELECT count(*) FROM envio_t");
+  return c;
+}
+
+class InstallerRunTest : public rt::TempFolderTest {
+ protected:
+  void SetUp() override {
+    rt::TempFolderTest::SetUp();
+    family_.emplace(root_);
+  }
+  void TearDown() override {
+    family_.reset();
+    rt::TempFolderTest::TearDown();
+  }
+  const Family& Fam() const { return *family_; }
+  int Install() { return Fam().Install(desktop_); }
+  // Installs and expects the run to complete without a message.
+  void InstallQuietly() {
+    ASSERT_EQ(Install(), 0);
+    ASSERT_TRUE(desktop_.Messages().empty());
+  }
+
+  std::optional<Family> family_;
+  forms::ScriptedDesktop desktop_;
+};
+
+TEST_F(InstallerRunTest, ASecondRunChangesNoCount) {
+  auto db = Fam().Open();
+  const long familyParams = Count(db, "SELECT count(*) FROM PARAM");
+  InstallQuietly();
+  const Counts first = CountsOf(db);
+  EXPECT_EQ(first.param, familyParams + 192);
+  EXPECT_EQ(first.reportes, 5);
+  EXPECT_EQ(first.cuentas, 296);
+  const auto params = db.Query("SELECT Numero, Argumento, Funcion, Correl_param FROM PARAM ORDER BY Numero, Argumento");
+
+  InstallQuietly();
+  EXPECT_EQ(CountsOf(db), first);
+  const auto again = db.Query("SELECT Numero, Argumento, Funcion, Correl_param FROM PARAM ORDER BY Numero, Argumento");
+  ASSERT_EQ(again.size(), params.size());
+  for (std::size_t i = 0; i < params.size(); ++i)
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(again[i][c], params[i][c]);
+}
+
+TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndLeavesTheOthers) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    db.Execute("INSERT INTO TMPACTA VALUES ('200501', '1', '2', '3', '4', '4', 1)");
+    db.Execute("UPDATE F917BALCUEN SET descrip='Cuenta cambiada' WHERE codigo='101'");
+    db.Execute("INSERT INTO F917BALCUEN VALUES ('999', 'Cuenta ajena', '2')");
+    db.Execute("UPDATE PARAM SET Funcion='cambiado', Correl_param='999' WHERE Numero='044' AND Argumento='6'");
+    db.Execute("INSERT INTO PARAM VALUES ('044', '9', 'AJENO', '')");
+    db.Execute("UPDATE Reportes SET DescRep='Otro', Activo=0 WHERE CodRep='RPJ019'");
+    db.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, "
+               "nro_doc) VALUES (6, '20100070970', '2005', '0917', 1, '101', 6, '1')");
+    db.Execute("DROP TABLE F917CASEF");  // stored table gone: the topic is made again
+    db.Execute("DROP TABLE TMPF917VEHIC");  // stored table there: the topic is left alone
+    db.Execute("DROP TABLE F917ALQUILER");
+    db.Execute("DROP TABLE TMPF917ALQUILER");
+    db.Execute("DROP TABLE HF917ALQUILER");
+    db.Execute("CREATE TABLE f917alquiler (tipo_doc Byte)");  // present in other letter case
+  }
+  InstallQuietly();
+  auto db = Fam().Open();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM TMPACTA"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);
+  EXPECT_EQ(db.Query("SELECT descrip FROM F917BALCUEN WHERE codigo='101'").First()[0].Text(), "Caja");
+  EXPECT_EQ(db.Query("SELECT Correl_param FROM PARAM WHERE Numero='044' AND Argumento='6'").First()[0].Text(), "010");
+  EXPECT_EQ(db.Query("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento='9'").First()[0].Text(), "AJENO");
+  const auto report = db.Query("SELECT DescRep, Activo FROM Reportes WHERE CodRep='RPJ019'").First();
+  EXPECT_EQ(report[0].Text(), "Reporte de Envío 2005 -  0917");
+  EXPECT_EQ(report[1].Integer(), 0);  // the update leaves the third column alone
+  EXPECT_TRUE(db.TableExists("F917CASEF"));
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM TMPF917CASEF"), 1);
+  EXPECT_FALSE(db.TableExists("TMPF917VEHIC"));
+  EXPECT_FALSE(db.TableExists("TMPF917ALQUILER"));
+  EXPECT_FALSE(db.TableExists("HF917ALQUILER"));
+}
+
+TEST_F(InstallerRunTest, AFailurePartWayKeepsThePreviousChartAndScheduleKey) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    db.Execute("UPDATE F917BALCUEN SET descrip='Título anterior' WHERE codigo='101'");
+    // A row of the chart that cannot be written.
+    db.Execute("CREATE TRIGGER rechaza BEFORE INSERT ON F917BALCUEN WHEN NEW.codigo='601' "
+               "BEGIN SELECT RAISE(ABORT, 'rechazada'); END");
+    // Rows that the new key of ACTA would refuse, under a key of another name.
+    db.Execute("ALTER TABLE ACTA DROP CONSTRAINT PK_ACTA");
+    for (const char* saluti : {"1", "2"})
+      db.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti) "
+                 "VALUES (6, '20100070970', '2005', '0917', '200501', '4', ?)",
+                 {saluti});
+    db.Execute("ALTER TABLE ACTA ADD CONSTRAINT PrimaryKey PRIMARY KEY ([tip_doc_d],[doc_id_d],[periodo],"
+               "[formulario],[per_pag],[tipo_asist],[saluti])");
+  }
+  InstallQuietly();
+  auto db = Fam().Open();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);
+  EXPECT_EQ(db.Query("SELECT descrip FROM F917BALCUEN WHERE codigo='101'").First()[0].Text(), "Título anterior");
+  ASSERT_TRUE(db.Key("ACTA"));
+  EXPECT_EQ(db.Key("ACTA")->name, "PrimaryKey");
+  EXPECT_EQ(db.Key("HACTA")->name, "PK_HACTA");
+}
+
+TEST_F(InstallerRunTest, SendingTableRowsFromTheFile) {
+  {
+    auto db = Fam().Open();
+    db.Execute("INSERT INTO envio_t VALUES ('0601', 'F917CASEF', 'OTRA', 'OTRA', 1, 1, 1, 1, 1, 1, 1, 1, 1)");
+    db.Execute("INSERT INTO envio_t VALUES ('0917', 'VIEJA', 'HVIEJA', 'V', 9, 9, 9, 9, 9, 9, 9, 9, 9)");
+  }
+  Fam().WriteEnv917({
+      "0917|F917VEHIC |  |0917_VEHIC |1|0|1|2|4|3|0|0|5|lo que sigue se ignora|",
+      "cualquier cosa|O'HARA||ext|2|1|1| 2 |4|3|0|0|0|",
+      "0917|F917CASEF|HF917CASEF|0917_CASEF|3|0|1|2|4|3|0|0|5|",
+      "0917|F917CASEF|HF917CASEF|0917_CASEF_2|4| 1 |1|2|4|3|0|0|5.5|",
+      "   ",
+      "0917|F917DETVAR|HF917DETVAR|0917_DETVAR|5|0|1|2|4|3|0|0|0|",
+  });
+  InstallQuietly();
+  auto db = Fam().Open();
+  const auto row = [&](std::string_view form, std::string_view table) {
+    return db.Query("SELECT * FROM envio_t WHERE formulario=? AND tabla_o=?", {form, table});
+  };
+  struct Case {
+    const char* tablaO;
+    const char* tablaD;  // field 3 is not trimmed; empty, it is one blank
+    const char* tablaExt;
+    long indice, obliga;
+    double cDocIdD, cSemana;
+  };
+  const Case cases[] = {
+      {"F917VEHIC", "  ", "0917_VEHIC", 1, 0, 2, 5},
+      {"O'HARA", " ", "ext", 2, 1, 2, 0},
+      {"F917CASEF", "HF917CASEF", "0917_CASEF_2", 4, 1, 2, 5.5},  // written, then updated
+  };
+  for (const auto& c : cases) {
+    const auto rows = row("0917", c.tablaO);
+    ASSERT_EQ(rows.size(), 1u) << c.tablaO;
+    const auto& r = rows.First();
+    EXPECT_EQ(r["tabla_d"].Text(), c.tablaD) << c.tablaO;
+    EXPECT_EQ(r["tabla_ext"].Text(), c.tablaExt) << c.tablaO;
+    EXPECT_EQ(r["indice"].Integer(), c.indice) << c.tablaO;
+    EXPECT_EQ(r["obliga"].Integer(), c.obliga) << c.tablaO;
+    EXPECT_EQ(r["c_doc_id_d"].Number(), c.cDocIdD) << c.tablaO;
+    EXPECT_EQ(r["c_semana"].Number(), c.cSemana) << c.tablaO;
+  }
+  EXPECT_TRUE(row("0917", "F917DETVAR").Empty());  // after the blank line
+  EXPECT_EQ(row("0601", "F917CASEF").First()["tabla_d"].Text(), "OTRA");
+  EXPECT_EQ(row("0917", "VIEJA").size(), 1u);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 5);
+}
+
+TEST_F(InstallerRunTest, ABadLineOfTheFileEndsTheRunWithoutWritingItsRows) {
+  Fam().WriteEnv917({"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|", "0917|F917VEHIC|HF917VEHIC|"});
+  const std::string file = (Fam().Folder() / "TMP" / "env917.txt").string();
+  desktop_.Answer(MsgResult::OK, "Error 5: La línea 2 de " + file + " no tiene los 13 campos terminados en \"|\".");
+  EXPECT_EQ(Install(), 1);
+  auto db = Fam().Open();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);  // written before the file is read
+}
+
+TEST_F(InstallerRunTest, WithoutSysPathOnlyTheMessage) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> sysPath;  // nullopt: no configuration file at all
+  };
+  const Case cases[] = {{"no file", std::nullopt}, {"blanks", "   "}, {"empty", ""}};
+  auto db = Fam().Open();
+  const auto tables = db.Tables();
+  const long params = Count(db, "SELECT count(*) FROM PARAM");
+  for (const auto& c : cases) {
+    std::filesystem::remove(Fam().Ini().Path());
+    if (c.sysPath) {
+      ASSERT_TRUE(Fam().Ini().Write("Options", "SysPath", *c.sysPath));
+    }
+    forms::ScriptedDesktop desktop;
+    desktop.Answer(MsgResult::OK, "Debe instalar primero el ZEV ");
+    EXPECT_EQ(Fam().Install(desktop), 1) << c.what;
+    ASSERT_EQ(desktop.Messages().size(), 1u) << c.what;
+    EXPECT_EQ(desktop.Messages()[0].title, "Mensaje");
+    EXPECT_EQ(desktop.Messages()[0].style, forms::mb::OKOnly | forms::mb::Information);
+  }
+  EXPECT_EQ(db.Tables(), tables);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM PARAM"), params);
+}
+
+TEST_F(InstallerRunTest, WithoutADisplayTheMessageGoesToStandardError) {
+  std::filesystem::remove(Fam().Ini().Path());
+  std::ostringstream err;
+  forms::ConsoleDesktop console(err);
+  EXPECT_EQ(Fam().Install(console), 1);
+  EXPECT_EQ(err.str(), "Mensaje: Debe instalar primero el ZEV \n");
+}
+
+TEST_F(InstallerRunTest, ADatabaseHeldByAnotherProgramGivesTheLockedMessage) {
+  auto holder = db::Database::Open((Fam().Folder() / "ZEVBASE.MDB").string(), db::OpenOptions{.exclusive = true});
+  desktop_.Answer(MsgResult::OK, "3051- Base de datos esta bloqueda");
+  EXPECT_EQ(Fam().Install(desktop_, 50ms), 1);
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_EQ(desktop_.Messages()[0].title, "Error de Conección");
+  EXPECT_EQ(desktop_.Messages()[0].style, forms::mb::OKOnly);
+  EXPECT_FALSE(holder.TableExists("F917CASEF"));
+}
+
+TEST_F(InstallerRunTest, OtherConnectionErrorsGiveTheDescriptionAndNumber) {
+  struct Case {
+    const char* what;
+    const char* key;
+    std::string value;
+    int number;
+  };
+  const std::string folder = Fam().Ini().Read("Options", "SysPath");
+  const Case cases[] = {
+      {"no database name", "DBName", "", db::jet::InvalidPath},
+      {"a database that is not there", "DBName", "OTRA.MDB", db::jet::FileNotFound},
+      {"a folder without the workgroup file", "SysPath", (root_ / "otra").string() + "/", db::jet::WorkgroupMissing},
+  };
+  std::filesystem::create_directories(root_ / "otra");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Fam().Ini().Write("Options", "SysPath", folder));
+    ASSERT_TRUE(Fam().Ini().Write("Options", "DBName", "ZEVBASE.MDB"));
+    ASSERT_TRUE(Fam().Ini().Write("Options", c.key, c.value));
+    forms::ScriptedDesktop desktop;
+    desktop.Answer(MsgResult::OK);
+    EXPECT_EQ(Fam().Install(desktop), 1) << c.what;
+    ASSERT_EQ(desktop.Messages().size(), 1u) << c.what;
+    const auto& message = desktop.Messages()[0];
+    EXPECT_TRUE(message.prompt.ends_with("\n" + std::to_string(c.number))) << c.what << ": " << message.prompt;
+    EXPECT_GT(message.prompt.size(), 6u) << c.what;
+    EXPECT_EQ(message.title, "Error de Conección");
+  }
+}
+
+TEST_F(InstallerRunTest, WithoutTheCodeTableTheFormTablesStayAndTheRunStopsWithTheError) {
+  Fam().Open().Execute("DROP TABLE PARAM");
+  desktop_.Answer(MsgResult::OK);
+  EXPECT_EQ(Install(), 1);
+  ASSERT_EQ(desktop_.Messages().size(), 1u);
+  EXPECT_TRUE(desktop_.Messages()[0].prompt.starts_with("Error 3078: ")) << desktop_.Messages()[0].prompt;
+  EXPECT_EQ(desktop_.Messages()[0].Icon(), forms::mb::Critical);
+  auto db = Fam().Open();
+  EXPECT_TRUE(db.TableExists("F917CASEF"));
+  EXPECT_TRUE(db.Columns("F917CASEF")[12].allowZeroLength);  // des_razon: relaxed before the rows
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM Reportes"), 0);
+}
+
+TEST_F(InstallerRunTest, TheFamilyProvidesTheSendingFileAlsoToAFolderPreparedWithoutIt) {
+  const auto file = Fam().Folder() / "TMP" / "env917.txt";
+  const auto lines = rt::ReadLines(file.string());
+  EXPECT_EQ(lines.size(), 23u);
+  for (const auto& line : lines) EXPECT_EQ(std::ranges::count(line, '|'), 13) << line;
+  std::filesystem::remove(file);
+  const host::Outcome again = host::InitFamily(Fam().Folder().string());
+  EXPECT_TRUE(again.ok);
+  EXPECT_NE(again.message.find("se agregó TMP/env917.txt"), std::string::npos) << again.message;
+  EXPECT_EQ(rt::ReadLines(file.string()), lines);
+}
+
+TEST(FamilyFolderRule, LeadingBlanksAndOneOfTwoFinalBackslashesDropped) {
+  struct Case {
+    const char* stored;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"  /zev/familia/", "/zev/familia/"},
+      {"C:\\ZEV\\\\", "C:\\ZEV\\"},
+      {"C:\\ZEV\\", "C:\\ZEV\\"},
+      {"C:\\ZEV", "C:\\ZEV"},
+      {"/zev/familia  ", "/zev/familia  "},
+      {"   ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FamilyFolder(c.stored), c.folder) << c.stored;
+}
+
+}  // namespace
+}  // namespace zev::installer
