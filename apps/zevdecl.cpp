@@ -1,7 +1,25 @@
-// Entry point of zevdecl; later work fills it in.
-#include <cstdio>
+// The declaration program: starts under the host's window and lives in its main window.
+#include <QApplication>
 
-int main() {
-  std::puts("zevdecl: el programa de declaración (formulario 0917). Aún no disponible en esta versión.");
-  return 0;
+#include <cstdio>
+#include <cstdlib>
+
+#include "gui/QtDesktop.h"
+#include "platform/host/cWindows.h"
+#include "shell/Context.h"
+#include "shell/ModGen00.h"
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+    std::fputs("zevdecl: no hay una pantalla donde mostrar el programa.\n", stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName("Declaración Pago Anual Impuesto a la Renta");
+  zev::gui::QtDesktop desktop;
+  const zev::rt::SystemClock clock;
+  zev::shell::Context ctx(desktop, clock);
+  auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
+  if (!running) return 1;
+  return app.exec();
 }

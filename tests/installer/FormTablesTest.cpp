@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "installer/InstallerTesting.h"
+#include "support/InstallerTesting.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 #include "support/TempFolder.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "installer/InstallerTesting.h"
+#include "support/InstallerTesting.h"
 #include "platform/forms/ConsoleDesktop.h"
 #include "runtime/Text.h"
 #include "support/TempFolder.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <map>
 
-#include "installer/InstallerTesting.h"
+#include "support/InstallerTesting.h"
 #include "installer/ReferenceData.h"
 #include "runtime/Text.h"
 

@@ -436,6 +436,19 @@ const Toolbar::Button& Toolbar::ButtonAt(int index) const {
   return buttons_[static_cast<std::size_t>(index - 1)];
 }
 
+int Toolbar::ButtonWidth(int index) const {
+  const Button& b = ButtonAt(index);
+  if (b.width > 0) return b.width;
+  return b.style == Style::Separator ? 120 : 900;
+}
+
+int Toolbar::ButtonLeft(int index) const {
+  int left = 0;
+  for (int i = 1; i < index; ++i) left += ButtonWidth(i);
+  ButtonAt(index);
+  return left;
+}
+
 void Toolbar::SetButtonEnabled(int index, bool v) {
   ButtonAt(index);
   buttons_[static_cast<std::size_t>(index - 1)].enabled = v;

@@ -315,11 +315,15 @@ class Toolbar : public Control {
     bool enabled = true;
     bool visible = true;
     std::string image;
+    int width = 0;  // twips; 0 takes the default width of its style
   };
   Toolbar(Form& f, std::string name, int index = -1) : Control(f, Kind::Toolbar, std::move(name), index) {}
   void AddButton(Button b);
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }
   const Button& ButtonAt(int index) const;  // 1-based
+  // Where a button lies along the bar, in twips: buttons side by side from the left.
+  int ButtonLeft(int index) const;
+  int ButtonWidth(int index) const;
   void SetButtonEnabled(int index, bool v);
   // A click on button `index`: ButtonClick for a button, nothing for a separator.
   void UserClick(int index);

@@ -1,6 +1,6 @@
 #pragma once
-// Family folders for the installer's tests: made by the host's init in a folder of the test,
-// with WINDIR pointed there so the family's ZEVBASE.INI is the test's own.
+// Family folders for the tests that need an installed family: made by the host's init in a
+// folder of the test, with WINDIR pointed there so the family's ZEVBASE.INI is the test's own.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,81 @@
+#include "shell/CheckCode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/Decimal.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+// The arithmetic is fixed here for every program that writes or verifies a code; changing
+// it makes every stored code wrong.
+//   numeric part: S1 = sum of the columns' numbers (double, in column order), rounded half
+//                 away from zero, sign dropped, then S1 mod 997;
+//   text part:    S2 = sum over each column's text of code(c) x p, with code(c) the
+//                 character's Windows-1252 code and p its 1-based position within that
+//                 text, summed as 64-bit whole numbers (no text of the schema comes near
+//                 an overflow), then S2 mod 997.
+// 997, the greatest prime below 1000, keeps each part to three digits and spreads the sums
+// over all of them.
+namespace zev::shell::ModFuncionesGenerales {
+namespace {
+
+constexpr std::uint64_t kModulo = 997;
+
+// A value as text by its column's type: numbers plain, dates yyyymmdd, texts trimmed;
+// Null, Boolean and anything else nothing.
+std::string Texto(const db::Value& v, db::ColumnType type) {
+  using db::ColumnType;
+  if (v.IsNull()) return {};
+  switch (type) {
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Currency:
+    case ColumnType::Single:
+    case ColumnType::Double: return rt::CStr(v.Number());
+    case ColumnType::Date: return v.Date().ToYmd();
+    case ColumnType::Text:
+    case ColumnType::Memo: return rt::Trim(v.Text());
+    case ColumnType::Boolean: return {};
+  }
+  return {};
+}
+
+std::string TresDigitos(std::uint64_t n) {
+  char out[4];
+  std::snprintf(out, sizeof out, "%03u", static_cast<unsigned>(n % kModulo));
+  return out;
+}
+
+std::uint64_t ReduceNumerica(double s1) {
+  if (!std::isfinite(s1)) return 0;  // a sum beyond the double range has no digits to keep
+  return static_cast<std::uint64_t>(std::fmod(std::fabs(std::round(s1)), static_cast<double>(kModulo)));
+}
+
+std::uint64_t PesoTexto(const std::string& text) {
+  std::uint64_t sum = 0;
+  std::uint64_t position = 0;
+  for (const unsigned char c : rt::Utf8ToCp1252(text)) sum += c * ++position;
+  return sum;
+}
+
+}  // namespace
+
+std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
+  // The last column is cNumero itself: it never takes part.
+  const std::size_t last = row.size() > 0 ? row.size() - 1 : 0;
+  const std::size_t split = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), last);
+
+  double s1 = 0;
+  for (std::size_t i = 0; i < split; ++i)
+    if (const auto number = rt::Decimal::ParseNumeric(Texto(row[i], row.FieldAt(i).type))) s1 += number->ToDouble();
+
+  std::uint64_t s2 = 0;
+  for (std::size_t i = split; i < last; ++i) s2 += PesoTexto(Texto(row[i], row.FieldAt(i).type));
+
+  return TresDigitos(ReduceNumerica(s1)) + TresDigitos(s2);
+}
+
+}  // namespace zev::shell::ModFuncionesGenerales

@@ -1,0 +1,209 @@
+#include "shell/CodeTables.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+namespace zev::shell {
+namespace {
+
+constexpr int kAnchoNombreTipoDoc = 60;
+constexpr int kAnchoDescripcion = 170;
+constexpr int kAnchoCodigo = 15;
+constexpr long kEntradaVacia = 75;
+constexpr long kBlancosSinDescripcion = 15;
+
+const family::ZEVUtil& Util(const Context& ctx) {
+  if (!ctx.oUtil) throw std::logic_error("el objeto de utilidades no ha sido creado");
+  return *ctx.oUtil;
+}
+
+// A column of the first row as stored; "" when there is no row.
+std::string PrimerValor(const db::Snapshot& rows, std::string_view columna) {
+  return rows.Empty() ? std::string() : rows.First()[columna].Text();
+}
+
+// A description whose first 15 characters are blank is shown as none.
+std::string Descripcion(const std::string& text) {
+  return rt::Trim(rt::Left(text, kBlancosSinDescripcion)).empty() ? std::string() : text;
+}
+
+// The one list filler: the list emptied, the optional blank entry, then one entry per row
+// in the statement's order.
+void LlenaLista(forms::ListControl& lista, bool entradaVacia, const db::Snapshot& rows,
+                const std::function<std::string(const db::Row&)>& entrada) {
+  lista.Clear();
+  if (entradaVacia) lista.AddItem(rt::Space(kEntradaVacia));
+  for (const auto& row : rows) lista.AddItem(entrada(row));
+}
+
+// Chooses the entries in turn up to the first whose key (cut from its text) is the code.
+void BuscaCodigo(forms::ListControl& lista, std::string_view codigo,
+                 const std::function<std::string(const std::string&)>& clave) {
+  if (lista.ListCount() == 0) return;
+  const std::string buscado = rt::Trim(codigo);
+  lista.SetListIndex(0);
+  for (int i = 0; i < lista.ListCount(); ++i) {
+    lista.SetListIndex(i);
+    if (clave(lista.List(i)) == buscado) return;
+  }
+}
+
+// The document types of a use, `nombre` being the part of the record that names them.
+void CargaTiposDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia,
+                   std::string_view nombre) {
+  const std::string sql = std::string(" SELECT format(trim(Par1.Argumento),'00') as Codigo,") + std::string(nombre) +
+                          " as TipoDoc, mid(Par1.Funcion,46,2) as LenDoc , mid(Par1.Funcion,128,1) as TipoDato, "
+                          "mid(Par1.Funcion,130,1) as TipoLongitud FROM Param as Par1 "
+                          " WHERE Par1.Numero = '044' and mid(Funcion,?,1)='1'  Order By mid(Funcion,56,2)";
+  const auto& util = Util(ctx);
+  LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, {static_cast<int>(contexto)}), [&](const db::Row& row) {
+    return row["Codigo"].Text() + "  -  " +
+           util.AlineaIzquierda(Descripcion(row["TipoDoc"].Text()), kAnchoNombreTipoDoc) +
+           rt::Trim(row["LenDoc"].Text()) + " " + rt::Trim(row["TipoDato"].Text()) + " " +
+           rt::Trim(row["TipoLongitud"].Text());
+  });
+}
+
+std::string NumeroDe(std::string_view codigo) { return rt::CStr(rt::Val(codigo)); }
+
+// One value item per row of `rows` (columns funcion and argumento).
+std::vector<forms::ValueItem> ValoresDe(const db::Snapshot& rows, long inicio, long longitud, bool valorNumerico) {
+  std::vector<forms::ValueItem> items;
+  items.reserve(rows.size());
+  for (const auto& row : rows) {
+    const std::string argumento = row["argumento"].Text();
+    items.push_back({.value = valorNumerico ? NumeroDe(argumento) : argumento,
+                     .display = Descripcion(rt::Mid(row["funcion"].Text(), inicio, longitud))});
+  }
+  return items;
+}
+
+// The name of a location from its group, code and field width.
+std::string NombreUbicacion(Context& ctx, std::string_view sql, std::string_view clave, long ancho) {
+  const auto rows = ctx.dbDatos.Query(sql, {clave});
+  return rows.Empty() ? std::string() : rt::Trim(rt::Mid(rows.First()["Funcion"].Text(), 1, ancho));
+}
+
+}  // namespace
+
+namespace ModFuncionesGenerales {
+
+std::string DescTipoDoc(Context& ctx, std::string_view codigo, std::uint8_t cual) {
+  const char* sql = cual == 1
+                        ? " Select mid(Param.Funcion,1,30) as DescDoc From Param Where Numero='044' AND Argumento=?"
+                        : " Select mid(Param.Funcion,32,11) as DescDoc From Param Where Numero='044' AND Argumento=?";
+  return PrimerValor(ctx.dbDatos.Query(sql, {rt::Trim(codigo)}), "DescDoc");
+}
+
+bool ExisteTipoDoc(Context& ctx, std::string_view codigo, std::int16_t contexto) {
+  std::string sql = " Select Funcion From Param Where Numero='044' AND Argumento=? ";
+  db::Params params{rt::Trim(codigo)};
+  if (contexto > 0) {
+    sql += " AND mid(Funcion,?,1) ='1' ";
+    params.emplace_back(static_cast<int>(contexto));
+  }
+  return !ctx.dbDatos.Query(sql, params).Empty();
+}
+
+bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo) {
+  return !ctx.dbDatos.Query(" Select Argumento From Param  Where Numero=? AND Argumento = ?", {grupo, rt::Trim(codigo)})
+              .Empty();
+}
+
+std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
+                     std::int16_t inicio) {
+  const auto rows = ctx.dbDatos.Query(
+      " Select Argumento,mid(Funcion,?,?) as Func From Param  Where Numero = ? and Argumento =?",
+      {static_cast<int>(inicio), static_cast<int>(longitud), grupo, codigo});
+  std::string valor = PrimerValor(rows, "Func");
+  if (grupo == "044" && rt::Trim(valor) == "OTROS") return {};
+  return valor;
+}
+
+void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view condicion,
+                     std::int16_t longitud, std::int16_t inicio, bool descripcionPrimero, bool entradaVacia,
+                     std::uint8_t columnaOrden, const db::Params& parametros) {
+  const std::string sql = " Select Argumento,mid(Funcion,?,?) as Func From Param  Where Numero = ? " +
+                          std::string(condicion) + " Order By " + std::to_string(columnaOrden);
+  db::Params params{static_cast<int>(inicio), static_cast<int>(longitud), grupo};
+  params.insert(params.end(), parametros.begin(), parametros.end());
+  const auto& util = Util(ctx);
+  LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
+    const std::string codigo = row["Argumento"].Text();
+    const std::string descripcion = Descripcion(row["Func"].Text());
+    return descripcionPrimero ? util.AlineaIzquierda(descripcion, kAnchoDescripcion) + codigo
+                              : util.AlineaIzquierda(codigo, kAnchoCodigo) + rt::Space(5) + descripcion;
+  });
+}
+
+void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia) {
+  CargaTiposDoc(ctx, lista, contexto, entradaVacia, "mid(Par1.Funcion,1,30)");
+}
+
+void BuscaCodigoInicio(Context&, forms::ListControl& lista, std::string_view codigo, std::int16_t n) {
+  BuscaCodigo(lista, codigo, [n](const std::string& item) { return rt::Trim(rt::Left(item, n)); });
+}
+
+void BuscaCodigoFinal(Context&, forms::ListControl& lista, std::string_view codigo, std::int16_t n) {
+  BuscaCodigo(lista, codigo, [n](const std::string& item) { return rt::Left(rt::Trim(rt::Right(item, 10)), n); });
+}
+
+bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numero) {
+  if (rt::Trim(tipo).empty() || rt::Trim(numero).empty()) return false;
+  const auto rows =
+      ctx.dbDatos.Query(" Select Funcion From Param Where Numero='044' AND Argumento=?", {NumeroDe(tipo)});
+  if (rows.Empty()) return false;
+  const std::string funcion = rows.First()["Funcion"].Text();
+  const double lenDoc = rt::Val(rt::Mid(funcion, 46, 2));
+  const bool longitudFija = rt::Val(rt::Mid(funcion, 130, 1)) != 0;
+  const bool soloDigitos = rt::Val(rt::Mid(funcion, 128, 1)) != 0;
+
+  const auto largo = static_cast<double>(rt::Len(rt::Trim(numero)));
+  const bool longitudValida = longitudFija ? largo == lenDoc : largo <= lenDoc;
+  const auto& util = Util(ctx);
+  const bool caracteresValidos = soloDigitos ? util.EsNumerico(numero) : util.EsAlfanumerico(numero);
+  return longitudValida && caracteresValidos;
+}
+
+std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx) {
+  // "-" (no document) and "0" (other documents) share the value 0: the digits come first,
+  // so a stored 0 reads as the other documents' name.
+  const auto rows = ctx.dbDatos.Query(
+      "Select funcion,argumento From param Where numero='044' Order by val(argumento), argumento DESC");
+  return ValoresDe(rows, 32, 11, true);
+}
+
+std::vector<forms::ValueItem> CargaValoresParam(Context& ctx, std::string_view grupo, std::int16_t inicio,
+                                                std::int16_t longitud, bool valorNumerico) {
+  const auto rows =
+      ctx.dbDatos.Query("Select funcion,argumento From param Where numero=? Order by val(argumento)", {grupo});
+  return ValoresDe(rows, inicio, longitud, valorNumerico);
+}
+
+}  // namespace ModFuncionesGenerales
+
+namespace ModGen00 {
+
+std::string NombreDepartamento(Context& ctx, std::string_view ubigeo) {
+  return NombreUbicacion(ctx, "SELECT * FROM PARAM WHERE Numero='030' AND Argumento=?", rt::Left(ubigeo, 2), 25);
+}
+
+std::string NombreProvincia(Context& ctx, std::string_view ubigeo) {
+  return NombreUbicacion(ctx, "SELECT * FROM PARAM WHERE Numero='031' AND Argumento=?", rt::Left(ubigeo, 4), 30);
+}
+
+std::string NombreDistrito(Context& ctx, std::string_view ubigeo) {
+  return NombreUbicacion(ctx, "SELECT * FROM PARAM WHERE Numero='001' AND Argumento=?", ubigeo, 30);
+}
+
+void CargaComboTipoDocAbrev(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia) {
+  CargaTiposDoc(ctx, lista, contexto, entradaVacia, "mid(Par1.Funcion,32,11)");
+}
+
+}  // namespace ModGen00
+
+}  // namespace zev::shell

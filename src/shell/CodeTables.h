@@ -1,0 +1,80 @@
+#pragma once
+// Look-ups of the code table PARAM, the drop-down lists and grid value lists filled from
+// it, the choice of a list entry by its code, and the check of a document number.
+//
+// List entries carry their code at fixed character positions, which the readers cut out:
+//   document types  code "00" (1-2), "  -  ", name in 60 (8-67), LenDoc (68-69), TipoDato
+//                   (71), TipoLongitud (73);
+//   description first: description in 170, then the code (the last 10 characters, trimmed);
+//   code first:     code in 15, five blanks, description (the first n characters, trimmed).
+// The optional blank entry is 75 blanks. A description whose first 15 characters are blank
+// is shown empty.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/Database.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Grid.h"
+#include "shell/Context.h"
+
+namespace zev::shell {
+
+namespace ModFuncionesGenerales {
+
+// The long (cual = 1) or short (otherwise) name of a document type as stored (30 or 11
+// characters); "" when the type has no row.
+std::string DescTipoDoc(Context& ctx, std::string_view codigo, std::uint8_t cual);
+// Whether the document type exists and, for contexto > 0, is admitted to that use (its flag
+// at that position of the record is "1").
+bool ExisteTipoDoc(Context& ctx, std::string_view codigo, std::int16_t contexto);
+bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo);
+// `longitud` characters of the record from `inicio`, as stored; "" when the code has no row,
+// and for a document type whose field reads "OTROS".
+std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
+                     std::int16_t inicio);
+
+// Fills `lista` with the group's codes and a part of their record, ordered by the code
+// (columnaOrden 1) or the description (2). `condicion` goes on the statement's WHERE, with
+// its values bound from `parametros` (for example " and argumento <> ? " with "9589").
+void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view condicion,
+                     std::int16_t longitud, std::int16_t inicio, bool descripcionPrimero, bool entradaVacia,
+                     std::uint8_t columnaOrden, const db::Params& parametros = {});
+// Fills `lista` with the document types admitted to the use `contexto`, in their display
+// order, with their long names.
+void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia);
+
+// Chooses the first entry whose first n characters, trimmed, are the code; the last entry
+// when none is. Every entry tried is chosen in turn, so the list's Click runs for each. An
+// empty list is left as it is.
+void BuscaCodigoInicio(Context& ctx, forms::ListControl& lista, std::string_view codigo, std::int16_t n);
+// The same on the entry's last 10 characters, trimmed (description-first entries).
+void BuscaCodigoFinal(Context& ctx, forms::ListControl& lista, std::string_view codigo, std::int16_t n);
+
+// Whether `numero` suits the document type `tipo` (taken by its numeric value): its length
+// (exactly or at most LenDoc) and its characters (digits only, or letters and digits).
+bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numero);
+
+// Value lists of grid columns, to be added to the column's own: the document types' numbers
+// shown by their short names.
+std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx);
+// The group's codes shown by `longitud` characters of their record from `inicio`; each code
+// as its numeric value when `valorNumerico`, as stored otherwise.
+std::vector<forms::ValueItem> CargaValoresParam(Context& ctx, std::string_view grupo, std::int16_t inicio,
+                                                std::int16_t longitud, bool valorNumerico);
+
+}  // namespace ModFuncionesGenerales
+
+namespace ModGen00 {
+
+// Names of a six-digit location code's department, province and district; "" when unknown.
+std::string NombreDepartamento(Context& ctx, std::string_view ubigeo);
+std::string NombreProvincia(Context& ctx, std::string_view ubigeo);
+std::string NombreDistrito(Context& ctx, std::string_view ubigeo);
+// As CargaComboTipoDoc, with the short names.
+void CargaComboTipoDocAbrev(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia);
+
+}  // namespace ModGen00
+
+}  // namespace zev::shell

@@ -1,0 +1,96 @@
+#pragma once
+// The declaration program's one context: the program-wide values that the original kept in
+// its modules, the desktop every window shows itself through, the clock, and the table of
+// window factories that the program fills at start-up (so the shell can open windows of
+// later folders without knowing them).
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/database/Database.h"
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/Desktop.h"
+#include "platform/forms/Form.h"
+#include "runtime/Dates.h"
+
+namespace zev::shell {
+
+struct Context;
+class MDIFrm;
+
+// Windows by name, made on demand: "fresh" instances for each use.
+class WindowFactories {
+ public:
+  using Factory = std::function<std::unique_ptr<forms::Form>(Context&)>;
+  void Register(std::string name, Factory make) { factories_[std::move(name)] = std::move(make); }
+  bool Has(const std::string& name) const { return factories_.count(name) != 0; }
+  // A new window of that name; null when no factory is registered for it.
+  std::unique_ptr<forms::Form> Make(const std::string& name, Context& ctx) const {
+    const auto found = factories_.find(name);
+    return found == factories_.end() ? nullptr : found->second(ctx);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : factories_) out.push_back(name);
+    return out;
+  }
+
+ private:
+  std::map<std::string, Factory> factories_;
+};
+
+struct Context {
+  Context(forms::Desktop& desktop, const rt::Clock& clock) : desktop(desktop), clock(clock) {}
+
+  forms::Desktop& desktop;
+  const rt::Clock& clock;
+  WindowFactories windows;
+
+  // The family's utility object, one for the whole run.
+  std::unique_ptr<family::ZEVUtil> oUtil;
+
+  // Declaration selected by the program.
+  std::string sFormularioDecl;  // "0917"
+  std::string sPeriodoDecl;     // "2005"
+
+  // Configuration.
+  std::string sSysPath;      // family folder, with its closing separator
+  std::string sDirTemporal;  // sSysPath & "TMP\"
+  std::string sRutaRPT;      // sSysPath & "RPT"
+  std::string sBaseDatos;    // DBPath & DBName
+  std::string sSysUser;
+  std::string sHelpFile;     // sSysPath & "0917\" & "zevdecl.hlp"
+
+  db::Database dbDatos;
+  // How long the start-up waits for a database another program is writing.
+  std::chrono::milliseconds busyTimeout{5000};
+  // The main window, while it is loaded (its status bar shows the declaration at hand).
+  MDIFrm* mdi = nullptr;
+
+  // Values that the windows set and read (named as the system names them).
+  std::int16_t iOpcionMenu = 0;
+  bool bImportado = false;
+  bool bImpHistorico = false;
+  std::string sRucDecl, sRazonDecl;
+  std::string sCorrelDecl, sControlDecl;
+  std::string sNombreArchivo;
+  std::string sAceptaMens;
+  std::int16_t iInconsistente = 0;
+  std::int16_t iEstadoGrabacion = 0;
+  std::string sMensajeError;
+  std::string sTasaRenta;
+  std::string sArchivoBalance;
+  std::string sZonaUbigeo, sCodUbigeo;
+  std::string sRucNoDomic, sTipoDocNoDomic, sNumDocNoDomic, sBeneficiarioNoDomic, sPaisNoDomic,
+      sDireccionNoDomic, sSinRetNoDomic, sConRetNoDomic, sRetenidoNoDomic;
+  std::string sCuentaBalance;
+  std::string sDestino;
+  std::int16_t iNumArchivo = 0, iAncho = 0, iLinea = 0, iPagina = 0, iPosY = 0, iTotalHojas = 0;
+  std::int16_t iPagDesde = 0, iPagHasta = 0;
+  bool bRangoPaginas = false;
+};
+
+}  // namespace zev::shell
