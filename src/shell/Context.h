@@ -1,14 +1,15 @@
 #pragma once
 // The declaration program's one context: the program-wide values that the original kept in
-// its modules, the desktop every window shows itself through, the clock, and the table of
-// window factories that the program fills at start-up (so the shell can open windows of
-// later folders without knowing them).
+// its modules, the desktop every window shows itself through, the clock, and the tables of
+// window and dialog factories that the program fills at start-up (so the shell can open
+// windows of later folders without knowing them).
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
@@ -21,14 +22,16 @@ namespace zev::shell {
 struct Context;
 class MDIFrm;
 
-// Windows by name, made on demand: "fresh" instances for each use.
-class WindowFactories {
+// Windows by name, made on demand: "fresh" instances for each use. `W` is the kind of
+// window the table makes: any form, or a dialog of the router.
+template <typename W>
+class Factories {
  public:
-  using Factory = std::function<std::unique_ptr<forms::Form>(Context&)>;
+  using Factory = std::function<std::unique_ptr<W>(Context&)>;
   void Register(std::string name, Factory make) { factories_[std::move(name)] = std::move(make); }
   bool Has(const std::string& name) const { return factories_.count(name) != 0; }
   // A new window of that name; null when no factory is registered for it.
-  std::unique_ptr<forms::Form> Make(const std::string& name, Context& ctx) const {
+  std::unique_ptr<W> Make(const std::string& name, Context& ctx) const {
     const auto found = factories_.find(name);
     return found == factories_.end() ? nullptr : found->second(ctx);
   }
@@ -42,12 +45,18 @@ class WindowFactories {
   std::map<std::string, Factory> factories_;
 };
 
+class DetailDialog;  // the router's dialogs (ModObjetos.h)
+using WindowFactories = Factories<forms::Form>;
+using DialogFactories = Factories<DetailDialog>;
+
 struct Context {
   Context(forms::Desktop& desktop, const rt::Clock& clock) : desktop(desktop), clock(clock) {}
 
   forms::Desktop& desktop;
   const rt::Clock& clock;
   WindowFactories windows;
+  // The dialogs that the router opens, by its keys.
+  DialogFactories dialogs;
 
   // The family's utility object, one for the whole run.
   std::unique_ptr<family::ZEVUtil> oUtil;

@@ -13,28 +13,13 @@
 #include "gui/QtDesktop.h"
 #include "platform/forms/User.h"
 #include "platform/host/FamilyFolder.h"
-#include "platform/host/HostTesting.h"
+#include "support/FamilyTesting.h"
 #include "shell/ModGen00.h"
 
 namespace zev::gui {
 namespace {
 
-class MainWindowShot : public host::testing::RuntimeFolderTest {
- protected:
-  void SetUp() override {
-    RuntimeFolderTest::SetUp();
-    const char* old = std::getenv("WINDIR");
-    savedWindir_ = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("WINDIR", (root_ / "windows").c_str(), 1);
-    ASSERT_TRUE(host::InitFamily((root_ / "familia").string()).ok);
-  }
-  void TearDown() override {
-    if (savedWindir_) setenv("WINDIR", savedWindir_->c_str(), 1);
-    else unsetenv("WINDIR");
-    RuntimeFolderTest::TearDown();
-  }
-  std::optional<std::string> savedWindir_;
-};
+class MainWindowShot : public zev::testing::FamilyTest {};
 
 TEST_F(MainWindowShot, OpensWithMenusToolbarAndStatusBar) {
   QtDesktop desktop;

@@ -1,0 +1,162 @@
+#include "shell/FrmConsist.h"
+
+#include <string>
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
+
+namespace zev::shell {
+
+namespace {
+
+using forms::ControlSpec;
+using forms::Kind;
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 120, .width = 7800, .height = 255,
+     .caption = "En su declaración se han detectado las siguientes inconsistencias :"},
+    {.kind = Kind::TextBox, .name = "TxtPreliminar", .left = 120, .top = 480, .width = 7800, .height = 2580,
+     .tabIndex = 0, .locked = true},
+    {.kind = Kind::CommandButton, .name = "CmdImprimir", .left = 5160, .top = 3180, .width = 1335, .height = 375,
+     .caption = "&Imprimir", .tabIndex = 1},
+    {.kind = Kind::CommandButton, .name = "CmdGrabar", .left = 6585, .top = 3180, .width = 1335, .height = 375,
+     .caption = "&Aceptar", .tabIndex = 2},
+};
+
+// The printed list, in twips from the page's top-left corner.
+struct Hoja {
+  int xFecha, yFecha;
+  int xTitulo, yTitulo;
+  int xHora, yHora;
+  int xDeclaracion, yDeclaracion;
+  int xLinea, yPrimeraLinea, paso;
+  int lineasPorPagina;
+  int xTotal;
+  int xMarco1, yMarco1, xMarco2;
+  int tamano;
+};
+constexpr Hoja kHoja{.xFecha = 400, .yFecha = 300, .xTitulo = 4500, .yTitulo = 300, .xHora = 400, .yHora = 570,
+                     .xDeclaracion = 3500, .yDeclaracion = 570, .xLinea = 400, .yPrimeraLinea = 1000, .paso = 270,
+                     .lineasPorPagina = 40, .xTotal = 500, .xMarco1 = 300, .yMarco1 = 720, .xMarco2 = 10000,
+                     .tamano = 8};
+
+constexpr std::string_view kTituloMensajes = "Impresión";
+
+// What the user is told when the printout fails; a null text tells nothing.
+struct FalloImpresion {
+  int numero;
+  const char* mensaje;
+};
+constexpr FalloImpresion kFallos[] = {
+    {55, nullptr},  // the file is already open
+    {380, "No Existe Información a Imprimir.Verifique."},
+    {482, "No existe una impresora seleccionada.Verifique."},
+    {20545, "La Impresión ha sido Cancelada."},
+};
+
+void InformaFallo(Context& ctx, const rt::RuntimeError& error) {
+  for (const auto& fallo : kFallos) {
+    if (fallo.numero != error.Number()) continue;
+    if (fallo.mensaje) ctx.desktop.MsgBox(fallo.mensaje, forms::mb::Critical, kTituloMensajes);
+    return;
+  }
+  ctx.desktop.MsgBox("Error Técnico : (" + std::to_string(error.Number()) + ") " + error.Description(),
+                     forms::mb::Critical, kTituloMensajes);
+}
+
+// The document is ended even when the printout fails, so a later one starts on a clean page.
+void TerminaDocumento(printer::Canvas& printer) {
+  try {
+    printer.EndDoc();
+  } catch (const rt::RuntimeError&) {
+    // The first failure is the one the user hears about.
+  }
+}
+
+void Imprime(Context& ctx, printer::Canvas& printer) {
+  const rt::DateTime ahora = ctx.clock.Now();
+  ModFuncion::ImprimeTexto(printer, kHoja.xFecha, kHoja.yFecha, ahora.ToDmy(), true, kHoja.tamano);
+  ModFuncion::ImprimeTexto(printer, kHoja.xTitulo, kHoja.yTitulo, "INCONSISTENCIAS DETECTADAS ", true, kHoja.tamano);
+  ModFuncion::ImprimeTexto(printer, kHoja.xHora, kHoja.yHora, ahora.ToHms(), true, kHoja.tamano);
+  ModFuncion::ImprimeTexto(printer, kHoja.xDeclaracion, kHoja.yDeclaracion,
+                           "DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2005", true, kHoja.tamano);
+
+  const std::vector<std::string> lineas = rt::ReadLines(ctx.sNombreArchivo);
+  int enPagina = 0;  // numbered lines on the current page
+  for (std::size_t n = 1; n <= lineas.size(); ++n) {
+    ModFuncion::ImprimeTexto(printer, kHoja.xLinea, kHoja.yPrimeraLinea + kHoja.paso * enPagina,
+                             std::to_string(n) + ". " + lineas[n - 1], false, kHoja.tamano);
+    if (++enPagina == kHoja.lineasPorPagina) {
+      printer.NewPage();
+      enPagina = 0;
+    }
+  }
+  const int yTotal = kHoja.yPrimeraLinea + kHoja.paso * enPagina;
+  ModFuncion::ImprimeTexto(printer, kHoja.xTotal, yTotal,
+                           " Inconsistencias Detectadas : " + std::to_string(lineas.size()), false, kHoja.tamano);
+  ModFuncion::DibujaCuadro(printer, kHoja.xMarco1, kHoja.yMarco1, kHoja.xMarco2, yTotal + kHoja.paso);
+  printer.EndDoc();
+}
+
+}  // namespace
+
+FrmConsist::FrmConsist(Context& ctx) : Form(ctx.desktop, "FrmConsist"), ctx_(ctx) {
+  Build(kControls);
+  SetCaption("Inconsistencias detectadas");
+  ControlBox = false;
+  Move(390, 1950, 8250, 4125);
+  auto& texto = Get<forms::TextBox>("TxtPreliminar");
+  texto.SetMultiLine(true);
+  texto.SetFont({.name = "Courier New", .size = 8.25});
+  Get<forms::CommandButton>("CmdImprimir").On(forms::Event::Click, [this](forms::EventArgs&) {
+    ModFuncion::ImprimeInconsistencias(ctx_);
+  });
+  Get<forms::CommandButton>("CmdGrabar").On(forms::Event::Click, [this](forms::EventArgs&) {
+    ctx_.sAceptaMens = "A";
+    Unload();
+  });
+}
+
+void FrmConsist::Form_Load() {
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  std::string texto;
+  for (const auto& linea : rt::ReadLines(ctx_.sNombreArchivo)) texto += linea + "\r\n";
+  Get<forms::TextBox>("TxtPreliminar").SetText(texto);
+}
+
+namespace ModFuncion {
+
+void ImprimeInconsistencias(Context& ctx) {
+  auto& printer = ctx.desktop.Printer();
+  ctx.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  try {
+    Imprime(ctx, printer);
+  } catch (const rt::RuntimeError& error) {
+    TerminaDocumento(printer);
+    ctx.desktop.SetMousePointer(forms::MousePointer::Default);
+    InformaFallo(ctx, error);
+    return;
+  }
+  ctx.desktop.SetMousePointer(forms::MousePointer::Default);
+  ctx.desktop.DoEvents();
+}
+
+void ImprimeTexto(printer::Canvas& printer, int x, int y, std::string_view texto, bool negrita, int tamano) {
+  printer.SetFontName("Courier new");
+  printer.SetFontBold(negrita);
+  printer.SetFontSize(tamano);
+  printer.SetCurrentX(x);
+  printer.SetCurrentY(y);
+  printer.Print(texto);
+}
+
+void DibujaCuadro(printer::Canvas& printer, int x1, int y1, int x2, int y2) {
+  printer.SetFontName("Courier new");
+  printer.SetDrawWidth(1);
+  printer.Box(x1, y1, x2, y2);
+}
+
+}  // namespace ModFuncion
+
+}  // namespace zev::shell

@@ -1,0 +1,20 @@
+#pragma once
+// The code-table viewer: banks, countries or the UIT values, by the menu option that opens
+// it (iOpcionMenu 1, 2, 3), in a read-only grid.
+#include "shell/Context.h"
+
+namespace zev::shell {
+
+class FrmConsultas : public forms::Form {
+ public:
+  explicit FrmConsultas(Context& ctx);
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  Context& ctx_;
+};
+
+}  // namespace zev::shell

@@ -1,0 +1,157 @@
+#include "shell/ListaDeclaraciones.h"
+
+#include <algorithm>
+
+#include "runtime/Text.h"
+
+namespace zev::shell {
+
+namespace {
+
+using forms::ControlSpec;
+using forms::Kind;
+
+constexpr int kWidth = 9195;
+constexpr int kHeight = 4530;
+
+constexpr ControlSpec kControls[] = {
+    {.kind = Kind::Frame, .name = "Frame1", .left = 120, .top = 60, .width = 8835, .height = 3330},
+    {.kind = Kind::Label, .name = "Label1", .index = 0, .container = "Frame1", .left = 120, .top = 240,
+     .width = 8595, .height = 255},
+    {.kind = Kind::DataControl, .name = "DtaNew", .visible = false},
+    {.kind = Kind::Grid, .name = "grdContrib", .container = "Frame1", .left = 120, .top = 540, .width = 8595,
+     .height = 2655, .tabIndex = 0},
+    {.kind = Kind::CommandButton, .name = "CmdOpciones", .index = 0, .left = 2880, .top = 3540, .width = 1335,
+     .height = 405, .tabIndex = 1},
+    {.kind = Kind::CommandButton, .name = "CmdOpciones", .index = 1, .left = 4980, .top = 3540, .width = 1335,
+     .height = 405, .caption = "&Salir", .tabIndex = 2},
+};
+
+bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+// The tables of a family that hold declarations: those whose name begins with `familia`
+// and that carry every column of the key (a chart of accounts of the family carries none).
+std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view familia,
+                                           std::span<const std::string_view> clave) {
+  std::vector<std::string> out;
+  const std::string prefijo = rt::UCase(familia);
+  for (const auto& tabla : db.Tables()) {
+    if (!rt::UCase(tabla).starts_with(prefijo)) continue;
+    const auto columnas = db.Columns(tabla);
+    const auto tiene = [&](std::string_view nombre) {
+      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return MismoNombre(c.name, nombre); });
+    };
+    if (std::ranges::all_of(clave, tiene)) out.push_back(tabla);
+  }
+  return out;
+}
+
+}  // namespace
+
+ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::string_view titulo,
+                                       std::string_view marco, std::string_view accion,
+                                       std::vector<forms::GridColumn> columnas, std::string_view select,
+                                       std::string_view orden, OrdenError ordenError)
+    : Form(ctx.desktop, std::move(name)), ctx_(ctx), select_(select), orden_(orden), ordenError_(ordenError) {
+  Build(kControls);
+  SetCaption(titulo);
+  Border = forms::BorderStyle::FixedDialog;
+  ControlBox = false;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  Move(0, 0, kWidth, kHeight);
+  Get<forms::Frame>("Frame1").SetCaption(marco);
+  const auto botones = Array<forms::CommandButton>("CmdOpciones");
+  botones(0).SetCaption(accion);
+  Datos().SetDatabase(&ctx_.dbDatos);
+  Grid().SetDataSource(&Datos());
+  Grid().SetColumns(std::move(columnas));
+
+  botones(0).On(forms::Event::Click, [this](forms::EventArgs&) { Accion(); });
+  botones(1).On(forms::Event::Click, [this](forms::EventArgs&) { Salir(); });
+  Grid().On(forms::Event::DblClick, [this](forms::EventArgs&) { Accion(); });
+  Grid().On(forms::Event::RowColChange, [this](forms::EventArgs&) {
+    if (habilitada_ && !Vacia()) FilaElegida(rt::Trim(Columna(0)), rt::Trim(Columna(1)));
+  });
+}
+
+bool ListaDeclaraciones::Vacia() const { return Datos().AtEnd(); }
+
+std::string ListaDeclaraciones::Columna(int col) const {
+  return Vacia() ? std::string() : Grid().CellValue(Grid().Row(), col).Text();
+}
+
+void ListaDeclaraciones::AplicaModo(std::span<const Modo> modos, int opcion) {
+  const auto modo = std::ranges::find(modos, opcion, &Modo::opcion);
+  if (modo == modos.end()) return;
+  Array<forms::CommandButton>("CmdOpciones")(0).SetCaption(modo->accion);
+  Get<forms::Label>("Label1", 0).SetCaption(modo->etiqueta);
+  SetCaption(modo->titulo);
+}
+
+void ListaDeclaraciones::Accion() {
+  RelojDeArena reloj(ctx_.desktop);
+  if (Vacia()) return;
+  try {
+    if (Opcion() == 1) Abre();
+    else if (Opcion() == 3) Elimina();
+  } catch (const rt::RuntimeError& e) {
+    MuestraError(e);
+  }
+}
+
+Sql ListaDeclaraciones::ConsultaLista() const {
+  Sql consulta{std::string(select_), {ctx_.sPeriodoDecl, ctx_.sFormularioDecl}};
+  if (ModFuncionesGenerales::TipoUsuario(ctx_) != "0") {
+    consulta.text += " AND B.USUARIO=?";
+    consulta.params.push_back(ctx_.sSysUser);
+  }
+  consulta.text += orden_;
+  return consulta;
+}
+
+bool ListaDeclaraciones::Enlaza() {
+  try {
+    const Sql consulta = ConsultaLista();
+    Datos().SetRecordSource(consulta.text, consulta.params);
+    Datos().Refresh();
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    MuestraError(e);
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    return false;
+  }
+}
+
+void ListaDeclaraciones::VuelveAPosicion() {
+  const int filas = Datos().RecordCount();
+  if (filas > 0) Datos().SetAbsolutePosition(static_cast<int>(std::min<long>(lPosicion, filas - 1)));
+}
+
+void ListaDeclaraciones::MuestraError(const rt::RuntimeError& e) const {
+  const std::string numero = std::to_string(e.Number());
+  const std::string texto = ordenError_ == OrdenError::NumeroPrimero ? numero + "\n" + e.Description()
+                                                                 : e.Description() + "\n" + numero;
+  ctx_.desktop.MsgBox(texto, forms::mb::OKOnly, "Error");
+}
+
+bool ListaDeclaraciones::Confirma(std::string_view pregunta) const {
+  return ctx_.desktop.MsgBox(pregunta, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2,
+                             Caption()) == forms::MsgResult::Yes;
+}
+
+void ListaDeclaraciones::EliminaDeclaracion(std::string_view familia, std::span<const std::string_view> base,
+                                            const Clave& clave) {
+  auto& db = ctx_.dbDatos;
+  std::string donde;
+  for (const auto columna : clave.columnas) donde += (donde.empty() ? " WHERE " : " AND ") + std::string(columna) + "=?";
+  auto tablas = TablasDeLaFamilia(db, familia, clave.columnas);
+  tablas.insert(tablas.end(), base.begin(), base.end());
+  db::Transaction unidad(db);
+  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + donde, clave.valores);
+  unidad.Commit();
+  Datos().Refresh();
+}
+
+}  // namespace zev::shell

@@ -1,0 +1,100 @@
+#pragma once
+// What the lists of registered and sent declarations share: their design (a frame with a
+// label and a grid on a read-only data control, the action button and Salir), the list
+// query with the user's filter, the chosen row, the error box, and deleting every stored row
+// of one declaration as one unit of work.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/Grid.h"
+#include "shell/Context.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::shell {
+
+class ListaDeclaraciones : public forms::Form {
+ public:
+  // The captions of one mode.
+  struct Modo {
+    int opcion;
+    const char* accion;    // CmdOpciones(0)
+    const char* etiqueta;  // Label1(0)
+    const char* titulo;    // the window
+  };
+
+  // A column of the chosen row as the grid holds it; "" when the list is empty.
+  std::string Columna(int col) const;
+  bool Vacia() const;
+
+ protected:
+  // How the error box writes an error: its number first, or its description first.
+  enum class OrdenError { NumeroPrimero, DescripcionPrimero };
+  // A declaration's key: its columns and their values, in the same order.
+  struct Clave {
+    std::vector<std::string_view> columnas;
+    db::Params valores;
+  };
+
+  // The list query is `select`, which ends with the declaration's conditions on period and
+  // form number, then the user's filter, then `orden`.
+  ListaDeclaraciones(Context& ctx, std::string name, std::string_view titulo, std::string_view marco,
+                     std::string_view accion, std::vector<forms::GridColumn> columnas, std::string_view select,
+                     std::string_view orden, OrdenError ordenError);
+
+  forms::Grid& Grid() const { return Get<forms::Grid>("grdContrib"); }
+  forms::DataControl& Datos() const { return Get<forms::DataControl>("DtaNew"); }
+
+  // The captions of mode `opcion`; with a mode not in `modos` the design captions stay.
+  void AplicaModo(std::span<const Modo> modos, int opcion);
+  // DtaNew runs the list query. A failure is shown and the list keeps what it showed.
+  bool Enlaza();
+  // The chosen row becomes the one at `lPosicion` (the last one when the list got shorter).
+  void VuelveAPosicion();
+  void MuestraError(const rt::RuntimeError& e) const;
+  // Yes / No, No the default, under the window's caption.
+  bool Confirma(std::string_view pregunta) const;
+  // Deletes the declaration `clave` from the tables `base` and from every table whose name
+  // begins with `familia` and that carries all the key's columns, in one transaction; the
+  // list then loses it.
+  void EliminaDeclaracion(std::string_view familia, std::span<const std::string_view> base, const Clave& clave);
+
+  // The mode: 1 opens the chosen declaration, 3 deletes it, any other does nothing.
+  virtual int Opcion() const = 0;
+  virtual void Abre() = 0;
+  virtual void Elimina() = 0;
+  // CmdOpciones(1).
+  virtual void Salir() = 0;
+  // The grid moved to another row: the status bar shows it.
+  virtual void FilaElegida(const std::string& ruc, const std::string& nombre) = 0;
+
+  Context& ctx_;
+  long lPosicion = 0;
+  // False while the declaration form opened from the list is open.
+  bool habilitada_ = true;
+
+ private:
+  // CmdOpciones(0) and a double-click on the grid.
+  void Accion();
+  Sql ConsultaLista() const;
+
+  std::string_view select_, orden_;
+  OrdenError ordenError_;
+};
+
+// The hourglass while an object lives; the normal pointer after it.
+class RelojDeArena {
+ public:
+  explicit RelojDeArena(forms::Desktop& desktop) : desktop_(desktop) {
+    desktop_.SetMousePointer(forms::MousePointer::Hourglass);
+  }
+  ~RelojDeArena() { desktop_.SetMousePointer(forms::MousePointer::Default); }
+  RelojDeArena(const RelojDeArena&) = delete;
+  RelojDeArena& operator=(const RelojDeArena&) = delete;
+
+ private:
+  forms::Desktop& desktop_;
+};
+
+}  // namespace zev::shell
