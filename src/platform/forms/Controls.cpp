@@ -43,7 +43,7 @@ void Menu::SetCaption(std::string_view c) { Assign(caption_, c, [&] { Changed(Pr
 
 // ---- TextBox -------------------------------------------------------------------------------
 
-TextBox::TextBox(Form& f, std::string name, int index) : Control(f, Kind::TextBox, std::move(name), index) {}
+TextBox::TextBox(Form& f, std::string name, int index, Kind kind) : Control(f, kind, std::move(name), index) {}
 
 void TextBox::Store(std::string t) {
   if (t == text_) return;
@@ -133,7 +133,7 @@ void TextBox::UserDelete() {
 
 // ---- MaskedEdit ----------------------------------------------------------------------------
 
-MaskedEdit::MaskedEdit(Form& f, std::string name, int index) : TextBox(f, std::move(name), index) {}
+MaskedEdit::MaskedEdit(Form& f, std::string name, int index) : TextBox(f, std::move(name), index, Kind::MaskedEdit) {}
 
 bool MaskedEdit::IsPlace(std::size_t i) const { return i < mask_.size() && mask_[i] == '#'; }
 

@@ -34,7 +34,7 @@ class Label : public Control {
 
 class TextBox : public Control {
  public:
-  TextBox(Form& f, std::string name, int index = -1);
+  TextBox(Form& f, std::string name, int index = -1, Kind kind = Kind::TextBox);
   const std::string& Text() const { return text_; }
   // Raises Change when the text differs; the caret goes to the end.
   void SetText(std::string_view t);

@@ -1,0 +1,1470 @@
+#include "declaration/Frm917Layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/forms/Grid.h"
+#include "runtime/Errors.h"
+#include "runtime/Text.h"
+
+namespace zev::declaration {
+
+namespace {
+
+using forms::Align;
+using forms::Kind;
+
+constexpr std::uint32_t kWhite = forms::colors::White;
+constexpr std::uint32_t kButtonFace = forms::colors::ButtonFace;
+constexpr std::uint32_t kCyan = forms::colors::Cyan;
+constexpr std::uint32_t kWindow = forms::colors::WindowBackground;
+constexpr std::uint32_t kScrollBar = 0x80000000;
+// No colour of its own in the table: the control keeps its kind's.
+constexpr std::uint32_t kKindColour = 0xFFFFFFFF;
+
+// ---- the entry boxes' design states ------------------------------------------------------
+
+struct Range {
+  constexpr Range(int box) : first(box), last(box) {}  // a single box, written as its number
+  constexpr Range(int from, int to) : first(from), last(to) {}
+  int first;
+  int last;
+};
+
+struct BoxState {
+  std::uint32_t back = kWhite;
+  bool locked = false;
+  bool enabled = true;
+  bool visible = true;
+  int maxLength = 0;
+  Align alignment = Align::Right;
+};
+
+struct BoxDesign {
+  std::span<const Range> boxes;
+  BoxState state;
+};
+
+constexpr Range kOpen[] = {{1, 4},     113, 129, 134, 141, 144, 145, 163, 164, 180, 181, 208, 211, 212, 226, 300, 302,
+                           {305, 308}, 310, 311, {313, 316}, {325, 327}, 329, 331, 333, 336, {338, 341}, {344, 350},
+                           {352, 355}, 462, 464, 468, 469, 472, 473, {475, 478}, 480, 486, 490, 876, 877};
+constexpr Range kOpenWindow[] = {289, 290, 291, 332, 461};
+constexpr Range kComputed[] = {100, 101, 106, 107, 110, 111, 138, 139, 146, 161, 165, 227, 330, 342, 356, 358,
+                               463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493, 504, 505, 506, 565};
+constexpr Range kAnnexLocked[] = {123, 125, 126, 127, 128, 130, 131, 136, 150, 301, 303, 304, 335, 337};
+constexpr Range kAnnexOpen[] = {103, 105, 108, 317, 328};
+constexpr Range kItfComputed[] = {{157, 160}};
+constexpr Range kItfTyped[] = {155, 156};
+constexpr Range kClosed15[] = {201, 216, 222, 276, 277, 279};
+constexpr Range kClosedAnnex15[] = {278};
+constexpr Range kClosed[] = {215};
+constexpr Range kClosed13[] = {220};
+constexpr Range kClosed10[] = {224};
+constexpr Range kClosed2[] = {228, 275};
+constexpr Range kClosed12[] = {{240, 243}};
+constexpr Range kUseOfBalance[] = {137};
+constexpr Range kHidden[] = {5, 6, 12, 225, 245, 249, 264};
+constexpr Range kHiddenClosed[] = {209};
+constexpr Range kHiddenScrollBar[] = {140};
+constexpr Range kOutOfSight[] = {854, 856, 858};
+
+constexpr BoxDesign kBoxDesigns[] = {
+    {kOpen, {.back = kWhite}},
+    {kOpenWindow, {.back = kWindow}},
+    {kComputed, {.back = kButtonFace, .locked = true}},
+    {kAnnexLocked, {.back = kCyan, .locked = true}},
+    {kAnnexOpen, {.back = kCyan}},
+    {kItfComputed, {.back = kScrollBar, .locked = true}},
+    {kItfTyped, {.back = kScrollBar, .enabled = false}},
+    {kClosed15, {.back = kButtonFace, .enabled = false, .maxLength = 15}},
+    {kClosedAnnex15, {.back = kButtonFace, .locked = true, .enabled = false, .maxLength = 15}},
+    {kClosed, {.back = kButtonFace, .enabled = false}},
+    {kClosed13, {.back = kButtonFace, .enabled = false, .maxLength = 13}},
+    {kClosed10, {.back = kButtonFace, .enabled = false, .maxLength = 10}},
+    {kClosed2, {.back = kButtonFace, .enabled = false, .maxLength = 2}},
+    {kClosed12, {.back = kButtonFace, .enabled = false, .maxLength = 12}},
+    {kUseOfBalance, {.back = kButtonFace, .maxLength = 1, .alignment = Align::Center}},
+    {kHidden, {.back = kWhite, .visible = false}},
+    {kHiddenClosed, {.back = kWhite, .enabled = false, .visible = false}},
+    {kHiddenScrollBar, {.back = kScrollBar, .enabled = false, .visible = false}},
+    {kOutOfSight, {.back = kWindow, .maxLength = 30, .alignment = Align::Left}},
+};
+
+const BoxState& StateOf(int box) {
+  for (const auto& design : kBoxDesigns)
+    for (const auto& range : design.boxes)
+      if (box >= range.first && box <= range.last) return design.state;
+  throw rt::RuntimeError(rt::err::InvalidCall, "Casilla sin estado de diseño: " + std::to_string(box));
+}
+
+// ---- the control tree ----------------------------------------------------------------------
+
+// Where a control goes in its container.
+enum class Flow : std::uint8_t {
+  Row,      // starts a row
+  Beside,   // goes on the row of the control before it
+  Over,     // takes the place of the control before it: the two are shown one at a time
+  Fill,     // takes the whole inside of its container
+  Stretch,  // a row of its own, as high as the other rows leave
+  Fixed,    // at its own geometry (none for controls that are not drawn)
+};
+
+// An array whose members are the caption's "|" pieces, numbered from 0.
+constexpr int kMembers = -2;
+constexpr const char* kBox = "TxtValor";
+constexpr const char* kBoxNumber = "lblCasilla";
+constexpr const char* kBoxText = "lblTextoCasilla";
+
+struct In {
+  const char* name = nullptr;
+  int index = -1;
+  int tab = -1;
+};
+
+constexpr In kForm{};
+constexpr In Page(const char* tabs, int tab) { return {tabs, -1, tab}; }
+constexpr In Inside(const char* frame, int index = -1) { return {frame, index, -1}; }
+
+struct Node {
+  Kind kind = Kind::Label;
+  const char* name = "";
+  int index = -1;
+  int last = -1;  // entry boxes: the last of a run of boxes, one a row
+  In in;
+  const char* caption = nullptr;  // entry boxes: the text the form shows beside them
+  Flow flow = Flow::Row;
+  int left = 0, top = 0;
+  int width = 0;  // 0: a share of the row; entry boxes: the room of their text
+  int height = 0;
+  int maxLength = 0;
+  Align alignment = Align::Left;
+  const char* mask = nullptr;
+  int style = 0;
+  bool visible = true;
+  bool enabled = true;
+  bool locked = false;
+  std::uint32_t back = kKindColour;
+  int chosen = -1;        // the member chosen (options) or ticked (check boxes) by design
+  bool numbered = true;  // entry boxes: their number shows before them
+
+  constexpr Node Beside() const {
+    Node n = *this;
+    n.flow = Flow::Beside;
+    return n;
+  }
+  constexpr Node At(int l, int t, int w, int h) const {
+    Node n = *this;
+    n.flow = Flow::Fixed;
+    n.left = l;
+    n.top = t;
+    n.width = w;
+    n.height = h;
+    return n;
+  }
+  constexpr Node Wide(int w) const {
+    Node n = *this;
+    n.width = w;
+    return n;
+  }
+  constexpr Node Member(int i) const {
+    Node n = *this;
+    n.index = i;
+    return n;
+  }
+  constexpr Node Hidden() const {
+    Node n = *this;
+    n.visible = false;
+    return n;
+  }
+  constexpr Node Disabled() const {
+    Node n = *this;
+    n.enabled = false;
+    return n;
+  }
+  constexpr Node ReadOnly() const {
+    Node n = *this;
+    n.locked = true;
+    return n;
+  }
+  constexpr Node Colour(std::uint32_t c) const {
+    Node n = *this;
+    n.back = c;
+    return n;
+  }
+  constexpr Node Chosen(int member) const {
+    Node n = *this;
+    n.chosen = member;
+    return n;
+  }
+  // An entry box beside a caption of its own: its number does not show.
+  constexpr Node Bare() const {
+    Node n = *this;
+    n.numbered = false;
+    return n;
+  }
+};
+
+constexpr Node Tabs(In in, const char* name, const char* captions, int perRow) {
+  return {.kind = Kind::TabControl, .name = name, .in = in, .caption = captions, .flow = Flow::Fill, .style = perRow};
+}
+constexpr Node Frame(In in, const char* name, int index, const char* caption = nullptr, Flow flow = Flow::Row) {
+  return {.kind = Kind::Frame, .name = name, .index = index, .in = in, .caption = caption, .flow = flow};
+}
+constexpr Node Text(In in, const char* name, int index, const char* caption, Flow flow = Flow::Row) {
+  return {.kind = Kind::Label, .name = name, .index = index, .in = in, .caption = caption, .flow = flow};
+}
+// An option pair, index 0 and 1.
+constexpr Node Pair(In in, const char* name, const char* captions, Flow flow = Flow::Row) {
+  return {.kind = Kind::OptionButton, .name = name, .index = kMembers, .in = in, .caption = captions, .flow = flow};
+}
+constexpr Node Checks(In in, const char* name, const char* captions, Flow flow = Flow::Row) {
+  return {.kind = Kind::CheckBox, .name = name, .index = kMembers, .in = in, .caption = captions, .flow = flow};
+}
+constexpr Node Check(In in, const char* name, const char* caption, Flow flow = Flow::Row) {
+  return {.kind = Kind::CheckBox, .name = name, .in = in, .caption = caption, .flow = flow};
+}
+constexpr Node Buttons(In in, const char* name, const char* captions) {
+  return {.kind = Kind::CommandButton, .name = name, .index = kMembers, .in = in, .caption = captions};
+}
+constexpr Node Button(In in, const char* name, const char* caption, Flow flow = Flow::Row) {
+  return {.kind = Kind::CommandButton, .name = name, .in = in, .caption = caption, .flow = flow};
+}
+// Entry boxes `first` to `last`, one a row, each with its number (and `text`) before it.
+constexpr Node Boxes(In in, int first, int last, const char* text = nullptr, Flow flow = Flow::Row) {
+  return {.kind = Kind::TextBox, .name = kBox, .index = first, .last = last, .in = in, .caption = text, .flow = flow};
+}
+constexpr Node Box(In in, int box, const char* text = nullptr, Flow flow = Flow::Row) {
+  return Boxes(in, box, box, text, flow);
+}
+// A text box other than an entry box; `width` 0 takes a share of its row.
+constexpr Node Field(In in, const char* name, int maxLength, Align alignment, int width, Flow flow = Flow::Beside) {
+  return {.kind = Kind::TextBox,
+          .name = name,
+          .in = in,
+          .flow = flow,
+          .width = width,
+          .maxLength = maxLength,
+          .alignment = alignment,
+          .back = kWhite};
+}
+// A pick-only drop-down list.
+constexpr Node List(In in, const char* name, Flow flow = Flow::Beside) {
+  return {.kind = Kind::ComboBox, .name = name, .in = in, .flow = flow, .style = 2, .back = kWhite};
+}
+constexpr Node Date(In in, const char* name, Flow flow = Flow::Beside) {
+  return {.kind = Kind::MaskedEdit, .name = name, .in = in, .flow = flow, .mask = "##/##/####", .back = kWhite};
+}
+constexpr Node Data(In in, const char* name) {
+  return {.kind = Kind::DataControl, .name = name, .in = in, .flow = Flow::Fixed};
+}
+constexpr Node Table(In in, const char* name) {
+  return {.kind = Kind::Grid, .name = name, .in = in, .flow = Flow::Stretch};
+}
+
+constexpr const char* kNuevo = "&Nuevo|&Modificar|&Eliminar";
+constexpr const char* kNuevoImportar = "&Nuevo|&Modificar|&Eliminar|&Importar";
+// Boxes of the debt tab keep their texts this wide, so the two columns of boxes line up.
+constexpr int kDebtText = 4800;
+
+constexpr In kGeneral = Page("SSTab2", 0);
+constexpr In kExempt = Page("SSTab2", 1);
+constexpr In kMining = Page("SSTab2", 2);
+constexpr In kAmazon = Page("SSTab2", 3);
+constexpr In kReorg = Page("SSTab2", 4);
+constexpr In kAssets = Inside("frame1", 1);
+constexpr In kLiabilities = Inside("frame1", 6);
+constexpr In kIncome = Inside("frame1", 7);
+constexpr In kTax = Inside("frame1", 2);
+constexpr In kCredits = Inside("frame1", 3);
+constexpr In kDebt = Inside("frame1", 4);
+constexpr In kTrial = Inside("Frame31");
+constexpr In kItf = Inside("Frame30");
+constexpr In kPartners = Inside("frame1", 8);
+constexpr In kRentals = Inside("frame1", 0);
+
+// Containers come before what they hold; within a container the order is the tab order.
+constexpr Node kTree[] = {
+    Tabs(kForm, "SSTab1",
+         "&Identificación|  Estados  &Financieros| Impuest&o a  la  Renta|Créd. contra Imp. &Renta|"
+         "Determinac. de la De&uda|Información C&omplement.|Imp. Transac. Financieras",
+         7)
+        .At(60, 60, 9495, 5820),
+
+    // Identification.
+    Tabs(Page("SSTab1", 0), "SSTab2",
+         "&Datos generales|Exoner.y otros benef|Minería e Hidrocarb.|Amazonía y Frontera|Reorg.Socie. - ITAN", 5),
+
+    Frame(kGeneral, "Frame11", -1, "Datos básicos del contribuyente"),
+    Text(Inside("Frame11"), "lblRuc", -1, "RUC :").Wide(780),
+    Field(Inside("Frame11"), "TxtNumRuc", 11, Align::Right, 1370),
+    List(Inside("Frame11"), "CmbRuc", Flow::Over),
+    Text(Inside("Frame11"), "lblRazon", -1, "Razón Social :").Wide(1350),
+    Field(Inside("Frame11"), "TxtRazon", 40, Align::Left, 0),
+    Text(Inside("Frame11"), "lblTelefono", -1, "Teléfono :").Wide(1350),
+    Field(Inside("Frame11"), "TxtTelefono", 8, Align::Right, 1000),
+    Frame(kGeneral, "fraNOrden", -1, "Número de orden"),
+    Field(Inside("fraNOrden"), "TxtNumOrdenE", 10, Align::Right, 1500, Flow::Row).Member(0),
+    Text(Inside("fraNOrden"), "lblGuion", -1, "-", Flow::Beside).Wide(150),
+    Field(Inside("fraNOrden"), "TxtNumOrdenE", 2, Align::Right, 450).Member(1),
+    Frame(kGeneral, "Frame17", -1, "Rectificatoria"),
+    Text(Inside("Frame17"), "Label1", 11, "¿La presente declaración rectifica o sustituye a otra?"),
+    Pair(Inside("Frame17"), "OptRectifica", "No|Si", Flow::Beside).Chosen(0),
+    Text(Inside("Frame17"), "Label1", 29, "Ingrese el concepto que rectifica:"),
+    Check(Inside("Frame17"), "ChkRenta", "Renta 3ra. categoría").Disabled(),
+    Check(Inside("Frame17"), "ChkITF", "ITF", Flow::Beside).Disabled(),
+    Frame(kGeneral, "Frame27", -1, "ITF por regularizar -  Inc. g) Articulo 9 Ley Nro. 28194"),
+    Text(Inside("Frame27"), "Label1", 27,
+         "¿ Ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o Medios de "
+         "Pago ?"),
+    Pair(Inside("Frame27"), "OptITF", "No|Si", Flow::Beside),
+    Frame(kGeneral, "Frame8", -1, "Condición de domicilio"),
+    Pair(Inside("Frame8"), "OptDomiciliado", "No Domiciliado|Domiciliado"),
+    Frame(kGeneral, "Frame4", -1, "Balance de Comprobación"),
+    Text(Inside("Frame4"), "Label1", 25,
+         "¿Ha obtenido ingresos al 31 de diciembre del 2005 iguales o superiores a S/. 1'650,000 (500 UIT) y se "
+         "encuentra obligado a declarar el Balance de Comprobación según la Resolución de Superintendencia que "
+         "aprueba el presente formulario?"),
+    Pair(Inside("Frame4"), "OptActEco", "No|Si", Flow::Beside),
+    Frame(kGeneral, "fraAlquileres", -1, "Alquileres"),
+    Text(Inside("fraAlquileres"), "lblAlquileres", -1,
+         "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio ?"),
+    Pair(Inside("fraAlquileres"), "OptAlquileres", "No|Si", Flow::Beside),
+
+    Frame(kExempt, "Frame12", -1, "Exoneración"),
+    Text(Inside("Frame12"), "Label1", 7, "¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
+    Pair(Inside("Frame12"), "OptTipoCont", "No|Si", Flow::Beside),
+    Text(Inside("Frame12"), "Label1", 28, "Base Legal :"),
+    List(Inside("Frame12"), "cboBaseLegalExonera").Disabled().Colour(kButtonFace),
+    Text(Inside("Frame12"), "Label1", 15, "Otros - Especifique :"),
+    Box(Inside("Frame12"), 216, nullptr, Flow::Beside).Bare(),
+    Text(Inside("Frame12"), "Label1", 71,
+         "Nro. Orden form. exonerac. o Nro.  Res. de Intendencia KOVAR que confirma la misma :"),
+    Box(Inside("Frame12"), 220, nullptr, Flow::Beside).Bare(),
+    Frame(kExempt, "Frame33", -1, "Inafectación"),
+    Text(Inside("Frame33"), "lblInafectacion", -1, "¿Está Inafecto al Impuesto a la Renta por alguna norma legal?"),
+    Pair(Inside("Frame33"), "OptInafectacion", "No|Si", Flow::Beside),
+    Text(Inside("Frame33"), "Label1", 33, "Base Legal :"),
+    List(Inside("Frame33"), "cboBaseLegalInafecta").Disabled().Colour(kButtonFace),
+    Text(Inside("Frame33"), "Label1", 34, "Otros - Especifique :"),
+    Box(Inside("Frame33"), 222, nullptr, Flow::Beside).Bare(),
+    Frame(kExempt, "Frame15", -1, "Beneficios Tributarios"),
+    Text(Inside("Frame15"), "Label1", 6, "¿Está acogido a Beneficios Tributarios?"),
+    Pair(Inside("Frame15"), "OptBeneficiosTrib", "No|Si", Flow::Beside),
+    Text(Inside("Frame15"), "Label1", 9, "Rubro del Beneficio :"),
+    List(Inside("Frame15"), "cboBeneficiosTrib").Disabled().Colour(kButtonFace),
+    Text(Inside("Frame15"), "Label1", 35, "Fecha de Acogimiento :"),
+    Date(Inside("Frame15"), "MkePeriodo"),
+    Text(Inside("Frame15"), "Label1", 36, "Otros - Especifique :"),
+    Box(Inside("Frame15"), 201, nullptr, Flow::Beside).Bare(),
+    Frame(kExempt, "Frame37", -1, "Donaciones"),
+    Text(Inside("Frame37"), "Label1", 39,
+         "¿Está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) del articulo 37° "
+         "del TUO de la Ley del Impuesto a la Renta?"),
+    Pair(Inside("Frame37"), "OptDonaciones", "No|Si", Flow::Beside),
+    Box(Inside("Frame37"), 227, "Información  -  Donaciones :"),
+
+    Frame(kExempt, "Frame14", -1, "Convenio de Estabilidad"),
+    // The texts of the stability question and of its four kinds of agreement are not known.
+    Text(Inside("Frame14"), "Label1", 4, ""),
+    Text(Inside("Frame14"), "Label1", 47, "", Flow::Beside),
+    Text(Inside("Frame14"), "Label1", 48, "", Flow::Beside),
+    Text(Inside("Frame14"), "Label1", 49, "", Flow::Beside),
+    Text(Inside("Frame14"), "Label1", 50, "", Flow::Beside),
+    Frame(Inside("Frame14"), "Frame13", -1, nullptr, Flow::Beside).Wide(1500),
+    Pair(Inside("Frame13"), "OptConvEstab", "No|Si"),
+    Text(Inside("Frame14"), "Label1", 46, "Número de orden del formulario con el que comunica el Convenio :"),
+    Box(Inside("Frame14"), 224, nullptr, Flow::Beside).Bare(),
+    Frame(Inside("Frame14"), "Frame16", -1),
+    Text(Inside("Frame16"), "Label1", 30, "¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"),
+    Pair(Inside("Frame16"), "OptContMonExt", "No|Si", Flow::Beside).Disabled(),
+    Frame(Inside("Frame14"), "Frame32", -1, nullptr, Flow::Beside),
+    Text(Inside("Frame32"), "Label1", 31,
+         "¿ Está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera?"),
+    Pair(Inside("Frame32"), "OptDecPagMonExt", "No|Si", Flow::Beside).Disabled(),
+    Frame(kMining, "Frame38", -1, "Hidrocarburos Ley 26221"),
+    Text(Inside("Frame38"), "Label1", 41,
+         "¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
+         "actividades de Hidrocarburos? "),
+    Pair(Inside("Frame38"), "OptHidrocarburos", "No|Si", Flow::Beside),
+    Box(Inside("Frame38"), 275, "Cantidad de actividades relacionadas : "),
+    Box(Inside("Frame38"), 276, "Cantidad de contratos de exploración y/o explotación : "),
+    Box(Inside("Frame38"), 277, "Cantidad de otras actividades :"),
+    Frame(kMining, "Frame39", -1, "Minería D.S. 014-92-EM "),
+    Text(Inside("Frame39"), "Label1", 44,
+         "¿Cuenta con Concesiones mineras, de labor general , de transporte minero, de beneficio u otras "
+         "actividades mineras? "),
+    Pair(Inside("Frame39"), "OptMineria", "No|Si", Flow::Beside),
+    Box(Inside("Frame39"), 228, "Cantidad de concesiones y otras actividades :"),
+
+    Frame(kAmazon, "Frame21", -1, "Contribuyentes ubicados en la Amazonía"),
+    Text(Inside("Frame21"), "Label1", 17,
+         "¿Se dedica a la actividad de comercio y ha reinvertido no menos del 30% de su renta neta en obras de "
+         "infraestructura y/o adquisición de bienes de capital orientadas a incrementar el nivel de producción?"),
+    Pair(Inside("Frame21"), "OptUbicAmazonia", "No|Si", Flow::Beside),
+    Frame(kAmazon, "Frame19", -1, "Acogimiento a la Ley de la Amazonía", Flow::Beside),
+    Text(Inside("Frame19"), "Label1", 12,
+         "¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, turismo, o actividades "
+         "manufactureras vinculadas al procesamiento, transformación y comercialización de productos primarios "
+         "provenientes de estas actividades, o a la transformación o extracción forestal?"),
+    Pair(Inside("Frame19"), "OptLeyAmazonia", "No|Si", Flow::Beside),
+    Frame(kAmazon, "Frame20", -1, "Régimen de Amazonía"),
+    Frame(Inside("Frame20"), "Frame28", -1, "Domicilio Fiscal"),
+    Text(Inside("Frame28"), "Label1", 13,
+         "¿Su domicilio fiscal se encuentra ubicado en la Amazonía y coincide con el lugar donde tiene su "
+         "administración y contabilidad?"),
+    Pair(Inside("Frame28"), "OptDomFiscal", "No|Si", Flow::Beside),
+    Text(Inside("Frame28"), "Label1", 14, "Señale la Zona a la que corresponde la ubicación de su domicilio"),
+    Frame(Inside("Frame28"), "Frame29", -1),
+    Pair(Inside("Frame29"), "OptZona", "Zona 1|Zona 2"),
+    Button(Inside("Frame29"), "CmdZona1", "Ubigeo", Flow::Row).Wide(900).Disabled(),
+    Field(Inside("Frame29"), "TxtUbigeo", 0, Align::Left, 0).Disabled().Colour(kButtonFace),
+    Frame(Inside("Frame20"), "Frame22", -1, "Registros Públicos", Flow::Beside),
+    Text(Inside("Frame22"), "Label1", 20, "Oficina Registral"),
+    Field(Inside("Frame22"), "TxtOfReg", 15, Align::Right, 1500),
+    Text(Inside("Frame22"), "Label1", 18, "Tomo o Ficha"),
+    Field(Inside("Frame22"), "TxtFicha", 15, Align::Right, 1500),
+    Text(Inside("Frame22"), "Label1", 19, "Folio"),
+    Field(Inside("Frame22"), "TxtFolio", 15, Align::Right, 1500),
+    Text(Inside("Frame22"), "Label1", 22, "Asiento"),
+    Field(Inside("Frame22"), "TxtAsiento", 15, Align::Right, 1500),
+    Frame(Inside("Frame20"), "Frame23", -1, "Activos Fijos", Flow::Beside),
+    Text(Inside("Frame23"), "Label1", 24, "Monto de activos fijos al 31/12/2005 ubicados en la Amazonía :"),
+    Field(Inside("Frame23"), "TxtActFijAmazonia", 12, Align::Right, 1200),
+    Text(Inside("Frame23"), "Label1", 23,
+         "Recuerde que en la amazonía debe encontrarse como minimo el 70% de sus activos fijos. Dentro de este "
+         "porcentaje, debe encontrarse la totalidad de los medios de producción"),
+
+    Frame(kReorg, "Frame40", -1, "Reorganización de Sociedades"),
+    Text(Inside("Frame40"), "lblReorganizacion", -1,
+         "¿Ha participado como adquirente en un proceso de reorganización de sociedades durante el ejercicio? "),
+    Pair(Inside("Frame40"), "OptReorganizacion", "No|Si", Flow::Beside),
+    Text(Inside("Frame40"), "lblTipoReorganizacion", -1, "Tipo de Reorganización :"),
+    List(Inside("Frame40"), "cboTipoReorganizacion"),
+    Text(Inside("Frame40"), "lblFechaReorganiza", -1, "Fecha de Reorganización :"),
+    Date(Inside("Frame40"), "mkeFechaReorganiza"),
+    Box(Inside("Frame40"), 278, "Empresas participantes :"),
+    Frame(kReorg, "Frame41", -1, "Impuesto Temporal a los Activos Netos - ITAN"),
+    Frame(Inside("Frame41"), "fraItan", -1),
+    Text(Inside("fraItan"), "lblItan", -1,
+         "¿ Ha presentado el Formulario Virtual - ZEV 931 del Impuesto Temporal a los Activos Netos - ITAN ?"),
+    Pair(Inside("fraItan"), "OptItan", "No|Si", Flow::Beside),
+    Frame(Inside("Frame41"), "fraItanAnexo", -1),
+    Text(Inside("fraItanAnexo"), "lblItanAnexo", -1,
+         "¿Presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
+         "025-2005 EF)?"),
+    Pair(Inside("fraItanAnexo"), "OptItanAnexo", "No|Si", Flow::Beside),
+    Text(Inside("Frame41"), "lblItanPagos", -1,
+         " Los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN son utilizados como :"),
+    Checks(Inside("Frame41"), "chkItanPagos", "Gasto|Crédito"),
+    Box(Inside("Frame41"), 279, "Saldo de ITAN no aplicado como crédito :"),
+
+    // Financial statements.
+    Tabs(Page("SSTab1", 1), "SSTab3",
+         "A&ctivo|&Pasivo y Patrimonio|Estado de Gan. y Pérdidas|Balance Comprobación|Minería|Hidrocarburos", 6),
+    Frame(Page("SSTab3", 0), "frame1", 1, nullptr, Flow::Fill),
+    Boxes(kAssets, 300, 308),
+    Boxes(kAssets, 310, 311),
+    Boxes(kAssets, 313, 317),
+    Boxes(kAssets, 325, 330),
+    Frame(Page("SSTab3", 1), "frame1", 6, nullptr, Flow::Fill),
+    Boxes(kLiabilities, 331, 333),
+    Boxes(kLiabilities, 335, 342),
+    Boxes(kLiabilities, 344, 350),
+    Boxes(kLiabilities, 352, 356),
+    Box(kLiabilities, 358),
+    Frame(Page("SSTab3", 2), "frame1", 7, nullptr, Flow::Fill),
+    Boxes(kIncome, 461, 464),
+    Boxes(kIncome, 466, 473),
+    Boxes(kIncome, 475, 478),
+    Box(kIncome, 480),
+    Boxes(kIncome, 484, 487),
+    Boxes(kIncome, 489, 490),
+    Boxes(kIncome, 492, 493),
+    Frame(Page("SSTab3", 3), "Frame31", -1, nullptr, Flow::Fill),
+    Data(kTrial, "dtaBalanceAPP"),
+    Table(kTrial, "grdBalanceAPP"),
+    Text(kTrial, "lblResultado", -1, "Resultado del Ejercicio :"),
+    Text(kTrial, "lblCuentasBalance", -1, "Cuentas de Balance"),
+    Box(kTrial, 240, "Activo", Flow::Beside),
+    Box(kTrial, 241, "Pasivo", Flow::Beside),
+    Text(kTrial, "lblResultadosNaturaleza", -1, "Resultados por Naturaleza"),
+    Box(kTrial, 242, "Pérdidas", Flow::Beside),
+    Box(kTrial, 243, "Ganancias", Flow::Beside),
+    Button(kTrial, "cmdArchivo", "Generar &Archivo").Wide(1600),
+    Button(kTrial, "cmdDetalleBalance", "&Detalle", Flow::Beside),
+    Button(kTrial, "CmdEliminar", "&Eliminar", Flow::Beside),
+    Button(kTrial, "CmdImportar", "&Importar", Flow::Beside),
+    Data(Page("SSTab3", 4), "dtaMineria"),
+    Table(Page("SSTab3", 4), "grdMineria"),
+    Buttons(Page("SSTab3", 4), "cmdMineria", kNuevo),
+    Text(Page("SSTab3", 4), "lblSaldoFavorContrib", -1, "Total Saldo a Favor del Contribuyente :"),
+    Field(Page("SSTab3", 4), "txtSaldoFavorContrib", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Text(Page("SSTab3", 4), "lblSaldoFavorFisco", -1, "Total Saldo a Favor del Fisco :", Flow::Beside),
+    Field(Page("SSTab3", 4), "txtSaldoFavorFisco", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Data(Page("SSTab3", 5), "dtaHidrocarburos"),
+    Table(Page("SSTab3", 5), "grdHidrocarburos"),
+    Buttons(Page("SSTab3", 5), "cmdHidrocarburos", kNuevo),
+    Text(Page("SSTab3", 5), "lblTotalHidrocar", -1, "Total Impuesto a la Renta :"),
+    Field(Page("SSTab3", 5), "txtTotalHidrocar", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+
+    // Income tax.
+    Frame(Page("SSTab1", 2), "frame1", 2, nullptr, Flow::Fill),
+    Box(kTax, 100, "Utilidad antes de adiciones y deducciones"),
+    Box(kTax, 101, "Pérdida antes de adiciones y deducciones"),
+    Box(kTax, 103, "Adiciones para determinar la renta imponible"),
+    Box(kTax, 105, "Deducciones para determinar la renta imponible"),
+    Boxes(kTax, 106, 107),
+    Box(kTax, 108, "Pérdida netas compensables de ejercicios anteriores"),
+    Box(kTax, 150, "Inversión en la amazonía"),
+    Box(kTax, 110),
+    Box(kTax, 111, "Saldo de pérdidas no compensadas"),
+    Box(kTax, 113, "TOTAL IMPUESTO A LA RENTA"),
+    Frame(kTax, "FrameArrastre2005", -1),
+    Text(Inside("FrameArrastre2005"), "Label1", 26, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2005"),
+    Pair(Inside("FrameArrastre2005"), "OptArrastre2005", "A|B", Flow::Beside).Chosen(0),
+    Field(kTax, "TxtArrastre2004", 0, Align::Right, 1500, Flow::Row).ReadOnly().Colour(kButtonFace),
+    Field(kTax, "TxtTotalSaldo", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Field(kTax, "TxtCasilla884", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+
+    // Credits against the income tax.
+    Frame(Page("SSTab1", 3), "frame1", 3, nullptr, Flow::Fill),
+    Box(kCredits, 123),
+    Box(kCredits, 125),
+    Box(kCredits, 134),
+    Box(kCredits, 136),
+    Box(kCredits, 126),
+    Box(kCredits, 504),
+    Boxes(kCredits, 127, 130),
+    Box(kCredits, 506),
+    Box(kCredits, 131),
+
+    // The debt: income tax on the left, ITF on the right.
+    Frame(Page("SSTab1", 4), "frame1", 4, nullptr, Flow::Fill),
+    Text(kDebt, "lblUsoSaldo", 0, "1. Devolución").Wide(1400),
+    Text(kDebt, "lblUsoSaldo", 1, "2. Aplicación contra futuros pagos a cuenta y/o regulariz.", Flow::Beside)
+        .Wide(kDebtText - 1460),
+    Box(kDebt, 137, nullptr, Flow::Beside),
+    Box(kDebt, 138).Wide(kDebtText),
+    Box(kDebt, 139, "A FAVOR DEL FISCO").Wide(kDebtText),
+    Box(kDebt, 161, nullptr, Flow::Beside),
+    Box(kDebt, 505, "TOTAL DEUDA TRIBUTARIA").Wide(kDebtText),
+    Box(kDebt, 565, nullptr, Flow::Beside),
+    Box(kDebt, 140).Wide(kDebtText),
+    Box(kDebt, 141, "Saldo a favor del exportador").Wide(kDebtText),
+    Box(kDebt, 144, "Pagos realizados con anterioridad a la presentación de este form.").Wide(kDebtText),
+    Box(kDebt, 163, nullptr, Flow::Beside),
+    Box(kDebt, 145, "Interés moratorio").Wide(kDebtText),
+    Box(kDebt, 164, nullptr, Flow::Beside),
+    Box(kDebt, 146, "SALDO DE LA DEUDA TRIBUTARIA").Wide(kDebtText),
+    Box(kDebt, 165, nullptr, Flow::Beside),
+    Box(kDebt, 180, "IMPORTE A PAGAR").Wide(kDebtText),
+    Box(kDebt, 181, nullptr, Flow::Beside),
+
+    // Complementary information.
+    Tabs(Page("SSTab1", 5), "SSTab4",
+         "Información Genera&l|Retención 4.1% - Distribución de Utilidades|Pérdidas Extraordinarias|"
+         "Gastos y/o costos con No domic. deduc. de 3ra Cat.|Identificación Vehículos cat. A2, A3, A4|"
+         "50 Principales socios, asociados y otros|Alquileres Pagados|Mermas  /  Desmedros|"
+         "Operaciones Financieras|Regalías a Beneficiarios Domiciliados",
+         5),
+    Frame(Page("SSTab4", 0), "Frame5", -1, "Monto de ingresos anuales no considerados"),
+    Text(Inside("Frame5"), "Label12", 1,
+         "¿Ha sido ud.parte de una asociación, entidad o contrato de colaboración empresarial ?"),
+    Pair(Inside("Frame5"), "OptIngAnual", "No|Si", Flow::Beside).Chosen(0),
+    Text(Inside("Frame5"), "Label1", 52, "Total ingresos anuales :   "),
+    Box(Inside("Frame5"), 215, nullptr, Flow::Beside).Bare(),
+    Frame(Page("SSTab4", 0), "Frame6", -1, "Datos del contador"),
+    Field(Inside("Frame6"), "TxtNombreA", 15, Align::Left, 0, Flow::Row),
+    Field(Inside("Frame6"), "TxtNombreN", 15, Align::Left, 0),
+    Box(Inside("Frame6"), 208),
+    List(Inside("Frame6"), "CmbZona", Flow::Row),
+    Box(Inside("Frame6"), 209),
+    Box(Inside("Frame6"), 211),
+    Box(Inside("Frame6"), 212, nullptr, Flow::Beside),
+    Frame(Page("SSTab4", 0), "Frame7", -1, "Datos del representante legal"),
+    Field(Inside("Frame7"), "txtApellidoRL", 15, Align::Left, 0, Flow::Row),
+    Field(Inside("Frame7"), "txtNombreRL", 15, Align::Left, 0),
+    List(Inside("Frame7"), "cboTipDocRepLegal", Flow::Row),
+    Box(Inside("Frame7"), 225),
+    Box(Inside("Frame7"), 226),
+    Frame(Page("SSTab4", 0), "Frame45", -1, "Información de personal discapacitado empleado"),
+    Box(Inside("Frame45"), 289),
+    Box(Inside("Frame45"), 290, nullptr, Flow::Beside),
+    Box(Inside("Frame45"), 291),
+
+    Data(Page("SSTab4", 1), "dtaDistribucionUtilidades"),
+    Table(Page("SSTab4", 1), "grdDistribucion"),
+    Buttons(Page("SSTab4", 1), "cmdDistribucion", kNuevoImportar),
+
+    Frame(Page("SSTab4", 2), "fraPerdidaExtraord", -1),
+    Text(Inside("fraPerdidaExtraord"), "lblPerdidaExtraord", -1,
+         "¿Ha sufrido pérdidas extraordinarias por caso fortuito, fuerza mayor o delitos cometidos en su "
+         "perjuicio durante el 2005 ?"),
+    Pair(Inside("fraPerdidaExtraord"), "OptPerdidaExtraord", "No|Si", Flow::Beside),
+    Data(Page("SSTab4", 2), "dtaPerdidasExtraord"),
+    Table(Page("SSTab4", 2), "grdPerdidasExtraord"),
+    Buttons(Page("SSTab4", 2), "cmdPerdidasExtraord", kNuevo).Disabled(),
+    Data(Page("SSTab4", 2), "dtaPerdidaTributaria"),
+
+    Data(Page("SSTab4", 3), "dtaNoDomiciliados"),
+    Table(Page("SSTab4", 3), "grdGastos"),
+    Buttons(Page("SSTab4", 3), "cmdNoDomic", kNuevo),
+    Text(Page("SSTab4", 3), "lblTotalNoSujeto", -1, "Total no sujeto a Retención :"),
+    Field(Page("SSTab4", 3), "txtTotalNoSujeto", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Text(Page("SSTab4", 3), "lblTotalSujeto", -1, "Total sujeto a Retención :", Flow::Beside),
+    Field(Page("SSTab4", 3), "txtTotalSujeto", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+
+    Data(Page("SSTab4", 4), "dtaVehiculos"),
+    Table(Page("SSTab4", 4), "grdVehiculos"),
+    Buttons(Page("SSTab4", 4), "cmdVehiculos", kNuevo),
+    Box(Page("SSTab4", 4), 876),
+    Box(Page("SSTab4", 4), 877, nullptr, Flow::Beside),
+
+    Frame(Page("SSTab4", 5), "frame1", 8, nullptr, Flow::Fill),
+    Data(kPartners, "dtaSocios"),
+    Table(kPartners, "grdPricipalesSocios"),
+    Buttons(kPartners, "cmdSocios", kNuevoImportar),
+    Box(kPartners, 1),
+    Box(kPartners, 2, nullptr, Flow::Beside),
+    Box(kPartners, 3, nullptr, Flow::Beside),
+    Box(kPartners, 4, nullptr, Flow::Beside),
+    Box(kPartners, 245),
+    Box(kPartners, 249),
+    Box(kPartners, 264),
+
+    Frame(Page("SSTab4", 6), "frame1", 0, nullptr, Flow::Fill),
+    Data(kRentals, "dtaAlquileres"),
+    Table(kRentals, "grdAlquileres"),
+    Buttons(kRentals, "cmdAlquileres", kNuevo),
+    Box(kRentals, 5),
+    Box(kRentals, 6),
+    Box(kRentals, 12),
+
+    Tabs(Page("SSTab4", 7), "SSTab6", "Mermas|Desmedros", 2),
+    Frame(Page("SSTab6", 0), "fraMermas", -1),
+    Text(Inside("fraMermas"), "lblMermas", -1, "¿ Ha deducido gastos por mermas en el ejercicio gravable 2005 ?"),
+    Pair(Inside("fraMermas"), "OptMermas", "No|Si", Flow::Beside),
+    Data(Page("SSTab6", 0), "dtaMermas"),
+    Table(Page("SSTab6", 0), "grdMermas"),
+    Buttons(Page("SSTab6", 0), "cmdMermas", kNuevo).Disabled(),
+    Frame(Page("SSTab6", 1), "fraDesmedros", -1),
+    Text(Inside("fraDesmedros"), "lblDesmedros", -1,
+         "¿ Ha deducido gastos por desmedros en el ejercicio gravable 2005?"),
+    Pair(Inside("fraDesmedros"), "OptDesmedros", "No|Si", Flow::Beside),
+    Data(Page("SSTab6", 1), "dtaDesmedros"),
+    Table(Page("SSTab6", 1), "grdDesmedros"),
+    Buttons(Page("SSTab6", 1), "cmdDesmedros", kNuevo).Disabled(),
+
+    Tabs(Page("SSTab4", 8), "SSTab7",
+         "Operaciones Financieras que le han Administrado|Operaciones Financieras Administradas a Terceros", 2),
+    Frame(Page("SSTab7", 0), "fraOperFinAdmin", -1),
+    Text(Inside("fraOperFinAdmin"), "lblOperFinAdmin", -1,
+         "¿Durante el 2005 le han administrado sus operaciones financieras?"),
+    Pair(Inside("fraOperFinAdmin"), "OptOperFinAdmin", "No|Si", Flow::Beside),
+    Data(Page("SSTab7", 0), "dtaOperAdministradas"),
+    Table(Page("SSTab7", 0), "grdOperAdministradas"),
+    Buttons(Page("SSTab7", 0), "cmdOperAdminis", kNuevo).Disabled(),
+    Frame(Page("SSTab7", 1), "fraOperAdminFin", -1),
+    Text(Inside("fraOperAdminFin"), "lblOperAdminFin", -1,
+         "¿Durante el 2005 ha administrado operaciones financieras que correspondan a terceros?"),
+    Pair(Inside("fraOperAdminFin"), "OptOperAdminFin", "No|Si", Flow::Beside),
+    Data(Page("SSTab7", 1), "dtaAdministradorOper"),
+    Table(Page("SSTab7", 1), "grdAdmistOperaciones"),
+    Buttons(Page("SSTab7", 1), "cmdAdministradorOper", kNuevo).Disabled(),
+
+    Frame(Page("SSTab4", 9), "fraRegalias", -1),
+    Text(Inside("fraRegalias"), "lblRegalias", -1,
+         "¿ Ha devengado Regalías a Beneficiarios Domiciliados durante el ejercicio 2005?"),
+    Pair(Inside("fraRegalias"), "OptRegalias", "No|Si", Flow::Beside),
+    Data(Page("SSTab4", 9), "dtaRegalias"),
+    Table(Page("SSTab4", 9), "grdRegalias"),
+    Buttons(Page("SSTab4", 9), "cmdRegalias", kNuevo).Disabled(),
+
+    // On the complementary tabs but on none of their pages: never in sight.
+    Box(Inside("SSTab4"), 854).At(-20000, 0, 1500, 285),
+    Box(Inside("SSTab4"), 856).At(-20000, 360, 1500, 285),
+    Box(Inside("SSTab4"), 858).At(-20000, 720, 1500, 285),
+
+    // The ITF.
+    Frame(Page("SSTab1", 6), "Frame30", -1, "Impuesto a las Transacciones Financieras", Flow::Fill),
+    Box(kItf, 155, "Monto total de pagos realizados en el ejercicio gravable"),
+    Box(kItf, 156, "Monto de pagos realiz. en el ejercicio gravable - utilizando dinero en efectivo o Medios de Pago"),
+    Box(kItf, 157, "Pagos efectuados sin utilizar dinero en efectivo ni medios de pagos"),
+    Box(kItf, 158, "15% sobre el total de pagos realizados en el ejercicio gravable  (15% de la Cas 155)"),
+    Box(kItf, 159,
+        "Base Imponible - Alícuota del Ejercicio - Exceso del 15% del Total de Pagos  (Cas 157 - Cas158)"),
+    Box(kItf, 160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"),
+
+    // The help line and the commands at the foot of the form.
+    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace),
+    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace),
+    Button(kForm, "CmdValidar", "&Validar").At(5790, 5955, 1215, 375),
+    Button(kForm, "CmdCancelar", "&Salir").At(7065, 5955, 1215, 375),
+    Button(kForm, "CmdGrabar", "&Grabar").At(8340, 5955, 1215, 375),
+    // Holds the representative's document type last chosen; never shown.
+    Text(kForm, "lblocul", -1, "lblocul").At(0, 0, 0, 0).Hidden(),
+};
+
+// ---- the grids' columns --------------------------------------------------------------------
+
+struct ValueSpec {
+  const char* value;
+  const char* display;
+};
+
+struct ColumnSpec {
+  const char* caption;
+  const char* field = nullptr;  // none: the caption is the field
+  const char* format = nullptr;
+  std::span<const ValueSpec> values = {};
+  const char* footer = nullptr;
+};
+
+struct GridSpec {
+  const char* grid;
+  const char* data;
+  std::span<const ColumnSpec> columns;
+  std::span<const ColumnSpec> more = {};  // columns shared with another grid
+  std::span<const ColumnSpec> rest = {};
+};
+
+constexpr const char* kAmount = "###,###,###,###";
+constexpr const char* kSheetAmount = "###,###,###,###;(###,###,###,###)";
+constexpr const char* kSheetResult = "###,###,###,##0;(###,###,###,##0)";
+
+constexpr ValueSpec kYesNo[] = {{"1", "SI"}, {"0", "NO"}};
+constexpr ValueSpec kCubicCentimetres[] = {
+    {"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}};
+
+constexpr ColumnSpec kRentalColumns[] = {
+    {"tip_doc_d"},
+    {"doc_id_d"},
+    {"periodo"},
+    {"Apellidos y nombres, denominación o razón social del que le alquila  o sub-alquila los bienes",
+     "des_nom_razon"},
+    {"Tipo de Documento", "tipo_doc"},
+    {"Número de Documento", "nro_doc"},
+    {"Monto  anual del alquiler (S/.)", "mto_alquiler", kAmount},
+};
+constexpr ColumnSpec kShrinkageColumns[] = {
+    {"tip_doc_d"},
+    {"Doc_id_d"},
+    {"Periodo"},
+    {"Formulario"},
+    {"Informe Técnico Elaborado por ", "ind_inf_tecnico"},
+    {"Número de Informe Técnico", "num_inf_tecnico"},
+    {"Fecha de Informe Técnico", "fec_inf_tecnico"},
+    {"Tipo de Documento", "tip_documento"},
+    {"Número de Documento", "num_documento"},
+    {"Apellidos y Nombres o Razón Social", "des_nom_razon"},
+    {"N° Coleg. Profesional", "num_colegiatura"},
+    {"Importe de la Merma en S/. ", "mto_merma", kAmount},
+};
+constexpr ColumnSpec kImpairmentColumns[] = {
+    {"tip_doc_d"},
+    {"Doc_id_d"},
+    {"Periodo"},
+    {"Formulario"},
+    {"num_corr_desm"},
+    {"Destrucción efectuada ante", "ind_destruccion"},
+    {"Tipo Documento", "tip_documento"},
+    {"Número Documento", "num_documento"},
+    {"Apellidos y nombres", "des_ape_nom"},
+    {"Identificación Juzgado de Paz", "id_juzg_paz"},
+    {"Fecha de comunicación previa a KOVAR ", "fec_com_kovar"},
+    {"Fecha de destrucción", "fec_destruccion"},
+    {"Importe del Desmedro en S/. ", "mto_desmedro", kAmount},
+};
+constexpr ColumnSpec kRoyaltyColumns[] = {
+    {"tip_doc_d"},
+    {"Doc_id_d"},
+    {"Periodo"},
+    {"Formulario"},
+    {"Fecha de Contrato", "fec_contrato"},
+    {"Tipo Doc.", "tip_documento"},
+    {"Número Documento", "num_documento"},
+    {"Nombre del Beneficiario Domiciliado", "des_ape_nom"},
+    {"Monto Devengado (S/.)", "mto_regalia", kAmount},
+};
+constexpr ColumnSpec kLossColumns[] = {
+    {"tip_doc_d"},
+    {"Doc_id_d"},
+    {"Periodo"},
+    {"Formulario"},
+    {"num_corr_perd"},
+    {"Fecha de la Pérdida Extraordinaria", "fec_perd_extra"},
+    {"¿La Pérdida está cubierta por indemnizaciones o seguros?", "ind_perd_cub", nullptr, kYesNo},
+    {"¿Es inútil ejercitar acción judicial por el hecho delictuoso?", "ind_hech_inut", nullptr, kYesNo},
+    {"¿El hecho delictuoso ha sido probado judicialmente?", "ind_hech_delic", nullptr, kYesNo},
+    {"Fecha de Resolución Judicial", "fec_res_judic"},
+    {"Identificación del Juzgado", "ind_ident_juz"},
+    {"Monto Pérdida por Caso Fortuito o Fuerza Mayor", "mto_caso_fort", kAmount},
+    {"Monto por Delitos Cometidos por Dependientes o Terceros", "mto_del_comet", kAmount},
+};
+constexpr ColumnSpec kOperationKeyColumns[] = {
+    {"tip_doc_d"}, {"Doc_id_d"}, {"Periodo"}, {"Formulario"}, {"ind_tipo_oper"}, {"correl_cont"},
+};
+constexpr ColumnSpec kAdministratorColumns[] = {
+    {"Tipo de Documento del Administrador", "tip_documento"},
+    {"Número de Documento del Administrador", "num_documento"},
+    {"Apellidos y Nombres o Razón Social del Administrador", "des_nom_razon"},
+};
+constexpr ColumnSpec kAdministeredColumns[] = {
+    {"Tipo de Documento del Administrado", "tip_documento"},
+    {"Número de Documento del Administrado", "num_documento"},
+    {"Apellidos y Nombres o Razón Social  del Administrado", "des_nom_razon"},
+};
+constexpr ColumnSpec kContractColumns[] = {
+    {"Fecha de Contrato", "fec_contrato"},
+    {"Plazo de Duración (Años)", "plazo_durac", kAmount},
+};
+constexpr ColumnSpec kDistributionColumns[] = {
+    {"Tip_doc_d"},
+    {"Doc_id_d"},
+    {"Periodo"},
+    {"Formulario"},
+    {"Tipo de Documento", "tipo_doc"},
+    {"Número de Documento", "nro_doc"},
+    {"Nombres o Razón Social", "des_nom_razon"},
+    {"Fecha de Acuerdo", "fec_dist_div"},
+    {"Importe (Base Imponible)", "mto_imp_base", kAmount},
+    {"Retención del 4.1%", "mto_retenc", "###,###,###,##0.00"},
+    {"Fecha de Pago de la Utilidad Distribuida", "fec_pago"},
+};
+constexpr ColumnSpec kNonDomiciledColumns[] = {
+    {"Beneficiario", "Beneficiario"},
+    {"País", "Pais"},
+    {"Dirección", "direccion"},
+    {"Tipo de Doc.", "tipo_doc"},
+    {"Nro. Documento", "nro_doc"},
+    {"Gastos y/o costo anual (sólo mayores a S/. 9,900). No sujeto a retención S/.", "No_retencion"},
+    {"Gastos y/o costo anual (sólo mayores a S/. 9,900). Sujeto a retención S/.", "retencion"},
+    {"Monto Retenido", "mto_retenido"},
+    {"País", "cod_pais"},
+};
+constexpr ColumnSpec kPartnerColumns[] = {
+    {"Tipo de socio, asociado, participacionista, otros", "tipo_socio"},
+    {"Apellidos y Nombres, Denominación o Razón Social  ", "des_nom_razon"},
+    {"Tipo de Documento", "tipo_doc_socio"},
+    {"Número de Documento", "nro_doc_socio"},
+    {"Fecha de Nacimiento", "fec_nac_socio"},
+    {"País de Residencia", "cod_pais"},
+    {"% de Participación sobre el capital", "porcentaje"},
+    {"Fecha en que se constituye como socio", "fec_cosnt_socio"},
+};
+constexpr ColumnSpec kVehicleColumns[] = {
+    {"Categoría de Vehículo", "cod_categ"},
+    {"Centímetros Cúbicos (cc)", "cod_categ", nullptr, kCubicCentimetres},
+    {"Placa de Rodaje", "des_placa"},
+    {"Marca", "des_marca"},
+    {"Año de Adquisición", "anho_adquisic"},
+    {"Porcentaje de Depreciación Acumulado", "por_deprec", "###.00"},
+};
+constexpr ColumnSpec kMiningHead[] = {
+    {"nro_anexo"},
+    {"Nro. Código de Concesión o U.E.A.", "nro_concesion"},
+    {"Nombre de la Concesión o U.E.A.", "des_activ_rel"},
+};
+constexpr ColumnSpec kHydrocarbonHead[] = {
+    {"nro_anexo"},
+    {"N°de Lote en Exploración y Explotación", "nro_lote"},
+    {"Descripción de la Actividad Relacionada", "des_activ_rel"},
+};
+// From "Fecha Firma Convenio" to "Resultado antes de Impto (Pérdida)": the same in both sheets.
+constexpr ColumnSpec kSheetColumns[] = {
+    {"Fecha Firma Convenio", "fec_firma_conv"},
+    {"Fecha Vigencia Convenio", "fec_vigen_conv"},
+    {"Plazo de Duración", "num_plazo_dura"},
+    {"Total Activo", "mto_tot_activo", kSheetAmount},
+    {"Total Pasivo", "mto_tot_pasivo", kSheetAmount},
+    {"Total Patrimonio", "mto_tot_patrim", kSheetAmount},
+    {"Ventas Netas", "mto_vtas_netas", kSheetAmount},
+    {"Costo de Ventas", "mto_cost_vntas", kSheetAmount},
+    {"Otros Ingresos", "mto_otros_ingr", kSheetAmount},
+    {"REI Positivo", "mto_rei_positi", kSheetAmount},
+    {"REI Negativo", "mto_rei_negati", kSheetAmount},
+    {"Otros Gastos", "mto_otros_gast", kSheetAmount},
+    {"Distribución Legal de la Renta", "mto_dis_le_rta", kSheetAmount},
+    {"Resultado antes de Impto (Utilidad)", "mto_res_utilid", kSheetResult},
+    {"Resultado antes de Impto (Pérdida)", "mto_res_perdid", kSheetResult},
+};
+constexpr ColumnSpec kMiningTail[] = {
+    {"Adiciones", "mto_adiciones", kSheetAmount},
+    {"Deducciones", "mto_deduccione", kSheetAmount},
+    {"Total Renta Imponible ó Pérdida", "mto_tot_renta", kSheetResult},
+    {"Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kSheetAmount},
+    {"Inversiones en la Amazonía", "mto_inv_amazon", kSheetAmount},
+    {"Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta"},
+    {"Impuesto a la Renta", "mto_imp_renta", kSheetResult},
+    {"Otros Créditos s/der.Devolución", "mto_crd_sd_dev", kSheetAmount},
+    {"Saldo a favor del ejercicio anterior", "mto_sld_ej_ant", kSheetAmount},
+    {"Pagos a Cuenta", "mto_pag_cuenta", kSheetAmount},
+    {"Pagos del ITAN", "mto_pagos_itan", kSheetAmount},
+    {"Otros Créditos c/der.Devolución", "mto_crd_cd_dev", kSheetAmount},
+    {"Saldo a Favor del Fisco", "mto_sld_fa_fis", kSheetResult},
+    {"Saldo a favor del Contribuyente", "mto_sld_fa_con", kSheetResult},
+};
+constexpr ColumnSpec kHydrocarbonTail[] = {
+    {"Pérdida de otros contratos o actividades", "mto_per_ot_cnt", kSheetAmount},
+    {"Adiciones", "mto_adiciones", kSheetAmount},
+    {"Deducciones", "mto_deduccione", kSheetAmount},
+    {"Total Renta Imponible", "mto_tot_renta", kSheetAmount},
+    {"Total Pérdida", "mto_tot_perdida", kSheetAmount},
+    {"Pérdida de Ejercicios Anteriores", "mto_per_ejer_a", kSheetAmount},
+    {"Inversiones en la Amazonía", "mto_inv_amazon", kSheetAmount},
+    {"Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta"},
+    {"Impuesto a la Renta", "mto_imp_renta", kSheetResult},
+};
+constexpr ColumnSpec kTrialBalanceColumns[] = {
+    {"Codigo", "codigo"},
+    {"Cuentas", "descrip", nullptr, {}, "Sub-Totales"},
+    {"   Saldos Iniciales                 Debe", "saldos_ini_d"},
+    {"   Saldos Iniciales                 Haber", "saldos_ini_h"},
+    {"    Movimimiento del                Ejercicio                          Debe", "mov_ejerci_d"},
+    {"    Movimimiento del                Ejercicio                          Haber", "mov_ejerci_h"},
+    {"  Sumas del Mayor               Debe", "suma_mayor_d"},
+    {"  Sumas del Mayor               Haber", "suma_mayor_h"},
+    {"        Saldos al                 31/12/2005                  Deudor", "saldo_deudor"},
+    {"        Saldos al                 31/12/2005                 Acreedor", "saldo_acreed"},
+    {"   Transferencias y         Cancelaciones                 Debe", "tran_cance_d"},
+    {"   Transferencias y         Cancelaciones                Haber", "tran_cance_h"},
+    {" Cuentas de Balance             Activo", "cuenta_bal_a"},
+    {" Cuentas de Balance             Pasivo", "cuenta_bal_p"},
+    {"     Resultado por              Naturaleza                 Pérdidas", "result_nat_p"},
+    {"     Resultado por              Naturaleza                Ganancias", "result_nat_g"},
+};
+
+constexpr GridSpec kGrids[] = {
+    {"grdAlquileres", "dtaAlquileres", kRentalColumns},
+    {"grdMermas", "dtaMermas", kShrinkageColumns},
+    {"grdDesmedros", "dtaDesmedros", kImpairmentColumns},
+    {"grdRegalias", "dtaRegalias", kRoyaltyColumns},
+    {"grdPerdidasExtraord", "dtaPerdidasExtraord", kLossColumns},
+    {"grdOperAdministradas", "dtaOperAdministradas", kOperationKeyColumns, kAdministratorColumns, kContractColumns},
+    {"grdAdmistOperaciones", "dtaAdministradorOper", kOperationKeyColumns, kAdministeredColumns, kContractColumns},
+    {"grdDistribucion", "dtaDistribucionUtilidades", kDistributionColumns},
+    {"grdGastos", "dtaNoDomiciliados", kNonDomiciledColumns},
+    {"grdPricipalesSocios", "dtaSocios", kPartnerColumns},
+    {"grdVehiculos", "dtaVehiculos", kVehicleColumns},
+    {"grdMineria", "dtaMineria", kMiningHead, kSheetColumns, kMiningTail},
+    {"grdHidrocarburos", "dtaHidrocarburos", kHydrocarbonHead, kSheetColumns, kHydrocarbonTail},
+    {"grdBalanceAPP", "dtaBalanceAPP", kTrialBalanceColumns},
+};
+
+// ---- the tree spread out: one item a control ---------------------------------------------
+
+struct Item {
+  forms::ControlSpec spec;  // its texts point into the tree or into Spread::texts
+  Flow flow = Flow::Row;
+  bool spacer = false;  // room at the head of a row, no control
+  std::uint32_t back = kKindColour;
+  int chosen = -1;     // design value: option chosen, check box ticked
+  bool small = false;  // a long text, written in the small face
+};
+
+std::vector<std::string_view> Pieces(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (std::size_t start = 0;;) {
+    const auto bar = text.find('|', start);
+    out.push_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return out;
+    start = bar + 1;
+  }
+}
+
+// Box numbers show with three digits, as the declaration's rows carry them.
+std::string BoxNumber(int box) {
+  std::string digits = std::to_string(box);
+  return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+// The width of an entry box: its length limit's digits, or a whole amount.
+int BoxWidth(const BoxState& state) { return state.maxLength > 0 ? std::max(300, state.maxLength * 90 + 150) : 1500; }
+
+class Spread {
+ public:
+  explicit Spread(std::span<const Node> tree) {
+    for (const auto& node : tree) Add(node);
+  }
+  std::vector<Item> items;
+
+ private:
+  std::deque<std::string> texts_;  // captions made here; a deque keeps them in place
+
+  const char* Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
+
+  static Item Of(const Node& n) {
+    return {.spec = {.kind = n.kind,
+                     .name = n.name,
+                     .index = n.index,
+                     .container = n.in.name,
+                     .containerIndex = n.in.index,
+                     .tab = n.in.tab,
+                     .left = n.left,
+                     .top = n.top,
+                     .width = n.width,
+                     .height = n.height,
+                     .caption = n.caption,
+                     .maxLength = n.maxLength,
+                     .mask = n.mask,
+                     .style = n.style,
+                     .alignment = n.alignment,
+                     .visible = n.visible,
+                     .enabled = n.enabled,
+                     .locked = n.locked},
+            .flow = n.flow,
+            .back = n.back,
+            .chosen = n.chosen};
+  }
+
+  void Add(const Node& n) {
+    if (std::string_view(n.name) == kBox) {
+      for (int box = n.index; box <= n.last; ++box) AddBox(n, box);
+    } else if (n.index == kMembers) {
+      AddMembers(n);
+    } else {
+      items.push_back(Of(n));
+    }
+  }
+
+  void AddMembers(const Node& n) {
+    const auto captions = Pieces(n.caption);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      Item member = Of(n);
+      member.spec.index = static_cast<int>(i);
+      member.spec.caption = Keep(std::string(captions[i]));
+      if (i > 0) member.flow = Flow::Beside;
+      member.chosen = n.chosen == static_cast<int>(i) ? 1 : -1;
+      items.push_back(member);
+    }
+  }
+
+  // An entry box with its design state, after its text (or the room of one) and its number.
+  void AddBox(const Node& n, int box) {
+    const BoxState& state = StateOf(box);
+    Item entry = Of(n);
+    entry.spec.index = box;
+    entry.spec.caption = nullptr;
+    entry.spec.maxLength = state.maxLength;
+    entry.spec.alignment = state.alignment;
+    entry.spec.visible = state.visible;
+    entry.spec.enabled = state.enabled;
+    entry.spec.locked = state.locked;
+    entry.back = state.back;
+    if (n.flow == Flow::Fixed) {
+      items.push_back(entry);
+      return;
+    }
+    Flow next = n.flow;
+    const auto label = [&](const char* name, const char* caption, int width) {
+      Item l = Of(n);
+      l.spec = {.kind = Kind::Label, .name = name, .index = box, .container = n.in.name,
+                .containerIndex = n.in.index, .tab = n.in.tab, .width = width, .caption = caption,
+                .visible = state.visible};
+      l.flow = next;
+      l.back = kKindColour;
+      l.chosen = -1;
+      next = Flow::Beside;
+      return l;
+    };
+    if (n.caption) {
+      items.push_back(label(kBoxText, n.caption, n.width));
+    } else if (n.flow == Flow::Row) {
+      Item room = label("", nullptr, n.width);
+      room.spacer = true;
+      items.push_back(room);
+    }
+    if (n.numbered) items.push_back(label(kBoxNumber, Keep(BoxNumber(box)), 450));
+    entry.flow = next;
+    entry.spec.width = BoxWidth(state);
+    items.push_back(entry);
+  }
+};
+
+// ---- the layout ----------------------------------------------------------------------------
+
+constexpr int kPad = 60;          // inside a frame or a tab page, at the sides and the foot
+constexpr int kCaptionTop = 210;  // the first row under a frame's caption
+constexpr int kPlainTop = 90;     // the first row of a frame without a caption
+constexpr int kTabRow = 390;      // one row of tabs
+constexpr int kGapX = 60;
+constexpr int kGapY = 30;
+constexpr int kColumnGap = 120;
+constexpr int kMaxColumns = 3;
+// The form's face and the small one of long texts: a character's width on average, a line.
+constexpr int kCharWidth = 90;
+constexpr int kLineHeight = 195;
+constexpr int kSmallCharWidth = 76;
+constexpr int kSmallLineHeight = 165;
+
+struct Area {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+int TextWidth(const char* caption, bool small = false) {
+  if (!caption) return 0;
+  std::string_view text(caption);
+  const auto marks = static_cast<long>(std::count(text.begin(), text.end(), '&'));
+  return static_cast<int>((static_cast<long>(rt::Len(text)) - marks) * (small ? kSmallCharWidth : kCharWidth));
+}
+
+// Lines of a text wrapped at `width`; words seldom fill a line to its end.
+int Lines(const char* caption, int width, bool small = false) {
+  const int room = std::max({1, width * 2 / 3, width - 300});
+  return std::max(1, (TextWidth(caption, small) + room - 1) / room);
+}
+
+// A text that would take more than two lines at `width` is written small.
+bool Small(const Item& item, int width) {
+  return !item.spacer && item.spec.kind == Kind::Label && Lines(item.spec.caption, width) > 2;
+}
+
+int TextLines(const Item& item, int width) { return Lines(item.spec.caption, width, Small(item, width)); }
+
+int TabCount(const forms::ControlSpec& tabs) {
+  return static_cast<int>(Pieces(tabs.caption ? tabs.caption : "").size());
+}
+
+class Layout {
+ public:
+  explicit Layout(std::vector<Item>& items) : items_(items) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const auto& s = items_[i].spec;
+      if (s.container) kids_[{s.container, s.containerIndex, s.tab}].push_back(i);
+    }
+  }
+
+  void PlaceAll() {
+    for (auto& item : items_)
+      if (!item.spec.container && item.flow == Flow::Fixed) PlaceWithin(item);
+  }
+
+ private:
+  struct Planned {
+    std::vector<std::size_t> items;
+    std::vector<int> widths;
+    int height = 0;  // 0: nothing of it shows
+    int least = 0;   // the width its items need at the least
+  };
+
+  std::vector<Item>& items_;
+  std::map<std::tuple<std::string_view, int, int>, std::vector<std::size_t>> kids_;
+
+  const std::vector<std::size_t>& Kids(const Item& c, int tab) const {
+    static const std::vector<std::size_t> none;
+    const auto found = kids_.find({c.spec.name, c.spec.index, tab});
+    return found == kids_.end() ? none : found->second;
+  }
+
+  static Area InsideOf(const Item& c, int width, int height) {
+    int top = c.spec.kind == Kind::Frame ? kPlainTop : kPad;
+    if (c.spec.kind == Kind::TabControl) {
+      const int perRow = std::max(1, c.spec.style);
+      top = (TabCount(c.spec) + perRow - 1) / perRow * kTabRow + kPad;
+    } else if (c.spec.caption && *c.spec.caption) {
+      top = kCaptionTop;
+    }
+    return {kPad, top, width - 2 * kPad, height - top - kPad};
+  }
+
+  // Lays out a container whose geometry is known: each page of a tab control, or a frame.
+  void PlaceWithin(Item& c) {
+    const Area inside = InsideOf(c, c.spec.width, c.spec.height);
+    const bool fixedHeight = c.flow == Flow::Fill || c.flow == Flow::Fixed;
+    if (c.spec.kind == Kind::TabControl) {
+      for (int tab = 0; tab < TabCount(c.spec); ++tab) Place(Kids(c, tab), inside, true, true);
+    } else if (c.spec.kind == Kind::Frame) {
+      Place(Kids(c, -1), inside, fixedHeight, true);
+    }
+  }
+
+  int NaturalHeight(const Item& frame, int width) {
+    const Area inside = InsideOf(frame, width, 0);
+    return inside.top + Place(Kids(frame, -1), {inside.left, inside.top, inside.width, 0}, false, false) + kPad;
+  }
+
+  // The rows of a container, as the flows start them; what fills or keeps its place is not in them.
+  std::vector<std::vector<std::size_t>> Rows(const std::vector<std::size_t>& kids) const {
+    std::vector<std::vector<std::size_t>> rows;
+    for (std::size_t i : kids) {
+      const Flow flow = items_[i].flow;
+      if (flow == Flow::Fixed || flow == Flow::Fill) continue;
+      if (rows.empty() || flow == Flow::Row || flow == Flow::Stretch) rows.emplace_back();
+      rows.back().push_back(i);
+    }
+    return rows;
+  }
+
+  // Whether the item takes a share of what its row leaves, having no width of its own.
+  static bool Shares(const Item& item) {
+    if (item.spec.width > 0) return false;
+    switch (item.spec.kind) {
+      case Kind::Label:
+      case Kind::ComboBox:
+      case Kind::Frame:
+      case Kind::Grid:
+      case Kind::TextBox: return true;
+      default: return false;
+    }
+  }
+
+  static int OwnWidth(const Item& item) {
+    if (item.spec.width > 0) return item.spec.width;
+    switch (item.spec.kind) {
+      case Kind::OptionButton:
+      case Kind::CheckBox: return TextWidth(item.spec.caption) + 420;
+      case Kind::CommandButton: return 1215;
+      case Kind::MaskedEdit: return 1215;
+      default: return 0;
+    }
+  }
+
+  static bool IsText(const Item& item) { return item.spacer || item.spec.kind == Kind::Label; }
+
+  int HeightOf(const Item& item, int width) {
+    if (item.spacer) return 0;
+    switch (item.spec.kind) {
+      case Kind::Label:
+        return TextLines(item, width) * (Small(item, width) ? kSmallLineHeight : kLineHeight) + 30;
+      case Kind::TextBox:
+      case Kind::MaskedEdit: return 285;
+      case Kind::ComboBox: return 315;
+      case Kind::OptionButton:
+      case Kind::CheckBox: return 255;
+      case Kind::CommandButton: return 375;
+      case Kind::Frame: return NaturalHeight(item, width);
+      case Kind::Grid: return 1800;
+      default: return 0;
+    }
+  }
+
+  // Widths and height of a row `width` wide. A text that would take more than two lines beside
+  // the fields of its row gets a row of its own above them.
+  std::vector<Planned> Plan(const std::vector<std::size_t>& row, int width) {
+    Planned plan{row, std::vector<int>(row.size(), 0), 0};
+    int fixed = 0, placed = 0, texts = 0, others = 0;
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      const Item& item = items_[row[j]];
+      if (item.flow == Flow::Over) continue;
+      ++placed;
+      if (!Shares(item)) {
+        fixed += OwnWidth(item);
+      } else if (IsText(item)) {
+        ++texts;
+      } else {
+        ++others;
+      }
+    }
+    plan.least = fixed + kGapX * (placed - 1);
+    const int free = std::max(0, width - plan.least);
+    const int sharers = texts + others;
+    int rest = free;  // for the sharers that are not texts
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      const Item& item = items_[row[j]];
+      if (item.flow == Flow::Over) {
+        plan.widths[j] = plan.widths[j - 1];
+      } else if (!Shares(item)) {
+        plan.widths[j] = OwnWidth(item);
+      } else if (IsText(item) && others > 0) {
+        const int natural = item.spacer ? 0 : TextWidth(item.spec.caption) + 300;
+        plan.widths[j] = std::min(natural, free / sharers);
+        rest -= plan.widths[j];
+      } else if (IsText(item)) {
+        plan.widths[j] = free / texts;
+      }
+    }
+    for (std::size_t j = 0; j < row.size(); ++j)
+      if (Shares(items_[row[j]]) && !IsText(items_[row[j]]) && items_[row[j]].flow != Flow::Over)
+        plan.widths[j] = rest / others;
+
+    const Item& head = items_[row.front()];
+    if (row.size() > 1 && head.spec.kind == Kind::Label && !head.spacer && TextLines(head, plan.widths[0]) > 2) {
+      std::vector<Planned> split = Plan({row.front()}, width);
+      const std::vector<std::size_t> rest(row.begin() + 1, row.end());
+      for (auto& p : Plan(rest, width)) split.push_back(std::move(p));
+      return split;
+    }
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      const Item& item = items_[row[j]];
+      if (item.spec.visible) plan.height = std::max(plan.height, HeightOf(item, plan.widths[j]));
+    }
+    return {plan};
+  }
+
+  // Puts a planned row at (`left`, `top`); frames in it take the row's height.
+  void Commit(const Planned& plan, int left, int top) {
+    int x = left;
+    for (std::size_t j = 0; j < plan.items.size(); ++j) {
+      Item& item = items_[plan.items[j]];
+      auto& s = item.spec;
+      if (item.flow == Flow::Over) {
+        const auto& before = items_[plan.items[j - 1]].spec;
+        s.left = before.left;
+        s.top = before.top;
+        s.width = before.width;
+        s.height = HeightOf(item, before.width);
+        continue;
+      }
+      s.left = x;
+      s.top = top;
+      s.width = plan.widths[j];
+      item.small = Small(item, s.width);
+      s.height = s.kind == Kind::Frame ? std::max(plan.height, HeightOf(item, plan.widths[j]))
+                                       : HeightOf(item, plan.widths[j]);
+      if (s.kind == Kind::Frame) PlaceWithin(item);
+      x += plan.widths[j] + kGapX;
+    }
+  }
+
+  // Lays `kids` out in `area`; returns the height they take. With a fixed height the rows go
+  // into as many columns as they need; a stretching row takes what the others leave.
+  int Place(const std::vector<std::size_t>& kids, Area area, bool fixedHeight, bool commit) {
+    for (std::size_t i : kids) {
+      Item& item = items_[i];
+      if (item.flow == Flow::Fill && commit) {
+        item.spec.left = area.left;
+        item.spec.top = area.top;
+        item.spec.width = area.width;
+        item.spec.height = area.height;
+        PlaceWithin(item);
+      } else if (item.flow == Flow::Fixed && commit) {
+        PlaceWithin(item);
+      }
+    }
+    const auto rows = Rows(kids);
+    const bool stretches = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+      return items_[row.front()].flow == Flow::Stretch;
+    });
+    if (!fixedHeight || stretches) return Stack(rows, area, stretches ? area.height : 0, commit);
+    for (int columns = 1; columns <= kMaxColumns; ++columns)
+      if (InColumns(rows, area, columns, commit)) return area.height;
+    // Too much for the container: one column that runs over its foot.
+    return Stack(rows, area, 0, commit);
+  }
+
+  // Puts the rows into `columns` columns, in their order, the tallest column as short as it
+  // can be; false when they do not fit.
+  bool InColumns(const std::vector<std::vector<std::size_t>>& rows, Area area, int columns, bool commit) {
+    const int width = (area.width - (columns - 1) * kColumnGap) / columns;
+    std::vector<Planned> plans;
+    for (const auto& row : rows)
+      for (auto& p : Plan(row, width)) plans.push_back(std::move(p));
+    if (std::any_of(plans.begin(), plans.end(), [&](const Planned& p) { return p.least > width; })) return false;
+    const auto starts = Balance(plans, columns);
+    int column = 0, y = 0;
+    std::vector<std::pair<int, int>> at;  // column and top of each planned row
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+      if (column + 1 < static_cast<int>(starts.size()) && k == starts[static_cast<std::size_t>(column) + 1]) {
+        ++column;
+        y = 0;
+      }
+      if (y + plans[k].height > area.height) return false;
+      at.emplace_back(column, y);
+      if (plans[k].height > 0) y += plans[k].height + kGapY;
+    }
+    if (commit)
+      for (std::size_t k = 0; k < plans.size(); ++k)
+        Commit(plans[k], area.left + at[k].first * (width + kColumnGap), area.top + at[k].second);
+    return true;
+  }
+
+  // Where each of `columns` columns starts, so that the tallest is as short as it can be.
+  static std::vector<std::size_t> Balance(const std::vector<Planned>& plans, int columns) {
+    static_assert(kMaxColumns <= 3, "the split is searched for two and three columns");
+    const std::size_t n = plans.size();
+    const auto tall = [&](std::size_t from, std::size_t to) {
+      int h = 0;
+      for (std::size_t k = from; k < to; ++k)
+        if (plans[k].height > 0) h += plans[k].height + kGapY;
+      return h;
+    };
+    std::vector<std::size_t> best{0};
+    int bestHeight = tall(0, n);
+    const auto consider = [&](std::vector<std::size_t> starts, int height) {
+      if (height >= bestHeight) return;
+      bestHeight = height;
+      best = std::move(starts);
+    };
+    for (std::size_t a = 1; columns > 1 && a <= n; ++a) {
+      if (columns == 2) consider({0, a}, std::max(tall(0, a), tall(a, n)));
+      for (std::size_t b = a; columns == 3 && b <= n; ++b)
+        consider({0, a, b}, std::max({tall(0, a), tall(a, b), tall(b, n)}));
+    }
+    return best;
+  }
+
+  // One column of rows; with `height` given, a stretching row takes what the others leave.
+  int Stack(const std::vector<std::vector<std::size_t>>& rows, Area area, int height, bool commit) {
+    std::vector<Planned> plans;
+    for (const auto& row : rows)
+      for (auto& p : Plan(row, area.width)) plans.push_back(std::move(p));
+    int used = 0;
+    for (const auto& p : plans)
+      if (p.height > 0) used += p.height + kGapY;
+    int y = area.top;
+    for (auto& p : plans) {
+      const bool stretch = items_[p.items.front()].flow == Flow::Stretch;
+      if (stretch) p.height += std::max(0, height - used);
+      if (commit) {
+        Commit(p, area.left, y);
+        if (stretch) items_[p.items.front()].spec.height = p.height;
+      }
+      if (p.height > 0) y += p.height + kGapY;
+    }
+    return std::max(0, y - area.top - kGapY);
+  }
+};
+
+// ---- the design that a control spec does not carry -----------------------------------------
+
+void Bind(forms::Form& form, const GridSpec& spec) {
+  std::vector<forms::GridColumn> columns;
+  for (const auto part : {spec.columns, spec.more, spec.rest})
+    for (const auto& c : part) {
+      forms::GridColumn column{.caption = c.caption, .dataField = c.field ? c.field : c.caption};
+      if (c.format) column.numberFormat = c.format;
+      for (const auto& v : c.values) column.valueItems.push_back({.value = v.value, .display = v.display});
+      if (c.footer) column.footerText = c.footer;
+      columns.push_back(std::move(column));
+    }
+  auto& grid = form.Get<forms::Grid>(spec.grid);
+  grid.SetColumns(std::move(columns));
+  grid.SetDataSource(&form.Get<forms::DataControl>(spec.data));
+}
+
+void Design(forms::Form& form, const Item& item) {
+  if (item.spacer) return;
+  forms::Control& c = *form.Find(item.spec.name, item.spec.index);
+  if (item.back != kKindColour) c.SetBackColor(item.back);
+  if (item.small) c.SetFont({.name = forms::Font().name, .size = 6.75});
+  if (item.chosen == 1) {
+    if (auto* option = dynamic_cast<forms::OptionButton*>(&c)) option->SetValue(true);
+    if (auto* check = dynamic_cast<forms::CheckBox*>(&c)) check->SetValue(1);
+  }
+}
+
+}  // namespace
+
+void BuildFrm917Controls(forms::Form& form) {
+  Spread spread(kTree);
+  Layout(spread.items).PlaceAll();
+  std::vector<forms::ControlSpec> specs;
+  specs.reserve(spread.items.size());
+  for (const auto& item : spread.items)
+    if (!item.spacer) specs.push_back(item.spec);
+  form.Build(specs);
+  for (const auto& item : spread.items) Design(form, item);
+  for (const auto& grid : kGrids) Bind(form, grid);
+  // The help line is written small, in a serif face.
+  const forms::Font help{.name = "MS Serif", .size = 6.75};
+  for (const char* line : {"TxtAyuda", "TxtAyuda1"}) form.Find(line)->SetFont(help);
+}
+
+}  // namespace zev::declaration
