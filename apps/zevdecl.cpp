@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "declaration/Frm917.h"
 #include "gui/QtDesktop.h"
 #include "platform/host/cWindows.h"
 #include "shell/Context.h"
@@ -29,6 +30,7 @@ void RegisterWindows(zev::shell::Context& ctx) {
   Register<FrmConsultas>(ctx, "FrmConsultas");
   Register<frmUbigeo>(ctx, "frmUbigeo");
   Register<FrmConsist>(ctx, "FrmConsist");
+  Register<zev::declaration::Frm917>(ctx, "Frm917");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // layout in which nothing that shows covers anything else.
 #include <gtest/gtest.h>
 
+#include "declaration/PlainBoxes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -61,20 +63,9 @@ class LayoutTest : public ::testing::Test {
 
 // ---- the entry boxes ---------------------------------------------------------------------
 
-// The boxes stored as plain rows, in the load's order, and the thirteen the form has besides.
+// The boxes stored as plain rows and the thirteen the form has besides.
 std::vector<int> ExpectedBoxes() {
-  std::vector<int> boxes;
-  const auto add = [&](int from, int to) {
-    for (int b = from; b <= to; ++b) boxes.push_back(b);
-  };
-  for (auto [from, to] : std::vector<std::pair<int, int>>{
-           {100, 101}, {103, 103}, {105, 108}, {110, 111}, {113, 113}, {123, 123}, {125, 131}, {134, 134},
-           {136, 141}, {144, 146}, {150, 150}, {155, 161}, {163, 165}, {180, 181}, {201, 201}, {208, 209},
-           {211, 212}, {215, 216}, {220, 220}, {222, 222}, {224, 228}, {240, 243}, {275, 279}, {289, 291},
-           {300, 308}, {310, 311}, {313, 317}, {325, 333}, {335, 342}, {344, 350}, {352, 356}, {358, 358},
-           {461, 464}, {466, 473}, {475, 478}, {480, 480}, {484, 487}, {489, 490}, {492, 493}, {504, 506},
-           {565, 565}, {876, 877}})
-    add(from, to);
+  std::vector<int> boxes = testing::PlainBoxes();
   EXPECT_EQ(boxes.size(), 144u);
   for (int b : {1, 2, 3, 4, 5, 6, 12, 245, 249, 264, 854, 856, 858}) boxes.push_back(b);
   std::sort(boxes.begin(), boxes.end());

@@ -1,0 +1,159 @@
+// The taxpayer choice of a new declaration, the accountant's zone and the representative's
+// document type, and the key filters of the identification fields.
+#include "declaration/Frm917.h"
+
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::declaration {
+
+namespace {
+
+constexpr const char* kYaExiste =
+    "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
+
+enum class Filtro { Ninguno, Digitos, Numerico, Nombre, Registro };
+
+// A field of the identification and how it takes keys.
+struct Campo {
+  const char* nombre;
+  int index;
+  Filtro filtro;
+  bool vaciaPortapapeles;  // a right-button press empties the clipboard, so nothing is pasted
+  bool marcaCambio;        // each key marks the declaration changed
+};
+
+constexpr Campo kCampos[] = {
+    {"TxtTelefono", -1, Filtro::Numerico, true, true},
+    {"TxtNumRuc", -1, Filtro::Ninguno, true, false},
+    {"TxtNombreA", -1, Filtro::Nombre, true, true},
+    {"TxtNombreN", -1, Filtro::Nombre, true, true},
+    {"txtApellidoRL", -1, Filtro::Nombre, true, true},
+    {"txtNombreRL", -1, Filtro::Nombre, true, true},
+    {"TxtOfReg", -1, Filtro::Registro, true, true},
+    {"TxtFicha", -1, Filtro::Registro, true, true},
+    {"TxtFolio", -1, Filtro::Registro, true, true},
+    {"TxtAsiento", -1, Filtro::Registro, true, true},
+    {"TxtActFijAmazonia", -1, Filtro::Digitos, true, true},
+    {"TxtNumOrdenE", 0, Filtro::Numerico, false, false},
+    {"TxtNumOrdenE", 1, Filtro::Numerico, false, false},
+};
+
+bool EsDigito(int k) { return k >= '0' && k <= '9'; }
+bool EsLetra(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
+
+// The key as the field takes it; 0 discards it.
+int Filtra(const family::ZEVUtil& util, Filtro filtro, int key) {
+  switch (filtro) {
+    case Filtro::Digitos: return EsDigito(key) || key == forms::keys::Back ? key : 0;
+    case Filtro::Numerico: return util.TeclaNumerica(key, false);
+    case Filtro::Nombre:
+    case Filtro::Registro: {
+      const int k = util.TeclaTexto(key);
+      const int separador = filtro == Filtro::Nombre ? ' ' : '-';
+      return EsLetra(k) || EsDigito(k) || k == separador || k == forms::keys::Back ? k : 0;
+    }
+    case Filtro::Ninguno: break;
+  }
+  return key;
+}
+
+}  // namespace
+
+void Frm917::BindIdentificacion() {
+  using forms::Event;
+  using forms::EventArgs;
+  Lista("CmbRuc").On(Event::Click, [this](EventArgs&) { CmbRuc_Click(); });
+  Lista("CmbZona").On(Event::Click, [this](EventArgs&) { CmbZona_Click(); });
+  Lista("CmbZona").On(Event::KeyPress, [this](EventArgs& a) { CmbZona_KeyPress(a.keyAscii); });
+  Lista("cboTipDocRepLegal").On(Event::Click, [this](EventArgs&) { cboTipDocRepLegal_Click(); });
+  for (const auto& c : kCampos) {
+    auto& campo = Texto(c.nombre, c.index);
+    if (c.filtro != Filtro::Ninguno)
+      campo.On(Event::KeyPress, [this, c](EventArgs& a) {
+        if (a.keyAscii == forms::keys::Return) shell::ModFuncionesGenerales::EnviaTecla(*this, "TAB");
+        a.keyAscii = Filtra(*ctx_.oUtil, c.filtro, a.keyAscii);
+        if (c.marcaCambio) AlgunCambio = true;
+      });
+    if (c.vaciaPortapapeles)
+      campo.On(Event::MouseDown, [this](EventArgs& a) {
+        if (a.button == forms::mouse::Right) ctx_.desktop.ClearClipboard();
+      });
+  }
+  Array<forms::TextBox>("TxtNumOrdenE").On(Event::Change, [this](EventArgs&) { AlgunCambio = true; });
+}
+
+void Frm917::CmbRuc_Click() {
+  auto& lista = Lista("CmbRuc");
+  if (iAccion == 0 && !EmpiezaDeNuevo()) return;
+  // The name first: its change empties the boxes.
+  AsignaTexto(Texto("TxtRazon"), rt::Mid(lista.Text(), 16, 50));
+  lista.SetWidth(1370);
+  shell::mod_Combo::AnchoLista(ctx_, lista, 65);
+  if (iAccion != 0) return;
+
+  const std::string ruc = rt::Trim(rt::Left(lista.Text(), 11));
+  db::Snapshot cabecera;
+  try {
+    cabecera = ctx_.dbDatos.Query(
+        "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
+        {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+  } catch (const rt::RuntimeError& e) {
+    MuestraError(e);
+    sRuc.clear();
+    return;
+  }
+  if (!cabecera.Empty()) {
+    Pestanas("SSTab1").SetTab(0);
+    sPuedeRegistrar = "N";
+    ctx_.desktop.MsgBox(kYaExiste, forms::mb::Critical | forms::mb::OKOnly, Caption());
+    lista.SetFocus();
+    sRuc.clear();
+    return;
+  }
+  sPuedeRegistrar = "S";
+  sRuc = ruc;
+  Texto("TxtTelefono").SetFocus();
+  MuestraEnBarra(ruc, rt::Trim(Texto("TxtRazon").Text()));
+  AlgunCambio = true;
+}
+
+// The working rows belong to the taxpayer they were entered for: another pick must not
+// carry them over to the next taxpayer, nor show a refused taxpayer's rows.
+bool Frm917::EmpiezaDeNuevo() {
+  try {
+    CargaTablasTrabajo("");
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    MuestraError(e);
+    sRuc.clear();
+    return false;
+  }
+}
+
+void Frm917::CmbZona_Click() {
+  auto& zona = Lista("CmbZona");
+  shell::mod_Combo::AnchoLista(ctx_, zona, 40);
+  TxtValor(209).SetText(rt::Right(zona.Text(), 2));
+  AlgunCambio = true;
+}
+
+void Frm917::CmbZona_KeyPress(int& keyAscii) {
+  if (keyAscii == forms::keys::Return) shell::ModFuncionesGenerales::EnviaTecla(*this, "TAB");
+}
+
+void Frm917::cboTipDocRepLegal_Click() {
+  const std::string item = Lista("cboTipDocRepLegal").Text();
+  const std::string codigo = rt::Left(item, 2);
+  auto& ultimo = Get<forms::Label>("lblocul");
+  // The number belonged to another type; a loaded number stays.
+  if (codigo != ultimo.Caption() && !bCargando) TxtValor(226).SetText("");
+  ultimo.SetCaption(codigo);
+  TxtValor(225).SetText(codigo);
+  TxtValor(226).SetMaxLength(static_cast<int>(rt::Val(rt::Mid(item, 68, 2))));
+  AlgunCambio = true;
+}
+
+}  // namespace zev::declaration

@@ -1,0 +1,193 @@
+// The identification section as the form opens: the taxpayer list of a new declaration or
+// the fixed taxpayer of an opened one, the zone and document-type lists, and the option
+// answers turned back into chosen buttons.
+#include "declaration/Frm917.h"
+
+#include "platform/forms/Grid.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::declaration {
+
+namespace {
+
+constexpr long kBlancosZona = 115;  // the zone list's first item
+constexpr long kAnchoNombreZona = 25;
+constexpr long kBlancosAntesDeZona = 100;  // keep the zone's code out of sight
+constexpr long kBlancosAntesDeNombre = 7;  // between RUC and name in the taxpayer list
+
+}  // namespace
+
+void Frm917::pCargaIdent(std::int16_t& accion) {
+  auto& ruc = Lista("CmbRuc");
+  auto& numRuc = Texto("TxtNumRuc");
+  auto& razon = Texto("TxtRazon");
+  auto& telefono = Texto("TxtTelefono");
+  if (accion == 0) {
+    pCargaComboRuc();
+    shell::mod_Combo::AnchoLista(ctx_, ruc, 65);
+    // In the place of the RUC box, which a new declaration does not show.
+    ruc.Move(numRuc.Left(), numRuc.Top() - 5, ruc.Width(), ruc.Height());
+    MuestraEnBarra("", "");
+    numRuc.SetEnabled(false);
+    numRuc.SetVisible(false);
+    ruc.SetEnabled(true);
+    ruc.SetVisible(true);
+    razon.SetEnabled(false);
+    telefono.SetEnabled(true);
+    Habilita("Label1", 15, false);
+    TxtValor(220).SetEnabled(false);
+    Habilita("Label1", 9, false);
+    auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
+    fecha.SetBackColor(forms::colors::ButtonFace);
+    fecha.SetEnabled(false);
+    Opcion("OptLeyAmazonia", 0).SetValue(true);
+    Opcion("OptUbicAmazonia", 0).SetValue(true);
+    // Run whether or not choosing the buttons ran them.
+    OptLeyAmazonia_Click(0);
+    OptUbicAmazonia_Click(0);
+  } else if (accion == 1) {
+    MuestraEnBarra(sRuc, sRazon);
+    ruc.SetEnabled(false);
+    ruc.SetVisible(false);
+    numRuc.SetEnabled(false);
+    razon.SetEnabled(false);
+    telefono.SetEnabled(true);
+    // The name's change puts the declaration on the form; it finds the header by the RUC box.
+    numRuc.SetText(sRuc);
+    AsignaTexto(razon, sRazon);
+
+    auto& zona = Lista("CmbZona");
+    const std::string codigoZona = rt::Trim(TxtValor(209).Text());
+    for (int i = 0; i < zona.ListCount(); ++i)
+      if (rt::Right(zona.List(i), 2) == codigoZona) {
+        zona.SetListIndex(i);
+        break;
+      }
+    auto& tipoDoc = Lista("cboTipDocRepLegal");
+    const std::string codigoTipo = rt::Trim(TxtValor(225).Text());
+    for (int i = 0; i < tipoDoc.ListCount(); ++i)
+      if (rt::Left(tipoDoc.List(i), 2) == codigoTipo) {
+        tipoDoc.SetListIndex(i);
+        break;
+      }
+    RestauraRespuestas();
+    Calcular113();
+    TxtValor(113).SetText(sCasilla113);
+    TxtValor(113).SetText(rt::Format(sCasilla113, "###,###,###,###"));
+  }
+}
+
+void Frm917::pCargaComboRuc() {
+  const auto sql = shell::ModFuncionesGenerales::SQLContribuyentes(ctx_, ctx_.sFormularioDecl);
+  auto& lista = Lista("CmbRuc");
+  for (const auto& fila : ctx_.dbDatos.Query(sql.text, sql.params))
+    lista.AddItem(rt::Trim(rt::Left(fila["Doc_id_d"].Text(), 11)) + rt::Space(kBlancosAntesDeNombre) +
+                  fila["Nombre"].Text());
+}
+
+void Frm917::pCargaComboZona() {
+  auto& lista = Lista("CmbZona");
+  const auto filas = ctx_.dbDatos.Query("SELECT argumento, funcion FROM PARAM WHERE numero='030' ; ");
+  lista.AddItem(rt::Space(kBlancosZona));
+  for (const auto& fila : filas)
+    lista.AddItem(rt::Left(fila["funcion"].Text(), kAnchoNombreZona) + rt::Space(kBlancosAntesDeZona) +
+                  fila["argumento"].Text());
+}
+
+// The document types a distribution's counterpart may carry (character 88 of the record),
+// shown by their short names in the distribution list.
+void Frm917::pCargaTipoDocDistrib() {
+  auto& grid = Get<forms::Grid>("grdDistribucion");
+  for (int col = 0; col < grid.ColumnCount(); ++col) {
+    if (grid.Column(col).dataField != "tipo_doc") continue;
+    auto& columna = grid.EditColumn(col);
+    const auto filas = ctx_.dbDatos.Query(
+        "Select funcion,argumento From param Where numero='044' Order by val(argumento)");
+    for (const auto& fila : filas) {
+      const std::string funcion = fila["funcion"].Text();
+      if (rt::Mid(funcion, 88, 1) != "1") continue;
+      columna.valueItems.push_back({.value = rt::CStr(rt::Val(fila["argumento"].Text())),
+                                    .display = rt::Mid(funcion, 32, 12)});
+    }
+    grid.ColumnsChanged();
+    return;
+  }
+}
+
+// A new declaration never shows what is stored under another taxpayer: every pick starts
+// from empty boxes.
+void Frm917::TxtRazon_Change() {
+  if (iAccion == 0) VaciaCasillas();
+}
+
+void Frm917::VaciaCasillas() {
+  for (int n : aCasillas) TxtValor(n).SetText("");
+}
+
+// The option answers in the order they are restored: several handlers clear answers that
+// come later in this order.
+void Frm917::RestauraRespuestas() {
+  struct Respuesta {
+    std::string Frm917::*texto;
+    const char* control;
+    int casilla = -1;  // check boxes: the member of the array
+  };
+  static constexpr Respuesta kRespuestas[] = {
+      {&Frm917::sTipoCont, "OptTipoCont"},
+      {&Frm917::sIngAnual, "OptIngAnual"},
+      {&Frm917::sConvEstab, "OptConvEstab"},
+      {&Frm917::sDomiciliado, "OptDomiciliado"},
+      {&Frm917::sActEco, "OptActEco"},
+      {&Frm917::sLeyAmazonia, "OptLeyAmazonia"},
+      {&Frm917::sUbicAmazonia, "OptUbicAmazonia"},
+      {&Frm917::sDomFiscal, "OptDomFiscal"},
+      {&Frm917::sZona, "OptZona"},
+      {&Frm917::sAlquileres, "OptAlquileres"},
+      {&Frm917::sInafectacion, "OptInafectacion"},
+      {&Frm917::sDonaciones, "OptDonaciones"},
+      {&Frm917::sContMonExt, "OptContMonExt"},
+      {&Frm917::sDecPagMonExt, "OptDecPagMonExt"},
+      {&Frm917::sBeneficiosTrib, "OptBeneficiosTrib"},
+      {&Frm917::sMineria, "OptMineria"},
+      {&Frm917::sHidrocarburos, "OptHidrocarburos"},
+      {&Frm917::sReorganizacion, "OptReorganizacion"},
+      {&Frm917::sItan, "OptItan"},
+      {&Frm917::sItanAnexo, "OptItanAnexo"},
+      {&Frm917::sItanGasto, "chkItanPagos", 0},
+      {&Frm917::sItanCredito, "chkItanPagos", 1},
+      {&Frm917::sMermas, "OptMermas"},
+      {&Frm917::sDesmedros, "OptDesmedros"},
+      {&Frm917::sRegalias, "OptRegalias"},
+      {&Frm917::sPerdidaExtraord, "OptPerdidaExtraord"},
+      {&Frm917::sITF, "OptITF"},
+      {&Frm917::sOperFinAdmin, "OptOperFinAdmin"},
+      {&Frm917::sOperAdminFin, "OptOperAdminFin"},
+      {&Frm917::sArrastre2005, "OptArrastre2005"},
+      {&Frm917::sRectifica, "OptRectifica"},
+  };
+  for (const auto& r : kRespuestas) {
+    const std::string valor = rt::Trim(this->*r.texto);
+    if (valor != "0" && valor != "1") continue;
+    const int elegido = valor == "1" ? 1 : 0;
+    if (r.casilla >= 0) {
+      Get<forms::CheckBox>(r.control, r.casilla).SetValue(elegido);
+      continue;
+    }
+    Opcion(r.control, elegido).SetValue(true);
+    const std::string_view control = r.control;
+    if (control == "OptZona") Habilita("CmdZona1", -1, true);
+    // Not rectifying and no benefit answered: the benefit date has nothing to date.
+    if (control == "OptRectifica" && elegido == 0 && !Opcion("OptBeneficiosTrib", 0).Value() &&
+        !Opcion("OptBeneficiosTrib", 1).Value()) {
+      Habilita("Label1", 9, false);
+      auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
+      fecha.SetBackColor(forms::colors::ButtonFace);
+      fecha.SetEnabled(false);
+    }
+  }
+}
+
+}  // namespace zev::declaration

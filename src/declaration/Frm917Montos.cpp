@@ -1,0 +1,14 @@
+#include "declaration/Frm917Montos.h"
+
+#include "runtime/Decimal.h"
+#include "runtime/Numbers.h"
+
+namespace zev::declaration {
+
+double Monto(std::string_view texto) {
+  if (const auto numero = rt::Decimal::ParseNumeric(texto))
+    return rt::Val(numero->Rounded(0, rt::Rounding::HalfAwayFromZero).ToPlain());
+  return rt::Val(texto);
+}
+
+}  // namespace zev::declaration

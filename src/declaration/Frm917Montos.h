@@ -1,0 +1,18 @@
+#pragma once
+// Box amounts as the declaration form reads and writes them. A box's amount lives only in
+// the text of its entry box; results are written in one of three patterns, rounded to whole
+// nuevos soles, halves away from zero.
+#include <string_view>
+
+namespace zev::declaration {
+
+inline constexpr const char* kPlano = "###,###,###,##0";
+inline constexpr const char* kParentesis = "(###,###,###,##0)";  // deductions, credits, losses
+inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
+
+// The amount of a box's text. A number by the amount rules ("1,234", "(1,234)", "-5",
+// " 12.5 ") is rounded to a whole one first; any other text reads by the number it begins
+// with ("12abc" 12, "abc" and "" 0).
+double Monto(std::string_view texto);
+
+}  // namespace zev::declaration

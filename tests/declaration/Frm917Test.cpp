@@ -1,0 +1,538 @@
+// The declaration form as it opens: new, registered and sent declarations on an installed
+// family database, the taxpayer choice, the income tax and the monthly sums it computes, the
+// Amazon answers and the identification fields, and a load that fails part-way.
+#include "declaration/Frm917.h"
+
+#include <gtest/gtest.h>
+
+#include "declaration/PlainBoxes.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/family/ZEVStatBar.h"
+#include "platform/forms/User.h"
+#include "runtime/Text.h"
+#include "shell/InstalledContext.h"
+#include "shell/MDIFrm.h"
+#include "shell/ModObjetos.h"
+
+namespace zev::declaration {
+namespace {
+
+using forms::MsgResult;
+
+constexpr const char* kAlfa = "20500000008";
+constexpr const char* kBeta = "20601234565";
+constexpr const char* kGamma = "20131312955";
+constexpr const char* kYaExiste =
+    "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
+
+
+class Frm917Test : public shell::testing::InstalledContextTest {
+ protected:
+  void SetUp() override {
+    InstalledContextTest::SetUp();
+    ctx.sPeriodoDecl = "2005";
+    ctx.sFormularioDecl = "0917";
+    ctx.sSysUser = "CONTADOR";
+    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
+    ctx.mdi = mdi_.get();
+    auto& db = ctx.dbDatos;
+    db.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
+    for (const auto& [ruc, nombre, usuario] : {std::tuple{kAlfa, "ALFA S.A.", "CONTADOR"},
+                                               {kBeta, "BETA S.A.C.", "CONTADOR"},
+                                               {kGamma, "GAMMA E.I.R.L.", "CONTADOR"},
+                                               {"20499999993", "DE OTRO USUARIO S.A.", "OTRO"}})
+      db.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, usuario});
+    ctx.windows.Register("Frm917", [this](shell::Context& c) {
+      auto form = std::make_unique<Frm917>(c);
+      if (antesDeCargar_) antesDeCargar_(*form);
+      return form;
+    });
+  }
+  void TearDown() override {
+    ctx.mdi = nullptr;
+    mdi_.reset();
+    InstalledContextTest::TearDown();
+  }
+
+  // Opens a declaration as the menu and the lists do and acts inside it as the user.
+  void Abre(int accion, const std::vector<std::string>& datos, const std::function<void(Frm917&)>& mientras) {
+    desktop.OnModal("Frm917", [&](forms::Form& f) {
+      mientras(dynamic_cast<Frm917&>(f));
+      f.Unload();
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, accion, datos);
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+  void AbreNueva(const std::function<void(Frm917&)>& mientras) { Abre(0, {}, mientras); }
+
+  static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
+  static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
+    return f.Get<forms::OptionButton>(par, i);
+  }
+  // Brings the tab pages that hold `c` to the front, as the user does before using it.
+  static forms::Control& Muestra(forms::Control& c) {
+    for (forms::Control* at = &c; at->Container(); at = at->Container())
+      if (auto* pestanas = dynamic_cast<forms::TabControl*>(at->Container())) pestanas->SetTab(at->ContainerTab());
+    return c;
+  }
+  const family::ZEVStatBar& Barra() const { return mdi_->StatusBar(); }
+
+  // ---- rows ----
+  void Cabecera(const std::string& ruc) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, '0')",
+        {ruc});
+  }
+  void Casilla(const std::string& ruc, const std::string& casilla, const std::string& valor) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+        {ruc, casilla, valor});
+  }
+  void Mensual(const std::string& ruc, const std::string& mes, const std::string& tipo, const std::string& saluti) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti, compen, otrcre,"
+        " pago_r, factor, cNumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, ' ', ' ', ' ', 0, '000000')",
+        {ruc, mes, tipo, saluti});
+  }
+  void Trabajo(const std::string& mes, const std::string& tipo, const std::string& saluti,
+               const std::string& compen = " ", const std::string& otrcre = " ", const std::string& pago = " ") {
+    ctx.dbDatos.Execute(
+        "INSERT INTO TMPACTA (per_pag, tipo_asist, saluti, compen, otrcre, pago_r, factor) VALUES (?, ?, ?, ?, ?, ?, 0)",
+        {mes, tipo, saluti, compen, otrcre, pago});
+  }
+  // A row of every working table, as an earlier declaration would have left it.
+  void FilasDeOtraDeclaracion() {
+    Trabajo("200503", "4", "500");
+    for (const auto& tabla : TablasDetalle()) {
+      std::string nombres, marcas;
+      db::Params valores;
+      for (const auto& c : ctx.dbDatos.Columns(tabla)) {
+        nombres += (nombres.empty() ? "" : ", ") + c.name;
+        marcas += marcas.empty() ? "?" : ", ?";
+        if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) valores.emplace_back("1");
+        else if (c.type == db::ColumnType::Date) valores.emplace_back(rt::DateTime::Serial(2005, 6, 1));
+        else valores.emplace_back(1);
+      }
+      ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + nombres + ") VALUES (" + marcas + ")", valores);
+    }
+  }
+  std::vector<std::string> TablasDetalle() {
+    std::vector<std::string> out;
+    for (const auto& t : ctx.dbDatos.Tables())
+      if (rt::UCase(t).starts_with("TMPF917")) out.push_back(t);
+    return out;
+  }
+  long Filas(const std::string& tabla) {
+    return static_cast<long>(ctx.dbDatos.Query("SELECT COUNT(*) FROM " + tabla).First()[0].Integer());
+  }
+  // The working tables that hold rows.
+  std::map<std::string, long> ConFilas() {
+    std::map<std::string, long> out;
+    auto tablas = TablasDetalle();
+    tablas.push_back("TMPACTA");
+    for (const auto& t : tablas)
+      if (const long n = Filas(t)) out[t] = n;
+    return out;
+  }
+
+  std::unique_ptr<shell::MDIFrm> mdi_;
+  std::function<void(Frm917&)> antesDeCargar_;
+};
+
+TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) {
+  FilasDeOtraDeclaracion();
+  AbreNueva([&](Frm917& f) {
+    const auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
+    EXPECT_TRUE(ruc.Visible() && ruc.Enabled());
+    ASSERT_EQ(ruc.ListCount(), 3);
+    EXPECT_EQ(ruc.List(0), std::string(kGamma) + "       GAMMA E.I.R.L.");
+    EXPECT_EQ(ruc.List(1), std::string(kAlfa) + "       ALFA S.A.");
+    EXPECT_EQ(ruc.List(2), std::string(kBeta) + "       BETA S.A.C.");
+    EXPECT_EQ(ruc.DropDownWidth(), 63 * desktop.AverageCharWidth());
+    EXPECT_EQ(f.ActiveControl(), &ruc);
+    EXPECT_FALSE(f.Get<forms::TextBox>("TxtNumRuc").Visible());
+    EXPECT_FALSE(f.Get<forms::TextBox>("TxtRazon").Enabled());
+    EXPECT_FALSE(f.Get<forms::Frame>("fraNOrden").Visible());
+    EXPECT_EQ(Barra().numdoc(), "");
+    EXPECT_EQ(Barra().razonsocial(), "");
+
+    EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
+    EXPECT_EQ(Caja(f, 128).Text(), "(0)");
+    EXPECT_EQ(Caja(f, 131).Text(), "");
+    EXPECT_EQ(Caja(f, 113).Text(), "0");
+    EXPECT_EQ(ctx.sTasaRenta, "30");
+
+    // Both Amazon questions answered No: the regime part is closed.
+    EXPECT_TRUE(Opcion(f, "OptLeyAmazonia", 0).Value() && Opcion(f, "OptUbicAmazonia", 0).Value());
+    EXPECT_FALSE(f.Get<forms::Frame>("Frame20").Enabled());
+    EXPECT_FALSE(f.Get<forms::TextBox>("TxtOfReg").Enabled());
+    EXPECT_FALSE(f.Get<forms::MaskedEdit>("MkePeriodo").Enabled());
+    EXPECT_FALSE(f.Get<forms::TabControl>("SSTab2").TabVisible(2));
+    for (int tab : {3, 4, 5}) EXPECT_FALSE(f.Get<forms::TabControl>("SSTab3").TabVisible(tab));
+
+    const auto& zona = f.Get<forms::ComboBox>("CmbZona");
+    EXPECT_EQ(zona.List(0), rt::Space(115));
+    EXPECT_EQ(zona.List(15), rt::Left("LIMA" + rt::Space(25), 25) + rt::Space(100) + "15");
+    const auto& tipoDoc = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+    EXPECT_EQ(tipoDoc.List(0), rt::Space(75));
+    EXPECT_EQ(tipoDoc.DropDownWidth(), 13 * desktop.AverageCharWidth());
+    EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+  });
+}
+
+TEST_F(Frm917Test, ADeclaredTaxpayerIsRefusedAndNothingOfItOrOfThePreviousTaxpayerStays) {
+  Cabecera(kBeta);
+  Casilla(kBeta, "100", "5000");
+  Mensual(kBeta, "200503", "4", "900");
+  AbreNueva([&](Frm917& f) {
+    auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
+    forms::user::Choose(ruc, 1);  // ALFA, free
+    EXPECT_EQ(f.sRuc, kAlfa);
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "   ALFA S.A.");
+    EXPECT_EQ(Barra().numdoc(), kAlfa);
+    EXPECT_EQ(Barra().razonsocial(), "ALFA S.A.");
+    EXPECT_EQ(f.ActiveControl(), &f.Get<forms::TextBox>("TxtTelefono"));
+    EXPECT_TRUE(f.AlgunCambio);
+
+    // What the user enters for ALFA: a box and a monthly row.
+    Trabajo("200503", "4", "500");
+    Caja(f, 128).SetText("");
+    EXPECT_EQ(Caja(f, 128).Text(), "(500)");
+    Caja(f, 100).SetText("1,234");
+
+    desktop.Answer(MsgResult::OK, kYaExiste);
+    forms::user::Choose(ruc, 2);  // BETA, declared
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+    EXPECT_EQ(desktop.Messages().back().title, Frm917::kCaption);
+    EXPECT_EQ(f.sRuc, "");
+    EXPECT_EQ(f.ActiveControl(), &ruc);
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "   BETA S.A.C.");
+    EXPECT_EQ(Caja(f, 100).Text(), "");
+    EXPECT_EQ(Caja(f, 128).Text(), "(0)");
+    EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
+
+    forms::user::Choose(ruc, 0);  // GAMMA, free
+    EXPECT_EQ(f.sRuc, kGamma);
+    EXPECT_EQ(Barra().numdoc(), kGamma);
+  });
+  EXPECT_EQ(desktop.Prompts(), std::vector<std::string>{kYaExiste});
+}
+
+TEST_F(Frm917Test, PickingAnotherFreeTaxpayerStartsFromEmptyWorkingTables) {
+  AbreNueva([&](Frm917& f) {
+    auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
+    forms::user::Choose(ruc, 1);
+    Trabajo("200601", "9", "700");
+    Caja(f, 131).SetText("x");
+    EXPECT_EQ(Caja(f, 131).Text(), "(700)");
+    forms::user::Choose(ruc, 0);
+    EXPECT_EQ(f.sRuc, kGamma);
+    EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
+    EXPECT_EQ(Caja(f, 131).Text(), "");
+  });
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(Frm917Test, ARegisteredDeclarationOpensWithItsTaxpayerZoneAndDocumentType) {
+  Cabecera(kAlfa);
+  for (const auto& [casilla, valor] : {std::pair{"209", "15"}, {"225", "01"}, {"226", "12345678"}})
+    Casilla(kAlfa, casilla, valor);
+  Mensual(kAlfa, "200501", "4", "175");
+  Mensual(kAlfa, "200603", "9", "1500");
+  Mensual(kBeta, "200502", "4", "999");
+  // The stored boxes as they stand on the form when the identification is set up.
+  antesDeCargar_ = [](Frm917& f) {
+    Caja(f, 209).SetText("15");
+    Caja(f, 225).SetText("01");
+    Caja(f, 226).SetText("12345678");
+  };
+  Abre(1, {kAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
+    const auto& numRuc = f.Get<forms::TextBox>("TxtNumRuc");
+    EXPECT_EQ(numRuc.Text(), kAlfa);
+    EXPECT_TRUE(numRuc.Visible());
+    EXPECT_FALSE(numRuc.Enabled());
+    EXPECT_FALSE(f.Get<forms::ComboBox>("CmbRuc").Visible());
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "ALFA S.A.");
+    EXPECT_EQ(Barra().numdoc(), kAlfa);
+    EXPECT_EQ(Barra().razonsocial(), "ALFA S.A.");
+    EXPECT_EQ(f.ActiveControl(), &f.Get<forms::TextBox>("TxtTelefono"));
+
+    const auto& zona = f.Get<forms::ComboBox>("CmbZona");
+    EXPECT_EQ(rt::Trim(rt::Left(zona.Text(), 25)), "LIMA");
+    EXPECT_EQ(Caja(f, 209).Text(), "15");
+    const auto& tipoDoc = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+    EXPECT_EQ(rt::Left(tipoDoc.Text(), 7), "01  -  ");
+    EXPECT_EQ(f.Get<forms::Label>("lblocul").Caption(), "01");
+    EXPECT_EQ(Caja(f, 226).Text(), "12345678");  // the loaded number stays
+    EXPECT_EQ(Caja(f, 226).MaxLength(), 8);
+
+    EXPECT_EQ(ConFilas(), (std::map<std::string, long>{{"TMPACTA", 2}}));
+    EXPECT_EQ(Caja(f, 128).Text(), "(175)");
+    EXPECT_EQ(Caja(f, 131).Text(), "(1,500)");
+    EXPECT_FALSE(f.Get<forms::Frame>("fraNOrden").Visible());
+    EXPECT_TRUE(f.Get<forms::CommandButton>("CmdValidar").Enabled());
+  });
+}
+
+TEST_F(Frm917Test, ASentCopyOpensLockedWithItsOrderNumber) {
+  struct Caso {
+    double norden;
+    const char* visto;
+  };
+  for (const auto& c : {Caso{123456, "123456"}, Caso{0, ""}}) {
+    SCOPED_TRACE(c.visto);
+    ctx.dbDatos.Execute("DELETE FROM HCAB");
+    ctx.dbDatos.Execute("DELETE FROM HACTA");
+    ctx.dbDatos.Execute(
+        "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
+        " VALUES (6, ?, '2005', '0917', '001', ?, ?, 'CTRL01', '0')",
+        {kAlfa, c.norden, rt::DateTime::Serial(2006, 3, 1)});
+    ctx.dbDatos.Execute(
+        "INSERT INTO HACTA (tip_doc_d, doc_id_d, periodo, formulario, correl, per_pag, tipo_asist, saluti, compen,"
+        " otrcre, pago_r, factor, cNumero) VALUES (6, ?, '2005', '0917', '001', '200502', '4', '300', ' ', ' ', ' ',"
+        " 0, '000000')",
+        {kAlfa});
+    Abre(1, {kAlfa, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
+      const std::vector<int> abiertas{103, 105, 108, 128, 301, 303, 304, 335, 337};
+      for (int n : testing::PlainBoxes()) {
+        if (std::find(abiertas.begin(), abiertas.end(), n) != abiertas.end()) continue;
+        EXPECT_TRUE(Caja(f, n).Locked()) << n;
+        EXPECT_EQ(Caja(f, n).BackColor(), forms::colors::ButtonFace) << n;
+      }
+      // The assistant boxes keep their own state: their dialogs show the sent rows.
+      for (int n : abiertas) EXPECT_EQ(Caja(f, n).BackColor(), forms::colors::Cyan) << n;
+      EXPECT_FALSE(Caja(f, 113).Enabled());
+      EXPECT_FALSE(f.Get<forms::CommandButton>("CmdValidar").Enabled());
+      EXPECT_FALSE(f.Get<forms::TextBox>("TxtTelefono").Enabled());
+      EXPECT_FALSE(f.Get<forms::ComboBox>("CmbZona").Enabled());
+      EXPECT_FALSE(Opcion(f, "OptMermas", 1).Enabled());
+      EXPECT_FALSE(f.Get<forms::CommandButton>("cmdSocios", 3).Enabled());
+      EXPECT_FALSE(f.Get<forms::CommandButton>("cmdDistribucion", 3).Enabled());
+      EXPECT_TRUE(f.Get<forms::Frame>("fraNOrden").Visible());
+      EXPECT_EQ(f.Get<forms::TextBox>("TxtNumOrdenE", 0).Text(), c.visto);
+      EXPECT_EQ(Caja(f, 128).Text(), "(300)");
+    });
+  }
+}
+
+TEST_F(Frm917Test, AFailingLoadTellsTheUserEmptiesTheWorkingTablesAndCloses) {
+  FilasDeOtraDeclaracion();
+  ctx.dbDatos.DropTable("TMPF917CASEF");
+  desktop.Answer(MsgResult::OK);
+  shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  const auto& m = desktop.Messages()[0];
+  EXPECT_TRUE(m.prompt.starts_with("No se pudo cargar la declaración.\nError Número : ")) << m.prompt;
+  EXPECT_EQ(m.Icon(), forms::mb::Critical);
+  EXPECT_EQ(m.title, Frm917::kCaption);
+  EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
+  EXPECT_TRUE(desktop.ShownForms().empty());
+  EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+}
+
+// The income tax and the boxes before it, from a new declaration whose Amazon questions are
+// answered No.
+TEST_F(Frm917Test, IncomeTaxByRegime) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<const char*, int>> opciones;
+    const char* beneficio;  // code of the tax-benefit list, "" none
+    std::vector<std::pair<int, const char*>> casillas;  // written in this order
+    std::map<int, std::string> esperado;
+    const char* tasa;
+    bool bloqueada;
+  };
+  const Caso casos[] = {
+      {"general", {}, "", {{100, "1234"}},
+       {{106, "1,234"}, {107, "(0)"}, {110, "1,234"}, {111, "(0)"}, {113, "370"}}, "30", true},
+      {"additions and deductions", {}, "", {{100, "5,000"}, {103, "1,000"}, {105, "(1,000)"}},
+       {{106, "5,000"}, {107, "(0)"}}, "30", true},
+      {"loss of the year", {}, "", {{100, "5,000"}, {103, "1,000"}, {105, "(1,000)"}, {101, "(6,000)"}},
+       {{106, "0"}, {107, "(1,000)"}, {110, "0"}, {113, "0"}}, "30", true},
+      {"compensation above the income", {}, "", {{100, "1,000"}, {108, "(1,500)"}}, {{110, "0"}}, "30", true},
+      {"exempt", {{"OptTipoCont", 1}}, "", {{100, "10,000"}}, {{113, "0"}}, "0", true},
+      {"not subject", {{"OptInafectacion", 1}}, "", {{100, "10,000"}}, {{113, "0"}}, "30", true},
+      {"benefit 2", {{"OptBeneficiosTrib", 1}}, "2", {{100, "1,001"}}, {{113, "150"}}, "15", true},
+      {"benefit 3", {{"OptBeneficiosTrib", 1}}, "3", {{100, "1,001"}}, {{113, "100"}}, "10", true},
+      {"Amazon zone 2", {{"OptUbicAmazonia", 1}, {"OptDomFiscal", 1}, {"OptZona", 1}}, "", {{100, "30"}},
+       {{113, "2"}}, "5", true},
+      {"Amazon zone 1", {{"OptLeyAmazonia", 1}, {"OptDomFiscal", 1}, {"OptZona", 0}}, "", {{100, "1,000"}},
+       {{113, "100"}}, "10", true},
+      {"stability agreement", {{"OptConvEstab", 1}}, "", {{113, "12,345"}, {100, "9,000"}}, {{113, "12,345"}}, "30",
+       false},
+      {"not domiciled", {{"OptDomiciliado", 0}}, "", {{113, "77"}, {100, "9,000"}}, {{113, "77"}}, "30", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    AbreNueva([&](Frm917& f) {
+      for (const auto& [par, i] : c.opciones) Opcion(f, par, i).SetValue(true);
+      if (*c.beneficio) {
+        auto& lista = f.Get<forms::ComboBox>("cboBeneficiosTrib");
+        for (int i = 0; i < lista.ListCount(); ++i)
+          if (rt::Trim(rt::Right(lista.List(i), 10)) == c.beneficio) lista.SetListIndex(i);
+      }
+      for (const auto& [n, texto] : c.casillas) Caja(f, n).SetText(texto);
+      for (const auto& [n, texto] : c.esperado) EXPECT_EQ(Caja(f, n).Text(), texto) << n;
+      EXPECT_EQ(ctx.sTasaRenta, c.tasa);
+      EXPECT_EQ(Caja(f, 113).Locked(), c.bloqueada);
+    });
+  }
+}
+
+TEST_F(Frm917Test, LossBalanceCarriedForward) {
+  struct Caso {
+    std::vector<std::pair<int, const char*>> casillas;
+    const char* saldo111;
+  };
+  for (const auto& c : {Caso{{{100, "1,000"}, {108, "(1,000)"}}, "(2,000)"}, Caso{{{101, "(500)"}}, "(3,500)"}}) {
+    AbreNueva([&](Frm917& f) {
+      f.Get<forms::TextBox>("TxtTotalSaldo").SetText("3,000");
+      for (const auto& [n, texto] : c.casillas) Caja(f, n).SetText(texto);
+      EXPECT_EQ(Caja(f, 111).Text(), c.saldo111);
+    });
+  }
+}
+
+TEST_F(Frm917Test, MonthlySchedulesSumIntoTheirBoxes) {
+  struct Fila {
+    const char* mes;
+    const char* tipo;
+    const char* saluti;
+    const char* compen = " ";
+    const char* pago = " ";
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Fila> filas;
+    std::map<int, std::string> esperado;
+  };
+  // Every month of 2005, and January 2006, which falls outside the window.
+  std::vector<std::string> meses;
+  for (int m = 1; m <= 12; ++m) meses.push_back("2005" + std::string(m < 10 ? "0" : "") + std::to_string(m));
+  meses.push_back("200601");
+  std::vector<Fila> retenciones;
+  for (const auto& mes : meses) retenciones.push_back({mes.c_str(), "8", "1000"});
+
+  const Caso casos[] = {
+      {"no rows", {}, {{128, "(0)"}, {130, "(0)"}, {126, ""}, {131, ""}}},
+      {"ITAN payment of March 2006", {{"200603", "9", "1500"}}, {{131, "(1,500)"}}},
+      {"ITAN payment left blank", {{"200603", "9", " "}}, {{131, "(0)"}}},
+      {"ITAN credit before April", {{"200502", "7", "800"}}, {{126, ""}}},
+      {"payments on account of April 2006", {{"200604", "4", "100", "50", "25"}}, {{128, "(175)"}}},
+      {"withholdings of 2005 only", retenciones, {{130, "(12,000)"}}},
+      {"negative payments", {{"200501", "4", "-100"}, {"200502", "4", "40"}}, {{128, "(0)"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    AbreNueva([&](Frm917& f) {
+      for (const auto& r : c.filas) Trabajo(r.mes, r.tipo, r.saluti, r.compen, " ", r.pago);
+      for (const auto& [n, texto] : c.esperado) {
+        Caja(f, n).SetText("x");
+        EXPECT_EQ(Caja(f, n).Text(), texto) << n;
+      }
+    });
+  }
+}
+
+TEST_F(Frm917Test, AmazonAnswersOpenAndCloseTheRegime) {
+  AbreNueva([&](Frm917& f) {
+    auto& registro = f.Get<forms::TextBox>("TxtOfReg");
+    auto& ubigeo = f.Get<forms::TextBox>("TxtUbigeo");
+    Muestra(registro);
+    forms::user::Click(Opcion(f, "OptUbicAmazonia", 1));
+    EXPECT_FALSE(Opcion(f, "OptLeyAmazonia", 0).Value() || Opcion(f, "OptLeyAmazonia", 0).Enabled());
+    EXPECT_TRUE(f.Get<forms::Frame>("Frame20").Enabled());
+    EXPECT_TRUE(registro.Enabled());
+    EXPECT_EQ(registro.BackColor(), forms::colors::White);
+    EXPECT_FALSE(f.Get<forms::CommandButton>("CmdZona1").Enabled());
+
+    forms::user::Click(Opcion(f, "OptDomFiscal", 1));
+    forms::user::Click(Opcion(f, "OptZona", 0));
+    EXPECT_TRUE(f.Get<forms::CommandButton>("CmdZona1").Enabled());
+    ctx.sCodUbigeo = "150101";  // as the location dialog leaves it
+    f.Activate();
+    EXPECT_EQ(ubigeo.Text(), "150101");
+    forms::user::Click(Opcion(f, "OptZona", 1));  // the other zone: the code goes
+    EXPECT_EQ(ubigeo.Text(), "");
+    EXPECT_EQ(ctx.sCodUbigeo, "");
+
+    registro.SetText("LIMA-1");
+    forms::user::Click(Opcion(f, "OptUbicAmazonia", 0));  // the regime stays open
+    EXPECT_TRUE(registro.Enabled());
+    forms::user::Click(Opcion(f, "OptLeyAmazonia", 0));
+    EXPECT_FALSE(registro.Enabled());
+    EXPECT_EQ(registro.Text(), "");
+    EXPECT_TRUE(Opcion(f, "OptUbicAmazonia", 0).Enabled());
+  });
+}
+
+TEST_F(Frm917Test, IdentificationFieldsFilterTheirKeys) {
+  struct Caso {
+    const char* campo;
+    int index;
+    const char* tecleado;
+    const char* queda;
+  };
+  const Caso casos[] = {
+      {"TxtTelefono", -1, "12a-3.4", "1234"},
+      {"TxtNombreA", -1, "José P.2", "Jos P2"},
+      {"TxtOfReg", -1, "A-1 b", "A-1b"},
+      {"TxtActFijAmazonia", -1, "12.5x", "125"},
+  };
+  AbreNueva([&](Frm917& f) {
+    forms::user::Click(Muestra(Opcion(f, "OptLeyAmazonia", 1)));  // opens the registry fields
+    for (const auto& c : casos) {
+      auto& campo = f.Get<forms::TextBox>(c.campo, c.index);
+      Muestra(campo);
+      f.AlgunCambio = false;
+      forms::user::Type(campo, c.tecleado);
+      EXPECT_EQ(campo.Text(), c.queda) << c.campo;
+      EXPECT_TRUE(f.AlgunCambio) << c.campo;
+      forms::user::Type(campo, "\r");
+      EXPECT_NE(f.ActiveControl(), &campo) << c.campo;
+    }
+    const int antes = desktop.ClipboardClears();
+    forms::user::MouseDown(f.Get<forms::TextBox>("TxtNumRuc"), forms::mouse::Right);
+    forms::user::MouseDown(f.Get<forms::TextBox>("TxtTelefono"), forms::mouse::Left);
+    EXPECT_EQ(desktop.ClipboardClears(), antes + 1);
+  });
+}
+
+TEST_F(Frm917Test, ZoneAndRepresentativeDocumentTypeSetTheirBoxes) {
+  AbreNueva([&](Frm917& f) {
+    auto& tipoDoc = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+    Muestra(tipoDoc);
+    const auto item = [&](const char* codigo) {
+      for (int i = 0; i < tipoDoc.ListCount(); ++i)
+        if (rt::Left(tipoDoc.List(i), 2) == codigo) return i;
+      return -1;
+    };
+    forms::user::Choose(tipoDoc, item("01"));
+    EXPECT_EQ(Caja(f, 225).Text(), "01");
+    EXPECT_EQ(Caja(f, 226).MaxLength(), 8);
+    Caja(f, 226).SetText("12345678");
+    forms::user::Choose(tipoDoc, item("07"));
+    EXPECT_EQ(Caja(f, 226).Text(), "");  // the number belonged to another type
+    EXPECT_EQ(Caja(f, 226).MaxLength(), 12);
+    forms::user::Choose(tipoDoc, 0);
+    EXPECT_EQ(Caja(f, 225).Text(), "  ");
+    EXPECT_EQ(Caja(f, 226).MaxLength(), 0);
+
+    auto& zona = f.Get<forms::ComboBox>("CmbZona");
+    forms::user::Choose(zona, 15);
+    EXPECT_EQ(Caja(f, 209).Text(), "15");
+    forms::user::Choose(zona, 0);
+    EXPECT_EQ(Caja(f, 209).Text(), "  ");
+  });
+}
+
+}  // namespace
+}  // namespace zev::declaration
