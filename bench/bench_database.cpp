@@ -1,6 +1,8 @@
 // 100,000 box rows of the DET shape inserted in one transaction through the layer and,
 // in the same run, through the raw SQLite API with one prepared statement; prints the ratio.
 #include <benchmark/benchmark.h>
+
+#include "Ratio.h"
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -88,28 +90,8 @@ void BM_RawApi(benchmark::State& state) {
 BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawApi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double layer = times_["BM_Layer/iterations:3"], raw = times_["BM_RawApi/iterations:3"];
-    if (raw > 0) std::printf("ratio layer/raw API: %.2f (aim: at most 1.5)\n", layer / raw);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return zev::bench::RunWithRatio(argc, argv, {"BM_Layer/iterations:3", "BM_RawApi/iterations:3", "ratio layer/raw API (aim: at most 1.5)"});
 }

@@ -2,6 +2,8 @@
 // amounts each; prints the ratio of the two in the same run.
 #include <benchmark/benchmark.h>
 
+#include "Ratio.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -53,29 +55,8 @@ void BM_SnprintfGrouping(benchmark::State& state) {
 BENCHMARK(BM_MaskFormat)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SnprintfGrouping)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double mask = times_["BM_MaskFormat/iterations:3"];
-    const double plain = times_["BM_SnprintfGrouping/iterations:3"];
-    if (plain > 0) std::printf("ratio mask/snprintf: %.2f\n", mask / plain);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return zev::bench::RunWithRatio(argc, argv, {"BM_MaskFormat/iterations:3", "BM_SnprintfGrouping/iterations:3", "ratio mask/snprintf"});
 }

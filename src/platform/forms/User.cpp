@@ -133,24 +133,24 @@ void ClickButton(Toolbar& bar, int index) {
   Settle(bar);
 }
 
-void MouseMove(Control& c, int x, int y, int button, int shiftState) {
+namespace {
+void Mouse(Control& c, Event e, int x, int y, int button, int shiftState) {
   EventArgs args;
   args.x = x;
   args.y = y;
   args.button = button;
   args.shift = shiftState;
-  c.Fire(Event::MouseMove, args);
+  c.Fire(e, args);
   Settle(c);
+}
+}  // namespace
+
+void MouseMove(Control& c, int x, int y, int button, int shiftState) {
+  Mouse(c, Event::MouseMove, x, y, button, shiftState);
 }
 
 void MouseDown(Control& c, int button, int shiftState, int x, int y) {
-  EventArgs args;
-  args.x = x;
-  args.y = y;
-  args.button = button;
-  args.shift = shiftState;
-  c.Fire(Event::MouseDown, args);
-  Settle(c);
+  Mouse(c, Event::MouseDown, x, y, button, shiftState);
 }
 
 bool Close(Form& form) {
