@@ -167,6 +167,7 @@ void Frm917::Carga() {
   bCargando = true;
   aCasillas = Casillas();
   LlenaListas();
+  PreparaPago();
   OcultaPestanas();
   if (!bHistorico) Get<forms::Frame>("fraNOrden").SetVisible(false);
   // The stored monthly rows are there while the stored boxes recompute their sums.
@@ -245,10 +246,10 @@ void Frm917::CargaTablasTrabajo(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   db::Transaction tx(db);
   LlenaActa(ruc);
-  // Every detail topic starts without rows.
-  for (const auto& tabla : TablasDetalle(db)) db.Execute("DELETE FROM " + tabla);
+  CopiaDetalles(ruc);
+  ReconstruyeBalance(ruc);
   tx.Commit();
-  RefrescaListas();
+  RefrescaListas(ruc);
 }
 
 void Frm917::VaciaLoQueSePueda() {
@@ -267,13 +268,6 @@ void Frm917::VaciaLoQueSePueda() {
       // A table that is missing or locked stays as it is; the others are still emptied.
     }
   }
-}
-
-// The lists already bound to a working table show what it holds now.
-void Frm917::RefrescaListas() {
-  for (const auto& c : Controls())
-    if (auto* datos = dynamic_cast<forms::DataControl*>(c.get()); datos && !datos->RecordSource().empty())
-      datos->Refresh();
 }
 
 std::string Frm917::RucCarga() const {

@@ -7,11 +7,17 @@
 //   Frm917Contribuyente.cpp  the taxpayer choice and the identification fields
 //   Frm917Amazonia.cpp       the Amazon-region answers
 //   Frm917Calculos.cpp       the box-change handling and the box computations
+//   Frm917Detalles.cpp       the working copies of the detail topics and their lists
+//   Frm917Balance.cpp        the working trial balance
+//   Frm917Carga.cpp          the stored declaration put on the form, the payment control
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/database/Database.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
@@ -19,6 +25,15 @@
 namespace zev::rt {
 class RuntimeError;
 }
+
+namespace zev::family {
+class ZEVFormaDePago;
+}
+
+namespace zev::forms {
+class Grid;
+struct GridColumn;
+}  // namespace zev::forms
 
 namespace zev::declaration {
 
@@ -54,7 +69,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void CargaTablasTrabajo(const std::string& ruc);
   // After a failed load: every working table that can be emptied is.
   void VaciaLoQueSePueda();
-  void RefrescaListas();
   std::string RucCarga() const;
   void NumeroOrden();
   void CasillasITF();
@@ -63,6 +77,44 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void MuestraEnBarra(std::string_view ruc, std::string_view nombre);
   void MuestraError(const rt::RuntimeError& e, std::string_view antes = {});
 
+  // ---- working copies (Frm917Detalles.cpp, the trial balance in Frm917Balance.cpp) ----
+  // Empties every detail topic's working table and copies the rows of the declaration of
+  // `ruc` into it (the sent copy's when bHistorico).
+  void CopiaDetalles(const std::string& ruc);
+  // The working trial balance: the chart's accounts with the declaration's stored amounts.
+  void ReconstruyeBalance(const std::string& ruc);
+  // Binds the lists of the working tables, with their value lists, and shows the annexes'
+  // totals, the trial balance's footers and boxes 240 to 243.
+  void RefrescaListas(const std::string& ruc);
+  void MuestraBalance();
+  // Points a list's data control at `sql` on the open database and reads its rows.
+  void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
+  // The first column of `grilla` bound to the field `campo`.
+  static forms::GridColumn& ColumnaDe(forms::Grid& grilla, std::string_view campo);
+
+  // ---- stored declaration (Frm917Carga.cpp) ----
+  // An option answer: its text, its control (a pair, or a member of a check-box array) and
+  // the box the declaration stores it under.
+  struct Respuesta {
+    std::string Frm917::*texto;
+    const char* control;
+    int casilla;
+    int check = -1;  // check boxes: the member of the array
+  };
+  // The answers in the order they are restored: several handlers clear answers that come
+  // later in this order.
+  static std::span<const Respuesta> Respuestas();
+  // The answer stored under `casilla`; null when none is.
+  static const Respuesta* RespuestaDe(int casilla);
+  // Puts the stored declaration on the form; false when it has no box row.
+  bool CargaDeclaracion();
+  void pAsignaCasilla(std::string_view casilla, std::string_view valor);
+  // What the restoration of the answers emptied comes back as stored.
+  void RestauraVaciadas();
+  // The payment control as the load starts it: the banks offered, no payment type chosen.
+  void PreparaPago();
+  family::ZEVFormaDePago& FormaDePago() const;
+
   // ---- identification (Frm917Identificacion.cpp) ----
   void pCargaIdent(std::int16_t& accion);
   void pCargaComboRuc();
@@ -70,6 +122,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void pCargaTipoDocDistrib();
   void TxtRazon_Change();
   void RestauraRespuestas();
+  // Turns one answer back into its chosen button or tick.
+  void RestauraRespuesta(const Respuesta& r);
   void VaciaCasillas();
 
   // ---- taxpayer choice and identification fields (Frm917Contribuyente.cpp) ----
@@ -132,6 +186,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // "S" or "N": whether the taxpayer picked for a new declaration may be registered.
   std::string sPuedeRegistrar;
   std::string sCasilla113;  // box 113 as stored
+  // The stored box rows as the load read them: box number and value.
+  std::vector<std::pair<std::string, std::string>> guardadas_;
   bool bBalanceConDatos = false;
 
   // The option answers: "0" button 0 chosen, "1" button 1 chosen, "" none (a check box: "1"

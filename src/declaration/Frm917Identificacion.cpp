@@ -74,6 +74,7 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
         break;
       }
     RestauraRespuestas();
+    RestauraVaciadas();
     Calcular113();
     TxtValor(113).SetText(sCasilla113);
     TxtValor(113).SetText(rt::Format(sCasilla113, "###,###,###,###"));
@@ -117,76 +118,40 @@ void Frm917::pCargaTipoDocDistrib() {
   }
 }
 
-// A new declaration never shows what is stored under another taxpayer: every pick starts
-// from empty boxes.
+// An opened declaration comes onto the form as stored. A new declaration never shows what
+// is stored under another taxpayer: every pick starts from empty boxes.
 void Frm917::TxtRazon_Change() {
-  if (iAccion == 0) VaciaCasillas();
+  if (iAccion == 0 || !CargaDeclaracion()) VaciaCasillas();
 }
 
 void Frm917::VaciaCasillas() {
   for (int n : aCasillas) TxtValor(n).SetText("");
 }
 
-// The option answers in the order they are restored: several handlers clear answers that
-// come later in this order.
+// The option answers in the order of Respuestas(): several handlers clear answers that come
+// later in this order.
 void Frm917::RestauraRespuestas() {
-  struct Respuesta {
-    std::string Frm917::*texto;
-    const char* control;
-    int casilla = -1;  // check boxes: the member of the array
-  };
-  static constexpr Respuesta kRespuestas[] = {
-      {&Frm917::sTipoCont, "OptTipoCont"},
-      {&Frm917::sIngAnual, "OptIngAnual"},
-      {&Frm917::sConvEstab, "OptConvEstab"},
-      {&Frm917::sDomiciliado, "OptDomiciliado"},
-      {&Frm917::sActEco, "OptActEco"},
-      {&Frm917::sLeyAmazonia, "OptLeyAmazonia"},
-      {&Frm917::sUbicAmazonia, "OptUbicAmazonia"},
-      {&Frm917::sDomFiscal, "OptDomFiscal"},
-      {&Frm917::sZona, "OptZona"},
-      {&Frm917::sAlquileres, "OptAlquileres"},
-      {&Frm917::sInafectacion, "OptInafectacion"},
-      {&Frm917::sDonaciones, "OptDonaciones"},
-      {&Frm917::sContMonExt, "OptContMonExt"},
-      {&Frm917::sDecPagMonExt, "OptDecPagMonExt"},
-      {&Frm917::sBeneficiosTrib, "OptBeneficiosTrib"},
-      {&Frm917::sMineria, "OptMineria"},
-      {&Frm917::sHidrocarburos, "OptHidrocarburos"},
-      {&Frm917::sReorganizacion, "OptReorganizacion"},
-      {&Frm917::sItan, "OptItan"},
-      {&Frm917::sItanAnexo, "OptItanAnexo"},
-      {&Frm917::sItanGasto, "chkItanPagos", 0},
-      {&Frm917::sItanCredito, "chkItanPagos", 1},
-      {&Frm917::sMermas, "OptMermas"},
-      {&Frm917::sDesmedros, "OptDesmedros"},
-      {&Frm917::sRegalias, "OptRegalias"},
-      {&Frm917::sPerdidaExtraord, "OptPerdidaExtraord"},
-      {&Frm917::sITF, "OptITF"},
-      {&Frm917::sOperFinAdmin, "OptOperFinAdmin"},
-      {&Frm917::sOperAdminFin, "OptOperAdminFin"},
-      {&Frm917::sArrastre2005, "OptArrastre2005"},
-      {&Frm917::sRectifica, "OptRectifica"},
-  };
-  for (const auto& r : kRespuestas) {
-    const std::string valor = rt::Trim(this->*r.texto);
-    if (valor != "0" && valor != "1") continue;
-    const int elegido = valor == "1" ? 1 : 0;
-    if (r.casilla >= 0) {
-      Get<forms::CheckBox>(r.control, r.casilla).SetValue(elegido);
-      continue;
-    }
-    Opcion(r.control, elegido).SetValue(true);
-    const std::string_view control = r.control;
-    if (control == "OptZona") Habilita("CmdZona1", -1, true);
-    // Not rectifying and no benefit answered: the benefit date has nothing to date.
-    if (control == "OptRectifica" && elegido == 0 && !Opcion("OptBeneficiosTrib", 0).Value() &&
-        !Opcion("OptBeneficiosTrib", 1).Value()) {
-      Habilita("Label1", 9, false);
-      auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
-      fecha.SetBackColor(forms::colors::ButtonFace);
-      fecha.SetEnabled(false);
-    }
+  for (const auto& r : Respuestas()) RestauraRespuesta(r);
+}
+
+void Frm917::RestauraRespuesta(const Respuesta& r) {
+  const std::string valor = rt::Trim(this->*r.texto);
+  if (valor != "0" && valor != "1") return;
+  const int elegido = valor == "1" ? 1 : 0;
+  if (r.check >= 0) {
+    Get<forms::CheckBox>(r.control, r.check).SetValue(elegido);
+    return;
+  }
+  Opcion(r.control, elegido).SetValue(true);
+  const std::string_view control = r.control;
+  if (control == "OptZona") Habilita("CmdZona1", -1, true);
+  // Not rectifying and no benefit answered: the benefit date has nothing to date.
+  if (control == "OptRectifica" && elegido == 0 && !Opcion("OptBeneficiosTrib", 0).Value() &&
+      !Opcion("OptBeneficiosTrib", 1).Value()) {
+    Habilita("Label1", 9, false);
+    auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
+    fecha.SetBackColor(forms::colors::ButtonFace);
+    fecha.SetEnabled(false);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -288,6 +289,11 @@ constexpr In kTrial = Inside("Frame31");
 constexpr In kItf = Inside("Frame30");
 constexpr In kPartners = Inside("frame1", 8);
 constexpr In kRentals = Inside("frame1", 0);
+
+// Where the payment control goes in the debt frame, under its boxes.
+constexpr int kPagoMargen = 60;
+constexpr int kPagoTop = 3240;
+constexpr int kPagoAlto = 1980;
 
 // Containers come before what they hold; within a container the order is the tab order.
 constexpr Node kTree[] = {
@@ -1462,6 +1468,10 @@ void BuildFrm917Controls(forms::Form& form) {
   form.Build(specs);
   for (const auto& item : spread.items) Design(form, item);
   for (const auto& grid : kGrids) Bind(form, grid);
+  // The family's payment control, in the room the debt boxes leave at the foot of their tab.
+  auto& deuda = *form.Find("frame1", 4);
+  form.Add<family::ZEVFormaDePago>("FormaDePagoZEV1", -1, &deuda)
+      .Coloca(kPagoMargen, kPagoTop, deuda.Width() - 2 * kPagoMargen, kPagoAlto);
   // The help line is written small, in a serif face.
   const forms::Font help{.name = "MS Serif", .size = 6.75};
   for (const char* line : {"TxtAyuda", "TxtAyuda1"}) form.Find(line)->SetFont(help);

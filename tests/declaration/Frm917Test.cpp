@@ -133,13 +133,14 @@ class Frm917Test : public shell::testing::InstalledContextTest {
   long Filas(const std::string& tabla) {
     return static_cast<long>(ctx.dbDatos.Query("SELECT COUNT(*) FROM " + tabla).First()[0].Integer());
   }
-  // The working tables that hold rows.
+  // The working tables that hold rows. The trial balance, which always lays out the chart's
+  // accounts, is left to DetallesTest.
   std::map<std::string, long> ConFilas() {
     std::map<std::string, long> out;
     auto tablas = TablasDetalle();
     tablas.push_back("TMPACTA");
     for (const auto& t : tablas)
-      if (const long n = Filas(t)) out[t] = n;
+      if (const long n = Filas(t); n && rt::UCase(t) != "TMPF917BALANCE") out[t] = n;
     return out;
   }
 
@@ -248,12 +249,6 @@ TEST_F(Frm917Test, ARegisteredDeclarationOpensWithItsTaxpayerZoneAndDocumentType
   Mensual(kAlfa, "200501", "4", "175");
   Mensual(kAlfa, "200603", "9", "1500");
   Mensual(kBeta, "200502", "4", "999");
-  // The stored boxes as they stand on the form when the identification is set up.
-  antesDeCargar_ = [](Frm917& f) {
-    Caja(f, 209).SetText("15");
-    Caja(f, 225).SetText("01");
-    Caja(f, 226).SetText("12345678");
-  };
   Abre(1, {kAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
     const auto& numRuc = f.Get<forms::TextBox>("TxtNumRuc");
     EXPECT_EQ(numRuc.Text(), kAlfa);

@@ -335,8 +335,10 @@ constexpr PairCase kPairs[] = {
 };
 
 TEST_F(LayoutTest, EachQuestionIsAPairOfOptionsAloneInItsContainer) {
+  // The payment control's own options stand apart, inside it.
   int options = 0;
-  for (const auto& c : form_.Controls()) options += c->GetKind() == Kind::OptionButton;
+  for (const auto& c : form_.Controls())
+    options += c->GetKind() == Kind::OptionButton && c->Container() != form_.Find("FormaDePagoZEV1");
   EXPECT_EQ(options, 2 * static_cast<int>(std::size(kPairs)));
   for (const auto& p : kPairs) {
     const auto pair = form_.Array<forms::OptionButton>(p.name);
