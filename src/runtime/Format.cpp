@@ -104,13 +104,14 @@ std::string Format(const Decimal& value, std::string_view mask) {
   Decimal magnitude = value.Rounded(first.maxDec, Rounding::HalfAwayFromZero);
   // The section follows the sign of the value as shown, so -0.4 under "0" is "0", not "-0".
   const bool negative = magnitude.negative;
+  // A third section, when there is one, is the text of zero.
+  if (magnitude.IsZero() && sections.size() >= 3 && !sections[2].empty())
+    return Apply(ReadSection(sections[2]), magnitude);
   if (!negative || sections.size() < 2 || sections[1].empty()) {
     magnitude.negative = false;
     const std::string text = Apply(first, magnitude);
     return negative ? "-" + text : text;
   }
-  if (sections.size() >= 3 && magnitude.IsZero() && !sections[2].empty())
-    return Apply(ReadSection(sections[2]), magnitude);
   const NumberMask second = ReadSection(sections[1]);
   magnitude = value.Rounded(second.maxDec, Rounding::HalfAwayFromZero);
   magnitude.negative = false;

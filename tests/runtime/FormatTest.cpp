@@ -77,6 +77,11 @@ TEST(Format, NumberMasks) {
       {5, "0#", "05"},
       {5, "#0", "5"},
       {0, "#0", "0"},
+      // A third section is the text of zero.
+      {0, "#;(#);Cero", "Cero"},
+      {-0.4, "#;(#);Cero", "Cero"},
+      {-3, "#;(#);Cero", "(3)"},
+      {3, "#;(#);Cero", "3"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
 }

@@ -236,9 +236,15 @@ std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_vie
 }
 
 bool IsTableStatement(std::string_view sql) {
-  const Tokens t = Split(sql.substr(0, std::min<std::size_t>(sql.size(), 40)));
-  if (t.items.size() < 2) return false;
-  const std::string first = Upper(t.items[0]), second = Upper(t.items[1]);
+  // Only the first two words decide; tokenising a cut-off prefix would break on a
+  // bracketed name that runs past the cut.
+  std::string words[2];
+  std::size_t i = 0;
+  for (auto& word : words) {
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) word += sql[i++];
+  }
+  const std::string first = Upper(words[0]), second = Upper(words[1]);
   return (first == "CREATE" || first == "ALTER" || first == "DROP") && second == "TABLE";
 }
 

@@ -30,6 +30,11 @@ void TextFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, F&& f) {
     f();
   } catch (const rt::RuntimeError& e) {
     sqlite3_result_error(ctx, e.Description().c_str(), -1);
+  } catch (const std::exception& e) {
+    // Nothing may leave through SQLite's C code.
+    sqlite3_result_error(ctx, e.what(), -1);
+  } catch (...) {
+    sqlite3_result_error(ctx, "error interno", -1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/Decimal.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
 
@@ -26,9 +27,11 @@ double Value::Number() const {
 
 std::int64_t Value::Integer() const {
   if (const auto* i = AsInteger()) return *i;
+  // Banker's rounding on the decimal value, as the runtime's conversions round; error 6
+  // beyond the range of a whole number.
   const double n = Number();
-  // Banker's rounding, as the runtime's conversions round.
-  return static_cast<std::int64_t>(std::nearbyint(n));
+  if (!std::isfinite(n) || std::fabs(n) >= 9.2e18) throw rt::RuntimeError(rt::err::Overflow);
+  return static_cast<std::int64_t>(rt::Decimal::FromDouble(n).Rounded(0, rt::Rounding::HalfEven).ToDouble());
 }
 
 rt::DateTime Value::Date() const {

@@ -174,9 +174,21 @@ void MaskedEdit::SetMaskedText(std::string_view t) {
   SetText(t);
 }
 
+void MaskedEdit::Reshape() {
+  // Text set by code that does not fit the mask: typing starts from the empty mask.
+  if (text_.size() != mask_.size()) {
+    std::string empty = mask_;
+    for (std::size_t i = 0; i < empty.size(); ++i)
+      if (IsPlace(i)) empty[i] = prompt_;
+    Store(empty);
+  }
+  selStart_ = std::clamp(selStart_, 0, static_cast<int>(mask_.size()));
+}
+
 bool MaskedEdit::UserInsert(std::string_view chars) {
   if (mask_.empty()) return TextBox::UserInsert(chars);
   if (Locked()) return false;
+  Reshape();
   std::string t = text_;
   auto pos = static_cast<std::size_t>(selStart_);
   for (char c : chars) {
@@ -194,6 +206,7 @@ bool MaskedEdit::UserInsert(std::string_view chars) {
 void MaskedEdit::UserBackspace() {
   if (mask_.empty()) return TextBox::UserBackspace();
   if (Locked()) return;
+  Reshape();
   auto pos = static_cast<std::size_t>(selStart_);
   while (pos > 0 && !IsPlace(pos - 1)) --pos;
   if (pos == 0) return;
@@ -207,6 +220,7 @@ void MaskedEdit::UserBackspace() {
 void MaskedEdit::UserDelete() {
   if (mask_.empty()) return TextBox::UserDelete();
   if (Locked()) return;
+  Reshape();
   auto pos = static_cast<std::size_t>(selStart_);
   while (pos < mask_.size() && !IsPlace(pos)) ++pos;
   if (pos >= mask_.size()) return;

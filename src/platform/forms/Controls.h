@@ -94,6 +94,7 @@ class MaskedEdit : public TextBox {
 
  private:
   bool IsPlace(std::size_t i) const;
+  void Reshape();
   std::string mask_;
   char prompt_ = '_';
 };

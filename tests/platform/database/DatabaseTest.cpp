@@ -176,6 +176,14 @@ TEST_F(DatabaseTest, TheEnginesFunctions) {
   EXPECT_EQ(rt::ErrorNumber([&] { db_.Query("SELECT mid('abc', 0)"); }), 3000);
 }
 
+TEST(Value, WholeNumbersRoundOnTheDecimalValueAndOverflow) {
+  EXPECT_EQ(Value(2.5).Integer(), 2);
+  EXPECT_EQ(Value(3.5).Integer(), 4);
+  EXPECT_EQ(Value("3.4999999999999996").Integer(), 4);  // 3.5 to fifteen digits
+  EXPECT_EQ(Value("12abc").Integer(), 12);
+  EXPECT_EQ(rt::ErrorNumber([] { (void)Value("1E30").Integer(); }), rt::err::Overflow);
+}
+
 TEST_F(DatabaseTest, StatementErrors) {
   MakeSample();
   const std::pair<const char*, int> cases[] = {
@@ -186,6 +194,15 @@ TEST_F(DatabaseTest, StatementErrors) {
       {"DELETE FROM F917MUESTRA; DELETE FROM F917MUESTRA", jet::SyntaxError},
   };
   for (const auto& [sql, error] : cases) EXPECT_EQ(rt::ErrorNumber([&] { db_.Query(sql); }), error) << sql;
+}
+
+TEST_F(DatabaseTest, BracketedNamesAnywhereInAStatement) {
+  MakeSample();
+  const char* statements[] = {
+      "UPDATE F917MUESTRA SET [razon]='X', [nombre]='Y'",
+      "DELETE FROM F917MUESTRA WHERE [tip_doc_d]=6 AND [doc_id_d]='1'",
+  };
+  for (const char* sql : statements) EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute(sql); }), 0) << sql;
 }
 
 TEST_F(DatabaseTest, ARolledBackUnitLeavesTheRowsAsTheyWere) {

@@ -205,6 +205,13 @@ TEST_F(FormsTest, MaskedDateEntry) {
   date.SetMaskedText("01/01/2005");
   EXPECT_EQ(date.ClipText(), "01012005");
   EXPECT_THROW(date.SetMaskedText("2005-01-01"), rt::RuntimeError);
+  // Text given by code that does not fit the mask: typing starts from the empty mask.
+  date.SetText("");
+  user::Type(date, "01");
+  EXPECT_EQ(date.Text(), "01/__/____");
+  date.SetText("12345678901234");
+  user::PressKey(date, keys::Back);
+  EXPECT_EQ(date.Text(), "__/__/____");
 }
 
 TEST_F(FormsTest, UnloadAsksQueryUnload) {
