@@ -15,7 +15,7 @@
 #include "declaration/PlainBoxes.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
-#include "shell/InstalledContext.h"
+#include "declaration/DeclarationTesting.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
 
@@ -45,27 +45,11 @@ constexpr Respuesta kOrden[] = {
     {"OptRectifica", -1, "805"},
 };
 
-class CargaTest : public shell::testing::InstalledContextTest {
+class CargaTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
-    InstalledContextTest::SetUp();
-    ctx.sPeriodoDecl = "2005";
-    ctx.sFormularioDecl = "0917";
-    ctx.sSysUser = "CONTADOR";
-    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
-    ctx.mdi = mdi_.get();
-    ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
-    ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, 'CONTADOR')", {kRuc, kRazon});
-    ctx.windows.Register("Frm917", [this](shell::Context& c) {
-      auto form = std::make_unique<Frm917>(c);
-      if (antesDeCargar_) antesDeCargar_(*form);
-      return form;
-    });
-  }
-  void TearDown() override {
-    ctx.mdi = nullptr;
-    mdi_.reset();
-    InstalledContextTest::TearDown();
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRuc, kRazon}});
   }
 
   // Opens the registered declaration (or the sent copy `correl`) and acts inside it.
@@ -118,8 +102,6 @@ class CargaTest : public shell::testing::InstalledContextTest {
     return dynamic_cast<const forms::TextBox&>(*c).Text();
   }
 
-  std::unique_ptr<shell::MDIFrm> mdi_;
-  std::function<void(Frm917&)> antesDeCargar_;
 };
 
 TEST_F(CargaTest, StoredBoxesComeBackInTheirControlsAndFormats) {

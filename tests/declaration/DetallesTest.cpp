@@ -18,7 +18,7 @@
 #include "platform/forms/Grid.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
-#include "shell/InstalledContext.h"
+#include "declaration/DeclarationTesting.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
 
@@ -48,24 +48,11 @@ const forms::GridColumn& ColumnaDe(const forms::Grid& g, std::string_view campo)
   return g.Column(Columna(g, campo));
 }
 
-class DetallesTest : public shell::testing::InstalledContextTest {
+class DetallesTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
-    InstalledContextTest::SetUp();
-    ctx.sPeriodoDecl = "2005";
-    ctx.sFormularioDecl = "0917";
-    ctx.sSysUser = "CONTADOR";
-    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
-    ctx.mdi = mdi_.get();
-    ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
-    for (const auto& [ruc, nombre] : {std::pair{kAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}})
-      ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, 'CONTADOR')", {ruc, nombre});
-    ctx.windows.Register("Frm917", [](shell::Context& c) { return std::make_unique<Frm917>(c); });
-  }
-  void TearDown() override {
-    ctx.mdi = nullptr;
-    mdi_.reset();
-    InstalledContextTest::TearDown();
+    DeclarationTest::SetUp();
+    Contribuyentes({{kAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}});
   }
 
   void Abre(const std::vector<std::string>& datos, const std::function<void(Frm917&)>& mientras) {
@@ -174,7 +161,6 @@ class DetallesTest : public shell::testing::InstalledContextTest {
     return ColumnaDe(f.Get<forms::Grid>("grdBalanceAPP"), campo).footerText;
   }
 
-  std::unique_ptr<shell::MDIFrm> mdi_;
 };
 
 TEST_F(DetallesTest, EveryTopicCopiesTheRowsOfTheOpenDeclarationOnlyAndAReloadCopiesThemAgain) {

@@ -17,7 +17,7 @@
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
 #include "runtime/Text.h"
-#include "shell/InstalledContext.h"
+#include "declaration/DeclarationTesting.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
 
@@ -33,32 +33,12 @@ constexpr const char* kYaExiste =
     "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
 
 
-class Frm917Test : public shell::testing::InstalledContextTest {
+class Frm917Test : public testing::DeclarationTest {
  protected:
   void SetUp() override {
-    InstalledContextTest::SetUp();
-    ctx.sPeriodoDecl = "2005";
-    ctx.sFormularioDecl = "0917";
-    ctx.sSysUser = "CONTADOR";
-    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
-    ctx.mdi = mdi_.get();
-    auto& db = ctx.dbDatos;
-    db.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
-    for (const auto& [ruc, nombre, usuario] : {std::tuple{kAlfa, "ALFA S.A.", "CONTADOR"},
-                                               {kBeta, "BETA S.A.C.", "CONTADOR"},
-                                               {kGamma, "GAMMA E.I.R.L.", "CONTADOR"},
-                                               {"20499999993", "DE OTRO USUARIO S.A.", "OTRO"}})
-      db.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, usuario});
-    ctx.windows.Register("Frm917", [this](shell::Context& c) {
-      auto form = std::make_unique<Frm917>(c);
-      if (antesDeCargar_) antesDeCargar_(*form);
-      return form;
-    });
-  }
-  void TearDown() override {
-    ctx.mdi = nullptr;
-    mdi_.reset();
-    InstalledContextTest::TearDown();
+    DeclarationTest::SetUp();
+    Contribuyentes({{kAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}, {kGamma, "GAMMA E.I.R.L."}});
+    Contribuyentes({{"20499999993", "DE OTRO USUARIO S.A."}}, "OTRO");
   }
 
   // Opens a declaration as the menu and the lists do and acts inside it as the user.
@@ -144,8 +124,6 @@ class Frm917Test : public shell::testing::InstalledContextTest {
     return out;
   }
 
-  std::unique_ptr<shell::MDIFrm> mdi_;
-  std::function<void(Frm917&)> antesDeCargar_;
 };
 
 TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) {

@@ -1,0 +1,48 @@
+#pragma once
+// The declaration form's tests: an installed family database, the main window the form shows
+// its declaration on, the user "CONTADOR" (limited to his taxpayers), and the form registered
+// under its name with a hook that runs on each new form before it loads.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "declaration/Frm917.h"
+#include "shell/InstalledContext.h"
+#include "shell/MDIFrm.h"
+
+namespace zev::declaration::testing {
+
+class DeclarationTest : public shell::testing::InstalledContextTest {
+ protected:
+  void SetUp() override {
+    InstalledContextTest::SetUp();
+    ctx.sPeriodoDecl = "2005";
+    ctx.sFormularioDecl = "0917";
+    ctx.sSysUser = "CONTADOR";
+    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
+    ctx.mdi = mdi_.get();
+    ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
+    ctx.windows.Register("Frm917", [this](shell::Context& c) {
+      auto form = std::make_unique<Frm917>(c);
+      if (antesDeCargar_) antesDeCargar_(*form);
+      return form;
+    });
+  }
+  void TearDown() override {
+    ctx.mdi = nullptr;
+    mdi_.reset();
+    InstalledContextTest::TearDown();
+  }
+  // Taxpayers (RUC, name) registered for `user`.
+  void Contribuyentes(const std::vector<std::pair<std::string, std::string>>& rows, const char* user = "CONTADOR") {
+    for (const auto& [ruc, nombre] : rows)
+      ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
+  }
+
+  std::unique_ptr<shell::MDIFrm> mdi_;
+  std::function<void(Frm917&)> antesDeCargar_;
+};
+
+}  // namespace zev::declaration::testing
