@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <functional>
 #include <QWidget>
 
 #include <chrono>
@@ -45,6 +47,26 @@ class Vista : public declaration::Frm917 {
   declaration::Frm917*& vista_;
 };
 
+// A modal window shows inside its own event loop, and its load lets the window system run:
+// `act` runs once the window is on screen, from a timer that looks again until then.
+class WhenShown {
+ public:
+  WhenShown(QtDesktop& desktop, std::function<forms::Form*()> window, std::function<void(FormRenderer&)> act) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, &desktop, window = std::move(window), act = std::move(act)] {
+      forms::Form* form = window();
+      FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
+      if (!renderer) return;
+      timer_.stop();
+      act(*renderer);
+    });
+  }
+  void Start() { timer_.start(); }
+
+ private:
+  QTimer timer_;
+};
+
 TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   Install();
   QtDesktop desktop;
@@ -60,16 +82,9 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   QImage identificacion, financieros;
   QString title;
   bool shown = false;
-  // The form shows modally: this runs inside its event loop, as the user would. The load
-  // itself lets the window system run, so the timer looks again until the window is there.
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
-    if (!renderer) return;
-    timer.stop();
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
     shown = true;
-    QWidget* window = renderer->Window();
+    QWidget* window = renderer.Window();
     title = window->windowTitle();
     identificacion = window->grab().toImage();
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
@@ -77,7 +92,7 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
     financieros = window->grab().toImage();
     form->Unload();
   });
-  timer.start();
+  timer.Start();
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
   QApplication::processEvents();
 
@@ -132,36 +147,26 @@ TEST_F(DeclarationWindowShot, AStoredDeclarationOpensFromTheRegisteredListWithIt
   QImage financieros;
   std::map<int, std::string> shown, onScreen;
   bool opened = false;
-  // The declaration shows modally over the list, which shows modally over the main window:
-  // each timer acts inside the event loop of its window, as the user would.
-  QTimer declarationTimer;
-  declarationTimer.setInterval(10);
-  QObject::connect(&declarationTimer, &QTimer::timeout, [&] {
-    FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
-    if (!renderer) return;
-    declarationTimer.stop();
+  // The declaration shows modally over the list, which shows modally over the main window.
+  WhenShown declarationTimer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
     opened = true;
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     QApplication::processEvents();
     for (const auto& [box, value] : boxes) {
       const auto& control = form->Get<forms::TextBox>("TxtValor", box);
       shown[box] = control.Text();
-      if (auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetOf(control)); edit && edit->isVisible())
+      if (auto* edit = qobject_cast<QLineEdit*>(renderer.WidgetOf(control)); edit && edit->isVisible())
         onScreen[box] = edit->text().toStdString();
     }
-    financieros = renderer->Window()->grab().toImage();
+    financieros = renderer.Window()->grab().toImage();
     form->Unload();
   });
-  QTimer listTimer;
-  listTimer.setInterval(10);
-  QObject::connect(&listTimer, &QTimer::timeout, [&] {
-    if (!list || !list->IsShown() || !desktop.RendererOf(*list)) return;
-    listTimer.stop();
-    declarationTimer.start();
+  WhenShown listTimer(desktop, [&] { return list; }, [&](FormRenderer&) {
+    declarationTimer.Start();
     forms::user::Click(list->Get<forms::CommandButton>("CmdOpciones", 0));  // "&Modificar"
     forms::user::Click(list->Get<forms::CommandButton>("CmdOpciones", 1));
   });
-  listTimer.start();
+  listTimer.Start();
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuModificar"));
   QApplication::processEvents();
 
