@@ -4,6 +4,7 @@
 
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -15,6 +16,7 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr std::string_view kFormulario = "0917";
 constexpr int kEnded = 1;
+constexpr int kNotText = 3219;  // the empty-text property asked of a column that is not text
 
 std::string Text(std::string_view s) { return std::string(s); }
 
@@ -36,13 +38,18 @@ int Module1::Main() {
     return kEnded;
   }
   if (!AbreBaseDatos(sysPath_)) return kEnded;
+  const auto report = [&](const std::string& step, const rt::RuntimeError& e) {
+    db_.Close();
+    desktop_.MsgBox((step.empty() ? "" : step + "\n") + "Error " + std::to_string(e.Number()) + ": " + e.Description(),
+                    forms::mb::Critical, "zevinst");
+    return kEnded;
+  };
   try {
     Instala();
+  } catch (const InstallFailure& f) {
+    return report(f.step, f.error);
   } catch (const rt::RuntimeError& e) {
-    // A failure outside the statements that may fail ends the run; what was done stays.
-    desktop_.MsgBox("Error " + std::to_string(e.Number()) + ": " + e.Description(), forms::mb::Critical, "zevinst");
-    db_.Close();
-    return kEnded;
+    return report("", e);
   }
   return 0;
 }
@@ -55,8 +62,13 @@ bool Module1::AbreBaseDatos(std::string_view folder) {
     options.workgroupFile = Text(folder) + "\\ZEVBASE.MDW";
     options.busyTimeout = busyTimeout_;
     db_ = db::Database::Open(Text(folder) + dbName, options);
+    // Another program's database must not receive the form's schema.
+    const auto& base = family::BaseTables();
+    if (std::ranges::none_of(base, [&](const family::BaseTable& t) { return db_.TableExists(t.name); }))
+      throw db::JetError(db::jet::UnrecognizedFormat, db_.Path());
     return true;
   } catch (const rt::RuntimeError& e) {
+    db_.Close();
     const std::string number = std::to_string(e.Number());
     desktop_.MsgBox(e.Number() == db::jet::Locked ? number + "- Base de datos esta bloqueda"
                                                   : e.Description() + "\n" + number,
@@ -65,20 +77,38 @@ bool Module1::AbreBaseDatos(std::string_view folder) {
   }
 }
 
-void Module1::Instala() {
-  CreaTablas();
-  for (std::string_view table : EmptyTextPass()) PermiteVacios(table);
-  CargaDatos();
+template <typename Work>
+void Module1::Paso(const std::string& failure, Work&& work) {
+  db::Transaction unit(db_);
+  try {
+    work();
+  } catch (const rt::RuntimeError& e) {
+    throw InstallFailure{failure, e};
+  }
+  unit.Commit();
 }
 
-bool Module1::Ejecuta(std::string_view sql, const db::Params& params) {
+void Module1::Instala() {
+  // Held from the first step to the last: a second run waits here for this one.
+  db::Transaction run(db_, db::Transaction::Kind::Immediate);
   try {
-    db_.Execute(sql, params);
-    return true;
-  } catch (const rt::RuntimeError&) {
-    return false;
+    CreaTablas();
+    for (std::string_view table : EmptyTextPass()) PermiteVacios(table);
+    CargaDatos();
+  } catch (...) {
+    // A failed step is rolled back already; the steps before it are kept.
+    try {
+      run.Commit();
+    } catch (const rt::RuntimeError&) {
+      // Nothing of the run stays; the step's error is the one to tell.
+    }
+    throw;
   }
+  run.Commit();
+  db_.Close();
 }
+
+void Module1::Ejecuta(std::string_view sql, const db::Params& params) { db_.Execute(sql, params); }
 
 bool Module1::ExisteTabla(std::string_view upperName) {
   return std::ranges::any_of(db_.Tables(), [&](const std::string& name) { return rt::UCase(name) == upperName; });
@@ -88,40 +118,42 @@ bool Module1::ExisteParam(std::string_view numero, std::string_view argumento) {
   return !db_.Query("Select * from Param Where Numero=? AND Argumento=?", {numero, argumento}).Empty();
 }
 
-bool Module1::GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
+void Module1::GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
                          std::string_view correlParam) {
   if (ExisteParam(numero, argumento))
     return Ejecuta("Update Param Set Funcion=?, Correl_param=? Where Numero=? AND Argumento=?",
                    {funcion, correlParam, numero, argumento});
-  return Ejecuta("insert into Param values (?,?,?,?)", {numero, argumento, funcion, correlParam});
+  Ejecuta("insert into Param values (?,?,?,?)", {numero, argumento, funcion, correlParam});
 }
 
 bool Module1::ExisteCuenta(std::string_view codigo) {
   return !db_.Query("Select * from F917BALCUEN Where Codigo=?", {codigo}).Empty();
 }
 
-bool Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica) {
+void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica) {
   if (ExisteCuenta(codigo))
     return Ejecuta("Update F917BALCUEN Set descrip=?, Indica=? Where codigo=?", {descrip, indica, codigo});
-  return Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
+  Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
 }
 
 bool Module1::ExisteReporte(std::string_view codRep) {
   return !db_.Query("Select * from Reportes Where CodRep=?", {codRep}).Empty();
 }
 
-bool Module1::GrabaReporte(std::string_view codRep, std::string_view descRep) {
+void Module1::GrabaReporte(std::string_view codRep, std::string_view descRep) {
   if (ExisteReporte(codRep)) return Ejecuta("Update Reportes Set DescRep=? Where CodRep=?", {descRep, codRep});
-  return Ejecuta("insert into reportes values (?,?,1)", {codRep, descRep});
+  Ejecuta("insert into reportes values (?,?,1)", {codRep, descRep});
 }
 
 bool Module1::ExisteEnvio(std::string_view tablaO) {
   return !db_.Query("Select * from envio_t Where formulario=? AND tabla_o=?", {kFormulario, tablaO}).Empty();
 }
 
-void Module1::CreaTabla(const TableDef& table) {
-  Ejecuta(CreateStatement(table));
-  if (!table.key.empty()) Ejecuta(KeyStatement(table.name, table.key));
+void Module1::CompletaTabla(const TableDef& table) {
+  Paso("No se pudo crear la tabla " + table.name + " con su clave principal.", [&] {
+    if (!ExisteTabla(rt::UCase(table.name))) Ejecuta(CreateStatement(table));
+    if (!table.key.empty() && !db_.Key(table.name)) Ejecuta(KeyStatement(table.name, table.key));
+  });
 }
 
 void Module1::CreaTablas() {
@@ -130,32 +162,39 @@ void Module1::CreaTablas() {
     if (topic.separate) std::ranges::move(TablesOf(topic), std::back_inserter(separate));
   for (std::string_view name : SeparateTables()) {
     const auto table = std::ranges::find(separate, name, &TableDef::name);
-    if (table != separate.end() && !ExisteTabla(name)) CreaTabla(*table);
+    if (table != separate.end()) CompletaTabla(*table);
   }
-  // A topic is created whole when its stored table is missing; its other tables are not
-  // looked at, so a working or sent table that exists keeps its rows.
+  // Every table of a topic is looked at, so a run cut short is completed; a table that
+  // exists keeps its columns and rows. A topic's tables are one unit.
   for (const auto& topic : FormTopics()) {
-    if (topic.separate || ExisteTabla("F917" + Text(topic.name))) continue;
-    for (const auto& table : TablesOf(topic)) CreaTabla(table);
+    if (topic.separate) continue;
+    db::Transaction unit(db_);
+    for (const auto& table : TablesOf(topic)) CompletaTabla(table);
+    unit.Commit();
   }
   RecreaTablaDeTrabajo();
-  CambiaClaves();
+  for (const auto& [table, columns] : ScheduleKeys()) CambiaClave(table, columns);
 }
 
 void Module1::RecreaTablaDeTrabajo() {
   const TableDef& table = WorkingScheduleTable();
-  Ejecuta("DROP TABLE " + table.name);
-  CreaTabla(table);
+  Paso("No se pudo crear de nuevo la tabla " + table.name + ".", [&] {
+    if (ExisteTabla(rt::UCase(table.name))) Ejecuta("DROP TABLE " + table.name);
+    Ejecuta(CreateStatement(table));
+    Ejecuta(KeyStatement(table.name, table.key));
+  });
 }
 
-void Module1::CambiaClaves() {
-  for (const auto& [table, columns] : ScheduleKeys()) {
-    // Dropped and added as one unit: when the rows do not fit the new key, the old one stays.
-    db::Transaction unit(db_);
-    Ejecuta("ALTER TABLE " + Text(table) + " DROP Constraint PK_" + Text(table) + " ");
-    Ejecuta("ALTER TABLE " + Text(table) + " DROP Constraint PrimaryKey ");
-    if (Ejecuta(KeyStatement(table, columns))) unit.Commit();
-  }
+void Module1::CambiaClave(std::string_view table, std::span<const std::string_view> columns) {
+  // Dropped and added as one unit: when the rows do not fit the new key, the old one stays.
+  Paso("No se pudo cambiar la clave principal de la tabla " + Text(table) + ".", [&] {
+    if (!ExisteTabla(rt::UCase(table))) throw db::JetError(db::jet::TableNotFound, table);
+    const auto key = db_.Key(table);
+    for (const std::string& name : {"PK_" + Text(table), std::string("PrimaryKey")})
+      if (key && rt::UCase(key->name) == rt::UCase(name))
+        Ejecuta("ALTER TABLE " + Text(table) + " DROP Constraint " + name + " ");
+    Ejecuta(KeyStatement(table, columns));
+  });
 }
 
 void Module1::PermiteVacios(std::string_view table) {
@@ -166,55 +205,69 @@ void Module1::PermiteVacios(std::string_view table) {
   const auto& rules = EmptyTextRules();
   const auto rule = std::ranges::find_if(rules, names);
   if (rule == rules.end()) return;
-  for (std::string_view column : rule->columns) {
-    try {
-      db_.SetAllowZeroLength(table, column, true);
-    } catch (const rt::RuntimeError&) {
-      // A missing table or column, or a column that is not text, keeps what it has.
+  Paso("No se pudo permitir texto vacío en la tabla " + Text(table) + ".", [&] {
+    for (std::string_view column : rule->columns) {
+      try {
+        db_.SetAllowZeroLength(table, column, true);
+      } catch (const rt::RuntimeError& e) {
+        // A column the table lacks, or one that is not text, keeps what it has; a write
+        // that fails does not.
+        if (e.Number() != db::jet::ItemNotFound && e.Number() != kNotText) throw;
+      }
     }
-  }
+  });
 }
 
 void Module1::CargaDatos() {
   const auto rows = ParamRows();
   const auto afterTitles = std::ranges::find(rows, kFirstGroupAfterTitles, &family::ParamRow::numero);
   const auto writeParams = [&](auto from, auto to) {
-    for (; from != to; ++from) GrabaParam(from->numero, from->argumento, from->funcion, from->correl);
+    Paso("No se pudieron grabar las filas de la tabla PARAM.", [&] {
+      for (; from != to; ++from) GrabaParam(from->numero, from->argumento, from->funcion, from->correl);
+    });
   };
   writeParams(rows.begin(), afterTitles);
-  for (const auto& report : Reports()) GrabaReporte(report.code, report.title);
+  Paso("No se pudieron grabar los títulos de la tabla Reportes.", [&] {
+    for (const auto& report : Reports()) GrabaReporte(report.code, report.title);
+  });
   writeParams(afterTitles, rows.end());
   CargaCuentas();
   CargaEnvios();
-  db_.Close();
 }
 
 void Module1::CargaCuentas() {
   // Emptied and written as one unit: a failure part-way leaves the previous chart whole.
-  db::Transaction unit(db_);
-  Ejecuta("Delete from F917BALCUEN");
-  for (const auto& account : ChartOfAccounts())
-    if (!GrabaCuenta(account.codigo, account.descrip, IndicaOf(account.codigo))) return;
-  unit.Commit();
+  Paso("No se pudo grabar el plan de cuentas (tabla F917BALCUEN).", [&] {
+    Ejecuta("Delete from F917BALCUEN");
+    for (const auto& account : ChartOfAccounts())
+      GrabaCuenta(account.codigo, account.descrip, IndicaOf(account.codigo));
+  });
 }
 
 void Module1::CargaEnvios() {
   // Every line is checked before the first row is written.
-  for (const auto& row : ReadEnvioFile(sysPath_ + "tmp\\" + "env917.txt")) {
-    const db::Params values{row.tablaD,  row.tablaExt,    row.indice,   row.obliga,  row.cTipDocD, row.cDocIdD,
-                            row.cFormulario, row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana};
-    if (ExisteEnvio(row.tablaO)) {
-      db::Params update = values;
-      update.insert(update.end(), {kFormulario, row.tablaO});
-      Ejecuta("Update envio_t set tabla_d = ?, tabla_ext = ?, indice=?, obliga=?, c_tip_doc_d=?, c_doc_id_d =?, "
-              "c_Formulario=?, c_periodo=?, c_estado=?, c_envio=?, c_semana=? Where formulario=? AND tabla_o=?",
-              update);
-    } else {
-      db::Params insert{kFormulario, row.tablaO};
-      insert.insert(insert.end(), values.begin(), values.end());
-      Ejecuta("insert into envio_t values (?,?,?,?,?,?,?,?,?,?,?,?,?)", insert);
-    }
+  const std::string file = sysPath_ + "tmp\\" + "env917.txt";
+  const auto rows = ReadEnvioFile(file);
+  db::Transaction unit(db_);
+  for (std::size_t line = 1; line <= rows.size(); ++line) {
+    const EnvioRow& row = rows[line - 1];
+    Paso("No se pudo grabar en la tabla envio_t la línea " + std::to_string(line) + " de " + file + ".", [&] {
+      const db::Params values{row.tablaD,      row.tablaExt, row.indice,  row.obliga, row.cTipDocD, row.cDocIdD,
+                              row.cFormulario, row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana};
+      if (ExisteEnvio(row.tablaO)) {
+        db::Params update = values;
+        update.insert(update.end(), {kFormulario, row.tablaO});
+        Ejecuta("Update envio_t set tabla_d = ?, tabla_ext = ?, indice=?, obliga=?, c_tip_doc_d=?, c_doc_id_d =?, "
+                "c_Formulario=?, c_periodo=?, c_estado=?, c_envio=?, c_semana=? Where formulario=? AND tabla_o=?",
+                update);
+      } else {
+        db::Params insert{kFormulario, row.tablaO};
+        insert.insert(insert.end(), values.begin(), values.end());
+        Ejecuta("insert into envio_t values (?,?,?,?,?,?,?,?,?,?,?,?,?)", insert);
+      }
+    });
   }
+  unit.Commit();
 }
 
 }  // namespace zev::installer

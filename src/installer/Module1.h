@@ -3,14 +3,17 @@
 // It reads SysPath and DBName from ZEVBASE.INI, opens the database, creates the form's tables
 // and keys, lets chosen text columns accept empty text, and writes the reference rows (PARAM
 // groups, report titles, chart of accounts, sending-table rows from tmp\env917.txt). A run
-// may be repeated: it creates only what is missing and rewrites the same rows.
+// may be repeated: it creates only what is missing and rewrites the same rows, and a run
+// that was cut short is completed by the next one.
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "installer/FormSchema.h"
 #include "platform/database/Database.h"
 #include "platform/forms/Desktop.h"
+#include "runtime/Errors.h"
 
 namespace zev::installer {
 
@@ -20,40 +23,46 @@ std::string FamilyFolder(std::string_view storedSysPath);
 
 class Module1 {
  public:
-  // Messages go to `desktop`; `busyTimeout` is how long opening waits for a database that
-  // another program holds.
+  // Messages go to `desktop`; `busyTimeout` is how long opening, and the start of the run,
+  // wait for a database that another program holds.
   explicit Module1(forms::Desktop& desktop,
                    std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
 
   // The whole run; the program's exit status: 0 when it completed, 1 after the message that
   // ended it.
   int Main();
-  // Opens SysPath + DBName; on failure shows the connection message and answers false.
+  // Opens SysPath + DBName; on failure shows the connection message and answers false. A
+  // file that holds none of the family's base tables is refused like any unknown file (3343).
   bool AbreBaseDatos(std::string_view folder);
-  // Tables, empty-text rules, reference rows; the database is closed at the end.
+  // Tables, empty-text rules, reference rows, then the database is closed. The run holds the
+  // database's write lock from start to end, so two runs never interleave; each step is one
+  // unit, and the first step that fails is rolled back and ends the run with its error (the
+  // steps before it stay). Throws InstallFailure or rt::RuntimeError.
   void Instala();
 
-  // Runs one statement; a failure is dropped without a message (the answer tells whether it
-  // ran), so a repeated run passes over what already exists.
-  bool Ejecuta(std::string_view sql, const db::Params& params = {});
+  // Runs one statement; a failure raises its error.
+  void Ejecuta(std::string_view sql, const db::Params& params = {});
   bool ExisteTabla(std::string_view upperName);
   bool ExisteParam(std::string_view numero, std::string_view argumento);
-  bool GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
+  void GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
                   std::string_view correlParam);
   bool ExisteCuenta(std::string_view codigo);
-  bool GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica);
+  void GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica);
   bool ExisteReporte(std::string_view codRep);
-  bool GrabaReporte(std::string_view codRep, std::string_view descRep);
+  void GrabaReporte(std::string_view codRep, std::string_view descRep);
   bool ExisteEnvio(std::string_view tablaO);
 
+  // Creates every table and key of the form that is missing, whatever else is there.
   void CreaTablas();
   void PermiteVacios(std::string_view table);
   void CargaDatos();
 
  private:
-  void CreaTabla(const TableDef& table);
+  template <typename Work>
+  void Paso(const std::string& failure, Work&& work);
+  void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
-  void CambiaClaves();
+  void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
   void CargaCuentas();
   void CargaEnvios();
 
@@ -61,6 +70,12 @@ class Module1 {
   std::chrono::milliseconds busyTimeout_;
   std::string sysPath_;
   db::Database db_;
+};
+
+// A step of the run that failed: what it was doing, and the engine's error.
+struct InstallFailure {
+  std::string step;
+  rt::RuntimeError error;
 };
 
 }  // namespace zev::installer

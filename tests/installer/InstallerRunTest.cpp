@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "support/InstallerTesting.h"
@@ -81,8 +82,9 @@ TEST_F(InstallerRunTest, ASecondRunChangesNoCount) {
     for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(again[i][c], params[i][c]);
 }
 
-TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndLeavesTheOthers) {
+TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {
   InstallQuietly();
+  const auto alquiler = TablesOf(*std::ranges::find(FormTopics(), "ALQUILER", &Topic::name)).front();
   {
     auto db = Fam().Open();
     db.Execute("INSERT INTO TMPACTA VALUES ('200501', '1', '2', '3', '4', '4', 1)");
@@ -93,12 +95,15 @@ TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndLeavesTheOthers)
     db.Execute("UPDATE Reportes SET DescRep='Otro', Activo=0 WHERE CodRep='RPJ019'");
     db.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, Casilla, tipo_doc, "
                "nro_doc) VALUES (6, '20100070970', '2005', '0917', 1, '101', 6, '1')");
-    db.Execute("DROP TABLE F917CASEF");  // stored table gone: the topic is made again
-    db.Execute("DROP TABLE TMPF917VEHIC");  // stored table there: the topic is left alone
-    db.Execute("DROP TABLE F917ALQUILER");
-    db.Execute("DROP TABLE TMPF917ALQUILER");
-    db.Execute("DROP TABLE HF917ALQUILER");
-    db.Execute("CREATE TABLE f917alquiler (tipo_doc Byte)");  // present in other letter case
+    db.Execute("DROP TABLE F917CASEF");     // the stored table of a topic whose working table has rows
+    db.Execute("DROP TABLE TMPF917VEHIC");  // a working table whose stored table is there
+    db.Execute("ALTER TABLE HF917SOCIOS DROP CONSTRAINT PK_HF917SOCIOS");  // a key alone
+    for (const char* table : {"F917ALQUILER", "TMPF917ALQUILER", "HF917ALQUILER"}) db.Execute("DROP TABLE " + std::string(table));
+    // Present in other letter case, without its key, with a row.
+    TableDef lower = alquiler;
+    lower.name = "f917alquiler";
+    db.Execute(CreateStatement(lower));
+    db.Execute("INSERT INTO f917alquiler VALUES (6, '20100070970', '2005', '0917', 6, '10', 'ARRENDADOR', '100', '000000')");
   }
   InstallQuietly();
   auto db = Fam().Open();
@@ -110,37 +115,95 @@ TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndLeavesTheOthers)
   const auto report = db.Query("SELECT DescRep, Activo FROM Reportes WHERE CodRep='RPJ019'").First();
   EXPECT_EQ(report[0].Text(), "Reporte de Envío 2005 -  0917");
   EXPECT_EQ(report[1].Integer(), 0);  // the update leaves the third column alone
-  EXPECT_TRUE(db.TableExists("F917CASEF"));
+  for (const char* table : {"F917CASEF", "TMPF917VEHIC", "TMPF917ALQUILER", "HF917ALQUILER"})
+    EXPECT_TRUE(db.TableExists(table)) << table;
   EXPECT_EQ(Count(db, "SELECT count(*) FROM TMPF917CASEF"), 1);
-  EXPECT_FALSE(db.TableExists("TMPF917VEHIC"));
-  EXPECT_FALSE(db.TableExists("TMPF917ALQUILER"));
-  EXPECT_FALSE(db.TableExists("HF917ALQUILER"));
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917ALQUILER"), 1);
+  EXPECT_EQ(db.Key("F917ALQUILER")->name, "PK_F917ALQUILER");
+  EXPECT_EQ(db.Key("HF917SOCIOS")->name, "PK_HF917SOCIOS");
+  EXPECT_EQ(std::ranges::count(db.Tables(), std::string("f917alquiler")), 1);
 }
 
-TEST_F(InstallerRunTest, AFailurePartWayKeepsThePreviousChartAndScheduleKey) {
-  InstallQuietly();
-  {
+// A run that cannot do one of its steps says which, with the engine's error, ends with
+// status 1, and leaves what that step found as it was.
+TEST_F(InstallerRunTest, AStepThatFailsEndsTheRunAndKeepsWhatItFound) {
+  struct Case {
+    const char* what;
+    std::function<void(db::Database&)> arrange;
+    std::string message;  // how the message begins
+    std::function<void(db::Database&)> check;
+  };
+  // The file's name as the installer builds it.
+  const std::string env917 = Fam().Folder().string() + "/tmp\\env917.txt";
+  const Case cases[] = {
+      {"a row of the chart that cannot be written",
+       [](db::Database& db) {
+         db.Execute("UPDATE F917BALCUEN SET descrip='Título anterior' WHERE codigo='101'");
+         db.Execute("CREATE TRIGGER rechaza BEFORE INSERT ON F917BALCUEN WHEN NEW.codigo='601' "
+                    "BEGIN SELECT RAISE(ABORT, 'rechazada'); END");
+       },
+       "No se pudo grabar el plan de cuentas (tabla F917BALCUEN).\nError 3000: ",
+       [](db::Database& db) {
+         EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);
+         EXPECT_EQ(db.Query("SELECT descrip FROM F917BALCUEN WHERE codigo='101'").First()[0].Text(), "Título anterior");
+         EXPECT_EQ(Count(db, "SELECT count(*) FROM Reportes"), 5);  // steps before it stay
+       }},
+      {"rows of ACTA that the new key refuses, under a key of another name",
+       [](db::Database& db) {
+         db.Execute("ALTER TABLE ACTA DROP CONSTRAINT PK_ACTA");
+         for (const char* saluti : {"1", "2"})
+           db.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti) "
+                      "VALUES (6, '20100070970', '2005', '0917', '200501', '4', ?)",
+                      {saluti});
+         db.Execute("ALTER TABLE ACTA ADD CONSTRAINT PrimaryKey PRIMARY KEY ([tip_doc_d],[doc_id_d],[periodo],"
+                    "[formulario],[per_pag],[tipo_asist],[saluti])");
+       },
+       "No se pudo cambiar la clave principal de la tabla ACTA.\nError 3022: ",
+       [](db::Database& db) {
+         ASSERT_TRUE(db.Key("ACTA"));
+         EXPECT_EQ(db.Key("ACTA")->name, "PrimaryKey");
+         EXPECT_EQ(Count(db, "SELECT count(*) FROM ACTA"), 2);
+       }},
+      {"a stored table of other columns",
+       [](db::Database& db) {
+         db.Execute("DROP TABLE F917ALQUILER");
+         db.Execute("CREATE TABLE F917ALQUILER (tipo_doc Byte)");
+       },
+       "No se pudo crear la tabla F917ALQUILER con su clave principal.\nError 3265: ",
+       [](db::Database& db) {
+         EXPECT_EQ(db.Columns("F917ALQUILER").size(), 1u);
+         EXPECT_FALSE(db.Key("F917ALQUILER"));
+       }},
+      {"a table name of the sending file longer than its column",
+       [&](db::Database&) {
+         Fam().WriteEnv917({"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|",
+                            "0917|" + std::string(31, 'T') + "|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|"});
+       },
+       "No se pudo grabar en la tabla envio_t la línea 2 de " + env917 + ".\nError 3163: El campo 'envio_t.tabla_o'",
+       [](db::Database& db) { EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 23); }},
+      {"an empty table name in the sending file",
+       [&](db::Database&) { Fam().WriteEnv917({"0917| |HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|"}); },
+       "No se pudo grabar en la tabla envio_t la línea 1 de " + env917 + ".\nError 3315: ",
+       [](db::Database& db) { EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 23); }},
+  };
+  for (const auto& c : cases) {
+    family_.reset();
+    std::filesystem::remove_all(root_);
+    family_.emplace(root_);
+    InstallQuietly();
+    {
+      auto db = Fam().Open();
+      c.arrange(db);
+    }
+    forms::ScriptedDesktop desktop;
+    desktop.Answer(MsgResult::OK);
+    EXPECT_EQ(Fam().Install(desktop), 1) << c.what;
+    ASSERT_EQ(desktop.Messages().size(), 1u) << c.what;
+    EXPECT_TRUE(desktop.Messages()[0].prompt.starts_with(c.message)) << c.what << ": " << desktop.Messages()[0].prompt;
+    EXPECT_EQ(desktop.Messages()[0].Icon(), forms::mb::Critical) << c.what;
     auto db = Fam().Open();
-    db.Execute("UPDATE F917BALCUEN SET descrip='Título anterior' WHERE codigo='101'");
-    // A row of the chart that cannot be written.
-    db.Execute("CREATE TRIGGER rechaza BEFORE INSERT ON F917BALCUEN WHEN NEW.codigo='601' "
-               "BEGIN SELECT RAISE(ABORT, 'rechazada'); END");
-    // Rows that the new key of ACTA would refuse, under a key of another name.
-    db.Execute("ALTER TABLE ACTA DROP CONSTRAINT PK_ACTA");
-    for (const char* saluti : {"1", "2"})
-      db.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti) "
-                 "VALUES (6, '20100070970', '2005', '0917', '200501', '4', ?)",
-                 {saluti});
-    db.Execute("ALTER TABLE ACTA ADD CONSTRAINT PrimaryKey PRIMARY KEY ([tip_doc_d],[doc_id_d],[periodo],"
-               "[formulario],[per_pag],[tipo_asist],[saluti])");
+    c.check(db);
   }
-  InstallQuietly();
-  auto db = Fam().Open();
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);
-  EXPECT_EQ(db.Query("SELECT descrip FROM F917BALCUEN WHERE codigo='101'").First()[0].Text(), "Título anterior");
-  ASSERT_TRUE(db.Key("ACTA"));
-  EXPECT_EQ(db.Key("ACTA")->name, "PrimaryKey");
-  EXPECT_EQ(db.Key("HACTA")->name, "PK_HACTA");
 }
 
 TEST_F(InstallerRunTest, SendingTableRowsFromTheFile) {
@@ -278,7 +341,8 @@ TEST_F(InstallerRunTest, WithoutTheCodeTableTheFormTablesStayAndTheRunStopsWithT
   desktop_.Answer(MsgResult::OK);
   EXPECT_EQ(Install(), 1);
   ASSERT_EQ(desktop_.Messages().size(), 1u);
-  EXPECT_TRUE(desktop_.Messages()[0].prompt.starts_with("Error 3078: ")) << desktop_.Messages()[0].prompt;
+  EXPECT_TRUE(desktop_.Messages()[0].prompt.starts_with("No se pudieron grabar las filas de la tabla PARAM.\nError 3078: "))
+      << desktop_.Messages()[0].prompt;
   EXPECT_EQ(desktop_.Messages()[0].Icon(), forms::mb::Critical);
   auto db = Fam().Open();
   EXPECT_TRUE(db.TableExists("F917CASEF"));

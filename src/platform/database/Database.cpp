@@ -23,8 +23,12 @@ sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) {
   const std::string translated = Translate(sql);
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v3(impl.db.get(), translated.c_str(), static_cast<int>(translated.size()),
-                                    SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+  int rc;
+  for (int attempt = 0;; ++attempt) {
+    rc = sqlite3_prepare_v3(impl.db.get(), translated.c_str(), static_cast<int>(translated.size()),
+                            SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+    if (!SchemaChanged(rc) || attempt == kSchemaRetries) break;
+  }
   StatementPtr stmt(raw);
   if (rc != SQLITE_OK) throw SqliteError(impl.db.get(), rc);
   if (!stmt) throw JetError(jet::SyntaxError, "instrucción vacía");
@@ -58,7 +62,11 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params) {
 
 void RunToEnd(sqlite3* db, sqlite3_stmt* stmt) {
   int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  for (int attempt = 0;; ++attempt) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (!SchemaChanged(rc) || attempt == kSchemaRetries) break;
+    sqlite3_reset(stmt);
   }
   if (rc != SQLITE_DONE) {
     auto error = SqliteError(db, sqlite3_extended_errcode(db));
@@ -67,9 +75,18 @@ void RunToEnd(sqlite3* db, sqlite3_stmt* stmt) {
   }
 }
 
+bool SchemaChanged(int rc) { return (rc & 0xff) == SQLITE_SCHEMA; }
+
+int ExecRetrying(sqlite3* db, const std::string& sql) {
+  int rc;
+  for (int attempt = 0;; ++attempt) {
+    rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (!SchemaChanged(rc) || attempt == kSchemaRetries) return rc;
+  }
+}
+
 void ExecPlain(sqlite3* db, const std::string& sql) {
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) throw SqliteError(db, sqlite3_extended_errcode(db));
+  if (ExecRetrying(db, sql) != SQLITE_OK) throw SqliteError(db, sqlite3_extended_errcode(db));
 }
 
 std::string Quote(std::string_view identifier) {
@@ -132,12 +149,17 @@ struct RawResult {
 };
 
 RawResult ReadAll(sqlite3* db, sqlite3_stmt* stmt) {
+  int retries = 0;
   std::vector<Field> fields;
   const int n = sqlite3_column_count(stmt);
   for (int i = 0; i < n; ++i) fields.push_back(FieldOf(stmt, i));
   std::vector<std::vector<Value>> rows;
   int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW || (SchemaChanged(rc) && rows.empty() && retries++ < kSchemaRetries)) {
+    if (rc != SQLITE_ROW) {
+      sqlite3_reset(stmt);
+      continue;
+    }
     std::vector<Value> row;
     row.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) row.push_back(ReadColumn(stmt, i, fields[static_cast<std::size_t>(i)]));
@@ -292,7 +314,7 @@ ConnectionPtr Connect(const fs::path& file, int flags, std::string_view shown) {
 // The first read of the file tells a locked or foreign file from a good one.
 void Settle(sqlite3* db, std::string_view shown, bool exclusive) {
   auto run = [&](const char* sql) {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int rc = ExecRetrying(db, sql);
     if (rc == SQLITE_OK) return;
     const int code = sqlite3_extended_errcode(db) & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
@@ -316,9 +338,14 @@ Database Database::Open(std::string_view path, const OpenOptions& options) {
   if (path.empty() || fs::is_directory(file, ec) || !fs::is_directory(file.parent_path().empty() ? "." : file.parent_path(), ec))
     throw JetError(jet::InvalidPath, path);
   if (!fs::exists(file, ec)) throw JetError(jet::FileNotFound, path);
+  // SQLite would take an empty file for a new database and write into it.
+  if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
+    throw JetError(jet::UnrecognizedFormat, path);
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
   impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
+  // SQLite falls back to reading alone; every program here writes.
+  if (sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, path);
   sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
   Settle(impl->db.get(), path, options.exclusive);
   RegisterFunctions(impl->db.get());

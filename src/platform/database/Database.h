@@ -24,6 +24,7 @@
 
 #include "platform/database/Schema.h"
 #include "platform/database/Value.h"
+#include "runtime/Errors.h"
 
 struct sqlite3;
 
@@ -31,6 +32,8 @@ namespace zev::db {
 
 namespace jet {
 inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int DiskFull = 3026;
+inline constexpr int ReadOnly = 3027;
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int FileNotFound = 3024;
 inline constexpr int WorkgroupMissing = 3028;
@@ -52,6 +55,9 @@ inline constexpr int ZeroLength = 3315;
 inline constexpr int TypeMismatch = 3464;
 inline constexpr int Closed = 3420;
 }  // namespace jet
+
+// The engine's error `number` with its Spanish text; `what` names the object concerned.
+rt::RuntimeError JetError(int number, std::string_view what = "");
 
 // One column of a result: its name, its declared type (or the type of its values for an
 // expression) and its size.
@@ -138,9 +144,10 @@ struct OpenOptions {
 
 class Database {
  public:
-  // Opens an existing database file (the system's path text). Errors: 3024 missing file,
-  // 3044 wrong path, 3028 missing workgroup file, 3051 held exclusively by another
-  // program, 3343 not a database.
+  // Opens an existing database file (the system's path text) for reading and writing.
+  // Errors: 3024 missing file, 3044 wrong path, 3028 missing workgroup file, 3051 held
+  // exclusively by another program, 3027 a file that cannot be written, 3343 not a
+  // database (an empty file included, which is left as it is).
   static Database Open(std::string_view path, const OpenOptions& options = {});
   // Makes a new, empty database file.
   static Database Create(std::string_view path);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/database/Internal.h"
@@ -15,6 +16,8 @@ struct Text {
 constexpr std::array kTexts{
     Text{jet::TableExists, "La tabla '%s' ya existe."},
     Text{jet::NoCurrentRecord, "No hay ningún registro activo."},
+    Text{jet::DiskFull, "No hay espacio suficiente en el disco."},
+    Text{jet::ReadOnly, "No se puede actualizar. La base de datos o el objeto es de sólo lectura ('%s')."},
     Text{jet::DuplicateKey,
          "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
          "duplicados en el índice o en la clave principal."},
@@ -55,6 +58,12 @@ std::optional<rt::RuntimeError> RuleError(std::string_view message) {
   return JetError(number, colon == std::string_view::npos ? "" : message.substr(colon + 1));
 }
 
+// A write refused for want of room: a full disk, a quota, a file-size limit.
+bool OutOfSpace(sqlite3* db) {
+  const int error = db ? sqlite3_system_errno(db) : 0;
+  return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 std::string_view After(std::string_view message, std::string_view prefix) {
   const auto at = message.find(prefix);
   return at == std::string_view::npos ? std::string_view() : message.substr(at + prefix.size());
@@ -85,9 +94,9 @@ rt::RuntimeError SqliteError(sqlite3* db, int code) {
     case SQLITE_LOCKED: return JetError(jet::RecordLocked);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return JetError(jet::UnrecognizedFormat, db ? sqlite3_db_filename(db, "main") : "");
-    case SQLITE_IOERR:
-    case SQLITE_FULL: return JetError(3043);
-    case SQLITE_READONLY: return JetError(jet::Locked, db ? sqlite3_db_filename(db, "main") : "");
+    case SQLITE_FULL: return JetError(jet::DiskFull);
+    case SQLITE_IOERR: return JetError(OutOfSpace(db) ? jet::DiskFull : 3043);
+    case SQLITE_READONLY: return JetError(jet::ReadOnly, db ? sqlite3_db_filename(db, "main") : "");
     default: break;
   }
   if (auto t = After(message, "no such table: "); !t.empty()) return JetError(jet::TableNotFound, t);

@@ -31,10 +31,14 @@ struct Database::Impl {
   std::unordered_map<std::string, StatementPtr> statements;
 };
 
-// The engine's error with its Spanish text; `what` fills the "%s" of the text.
-rt::RuntimeError JetError(int number, std::string_view what = "");
 // The engine's error for a failed SQLite call on `db`.
 rt::RuntimeError SqliteError(sqlite3* db, int code);
+
+// Another connection changed the schema under a statement: it is prepared or run again,
+// up to kSchemaRetries times, and never reported.
+inline constexpr int kSchemaRetries = 20;
+bool SchemaChanged(int rc);
+int ExecRetrying(sqlite3* db, const std::string& sql);
 
 // A prepared statement from the cache, reset and with its bindings cleared.
 sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql);

@@ -257,6 +257,7 @@ class OpenTest : public DatabaseTest {};
 TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
   Put("ZEVBASE.MDW");
   Put("basura.mdb", std::string(4096, 'x'));
+  Put("vacia.mdb");
   OpenOptions withWorkgroup;
   withWorkgroup.workgroupFile = File("ZEVBASE.MDW");
   OpenOptions missingWorkgroup;
@@ -273,9 +274,26 @@ TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
       {root_.string() + "/", {}, jet::InvalidPath},
       {File("base.db"), missingWorkgroup, jet::WorkgroupMissing},
       {File("basura.mdb"), {}, jet::UnrecognizedFormat},
+      {File("vacia.mdb"), {}, jet::UnrecognizedFormat},
   };
   for (const auto& c : cases)
     EXPECT_EQ(rt::ErrorNumber([&] { Database::Open(c.path, c.options); }), c.error) << c.path;
+  // An empty file is not made a database by looking at it.
+  EXPECT_EQ(std::filesystem::file_size(File("vacia.mdb")), 0u);
+  EXPECT_FALSE(std::filesystem::exists(File("vacia.mdb-wal")));
+}
+
+TEST_F(OpenTest, AWriteWithoutRoomGivesTheDiskFullError) {
+  MakeSample();
+  const auto pages = db_.Query("PRAGMA page_count").First()[0].Integer();
+  db_.Execute("PRAGMA max_page_count=" + std::to_string(pages));
+  try {
+    for (int i = 0; i < 1000; ++i) db_.Execute("INSERT INTO F917MUESTRA VALUES (6,?,'A','x',1,Null,'0')", {std::to_string(i)});
+    FAIL() << "the database never filled";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), jet::DiskFull);
+    EXPECT_EQ(e.Description(), "No hay espacio suficiente en el disco.");
+  }
 }
 
 TEST_F(OpenTest, AnotherProgramHoldingTheDatabaseExclusively) {

@@ -1,0 +1,147 @@
+// zevinst run as a program on a family folder, with the faults a real machine meets: a kill
+// part-way, two runs at once, a full disk, a file that is not the family's database.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/database/Database.h"
+#include "runtime/Text.h"
+#include "support/FamilyTesting.h"
+#include "support/Programs.h"
+
+namespace zev::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Every table with its columns and key, and the installer's row counts, as one text.
+std::string SchemaOf(const fs::path& database) {
+  auto db = db::Database::Open(database.string());
+  std::map<std::string, std::string> tables;
+  for (const auto& table : db.Tables()) {
+    std::ostringstream text;
+    for (const auto& c : db.Columns(table)) text << c.name << ' ' << db::TypeName(c) << (c.allowZeroLength ? " vacío" : "") << ", ";
+    if (const auto key = db.Key(table)) {
+      text << "clave " << key->name;
+      for (const auto& k : key->columns) text << ' ' << k;
+    }
+    tables[rt::UCase(table)] = text.str();
+  }
+  std::ostringstream out;
+  for (const auto& [name, text] : tables) out << name << ": " << text << '\n';
+  for (const char* table : {"PARAM", "Reportes", "F917BALCUEN", "envio_t", "TMPACTA"})
+    out << table << " filas " << db.Query("SELECT count(*) FROM " + std::string(table)).First()[0].Integer() << '\n';
+  return out.str();
+}
+
+class InstallerProgramTest : public FamilyTest {
+ protected:
+  fs::path Database() const { return root_ / "familia" / "ZEVBASE.MDB"; }
+  static ProgramOptions Console(ProgramOptions o = {}) {
+    o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    return o;
+  }
+  static ProgramRun Install(const ProgramOptions& o = Console()) { return RunProgram({Program("zevinst").string()}, o); }
+  // A family made anew in the same place, not yet installed.
+  void FreshFamily() {
+    fs::remove_all(root_ / "familia");
+    const auto made = host::InitFamily((root_ / "familia").string());
+    ASSERT_TRUE(made.ok) << made.message;
+  }
+  // The schema of an uninterrupted run on a fresh family.
+  std::string Reference() {
+    FreshFamily();
+    const auto run = Install();
+    EXPECT_EQ(run.status, 0) << run.err;
+    return SchemaOf(Database());
+  }
+};
+
+TEST_F(InstallerProgramTest, KilledAtAnyPointTheNextRunCompletesTheSchema) {
+  const std::string complete = Reference();
+  for (const auto delay : {0ms, 5ms, 15ms, 30ms, 50ms, 80ms, 120ms, 170ms, 230ms, 300ms, 400ms, 500ms}) {
+    FreshFamily();
+    auto o = Console();
+    o.killAfter = delay;
+    Install(o);
+    const auto again = Install();
+    EXPECT_EQ(again.status, 0) << delay.count() << " ms: " << again.err;
+    EXPECT_EQ(SchemaOf(Database()), complete) << "killed after " << delay.count() << " ms";
+  }
+}
+
+TEST_F(InstallerProgramTest, TwoRunsAtOnceBothEndAndTheSchemaIsComplete) {
+  const std::string complete = Reference();
+  for (int round = 0; round < 3; ++round) {
+    FreshFamily();
+    StartedProgram first({Program("zevinst").string()}, Console());
+    StartedProgram second({Program("zevinst").string()}, Console());
+    const auto a = first.Wait(), b = second.Wait();
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(SchemaOf(Database()), complete);
+  }
+}
+
+TEST_F(InstallerProgramTest, AFullDiskEndsTheRunWithAMessageAndARerunCompletes) {
+  const std::string complete = Reference();
+  FreshFamily();
+  auto o = Console();
+  o.fileSizeLimit = 32 * 1024;  // the journal of the run cannot grow past this
+  const auto full = Install(o);
+  EXPECT_EQ(full.signal, 0);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("No hay espacio suficiente en el disco."), std::string::npos) << full.err;
+  const auto again = Install();
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(SchemaOf(Database()), complete);
+}
+
+TEST_F(InstallerProgramTest, AFileItCannotUseEndsTheRunWithAMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> arrange;
+    bool withoutOverride;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a read-only database",
+       [](const fs::path& db) { fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+       true, "Error de Conección: No se puede actualizar. La base de datos o el objeto es de sólo lectura"},
+      {"an empty file",
+       [](const fs::path& db) {
+         fs::remove(db);
+         std::ofstream(db, std::ios::binary);
+       },
+       false, "Error de Conección: Formato de base de datos no reconocido"},
+      {"another program's database",
+       [](const fs::path& db) {
+         fs::remove(db);
+         db::Database::Create(db.string()).Execute("CREATE TABLE notas (texto Text(10))");
+       },
+       false, "Error de Conección: Formato de base de datos no reconocido"},
+  };
+  for (const auto& c : cases) {
+    FreshFamily();
+    c.arrange(Database());
+    const auto before = fs::file_size(Database());
+    auto o = Console();
+    o.withoutOverride = c.withoutOverride;
+    const auto run = Install(o);
+    EXPECT_EQ(run.signal, 0) << c.what;
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_TRUE(run.err.starts_with(c.message)) << c.what << ": " << run.err;
+    EXPECT_EQ(fs::file_size(Database()), before) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(Database().string() + "-wal"));  // the empty file was not taken for a database
+}
+
+}  // namespace
+}  // namespace zev::testing
