@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "declaration/Frm917.h"
+#include "gui/Display.h"
 #include "gui/QtDesktop.h"
 #include "platform/host/cWindows.h"
 #include "shell/Context.h"
@@ -36,8 +36,12 @@ void RegisterWindows(zev::shell::Context& ctx) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+  if (!zev::gui::DisplayNamed()) {
     std::fputs("zevdecl: no hay una pantalla donde mostrar el programa.\n", stderr);
+    return 1;
+  }
+  if (!zev::gui::DisplayReachable(argc, argv)) {
+    std::fprintf(stderr, "%s\n", zev::gui::UnreachableDisplayMessage("zevdecl").c_str());
     return 1;
   }
   QApplication app(argc, argv);

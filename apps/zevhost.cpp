@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "gui/Display.h"
 #include "gui/QtDesktop.h"
 #include "platform/host/FamilyFolder.h"
 #include "platform/host/FrmHost.h"
@@ -26,11 +26,13 @@ int Report(const zev::host::Outcome& outcome) {
   return outcome.ok ? 0 : 1;
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM"); }
-
 int ShowWindow(int argc, char** argv) {
-  if (!HasDisplay()) {
+  if (!zev::gui::DisplayNamed()) {
     std::fputs("zevhost: no hay una pantalla donde mostrar la ventana del anfitrión.\n", stderr);
+    return 1;
+  }
+  if (!zev::gui::DisplayReachable(argc, argv)) {
+    std::fprintf(stderr, "%s\n", zev::gui::UnreachableDisplayMessage("zevhost").c_str());
     return 1;
   }
   QApplication app(argc, argv);

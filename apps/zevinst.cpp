@@ -1,10 +1,11 @@
 // The installer: prepares the family's database for form 0917 and ends. Its messages are Qt
-// message boxes when a display is there, otherwise lines on standard error. Arguments are
-// ignored.
+// message boxes when a display is there and can be reached, otherwise lines on standard
+// error. Arguments are ignored.
 #include <QApplication>
 
 #include <cstdlib>
 
+#include "gui/Display.h"
 #include "gui/QtDesktop.h"
 #include "installer/Module1.h"
 #include "platform/forms/ConsoleDesktop.h"
@@ -22,7 +23,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (HasDisplay()) {
+  if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
     QApplication app(argc, argv);
     zev::gui::QtDesktop desktop;
     return zev::installer::Module1(desktop).Main();

@@ -307,6 +307,15 @@ TEST_F(InstallerRunTest, ADatabaseHeldByAnotherProgramGivesTheLockedMessage) {
   EXPECT_FALSE(holder.TableExists("F917CASEF"));
 }
 
+TEST_F(InstallerRunTest, AProgramWritingTheDatabaseEndsTheRunBeforeAnyChange) {
+  auto writer = Fam().Open();
+  db::Transaction holding(writer, db::Transaction::Kind::Immediate);
+  desktop_.Answer(MsgResult::OK, "Error 3218: No se pudo actualizar; los datos están bloqueados por otro usuario.");
+  EXPECT_EQ(Fam().Install(desktop_, 50ms), 1);
+  EXPECT_EQ(desktop_.Messages()[0].title, "zevinst");
+  EXPECT_FALSE(writer.TableExists("F917CASEF"));
+}
+
 TEST_F(InstallerRunTest, OtherConnectionErrorsGiveTheDescriptionAndNumber) {
   struct Case {
     const char* what;

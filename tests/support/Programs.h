@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <linux/capability.h>
@@ -65,10 +66,16 @@ inline std::string Slurp(const std::filesystem::path& file) {
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   if (o.withoutOverride && geteuid() == 0) {
-    // Dropped from the bounding set, the powers are not given back by exec.
-    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
-    prctl(PR_CAPBSET_DROP, CAP_FOWNER, 0, 0, 0);
+    // Exec gives root every power of the bounding set and of the inheritable set (which some
+    // containers fill); dropped from both, these are not given back.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    syscall(SYS_capget, &header, data);
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+      data[CAP_TO_INDEX(cap)].inheritable &= ~CAP_TO_MASK(cap);
+    }
+    syscall(SYS_capset, &header, data);
   }
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -137,6 +137,10 @@ void CreateBaseTables(db::Database& db) {
   tx.Commit();
 }
 
+bool HasBaseTables(db::Database& db) {
+  return std::ranges::all_of(BaseTables(), [&db](const BaseTable& table) { return db.TableExists(table.name); });
+}
+
 void InsertFamilyRows(db::Database& db, std::string_view user) {
   db::Transaction tx(db);
   db.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, "0"});

@@ -42,6 +42,9 @@ std::vector<ParamRow> FamilyParamRows();
 // Creates every base table with its primary key, as one unit.
 void CreateBaseTables(db::Database& db);
 
+// Whether every base table is there: the database is a family's.
+bool HasBaseTables(db::Database& db);
+
 // Writes, as one unit, the user `user` (who sees every contributor), the message texts and
 // the family's PARAM groups. The tables must exist and hold none of these rows yet.
 void InsertFamilyRows(db::Database& db, std::string_view user);

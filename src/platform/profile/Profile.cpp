@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The original read values into a buffer of 255 characters, one of them the terminator.
-constexpr std::size_t kMaxValueLength = 254;
+constexpr long kMaxValueLength = 254;
 
 std::string_view EnvValue(const char* name) {
   const char* v = std::getenv(name);
@@ -50,11 +50,15 @@ std::string_view TrimBlanks(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-bool SameName(std::string_view storedCp1252, std::string_view wanted) {
-  return rt::UCase(rt::Cp1252ToUtf8(TrimBlanks(storedCp1252))) == rt::UCase(TrimBlanks(wanted));
+bool SameName(std::string_view stored, std::string_view wanted) {
+  return rt::UCase(TrimBlanks(stored)) == rt::UCase(TrimBlanks(wanted));
 }
 
-// A line of the file as stored (Windows-1252, without its line end) and what it is.
+// An editor that saves a file as UTF-8 may start it with this mark; such a file is read and
+// written as UTF-8 and keeps its mark. Any other file is Windows-1252.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A line of the file (as UTF-8, without its line end) and what it is.
 struct Line {
   enum class Kind { Other, Section, Key };
   std::string raw;
@@ -88,19 +92,38 @@ Line Classify(std::string raw) {
   return line;
 }
 
-// CR LF or LF alone ends a line; a last line without its end still counts.
-std::vector<Line> SplitLines(const std::string& bytes) {
+// CR LF, LF alone or CR alone ends a line; a last line without its end still counts.
+std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    auto end = bytes.find('\n', pos);
-    if (end == std::string::npos) end = bytes.size();
-    std::size_t stop = end;
-    if (stop > pos && bytes[stop - 1] == '\r') --stop;
-    lines.push_back(Classify(bytes.substr(pos, stop - pos)));
-    pos = end + 1;
+  while (pos < text.size()) {
+    auto end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(Classify(std::string(text.substr(pos, end - pos))));
+    pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
+}
+
+// The file's lines and the encoding they are written back in.
+struct Contents {
+  bool utf8 = false;
+  std::vector<Line> lines;
+};
+
+Contents Parse(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Mark)) return {true, SplitLines(bytes.substr(kUtf8Mark.size()))};
+  return {false, SplitLines(rt::Cp1252ToUtf8(bytes))};
+}
+
+// Every byte of a Windows-1252 file survives the trip through UTF-8 unchanged.
+std::string Encode(bool utf8, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return utf8 ? std::string(kUtf8Mark) + text : rt::Utf8ToCp1252(text);
 }
 
 // A section's header line and the line past its last one.
@@ -204,15 +227,6 @@ bool CanStore(std::string_view section, std::string_view key, std::string_view v
   return true;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& line : lines) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
-}
-
 fs::path ResolvedWindowsFolder() { return rt::NativePath(WindowsFolder().string()); }
 
 }  // namespace
@@ -229,13 +243,13 @@ ProfileFile::ProfileFile(std::string_view name)
 std::string ProfileFile::Read(std::string_view section, std::string_view key, std::string_view def) const {
   const auto bytes = LoadBytes(path_);
   if (!bytes) return std::string(def);
-  const auto lines = SplitLines(*bytes);
+  const auto lines = Parse(*bytes).lines;
   const auto range = FindSection(lines, section);
   if (!range) return std::string(def);
   const auto at = FindKey(lines, *range, key);
   if (!at) return std::string(def);
   const Line& line = lines[*at];
-  return rt::Cp1252ToUtf8(std::string_view(line.raw).substr(line.valueStart, kMaxValueLength));
+  return rt::Left(TrimBlanks(std::string_view(line.raw).substr(line.valueStart)), kMaxValueLength);
 }
 
 bool ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
@@ -243,15 +257,15 @@ bool ProfileFile::Write(std::string_view section, std::string_view key, std::str
   // A file that exists but cannot be read must not be replaced by one holding a single key.
   const auto bytes = LoadBytes(path_);
   if (!bytes) return false;
-  const auto lines = SplitLines(*bytes);
+  const auto [utf8, lines] = Parse(*bytes);
 
   std::vector<std::string> out;
   out.reserve(lines.size() + 2);
   for (const auto& line : lines) out.push_back(line.raw);
-  const std::string keyLine = rt::Utf8ToCp1252(std::string(key) + "=" + std::string(value));
+  const std::string keyLine = std::string(key) + "=" + std::string(value);
 
   if (const auto range = FindSection(lines, section); !range) {
-    out.push_back(rt::Utf8ToCp1252("[" + std::string(section) + "]"));
+    out.push_back("[" + std::string(section) + "]");
     out.push_back(keyLine);
   } else if (const auto at = FindKey(lines, *range, key)) {
     out[*at] = keyLine;
@@ -266,7 +280,7 @@ bool ProfileFile::Write(std::string_view section, std::string_view key, std::str
   const fs::path folder = path_.parent_path();
   if (!folder.empty() && !fs::exists(folder, ec) && folder == ResolvedWindowsFolder())
     fs::create_directories(folder, ec);
-  return ReplaceFile(path_, Join(out));
+  return ReplaceFile(path_, Encode(utf8, out));
 }
 
 }  // namespace zev::profile

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Text.h"
 #include "support/TempFolder.h"
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -92,7 +95,7 @@ TEST_F(ProfileTest, ReadFindsSectionAndKeyWithoutRegardToCase) {
   constexpr Case kCases[] = {
       {"General", "Ruta", "C:\\ZEV\\"},
       {"GENERAL", "rUTA", "C:\\ZEV\\"},
-      {"general", "EMPRESA", " 01 "},
+      {"general", "EMPRESA", "01"},
       {"General", "Formula", "a=b"},
       {"General", "Vacia", ""},
       {"OTRA", "RUTA", "otra"},
@@ -104,14 +107,45 @@ TEST_F(ProfileTest, ReadFindsSectionAndKeyWithoutRegardToCase) {
       {"Falta", "Ruta", "(def)"},
       {"", "Ruta", "(def)"},
   };
-  for (const char* end : {"\r\n", "\n"}) {
+  // The same lines in every form a file may come in.
+  struct Form {
+    const char* what;
+    const char* end;
+    bool utf8;
+  };
+  constexpr Form kForms[] = {
+      {"CR LF", "\r\n", false},
+      {"LF", "\n", false},
+      {"CR", "\r", false},
+      {"UTF-8 with its mark", "\r\n", true},
+  };
+  for (const auto& form : kForms) {
     std::string file;
-    for (const auto& line : lines) file += line + end;
-    Put("ZEVBASE.INI", file);
+    for (const auto& line : lines) file += line + form.end;
+    Put("ZEVBASE.INI", form.utf8 ? "\xEF\xBB\xBF" + rt::Cp1252ToUtf8(file) : file);
     for (const auto& c : kCases) {
-      SCOPED_TRACE(testing::Message() << c.section << "/" << c.key << (end[0] == '\r' ? " CR LF" : " LF"));
+      SCOPED_TRACE(testing::Message() << c.section << "/" << c.key << " " << form.what);
       EXPECT_EQ(ProfileFile("ZEVBASE.INI").Read(c.section, c.key, "(def)"), c.expected);
     }
+  }
+}
+
+TEST_F(ProfileTest, ValueLosesTheBlanksAndTabsAtItsEnds) {
+  struct Case {
+    std::string stored;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {" \t C:\\ZEV\\ \t ", "C:\\ZEV\\"},
+      {"a \t b", "a \t b"},
+      {" \t ", ""},
+      // Cut to 254 characters after the blanks are gone.
+      {"   " + std::string(254, 'x') + "yy", std::string(254, 'x')},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    Put("ZEVBASE.INI", "[General]\r\nRuta=" + c.stored + "\r\n");
+    EXPECT_EQ(ProfileFile("ZEVBASE.INI").Read("General", "Ruta"), c.expected);
   }
 }
 
@@ -173,6 +207,10 @@ TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
        "[General]\r\nRaro=\x81\x8D\r\nRuta=x\r\n"},
       {"LF-only file without a last line end", "[General]\nRuta=1", "General", "Otra", "2",
        "[General]\r\nRuta=1\r\nOtra=2\r\n"},
+      {"CR-only file", "[General]\rRuta=1\r", "General", "Otra", "2", "[General]\r\nRuta=1\r\nOtra=2\r\n"},
+      {"UTF-8 file keeps its mark and its encoding", "\xEF\xBB\xBF[Año]\r\nRuta=Ñandú\r\n", "AÑO", "Otra", "Señal",
+       "\xEF\xBB\xBF[Año]\r\nRuta=Ñandú\r\nOtra=Señal\r\n"},
+      {"UTF-8 mark alone", "\xEF\xBB\xBF", "General", "Ruta", "x", "\xEF\xBB\xBF[General]\r\nRuta=x\r\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -229,12 +267,42 @@ TEST_F(ProfileTest, WriteWhereNoFileCanBeMadeReturnsFalse) {
   EXPECT_FALSE(fs::exists(dir_ / "falta"));
 }
 
+// Root passes over file permissions. Without these powers the calling thread meets them as
+// any user does; capabilities belong to a thread, so this one gets them back afterwards.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      reduced[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+    active_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+  ~WithoutPermissionOverride() {
+    if (active_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  bool Active() const { return active_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
 TEST_F(ProfileTest, WriteIntoAReadOnlyFolderReturnsFalse) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   Put("ZEVBASE.INI", "[General]\r\nRuta=1\r\n");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(ProfileFile("ZEVBASE.INI").Write("General", "Ruta", "2"));
+  {
+    const WithoutPermissionOverride asAnyUser;
+    ASSERT_TRUE(asAnyUser.Active());
+    EXPECT_FALSE(ProfileFile("ZEVBASE.INI").Write("General", "Ruta", "2"));
+  }
   EXPECT_EQ(Bytes("ZEVBASE.INI"), "[General]\r\nRuta=1\r\n");
+  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+  std::vector<fs::path> entries(fs::directory_iterator(dir_), fs::directory_iterator{});
+  EXPECT_EQ(entries, std::vector<fs::path>{Ini()});
 }
 
 // Text that would read back as other lines or other characters is refused, and the file kept.

@@ -1,0 +1,20 @@
+#pragma once
+// Whether the programs' windows can be shown where they were started.
+#include <string>
+#include <string_view>
+
+namespace zev::gui {
+
+// Something tells Qt where to show windows: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM,
+// set and not empty.
+bool DisplayNamed();
+
+// Whether Qt's platform plugin starts with this environment and these arguments. Qt ends the
+// process when it cannot (a display that is gone or out of reach, as over ssh or from cron),
+// so the attempt is made in a child process, before the program makes its application.
+bool DisplayReachable(int argc, char** argv);
+
+// "zevdecl: no se puede conectar con la pantalla (DISPLAY=:77)." for `program`.
+std::string UnreachableDisplayMessage(std::string_view program);
+
+}  // namespace zev::gui

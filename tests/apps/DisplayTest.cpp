@@ -1,0 +1,80 @@
+// The programs started where no display can be reached, as over ssh or from cron.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+
+#include "support/FamilyTesting.h"
+#include "support/Programs.h"
+
+namespace zev::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class UnreachableDisplayTest : public FamilyTest {
+ protected:
+  // A display named but gone, and nothing else Qt could use instead.
+  static ProgramOptions DisplayGone() {
+    return {.set = {{"DISPLAY", ":77"}}, .unset = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}};
+  }
+  static ProgramOptions NoDisplay() { return {.unset = {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}}; }
+};
+
+TEST_F(UnreachableDisplayTest, TheInstallerFallsBackToItsConsoleMessages) {
+  const auto run = RunProgram({Program("zevinst").string()}, DisplayGone());
+  EXPECT_EQ(run.signal, 0) << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// Its fatal message too goes to standard error, word for word as without a display.
+TEST_F(UnreachableDisplayTest, TheInstallerSaysWhatItSaysWithoutADisplay) {
+  setenv("WINDIR", (root_ / "sin-familia").c_str(), 1);
+  const auto gone = RunProgram({Program("zevinst").string()}, DisplayGone());
+  const auto none = RunProgram({Program("zevinst").string()}, NoDisplay());
+  EXPECT_EQ(gone.signal, 0) << gone.err;
+  EXPECT_EQ(gone.status, 1) << gone.err;
+  EXPECT_NE(gone.err.find("Debe instalar primero el ZEV"), std::string::npos) << gone.err;
+  EXPECT_EQ(gone.err, none.err);
+  EXPECT_EQ(gone.out, none.out);
+  EXPECT_EQ(gone.status, none.status);
+}
+
+TEST_F(UnreachableDisplayTest, WindowProgramsEndWithAMessage) {
+  struct Case {
+    const char* program;
+    ProgramOptions options;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"zevhost", DisplayGone(), "zevhost: no se puede conectar con la pantalla (DISPLAY=:77).\n"},
+      {"zevdecl", DisplayGone(), "zevdecl: no se puede conectar con la pantalla (DISPLAY=:77).\n"},
+      {"zevhost", NoDisplay(), "zevhost: no hay una pantalla donde mostrar la ventana del anfitrión.\n"},
+      {"zevdecl", NoDisplay(), "zevdecl: no hay una pantalla donde mostrar el programa.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program + std::string(c.options.set.empty() ? " without a display" : " with DISPLAY=:77"));
+    const auto run = RunProgram({Program(c.program).string()}, c.options);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// The tests' own platform is a display that can be reached: the programs stay up until ended.
+TEST_F(UnreachableDisplayTest, TheOffscreenPlatformCountsAsADisplay) {
+  for (const char* program : {"zevhost", "zevdecl"}) {
+    SCOPED_TRACE(program);
+    const auto run = RunProgram({Program(program).string()}, {.set = {{"QT_QPA_PLATFORM", "offscreen"}},
+                                                              .unset = {"DISPLAY", "WAYLAND_DISPLAY"},
+                                                              .killAfter = 1500ms});
+    EXPECT_EQ(run.signal, SIGKILL) << run.status << ": " << run.err;
+    EXPECT_EQ(run.err.find("pantalla"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace zev::testing
