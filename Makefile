@@ -1,9 +1,11 @@
 # The two commands of the README. Both install what is missing, configure and build.
-BUILD   ?= build
-JOBS    ?= $(shell nproc)
-GEN     := $(BUILD)/build.ninja
+BUILD     ?= build
+JOBS      ?= $(shell nproc)
+GEN       := $(BUILD)/build.ninja
+SAN_BUILD ?= build-asan
+SAN_GEN   := $(SAN_BUILD)/build.ninja
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test sanitize run bench clean
 
 all: build
 
@@ -19,6 +21,16 @@ build: deps $(GEN)
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+$(SAN_GEN): CMakeLists.txt | deps
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON >/dev/null
+
+sanitize: deps $(SAN_GEN)
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 run: build
 	@./scripts/run-demo $(BUILD)
 
@@ -26,4 +38,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD)

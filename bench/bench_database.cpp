@@ -5,7 +5,6 @@
 #include "Ratio.h"
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,11 +40,7 @@ zev::db::Database Fresh(const std::string& name) {
 }
 
 std::string Ruc(int i) { return std::to_string(20000000000LL + i / 900); }
-std::string Box(int i) {
-  char b[4];
-  std::snprintf(b, sizeof b, "%03d", i % 900 + 100);
-  return b;
-}
+std::string Box(int i) { return std::to_string(i % 900 + 100); }
 
 void BM_Layer(benchmark::State& state) {
   for (auto _ : state) {

@@ -24,9 +24,9 @@ std::string FamilyFolder(std::string_view storedSysPath);
 class Module1 {
  public:
   // Messages go to `desktop`; `busyTimeout` is how long opening, and the start of the run,
-  // wait for a database that another program holds.
+  // wait for a database that another program holds (another run of the installer included).
   explicit Module1(forms::Desktop& desktop,
-                   std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
+                   std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(30000));
 
   // The whole run; the program's exit status: 0 when it completed, 1 after the message that
   // ended it.

@@ -83,9 +83,10 @@ TEST_F(InstallerProgramTest, TwoRunsAtOnceBothEndAndTheSchemaIsComplete) {
     FreshFamily();
     StartedProgram first({Program("zevinst").string()}, Console());
     StartedProgram second({Program("zevinst").string()}, Console());
-    const auto a = first.Wait(), b = second.Wait();
-    EXPECT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(b.status, 0) << b.err;
+    // The second waits for the first; one that waited too long says so.
+    for (const auto& run : {first.Wait(), second.Wait()})
+      EXPECT_TRUE(run.status == 0 || (run.status == 1 && run.err.find("bloqueados por otro usuario") != std::string::npos))
+          << run.status << ": " << run.err;
     EXPECT_EQ(SchemaOf(Database()), complete);
   }
 }

@@ -91,7 +91,7 @@ class DetallesTest : public testing::DeclarationTest {
   }
   static Campos Con(Campos campos, const Campos& cambios) {
     for (const auto& [nombre, valor] : cambios) {
-      auto en = std::ranges::find_if(campos, [&](const auto& c) { return Es(c.first, nombre); });
+      auto en = std::ranges::find_if(campos, [&nombre = nombre](const auto& c) { return Es(c.first, nombre); });
       if (en == campos.end()) campos.emplace_back(nombre, valor);
       else en->second = valor;
     }

@@ -99,7 +99,7 @@ class SampleForm : public Form {
       for (auto [event, what] : {std::pair{Event::Change, ".Change"}, {Event::Click, ".Click"},
                                  {Event::KeyPress, ".KeyPress"}, {Event::GotFocus, ".GotFocus"}}) {
         const std::string entry = name + std::string(what);
-        c.On(event, [this, entry, event](EventArgs& e) {
+        c.On(event, [this, entry, event = event](EventArgs& e) {
           log.push_back(entry);
           // The RUC takes digits only.
           if (event == Event::KeyPress && entry == "txtRuc.KeyPress" && (e.keyAscii < '0' || e.keyAscii > '9') &&

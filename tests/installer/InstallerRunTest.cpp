@@ -371,6 +371,14 @@ TEST_F(InstallerRunTest, TheFamilyProvidesTheSendingFileAlsoToAFolderPreparedWit
   EXPECT_EQ(rt::ReadLines(file.string()), lines);
 }
 
+TEST_F(InstallerRunTest, BlanksAroundTheConfiguredValuesDoNotMatter) {
+  const auto ini = Fam().Ini();
+  ASSERT_TRUE(ini.Write("Options", "SysPath", "  " + ini.Read("Options", "SysPath") + " \t "));
+  ASSERT_TRUE(ini.Write("Options", "DBName", " ZEVBASE.MDB  "));
+  InstallQuietly();
+  EXPECT_TRUE(Fam().Open().TableExists("F917CASEF"));
+}
+
 TEST(FamilyFolderRule, LeadingBlanksAndOneOfTwoFinalBackslashesDropped) {
   struct Case {
     const char* stored;

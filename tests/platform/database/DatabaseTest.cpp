@@ -94,7 +94,8 @@ TEST_F(DatabaseTest, TableStatementsAsTheInstallerWritesThem) {
       {"CREATE TABLE TMPACTA (per_pag Text (6), saluti TEXT(15), factor Double, n Integer)", 0},
       {"DROP TABLE TMPACTA", 0},
   };
-  for (const auto& [sql, error] : statements) EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute(sql); }), error) << sql;
+  for (const auto& [sql, error] : statements)
+    EXPECT_EQ(rt::ErrorNumber([this, &sql = sql] { db_.Execute(sql); }), error) << sql;
 }
 
 TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
@@ -193,7 +194,8 @@ TEST_F(DatabaseTest, StatementErrors) {
       {"SELECT * FROM F917MUESTRA WHERE doc_id_d=?", jet::TooFewParameters},
       {"DELETE FROM F917MUESTRA; DELETE FROM F917MUESTRA", jet::SyntaxError},
   };
-  for (const auto& [sql, error] : cases) EXPECT_EQ(rt::ErrorNumber([&] { db_.Query(sql); }), error) << sql;
+  for (const auto& [sql, error] : cases)
+    EXPECT_EQ(rt::ErrorNumber([this, &sql = sql] { db_.Query(sql); }), error) << sql;
 }
 
 TEST_F(DatabaseTest, BracketedNamesAnywhereInAStatement) {
