@@ -125,21 +125,23 @@ TEST_F(InstallerProgramTest, AFileItCannotUseEndsTheRunWithAMessage) {
       {"another program's database",
        [](const fs::path& db) {
          fs::remove(db);
-         db::Database::Create(db.string()).Execute("CREATE TABLE notas (texto Text(10))");
+         auto other = db::Database::Create(db.string());
+         other.Execute("CREATE TABLE notas (texto Text(10))");
+         other.Query("PRAGMA journal_mode=DELETE");  // as another program may leave it
        },
        false, "Error de Conección: Formato de base de datos no reconocido"},
   };
   for (const auto& c : cases) {
     FreshFamily();
     c.arrange(Database());
-    const auto before = fs::file_size(Database());
+    const std::string before = detail::Slurp(Database());
     auto o = Console();
     o.withoutOverride = c.withoutOverride;
     const auto run = Install(o);
     EXPECT_EQ(run.signal, 0) << c.what;
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_TRUE(run.err.starts_with(c.message)) << c.what << ": " << run.err;
-    EXPECT_EQ(fs::file_size(Database()), before) << c.what;
+    EXPECT_EQ(detail::Slurp(Database()), before) << c.what;  // not a byte changed
   }
   EXPECT_FALSE(fs::exists(Database().string() + "-wal"));  // the empty file was not taken for a database
 }

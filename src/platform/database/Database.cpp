@@ -312,7 +312,7 @@ ConnectionPtr Connect(const fs::path& file, int flags, std::string_view shown) {
 }
 
 // The first read of the file tells a locked or foreign file from a good one.
-void Settle(sqlite3* db, std::string_view shown, bool exclusive) {
+void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect) {
   auto run = [&](const char* sql) {
     const int rc = ExecRetrying(db, sql);
     if (rc == SQLITE_OK) return;
@@ -322,7 +322,7 @@ void Settle(sqlite3* db, std::string_view shown, bool exclusive) {
     throw SqliteError(db, rc);
   };
   if (exclusive) run("PRAGMA locking_mode=EXCLUSIVE");
-  run("PRAGMA journal_mode=WAL");
+  if (!inspect) run("PRAGMA journal_mode=WAL");
   run("SELECT count(*) FROM sqlite_master");
   if (exclusive) run("BEGIN EXCLUSIVE; COMMIT");
   run("PRAGMA synchronous=NORMAL");
@@ -343,11 +343,12 @@ Database Database::Open(std::string_view path, const OpenOptions& options) {
     throw JetError(jet::UnrecognizedFormat, path);
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
+  // Opened for writing even to look: a reader alone would leave a WAL file's journals behind.
   impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
   // SQLite falls back to reading alone; every program here writes.
-  if (sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, path);
+  if (!options.inspect && sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, path);
   sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
-  Settle(impl->db.get(), path, options.exclusive);
+  Settle(impl->db.get(), path, options.exclusive, options.inspect);
   RegisterFunctions(impl->db.get());
   return Database(std::move(impl));
 }
@@ -360,7 +361,7 @@ Database Database::Create(std::string_view path) {
   impl->path = std::string(path);
   impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, path);
   sqlite3_busy_timeout(impl->db.get(), 5000);
-  Settle(impl->db.get(), path, false);
+  Settle(impl->db.get(), path, false, false);
   RegisterFunctions(impl->db.get());
   return Database(std::move(impl));
 }

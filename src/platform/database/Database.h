@@ -139,6 +139,9 @@ struct OpenOptions {
   // The family's workgroup file: only its existence is checked.
   std::optional<std::string> workgroupFile;
   bool exclusive = false;
+  // Only to look at what the file holds: its journal mode is left as it is (so a file of
+  // another program keeps every byte), and a file that cannot be written is no error.
+  bool inspect = false;
   std::chrono::milliseconds busyTimeout{5000};
 };
 

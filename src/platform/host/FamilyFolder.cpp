@@ -137,7 +137,7 @@ DatabaseFile Examine(const fs::path& file) {
   if (!fs::is_regular_file(status)) return DatabaseFile::Foreign;
   if (fs::file_size(file) == 0) return DatabaseFile::Empty;
   try {
-    auto db = db::Database::Open(file.string());
+    auto db = db::Database::Open(file.string(), {.inspect = true});
     if (family::HasBaseTables(db)) return DatabaseFile::Family;
     return db.Tables().empty() ? DatabaseFile::Empty : DatabaseFile::Foreign;
   } catch (const rt::RuntimeError& e) {

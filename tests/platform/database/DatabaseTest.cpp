@@ -285,6 +285,21 @@ TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
   EXPECT_FALSE(std::filesystem::exists(File("vacia.mdb-wal")));
 }
 
+TEST_F(OpenTest, ALookLeavesAnotherProgramsFileAsItWas) {
+  MakeSample();
+  db_.Query("PRAGMA journal_mode=DELETE");
+  db_.Close();
+  const std::string before = Bytes("base.db");
+  {
+    auto look = Database::Open(File("base.db"), {.inspect = true});
+    EXPECT_TRUE(look.TableExists("F917MUESTRA"));
+  }
+  EXPECT_EQ(Bytes("base.db"), before);
+  EXPECT_FALSE(std::filesystem::exists(File("base.db-wal")));
+  Database::Open(File("base.db")).Close();  // to write, the file is put in WAL mode
+  EXPECT_NE(Bytes("base.db"), before);
+}
+
 TEST_F(OpenTest, AWriteWithoutRoomGivesTheDiskFullError) {
   MakeSample();
   const auto pages = db_.Query("PRAGMA page_count").First()[0].Integer();
