@@ -3,18 +3,23 @@
 #include <QGuiApplication>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace zev::gui {
 
 namespace {
 
+constexpr std::chrono::seconds kPatience{20};
 constexpr const char* kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
 const char* NonEmpty(const char* name) {
@@ -24,6 +29,9 @@ const char* NonEmpty(const char* name) {
 
 // Runs in the child: Qt's own complaints would only repeat the parent's message.
 [[noreturn]] void TryPlatform(int argc, char** argv) {
+  // Qt aborts when it cannot connect; that is an answer, not a crash worth a core file.
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
   const int null = ::open("/dev/null", O_WRONLY);
   if (null >= 0) {
     ::dup2(null, STDOUT_FILENO);
@@ -50,10 +58,20 @@ bool DisplayReachable(int argc, char** argv) {
   if (child == 0) TryPlatform(argc, argv);
   // Without a child to ask, Qt decides as it always did.
   if (child < 0) return true;
+  // A display host that never answers counts as out of reach.
+  const auto until = std::chrono::steady_clock::now() + kPatience;
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return true;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  for (;;) {
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0 && errno != EINTR) return true;
+    if (std::chrono::steady_clock::now() >= until) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 std::string UnreachableDisplayMessage(std::string_view program) {

@@ -1,6 +1,7 @@
 #include "installer/Module1.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
@@ -42,18 +43,19 @@ int Module1::Main() {
     return kEnded;
   }
   if (!AbreBaseDatos(sysPath_)) return kEnded;
-  const auto report = [&](const std::string& step, const rt::RuntimeError& e) {
+  const auto report = [&](const InstallFailure& f) {
     db_.Close();
-    desktop_.MsgBox((step.empty() ? "" : step + "\n") + "Error " + std::to_string(e.Number()) + ": " + e.Description(),
+    desktop_.MsgBox((f.step.empty() ? "" : f.step + "\n") + "Error " + std::to_string(f.error.Number()) + ": " +
+                        f.error.Description() + (f.note.empty() ? "" : "\n" + f.note),
                     forms::mb::Critical, "zevinst");
     return kEnded;
   };
   try {
     Instala();
   } catch (const InstallFailure& f) {
-    return report(f.step, f.error);
+    return report(f);
   } catch (const rt::RuntimeError& e) {
-    return report("", e);
+    return report(InstallFailure{"", e});
   }
   return 0;
 }
@@ -96,20 +98,23 @@ void Module1::Paso(const std::string& failure, Work&& work) {
 void Module1::Instala() {
   // Held from the first step to the last: a second run waits here for this one.
   db::Transaction run(db_, db::Transaction::Kind::Immediate);
+  std::optional<InstallFailure> failed;
   try {
     CreaTablas();
     for (std::string_view table : EmptyTextPass()) PermiteVacios(table);
     CargaDatos();
-  } catch (...) {
-    // A failed step is rolled back already; the steps before it are kept.
-    try {
-      run.Commit();
-    } catch (const rt::RuntimeError&) {
-      // Nothing of the run stays; the step's error is the one to tell.
-    }
-    throw;
+  } catch (const InstallFailure& f) {
+    failed = f;  // the failed step is rolled back already; the steps before it are saved below
+  } catch (const rt::RuntimeError& e) {
+    failed = InstallFailure{"", e};
   }
-  run.Commit();
+  try {
+    run.Commit();
+  } catch (const rt::RuntimeError& e) {
+    if (!failed) throw InstallFailure{"No se pudo guardar lo hecho por la instalación.", e};
+    failed->note = "No se guardó nada de esta instalación.";
+  }
+  if (failed) throw *failed;
   db_.Close();
 }
 

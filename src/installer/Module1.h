@@ -72,10 +72,12 @@ class Module1 {
   db::Database db_;
 };
 
-// A step of the run that failed: what it was doing, and the engine's error.
+// A step of the run that failed: what it was doing, the engine's error, and what became of
+// the steps before it when they could not be saved.
 struct InstallFailure {
   std::string step;
   rt::RuntimeError error;
+  std::string note = {};
 };
 
 }  // namespace zev::installer

@@ -66,15 +66,22 @@ class InstallerProgramTest : public FamilyTest {
 
 TEST_F(InstallerProgramTest, KilledAtAnyPointTheNextRunCompletesTheSchema) {
   const std::string complete = Reference();
+  int cut = 0;  // kills that left the schema incomplete: the test must reach inside a run
   for (const auto delay : {0ms, 5ms, 15ms, 30ms, 50ms, 80ms, 120ms, 170ms, 230ms, 300ms, 400ms, 500ms}) {
     FreshFamily();
     auto o = Console();
     o.killAfter = delay;
     Install(o);
+    try {
+      cut += SchemaOf(Database()) != complete;
+    } catch (const rt::RuntimeError&) {
+      ++cut;  // a table it counts is not there
+    }
     const auto again = Install();
     EXPECT_EQ(again.status, 0) << delay.count() << " ms: " << again.err;
     EXPECT_EQ(SchemaOf(Database()), complete) << "killed after " << delay.count() << " ms";
   }
+  EXPECT_GT(cut, 0);
 }
 
 TEST_F(InstallerProgramTest, TwoRunsAtOnceBothEndAndTheSchemaIsComplete) {

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -54,7 +56,7 @@ inline std::string Slurp(const std::filesystem::path& file) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] inline void Child(const std::vector<std::string>& argv, const ProgramOptions& o, int out, int err) {
+[[noreturn]] inline void Child(char* const* argv, const ProgramOptions& o, int out, int err) {
   dup2(out, 1);
   dup2(err, 2);
   const int null = open("/dev/null", O_RDONLY);
@@ -77,10 +79,7 @@ inline std::string Slurp(const std::filesystem::path& file) {
     }
     syscall(SYS_capset, &header, data);
   }
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execv(args[0], args.data());
+  execv(argv[0], argv);
   _exit(127);
 }
 
@@ -91,12 +90,17 @@ inline std::string Slurp(const std::filesystem::path& file) {
 class StartedProgram {
  public:
   StartedProgram(const std::vector<std::string>& argv, ProgramOptions options) : options_(std::move(options)) {
-    static int serial = 0;
+    std::random_device random;
     folder_ = std::filesystem::temp_directory_path() /
-              ("zev-run-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+              ("zev-run-" + std::to_string(getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(folder_);
     const int out = open((folder_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int err = open((folder_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0 || err < 0) throw std::runtime_error("cannot capture the output of " + argv.at(0));
+    // Built before the fork: the child may only make async-signal-safe calls.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
     auto keep = [&](const std::string& name) {
       const char* v = std::getenv(name.c_str());
@@ -106,13 +110,14 @@ class StartedProgram {
     for (const auto& name : options_.unset) keep(name), unsetenv(name.c_str());
     std::fflush(nullptr);
     pid_ = fork();
-    if (pid_ == 0) detail::Child(argv, options_, out, err);
+    if (pid_ == 0) detail::Child(args.data(), options_, out, err);
     for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
       if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
       else unsetenv(it->first.c_str());
     }
     close(out);
     close(err);
+    if (pid_ < 0) throw std::runtime_error("cannot start " + argv.at(0));
     start_ = std::chrono::steady_clock::now();
   }
   StartedProgram(const StartedProgram&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "platform/database/Internal.h"
 #include "runtime/FileSystem.h"
@@ -312,9 +313,15 @@ ConnectionPtr Connect(const fs::path& file, int flags, std::string_view shown) {
 }
 
 // The first read of the file tells a locked or foreign file from a good one.
-void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect) {
+void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect, std::chrono::milliseconds wait) {
   auto run = [&](const char* sql) {
-    const int rc = ExecRetrying(db, sql);
+    // Some lock changes (a file's first switch to WAL while another program reads it) are
+    // refused at once rather than waited for: they are tried again for the busy wait.
+    const auto until = std::chrono::steady_clock::now() + wait;
+    int rc;
+    while ((rc = ExecRetrying(db, sql)) != SQLITE_OK && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (rc == SQLITE_OK) return;
     const int code = sqlite3_extended_errcode(db) & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
@@ -348,7 +355,7 @@ Database Database::Open(std::string_view path, const OpenOptions& options) {
   // SQLite falls back to reading alone; every program here writes.
   if (!options.inspect && sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, path);
   sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
-  Settle(impl->db.get(), path, options.exclusive, options.inspect);
+  Settle(impl->db.get(), path, options.exclusive, options.inspect, options.busyTimeout);
   RegisterFunctions(impl->db.get());
   return Database(std::move(impl));
 }
@@ -361,7 +368,7 @@ Database Database::Create(std::string_view path) {
   impl->path = std::string(path);
   impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, path);
   sqlite3_busy_timeout(impl->db.get(), 5000);
-  Settle(impl->db.get(), path, false, false);
+  Settle(impl->db.get(), path, false, false, std::chrono::milliseconds(5000));
   RegisterFunctions(impl->db.get());
   return Database(std::move(impl));
 }

@@ -112,7 +112,7 @@ bool ProfileLeadsTo(const std::string& sysPath) {
 void WriteProfile(const std::string& sysPath) {
   const profile::ProfileFile ini(kIni);
   for (const auto& key : ProfileKeys(sysPath))
-    if (!ini.Write(kSection, key.name, key.value))
+    if (!(key.anyValue && !ini.Read(kSection, key.name).empty()) && !ini.Write(kSection, key.name, key.value))
       throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo escribir " + ini.Path().string());
 }
 
@@ -173,6 +173,7 @@ void MakeDatabase(const fs::path& file) {
     }
     RemoveJournals(file);  // of an empty file being replaced
     fs::rename(building, file);
+    db::Database::Open(file.string());  // in WAL mode from the start, as the programs share it
   } catch (...) {
     RemoveDatabase(building);
     throw;

@@ -129,6 +129,11 @@ TEST_F(FamilyFolderTest, InitKeepsAUserChosenSince) {
   const Outcome again = InitFamily(Family());
   EXPECT_NE(again.message.find("ya está preparada; no se cambió nada"), std::string::npos) << again.message;
   EXPECT_EQ(ini.Read("Options", "SysUser"), "MARIA");
+  // Also when another key has to be written again.
+  ASSERT_TRUE(ini.Write("Options", "DBName", ""));
+  EXPECT_TRUE(InitFamily(Family()).ok);
+  EXPECT_EQ(ini.Read("Options", "DBName"), "ZEVBASE.MDB");
+  EXPECT_EQ(ini.Read("Options", "SysUser"), "MARIA");
 }
 
 // What a failed or killed init leaves, and what a user may have done since: the next init
