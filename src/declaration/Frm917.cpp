@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "declaration/Calculos.h"
+#include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -12,55 +14,6 @@
 namespace zev::declaration {
 
 namespace {
-
-using forms::colors::ButtonFace;
-using forms::colors::Cyan;
-using forms::colors::White;
-
-struct Tramo {
-  int desde, hasta;
-};
-
-// The boxes the declaration stores as plain box rows (both ends included).
-constexpr Tramo kCasillas[] = {
-    {100, 101}, {103, 103}, {105, 108}, {110, 111}, {113, 113}, {123, 123}, {125, 131}, {134, 134},
-    {136, 141}, {144, 146}, {150, 150}, {155, 161}, {163, 165}, {180, 181}, {201, 201}, {208, 209},
-    {211, 212}, {215, 216}, {220, 220}, {222, 222}, {224, 228}, {240, 243}, {275, 279}, {289, 291},
-    {300, 308}, {310, 311}, {313, 317}, {325, 333}, {335, 342}, {344, 350}, {352, 356}, {358, 358},
-    {461, 464}, {466, 473}, {475, 478}, {480, 480}, {484, 487}, {489, 490}, {492, 493}, {504, 506},
-    {565, 565}, {876, 877},
-};
-
-// Boxes of a sent copy that stay as they are: their assistants and detail lists show the copy.
-constexpr int kAbiertasEnEnviada[] = {103, 105, 108, 128, 301, 303, 304, 335, 337};
-
-// A control, or members `desde` to `hasta` of a control array.
-struct Objetivo {
-  const char* nombre;
-  int desde = -1, hasta = -1;
-};
-
-// What a sent copy disables once its boxes are locked.
-constexpr Objetivo kEnviadaDeshabilita[] = {
-    {"TxtTelefono"},      {"Frame17"},       {"OptRectifica", 0, 1}, {"frame1", 4, 4},    {"Frame4"},
-    {"Frame6"},           {"Frame7"},        {"Frame8"},             {"fraAlquileres"},   {"Frame12"},
-    {"Frame14"},          {"Frame15"},       {"Frame19"},            {"Frame21"},         {"Frame22"},
-    {"Frame27"},          {"Frame28"},       {"Frame33"},            {"OptDonaciones", 0, 1},
-    {"Frame38"},          {"Frame39"},       {"OptReorganizacion", 0, 1},                 {"cboTipoReorganizacion"},
-    {"mkeFechaReorganiza"},                  {"Frame41"},            {"Frame5"},          {"TxtNombreA"},
-    {"TxtNombreN"},       {"CmbZona"},       {"cboTipDocRepLegal"},  {"txtApellidoRL"},   {"txtNombreRL"},
-    {"cmdNoDomic", 0, 2}, {"cmdVehiculos", 0, 2},                    {"cmdDistribucion", 0, 3},
-    {"cmdHidrocarburos", 0, 2},              {"cmdMineria", 0, 2},
-};
-
-// What a sent copy disables at the end of its load, after the income tax is computed.
-constexpr Objetivo kEnviadaDeshabilitaAlFinal[] = {
-    {"OptMermas", 0, 1},       {"OptDesmedros", 0, 1},          {"OptRegalias", 0, 1},
-    {"OptPerdidaExtraord", 0, 1}, {"OptOperFinAdmin", 0, 1},    {"OptOperAdminFin", 0, 1},
-    {"cmdMermas", 0, 2},       {"cmdDesmedros", 0, 2},          {"cmdAlquileres", 0, 2},
-    {"cmdSocios", 0, 3},       {"cmdRegalias", 0, 2},           {"cmdPerdidasExtraord", 0, 2},
-    {"cmdOperAdminis", 0, 2},  {"cmdAdministradorOper", 0, 2},
-};
 
 // The lists filled from a code-table group: the description first, from character 1.
 struct ListaParam {
@@ -78,18 +31,6 @@ constexpr ListaParam kListasParam[] = {
 
 // The tabs that answers open later: the tab control and its page, in the order they hide.
 constexpr std::pair<const char*, int> kPestanasOcultas[] = {{"SSTab3", 3}, {"SSTab2", 2}, {"SSTab3", 4}, {"SSTab3", 5}};
-
-// The ITF boxes that the ITF answer closes or opens.
-constexpr int kItfCerradas[] = {155, 156, 157, 158, 159, 160, 163, 164};
-constexpr int kItfVaciadas[] = {161, 565, 165, 181};
-constexpr int kItfAbiertas[] = {155, 156, 163, 164};
-
-std::vector<int> Casillas() {
-  std::vector<int> casillas;
-  for (const auto& t : kCasillas)
-    for (int n = t.desde; n <= t.hasta; ++n) casillas.push_back(n);
-  return casillas;
-}
 
 // The working tables of the detail topics, as the installer named them.
 std::vector<std::string> TablasDetalle(db::Database& db) {
@@ -121,15 +62,6 @@ forms::OptionButton& Frm917::Opcion(std::string_view nombre, int index) const {
 forms::TextBox& Frm917::Texto(std::string_view nombre, int index) const { return Get<forms::TextBox>(nombre, index); }
 forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms::ComboBox>(nombre); }
 forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
-
-void Frm917::AsignaTexto(forms::TextBox& caja, std::string_view texto) {
-  caja.SetText(caja.MaxLength() > 0 ? rt::Left(texto, caja.MaxLength()) : std::string(texto));
-}
-
-void Frm917::Abre(forms::Control& c, bool abierto) {
-  c.SetEnabled(abierto);
-  c.SetBackColor(abierto ? White : ButtonFace);
-}
 
 void Frm917::LimpiaPar(std::string_view nombre) {
   for (int i : {0, 1}) Opcion(nombre, i).SetValue(false);
@@ -165,9 +97,8 @@ void Frm917::Carga() {
   ctx_.desktop.DoEvents();
 
   bCargando = true;
-  aCasillas = Casillas();
   LlenaListas();
-  PreparaPago();
+  carga_.PreparaPago();
   OcultaPestanas();
   if (!bHistorico) Get<forms::Frame>("fraNOrden").SetVisible(false);
   // The stored monthly rows are there while the stored boxes recompute their sums.
@@ -177,19 +108,19 @@ void Frm917::Carga() {
   if (bHistorico) NumeroOrden();
   bCargando = false;
 
-  if (bHistorico) BloqueaEnviada();
-  CasillasITF();
+  if (bHistorico) BloqueaEnviada(*this);
+  CasillasITF(*this);
   // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
   CargaTablasTrabajo(RucCarga());
   pCargaTipoDocDistrib();
-  Calcular128(128);
-  Calcular131(131);
+  Ejecuta(*this, {Calculo::Calcular128, 128});
+  Ejecuta(*this, {Calculo::Calcular131, 131});
   bBalanceConDatos = false;
   AlgunCambio = false;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
-  Calcular113();
-  if (bHistorico) BloqueoFinal();
+  Calcular113(*this);
+  if (bHistorico) BloqueoFinal(*this);
 }
 
 // The user is told, the working tables are emptied as far as they can be, and the form goes
@@ -227,18 +158,13 @@ void Frm917::OcultaPestanas() {
 
 void Frm917::LlenaActa(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
+  const auto clave = Clave(ruc);
   db::Transaction tx(db);
   db.Execute("DELETE FROM TMPACTA");
   const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
-  if (bHistorico) {
-    db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas +
-                   " FROM HACTA WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?",
-               {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, sCorrel});
-  } else {
-    db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas +
-                   " FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?",
-               {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
-  }
+  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
+                 " WHERE " + clave.Condicion(),
+             clave.Valores());
   tx.Commit();
 }
 
@@ -275,48 +201,17 @@ std::string Frm917::RucCarga() const {
   return Get<forms::TextBox>("TxtNumRuc").Text();
 }
 
+family::ClaveDeclaracion Frm917::Clave(const std::string& ruc) const {
+  return family::ClaveDeclaracion::De(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, bHistorico, sCorrel);
+}
+
 // The order number the list of sent copies shows for this copy; "0" is none.
 void Frm917::NumeroOrden() {
-  const auto filas = ctx_.dbDatos.Query(
-      "SELECT NORDEN FROM HCAB WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?",
-      {sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, sCorrel});
+  const auto clave = Clave(sRuc);
+  const auto filas =
+      ctx_.dbDatos.Query("SELECT NORDEN FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
   const std::string norden = filas.Empty() ? std::string() : filas.First()[0].Text();
   Texto("TxtNumOrdenE", 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
-}
-
-// The ITF answer, already restored, opens or closes the ITF boxes; emptying them runs their
-// computations, since the load no longer holds the handlers back.
-void Frm917::CasillasITF() {
-  if (Opcion("OptITF", 0).Value()) {
-    for (int n : kItfCerradas) {
-      TxtValor(n).SetText("");
-      Abre(TxtValor(n), false);
-    }
-    for (int n : kItfVaciadas) TxtValor(n).SetText("");
-    Abre(TxtValor(181), false);
-  } else if (Opcion("OptITF", 1).Value()) {
-    for (int n : kItfAbiertas) Abre(TxtValor(n), true);
-    Abre(TxtValor(181), true);
-  }
-}
-
-void Frm917::BloqueaEnviada() {
-  for (int n : aCasillas) {
-    if (std::ranges::find(kAbiertasEnEnviada, n) != std::end(kAbiertasEnEnviada)) continue;
-    TxtValor(n).SetLocked(true);
-    TxtValor(n).SetBackColor(ButtonFace);
-  }
-  for (const auto& o : kEnviadaDeshabilita)
-    for (int i = o.desde; i <= o.hasta; ++i) Habilita(o.nombre, i, false);
-  if (!TxtValor(278).Text().empty()) TxtValor(278).SetBackColor(Cyan);
-  Habilita("CmdValidar", -1, false);
-}
-
-void Frm917::BloqueoFinal() {
-  TxtValor(113).SetEnabled(false);
-  TxtValor(113).SetBackColor(ButtonFace);
-  for (const auto& o : kEnviadaDeshabilitaAlFinal)
-    for (int i = o.desde; i <= o.hasta; ++i) Habilita(o.nombre, i, false);
 }
 
 // ---- activation ----------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 // tab, whose domicile and zone decide the rate of box 113 and the location code.
 #include "declaration/Frm917.h"
 
+#include "declaration/Calculos.h"
+#include "declaration/Controles.h"
+
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -68,7 +71,7 @@ void Frm917::CierraRegimenAmazonia() {
 
 void Frm917::OptUbicAmazonia_Click(int index) {
   if (index == 1) {
-    sUbicAmazonia = "1";
+    respuestas_.sUbicAmazonia = "1";
     LimpiaPar("OptLeyAmazonia");
     HabilitaPar("OptLeyAmazonia", false);
     Habilita("Label1", 12, false);
@@ -76,37 +79,37 @@ void Frm917::OptUbicAmazonia_Click(int index) {
     AbreRegimenAmazonia();
   } else {
     // The regime part stays as it is until the law question is answered.
-    sUbicAmazonia = "0";
+    respuestas_.sUbicAmazonia = "0";
     HabilitaPar("OptLeyAmazonia", true);
     Habilita("Label1", 12, true);
     Habilita("Frame19", -1, true);
   }
   AlgunCambio = true;
-  Calcular113();
+  Calcular113(*this);
 }
 
 void Frm917::OptLeyAmazonia_Click(int index) {
   if (index == 1) {
-    sLeyAmazonia = "1";
+    respuestas_.sLeyAmazonia = "1";
     Habilita("Frame21", -1, false);
     Habilita("Label1", 17, false);
     LimpiaPar("OptUbicAmazonia");
     HabilitaPar("OptUbicAmazonia", false);
     AbreRegimenAmazonia();
   } else {
-    sLeyAmazonia = "0";
+    respuestas_.sLeyAmazonia = "0";
     Habilita("Frame21", -1, true);
     Habilita("Label1", 17, true);
     HabilitaPar("OptUbicAmazonia", true);
     CierraRegimenAmazonia();
   }
   AlgunCambio = true;
-  Calcular113();
+  Calcular113(*this);
 }
 
 void Frm917::OptDomFiscal_Click(int index) {
   const bool si = index == 1;
-  sDomFiscal = si ? "1" : "0";
+  respuestas_.sDomFiscal = si ? "1" : "0";
   if (!si) {
     ctx_.sCodUbigeo.clear();
     Texto("TxtUbigeo").SetText("");
@@ -120,17 +123,17 @@ void Frm917::OptDomFiscal_Click(int index) {
   HabilitaPar("OptZona", si);
   RegistroPublico(si, !si);
   AlgunCambio = true;
-  Calcular113();
+  Calcular113(*this);
 }
 
 // A code survives only when the zone chosen is the one recorded, or none was.
 void Frm917::OptZona_Click(int index) {
   const std::string otra = index == 0 ? "1" : "0";
-  if (sZona == otra) ctx_.sCodUbigeo.clear();
-  sZona = index == 0 ? "0" : "1";
+  if (respuestas_.sZona == otra) ctx_.sCodUbigeo.clear();
+  respuestas_.sZona = index == 0 ? "0" : "1";
   Texto("TxtUbigeo").SetText(ctx_.sCodUbigeo);
   Habilita("CmdZona1", -1, true);
-  Calcular113();
+  Calcular113(*this);
 }
 
 void Frm917::CmdZona1_Click() {

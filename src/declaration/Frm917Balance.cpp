@@ -48,21 +48,17 @@ void Frm917::ReconstruyeBalance(const std::string& ruc) {
     db.Execute("INSERT INTO TMPF917BALANCE (Codigo, Descrip) VALUES (?, ?)",
                {cuenta["Codigo"], rt::Left(rt::Trim(cuenta["Descrip"].Text()), kLargoDescripcion)});
 
-  std::string origen = bHistorico ? "SELECT * FROM HF917BALANCE " : "SELECT * FROM F917BALANCE ";
-  origen += "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-  db::Params clave{ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl};
-  if (bHistorico) {
-    origen += " AND CORREL=?";
-    clave.emplace_back(sCorrel);
-  }
-  origen += " and Codigo<>?";
-  clave.emplace_back(kResultado);
+  const auto clave = Clave(ruc);
+  db::Params valores = clave.Valores();
+  valores.emplace_back(kResultado);
+  const std::string origen =
+      "SELECT * FROM " + clave.Tabla("F917BALANCE") + " WHERE " + clave.Condicion() + " and Codigo<>?";
 
   std::string asignaciones;
   for (const char* c : kMontos) asignaciones += (asignaciones.empty() ? "" : ", ") + std::string(c) + "=?";
   const std::string actualiza = "UPDATE TMPF917BALANCE SET " + asignaciones + " WHERE CODIGO = ?";
   // A stored account that the chart no longer has finds no row and is left out.
-  for (const auto& guardada : db.Query(origen, clave)) {
+  for (const auto& guardada : db.Query(origen, valores)) {
     db::Params montos;
     for (const char* c : kMontos) montos.push_back(guardada[c]);
     montos.push_back(guardada["Codigo"]);

@@ -2,6 +2,8 @@
 // document type, and the key filters of the identification fields.
 #include "declaration/Frm917.h"
 
+#include "declaration/Controles.h"
+
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -97,9 +99,8 @@ void Frm917::CmbRuc_Click() {
   const std::string ruc = rt::Trim(rt::Left(lista.Text(), 11));
   db::Snapshot cabecera;
   try {
-    cabecera = ctx_.dbDatos.Query(
-        "SELECT * FROM CAB WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?",
-        {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+    const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+    cabecera = ctx_.dbDatos.Query("SELECT * FROM CAB WHERE " + clave.Condicion(), clave.Valores());
   } catch (const rt::RuntimeError& e) {
     MuestraError(e);
     sRuc.clear();

@@ -3,11 +3,14 @@
 // that show them, with the names their code columns show, and the annexes' totals.
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "declaration/Frm917.h"
-#include "declaration/Frm917Montos.h"
+#include "platform/family/FormTopics.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
@@ -27,7 +30,7 @@ enum class Regla : std::uint8_t {
 };
 
 struct Columna {
-  const char* nombre;
+  std::string_view nombre;
   Regla regla = Regla::Copia;
 };
 
@@ -62,112 +65,94 @@ struct Total {
   const char* caja;
 };
 
+// A topic as the load copies it; its columns are the family's table of topics.
 struct Tema {
-  const char* nombre;              // after F917, TMPF917 and HF917
-  std::vector<Columna> columnas;   // after the declaration key, cNumero aside
+  const char* nombre;  // the family's topic: F917 and TMPF917 before it name its tables
   Codigo codigo;
   std::vector<ListaDetalle> listas = {};
   std::vector<Total> totales = {};
 };
 
-constexpr Columna kNombre{"des_nom_razon", Regla::NombreCompuesto};
 constexpr Valores TiposDoc(const char* columna) { return {.columna = columna}; }
 
 // The topics in the order the load copies them.
 const std::vector<Tema>& Temas() {
   static const std::vector<Tema> temas = {
-      {"CASEF",
-       {{"semana"}, {"Casilla"}, {"Tipo_doc"}, {"nro_doc"}, {"tipo_des"}, kNombre, {"des_apellido_p"},
-        {"des_apellido_m"}, {"des_nombres"}, {"des_razon"}, {"saldo"}},
-       Codigo::Ceros},
-      {"ALQUILER",
-       {{"Tipo_doc"}, {"nro_doc"}, {"des_nom_razon"}, {"mto_alquiler"}},
-       Codigo::Ceros,
+      {"CASEF", Codigo::Ceros},
+      {"ALQUILER", Codigo::Ceros,
        {{"dtaAlquileres", "grdAlquileres", "SELECT * FROM TMPF917ALQUILER ", {TiposDoc("tipo_doc")}}}},
-      {"SOCIOS",
-       {{"tipo_socio"}, {"tipo_doc_socio"}, {"nro_doc_socio"}, {"des_nom_razon"}, {"fec_nac_socio"}, {"cod_pais"},
-        {"porcentaje"}, {"fec_cosnt_socio"}},
-       Codigo::DelGuardado,
+      {"SOCIOS", Codigo::DelGuardado,
        {{"dtaSocios", "grdPricipalesSocios", "SELECT * FROM TMPF917SOCIOS",
          {TiposDoc("tipo_doc_socio"), {"cod_pais", "976", 1, 45, false}, {"tipo_socio", "841", 1, 30, false}}}}},
-      {"MERMAS",
-       {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}, {"fec_inf_tecnico"},
-        {"des_nom_razon"}, {"num_colegiatura"}, {"mto_merma"}},
-       Codigo::DelGuardado,
+      {"MERMAS", Codigo::DelGuardado,
        {{"dtaMermas", "grdMermas", "SELECT * FROM TMPF917MERMAS",
          {TiposDoc("tip_documento"), {"ind_inf_tecnico", "838", 1, 45, true}}}}},
-      {"DESMEDROS",
-       {{"num_corr_desm"}, {"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"des_ape_nom"},
-        {"id_juzg_paz", Regla::SoloJuezDePaz}, {"fec_com_kovar"}, {"fec_destruccion"}, {"mto_desmedro"}},
-       Codigo::DelGuardado,
+      {"DESMEDROS", Codigo::DelGuardado,
        {{"dtaDesmedros", "grdDesmedros", "SELECT * FROM TMPF917DESMEDROS",
          {TiposDoc("tip_documento"), {"ind_destruccion", "839", 1, 20, true}}}}},
-      {"REGALIAS",
-       {{"tip_documento"}, {"num_documento"}, {"fec_contrato"}, {"des_ape_nom"}, {"mto_regalia"}},
-       Codigo::DelGuardado,
+      {"REGALIAS", Codigo::DelGuardado,
        {{"dtaRegalias", "grdRegalias", "SELECT * FROM TMPF917REGALIAS", {TiposDoc("tip_documento")}}}},
-      {"PEREXTRA",
-       {{"num_corr_perd"}, {"fec_perd_extra"}, {"ind_perd_cub"}, {"ind_hech_delic"}, {"fec_res_judic"},
-        {"ind_ident_juz"}, {"ind_hech_inut"}, {"mto_caso_fort"}, {"mto_del_comet"}},
-       Codigo::DelGuardado,
+      {"PEREXTRA", Codigo::DelGuardado,
        {{"dtaPerdidasExtraord", "grdPerdidasExtraord", "SELECT * FROM TMPF917PEREXTRA",
          {{"ind_ident_juz", "836", 1, 20, true}}}}},
-      {"MINERIA",
-       {{"nro_anexo"},      {"nro_concesion"},  {"des_activ_rel"},  {"fec_firma_conv"},  {"fec_vigen_conv"},
-        {"num_plazo_dura"}, {"mto_tot_activo"}, {"mto_tot_pasivo"}, {"mto_tot_patrim"},  {"mto_vtas_netas"},
-        {"mto_cost_vntas"}, {"mto_otros_ingr"}, {"mto_rei_positi"}, {"mto_rei_negati"},  {"mto_otros_gast"},
-        {"mto_dis_le_rta"}, {"mto_res_utilid"}, {"mto_res_perdid"}, {"mto_adiciones"},   {"mto_deduccione"},
-        {"mto_tot_renta"},  {"mto_tot_perdida"}, {"mto_per_ejer_a"}, {"mto_inv_amazon"}, {"mto_rta_neta_im"},
-        {"tasa_imp_renta"}, {"mto_imp_renta"},  {"mto_crd_sd_dev"}, {"mto_sld_ej_ant"},  {"mto_pag_cuenta"},
-        {"mto_pagos_itan"}, {"mto_crd_cd_dev"}, {"mto_sld_fa_fis"}, {"mto_sld_fa_con"}},
-       Codigo::DelGuardado,
+      {"MINERIA", Codigo::DelGuardado,
        {{"dtaMineria", "grdMineria", "SELECT * FROM TMPF917MINERIA "}},
        {{"mto_sld_fa_fis", "txtSaldoFavorFisco"}, {"mto_sld_fa_con", "txtSaldoFavorContrib"}}},
-      {"HIDROCAR",
-       {{"nro_anexo"},      {"nro_lote"},       {"des_activ_rel"},  {"fec_firma_conv"},  {"fec_vigen_conv"},
-        {"num_plazo_dura"}, {"mto_tot_activo"}, {"mto_tot_pasivo"}, {"mto_tot_patrim"},  {"mto_vtas_netas"},
-        {"mto_cost_vntas"}, {"mto_otros_ingr"}, {"mto_rei_positi"}, {"mto_rei_negati"},  {"mto_otros_gast"},
-        {"mto_dis_le_rta"}, {"mto_res_utilid"}, {"mto_res_perdid"}, {"mto_per_ot_cnt"},  {"mto_adiciones"},
-        {"mto_deduccione"}, {"mto_tot_renta"},  {"mto_tot_perdida"}, {"mto_per_ejer_a"}, {"mto_inv_amazon"},
-        {"mto_rta_neta_im"}, {"tasa_imp_renta"}, {"mto_imp_renta"}},
-       Codigo::DelGuardado,
+      {"HIDROCAR", Codigo::DelGuardado,
        {{"dtaHidrocarburos", "grdHidrocarburos", "SELECT * FROM TMPF917HIDROCAR "}},
        {{"mto_imp_renta", "txtTotalHidrocar"}}},
-      {"DETVAR", {{"Casilla"}, {"nro_ruc"}, {"des_razon"}, {"monto"}}, Codigo::DelGuardado},
-      // The stored table keeps the box as a number; the working and sent tables as text.
-      {"RTAFTEEXT", {{"Casilla", Regla::ComoTexto}, {"cod_pais"}, {"mto_impuesto"}}, Codigo::DelGuardado},
-      {"OPERFIN",
-       {{"ind_tipo_oper"}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}, {"des_nom_razon"},
-        {"fec_contrato"}, {"plazo_durac"}},
-       Codigo::DelGuardado,
+      {"DETVAR", Codigo::DelGuardado},
+      {"RTAFTEEXT", Codigo::DelGuardado},
+      {"OPERFIN", Codigo::DelGuardado,
        {{"dtaOperAdministradas", "grdOperAdministradas", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 1",
          {TiposDoc("tip_documento")}},
         {"dtaAdministradorOper", "grdAdmistOperaciones", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 2",
          {TiposDoc("tip_documento")}}}},
-      {"CREDITOS",
-       {{"Casilla"}, {"tip_norma"}, {"num_norma"}, {"anho_norma"}, {"art_norma"}, {"mto_credito"}},
-       Codigo::DelGuardado},
+      {"CREDITOS", Codigo::DelGuardado},
       // Its list is bound when its tab takes the focus.
-      {"REDUIT",
-       {{"Semana"}, {"Tipo_doc"}, {"nro_doc"}, {"tipo_des"}, kNombre, {"des_apellido_p"}, {"des_apellido_m"},
-        {"des_nombres"}, {"des_razon"}, {"fec_dist_div"}, {"mto_imp_base"}, {"mto_retenc"}, {"fec_pago"}},
-       Codigo::Ceros},
-      {"GNDOMRRTA",
-       {{"Semana"}, {"Tipo_doc"}, {"nro_doc"}, {"Cod_denom"}, {"mto_tasa"}, {"mto_gasto_costo"}, {"mto_base"},
-        {"mto_retenc"}},
-       Codigo::Ceros},
-      {"VEHIC",
-       {{"Semana"}, {"cod_categ"}, {"des_placa"}, {"des_marca"}, {"anho_adquisic"}, {"por_deprec"}},
-       Codigo::Ceros,
+      {"REDUIT", Codigo::Ceros},
+      {"GNDOMRRTA", Codigo::Ceros},
+      {"VEHIC", Codigo::Ceros,
        {{"dtaVehiculos", "grdVehiculos", "SELECT * FROM TMPF917VEHIC ", {}, Momento::TrasBalance}}},
   };
   return temas;
 }
 
+// The one column whose rule its types do not tell.
+struct Excepcion {
+  std::string_view tema, columna;
+  Regla regla;
+};
+constexpr Excepcion kJuezDePaz{"DESMEDROS", "id_juzg_paz", Regla::SoloJuezDePaz};
+
+constexpr std::string_view kNombre = "des_nom_razon";
+constexpr std::string_view kCodigo = "cnumero";  // written by the topic's Codigo, last
 constexpr const char* kClave[] = {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario"};
 constexpr const char* kFiltro = "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
 constexpr long kLargoNombre = 60;
 constexpr int kColumnaInexistente = 381;
+
+bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+// A column's rule as the topic's table tells it: the working table alone has the composed
+// name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
+// number) lands as text.
+Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
+  if (tema == kJuezDePaz.tema && c.name == kJuezDePaz.columna) return kJuezDePaz.regla;
+  if (c.workingOnly) {
+    if (MismoNombre(c.name, kNombre)) return Regla::NombreCompuesto;
+    throw std::logic_error("TMPF917" + std::string(tema) + " has no stored row to fill " + std::string(c.name));
+  }
+  return family::CopyType(c) == c.type ? Regla::Copia : Regla::ComoTexto;
+}
+
+// The working columns the copy writes after the declaration key, the check code aside.
+std::vector<Columna> Columnas(const Tema& t) {
+  std::vector<Columna> columnas;
+  for (const auto& c : family::TopicNamed(t.nombre).columns)
+    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c)});
+  return columnas;
+}
 
 // A person's name as the lists show it: surnames, a comma, then the given names.
 db::Value NombreCompuesto(const db::Row& fila) {
@@ -192,15 +177,15 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
   return fila[c.nombre];
 }
 
-std::string Insercion(const Tema& t) {
+std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
   std::string columnas, marcas;
-  const auto agrega = [&](const char* nombre) {
+  const auto agrega = [&](std::string_view nombre) {
     columnas += (columnas.empty() ? "" : ", ") + std::string(nombre);
     marcas += marcas.empty() ? "?" : ", ?";
   };
   for (const char* c : kClave) agrega(c);
-  for (const auto& c : t.columnas) agrega(c.nombre);
-  agrega("cNumero");
+  for (const auto& c : columnasTema) agrega(c.nombre);
+  agrega(kCodigo);
   return "INSERT INTO TMPF917" + std::string(t.nombre) + " (" + columnas + ") VALUES (" + marcas + ")";
 }
 
@@ -212,7 +197,7 @@ void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const db::P
   const auto fila = db.Query("SELECT " + sumas + " FROM TMPF917" + t.nombre + " " + kFiltro, clave).First();
   for (std::size_t i = 0; i < t.totales.size(); ++i) {
     const db::Value& suma = fila[i];
-    f.Get<forms::TextBox>(t.totales[i].caja).SetText(suma.IsNull() ? "0" : rt::Format(suma.Number(), kPlano));
+    f.Get<forms::TextBox>(t.totales[i].caja).SetText(suma.IsNull() ? "0" : rt::Format(suma.Number(), family::kPlano));
   }
 }
 
@@ -227,21 +212,18 @@ bool EsDeUnTema(std::string_view datos) {
 
 void Frm917::CopiaDetalles(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
+  const family::ClaveDeclaracion clave = Clave(ruc);
   for (const auto& t : Temas()) {
     const std::string nombre = t.nombre;
     db.Execute("DELETE FROM TMPF917" + nombre);
-    std::string origen = "SELECT * FROM " + std::string(bHistorico ? "HF917" : "F917") + nombre + " " + kFiltro;
-    db::Params clave{ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl};
-    if (bHistorico) {
-      origen += " AND CORREL=?";
-      clave.emplace_back(sCorrel);
-    }
-    const std::string insercion = Insercion(t);
-    for (const auto& fila : db.Query(origen, clave)) {
+    const std::string origen = "SELECT * FROM " + clave.Tabla("F917" + nombre) + " WHERE " + clave.Condicion();
+    const auto columnas = Columnas(t);
+    const std::string insercion = Insercion(t, columnas);
+    for (const auto& fila : db.Query(origen, clave.Valores())) {
       db::Params valores;
       for (const char* c : kClave) valores.push_back(fila[c]);
-      for (const auto& c : t.columnas) valores.push_back(Valor(fila, c));
-      valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila["cNumero"] : db::Value("000000"));
+      for (const auto& c : columnas) valores.push_back(Valor(fila, c));
+      valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value("000000"));
       db.Execute(insercion, valores);
     }
   }

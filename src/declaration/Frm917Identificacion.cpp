@@ -3,6 +3,10 @@
 // answers turned back into chosen buttons.
 #include "declaration/Frm917.h"
 
+#include "declaration/Calculos.h"
+#include "declaration/Casillas.h"
+#include "declaration/Controles.h"
+
 #include "platform/forms/Grid.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -73,11 +77,11 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
         tipoDoc.SetListIndex(i);
         break;
       }
-    RestauraRespuestas();
-    RestauraVaciadas();
-    Calcular113();
-    TxtValor(113).SetText(sCasilla113);
-    TxtValor(113).SetText(rt::Format(sCasilla113, "###,###,###,###"));
+    respuestas_.RestauraRespuestas(*this);
+    carga_.RestauraVaciadas();
+    Calcular113(*this);
+    TxtValor(113).SetText(carga_.Casilla113());
+    TxtValor(113).SetText(rt::Format(carga_.Casilla113(), "###,###,###,###"));
   }
 }
 
@@ -121,38 +125,11 @@ void Frm917::pCargaTipoDocDistrib() {
 // An opened declaration comes onto the form as stored. A new declaration never shows what
 // is stored under another taxpayer: every pick starts from empty boxes.
 void Frm917::TxtRazon_Change() {
-  if (iAccion == 0 || !CargaDeclaracion()) VaciaCasillas();
+  if (iAccion == 0 || !carga_.CargaDeclaracion(Clave(sRuc), rt::Trim(Texto("TxtNumRuc").Text()))) VaciaCasillas();
 }
 
 void Frm917::VaciaCasillas() {
-  for (int n : aCasillas) TxtValor(n).SetText("");
-}
-
-// The option answers in the order of Respuestas(): several handlers clear answers that come
-// later in this order.
-void Frm917::RestauraRespuestas() {
-  for (const auto& r : Respuestas()) RestauraRespuesta(r);
-}
-
-void Frm917::RestauraRespuesta(const Respuesta& r) {
-  const std::string valor = rt::Trim(this->*r.texto);
-  if (valor != "0" && valor != "1") return;
-  const int elegido = valor == "1" ? 1 : 0;
-  if (r.check >= 0) {
-    Get<forms::CheckBox>(r.control, r.check).SetValue(elegido);
-    return;
-  }
-  Opcion(r.control, elegido).SetValue(true);
-  const std::string_view control = r.control;
-  if (control == "OptZona") Habilita("CmdZona1", -1, true);
-  // Not rectifying and no benefit answered: the benefit date has nothing to date.
-  if (control == "OptRectifica" && elegido == 0 && !Opcion("OptBeneficiosTrib", 0).Value() &&
-      !Opcion("OptBeneficiosTrib", 1).Value()) {
-    Habilita("Label1", 9, false);
-    auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
-    fecha.SetBackColor(forms::colors::ButtonFace);
-    fecha.SetEnabled(false);
-  }
+  for (int n : CasillasPlanas()) TxtValor(n).SetText("");
 }
 
 }  // namespace zev::declaration

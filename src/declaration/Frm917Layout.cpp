@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "declaration/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -32,13 +33,6 @@ constexpr std::uint32_t kKindColour = 0xFFFFFFFF;
 
 // ---- the entry boxes' design states ------------------------------------------------------
 
-struct Range {
-  constexpr Range(int box) : first(box), last(box) {}  // a single box, written as its number
-  constexpr Range(int from, int to) : first(from), last(to) {}
-  int first;
-  int last;
-};
-
 struct BoxState {
   std::uint32_t back = kWhite;
   bool locked = false;
@@ -49,59 +43,35 @@ struct BoxState {
 };
 
 struct BoxDesign {
-  std::span<const Range> boxes;
+  Diseno design;
   BoxState state;
 };
 
-constexpr Range kOpen[] = {{1, 4},     113, 129, 134, 141, 144, 145, 163, 164, 180, 181, 208, 211, 212, 226, 300, 302,
-                           {305, 308}, 310, 311, {313, 316}, {325, 327}, 329, 331, 333, 336, {338, 341}, {344, 350},
-                           {352, 355}, 462, 464, 468, 469, 472, 473, {475, 478}, 480, 486, 490, 876, 877};
-constexpr Range kOpenWindow[] = {289, 290, 291, 332, 461};
-constexpr Range kComputed[] = {100, 101, 106, 107, 110, 111, 138, 139, 146, 161, 165, 227, 330, 342, 356, 358,
-                               463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493, 504, 505, 506, 565};
-constexpr Range kAnnexLocked[] = {123, 125, 126, 127, 128, 130, 131, 136, 150, 301, 303, 304, 335, 337};
-constexpr Range kAnnexOpen[] = {103, 105, 108, 317, 328};
-constexpr Range kItfComputed[] = {{157, 160}};
-constexpr Range kItfTyped[] = {155, 156};
-constexpr Range kClosed15[] = {201, 216, 222, 276, 277, 279};
-constexpr Range kClosedAnnex15[] = {278};
-constexpr Range kClosed[] = {215};
-constexpr Range kClosed13[] = {220};
-constexpr Range kClosed10[] = {224};
-constexpr Range kClosed2[] = {228, 275};
-constexpr Range kClosed12[] = {{240, 243}};
-constexpr Range kUseOfBalance[] = {137};
-constexpr Range kHidden[] = {5, 6, 12, 225, 245, 249, 264};
-constexpr Range kHiddenClosed[] = {209};
-constexpr Range kHiddenScrollBar[] = {140};
-constexpr Range kOutOfSight[] = {854, 856, 858};
-
 constexpr BoxDesign kBoxDesigns[] = {
-    {kOpen, {.back = kWhite}},
-    {kOpenWindow, {.back = kWindow}},
-    {kComputed, {.back = kButtonFace, .locked = true}},
-    {kAnnexLocked, {.back = kCyan, .locked = true}},
-    {kAnnexOpen, {.back = kCyan}},
-    {kItfComputed, {.back = kScrollBar, .locked = true}},
-    {kItfTyped, {.back = kScrollBar, .enabled = false}},
-    {kClosed15, {.back = kButtonFace, .enabled = false, .maxLength = 15}},
-    {kClosedAnnex15, {.back = kButtonFace, .locked = true, .enabled = false, .maxLength = 15}},
-    {kClosed, {.back = kButtonFace, .enabled = false}},
-    {kClosed13, {.back = kButtonFace, .enabled = false, .maxLength = 13}},
-    {kClosed10, {.back = kButtonFace, .enabled = false, .maxLength = 10}},
-    {kClosed2, {.back = kButtonFace, .enabled = false, .maxLength = 2}},
-    {kClosed12, {.back = kButtonFace, .enabled = false, .maxLength = 12}},
-    {kUseOfBalance, {.back = kButtonFace, .maxLength = 1, .alignment = Align::Center}},
-    {kHidden, {.back = kWhite, .visible = false}},
-    {kHiddenClosed, {.back = kWhite, .enabled = false, .visible = false}},
-    {kHiddenScrollBar, {.back = kScrollBar, .enabled = false, .visible = false}},
-    {kOutOfSight, {.back = kWindow, .maxLength = 30, .alignment = Align::Left}},
+    {Diseno::Abierta, {.back = kWhite}},
+    {Diseno::AbiertaVentana, {.back = kWindow}},
+    {Diseno::Calculada, {.back = kButtonFace, .locked = true}},
+    {Diseno::AnexoBloqueada, {.back = kCyan, .locked = true}},
+    {Diseno::AnexoAbierta, {.back = kCyan}},
+    {Diseno::ItfCalculada, {.back = kScrollBar, .locked = true}},
+    {Diseno::ItfDigitada, {.back = kScrollBar, .enabled = false}},
+    {Diseno::Cerrada15, {.back = kButtonFace, .enabled = false, .maxLength = 15}},
+    {Diseno::CerradaAnexo15, {.back = kButtonFace, .locked = true, .enabled = false, .maxLength = 15}},
+    {Diseno::Cerrada, {.back = kButtonFace, .enabled = false}},
+    {Diseno::Cerrada13, {.back = kButtonFace, .enabled = false, .maxLength = 13}},
+    {Diseno::Cerrada10, {.back = kButtonFace, .enabled = false, .maxLength = 10}},
+    {Diseno::Cerrada2, {.back = kButtonFace, .enabled = false, .maxLength = 2}},
+    {Diseno::Cerrada12, {.back = kButtonFace, .enabled = false, .maxLength = 12}},
+    {Diseno::UsoDeSaldo, {.back = kButtonFace, .maxLength = 1, .alignment = Align::Center}},
+    {Diseno::Oculta, {.back = kWhite, .visible = false}},
+    {Diseno::OcultaCerrada, {.back = kWhite, .enabled = false, .visible = false}},
+    {Diseno::OcultaBarra, {.back = kScrollBar, .enabled = false, .visible = false}},
+    {Diseno::FueraDeVista, {.back = kWindow, .maxLength = 30, .alignment = Align::Left}},
 };
 
 const BoxState& StateOf(int box) {
   for (const auto& design : kBoxDesigns)
-    for (const auto& range : design.boxes)
-      if (box >= range.first && box <= range.last) return design.state;
+    if (design.design == CasillaDe(box).diseno) return design.state;
   throw rt::RuntimeError(rt::err::InvalidCall, "Casilla sin estado de diseño: " + std::to_string(box));
 }
 

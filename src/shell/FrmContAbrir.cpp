@@ -17,9 +17,6 @@ constexpr std::string_view kSelect =
     " A.PERIODO=? AND A.FORMULARIO=? ";
 constexpr std::string_view kOrden = " ORDER BY A.DOC_ID_D ASC";
 
-// The stored rows of a declaration outside the detail tables; the header goes last.
-constexpr std::string_view kTablasBase[] = {"ACTA", "DET", "CAB"};
-
 // The state shows as an icon: "1" a diskette, "9" a red cross; other states as stored.
 std::vector<forms::GridColumn> Columnas(const Context& ctx) {
   const std::string carpeta = ctx.sSysPath + "0917\\";
@@ -68,9 +65,7 @@ void FrmContAbrir::Abre() {
 // Every stored row of the declaration goes, or none does.
 void FrmContAbrir::Elimina() {
   if (!Confirma("¿Confirma que va a eliminar la declaración de\r\n\r\n" + rt::Trim(Columna(1)) + "?")) return;
-  const Clave clave{{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"},
-                    {6, Columna(0), ctx_.sPeriodoDecl, ctx_.sFormularioDecl}};
-  EliminaDeclaracion("F917", kTablasBase, clave);
+  EliminaDeclaracion(family::ClaveDeclaracion::Registrada(Columna(0), ctx_.sPeriodoDecl, ctx_.sFormularioDecl));
 }
 
 void FrmContAbrir::Salir() {

@@ -16,14 +16,19 @@ constexpr ListaDeclaraciones::Modo kModos[] = {
     {3, "&Eliminar", "Seleccione la Declaración que desea eliminar :", "Eliminar Declaraciones Enviadas"},
 };
 
-constexpr std::string_view kSelect =
-    "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL"
-    " FROM HCAB AS A, CONT AS B WHERE A.DOC_ID_D=B.DOC_ID_D AND"
-    " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? ";
+using family::ClaveDeclaracion;
+
+// The list keeps a view of its query: the text lives as long as the program.
+const std::string& Select() {
+  static const std::string select =
+      "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A." +
+      std::string(ClaveDeclaracion::kColumnaCorrel) +
+      " FROM HCAB AS A, CONT AS B WHERE A.DOC_ID_D=B.DOC_ID_D AND"
+      " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? ";
+  return select;
+}
 // The latest sending first within one RUC.
 constexpr std::string_view kOrden = " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC";
-
-constexpr std::string_view kTablasBase[] = {"HACTA", "HDET", "HCAB"};
 
 constexpr int kControl = 6;
 constexpr int kCorrel = 7;
@@ -39,7 +44,7 @@ std::vector<forms::GridColumn> Columnas() {
       {.caption = "Fecha Env.", .dataField = "fec_env", .width = 1020, .numberFormat = "dd/mm/yyyy",
        .alignment = forms::Align::Center},
       {.caption = "Control", .dataField = "Control", .width = 1020},
-      {.caption = "Correl", .dataField = "Correl", .width = 600, .visible = false},
+      {.caption = "Correl", .dataField = ClaveDeclaracion::kColumnaCorrel, .width = 600, .visible = false},
   };
 }
 
@@ -47,7 +52,7 @@ std::vector<forms::GridColumn> Columnas() {
 
 FrmContAbrirEnv::FrmContAbrirEnv(Context& ctx)
     : ListaDeclaraciones(ctx, "FrmContAbrirEnv", "Registrar número de orden", "Declaraciones Enviadas", "&Registrar",
-                         Columnas(), kSelect, kOrden, OrdenError::DescripcionPrimero) {}
+                         Columnas(), Select(), kOrden, OrdenError::DescripcionPrimero) {}
 
 void FrmContAbrirEnv::Form_Load() {
   SetHeight(4530);
@@ -85,9 +90,8 @@ void FrmContAbrirEnv::Abre() {
 
 void FrmContAbrirEnv::Elimina() {
   if (!Confirma("¿Confirma que va a eliminar la declaración seleccionada?")) return;
-  const Clave clave{{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO", "CORREL"},
-                    {6, Columna(0), ctx_.sPeriodoDecl, ctx_.sFormularioDecl, Columna(kCorrel)}};
-  EliminaDeclaracion("HF917", kTablasBase, clave);
+  EliminaDeclaracion(
+      ClaveDeclaracion::Enviada(Columna(0), ctx_.sPeriodoDecl, ctx_.sFormularioDecl, Columna(kCorrel)));
 }
 
 void FrmContAbrirEnv::Salir() {

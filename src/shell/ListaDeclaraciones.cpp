@@ -141,15 +141,13 @@ bool ListaDeclaraciones::Confirma(std::string_view pregunta) const {
                              Caption()) == forms::MsgResult::Yes;
 }
 
-void ListaDeclaraciones::EliminaDeclaracion(std::string_view familia, std::span<const std::string_view> base,
-                                            const Clave& clave) {
+void ListaDeclaraciones::EliminaDeclaracion(const family::ClaveDeclaracion& clave) {
   auto& db = ctx_.dbDatos;
-  std::string donde;
-  for (const auto columna : clave.columnas) donde += (donde.empty() ? " WHERE " : " AND ") + std::string(columna) + "=?";
-  auto tablas = TablasDeLaFamilia(db, familia, clave.columnas);
-  tablas.insert(tablas.end(), base.begin(), base.end());
+  auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
+  // The header goes last.
+  for (const char* base : {"ACTA", "DET", "CAB"}) tablas.push_back(clave.Tabla(base));
   db::Transaction unidad(db);
-  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + donde, clave.valores);
+  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
   unidad.Commit();
   Datos().Refresh();
 }

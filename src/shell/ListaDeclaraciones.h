@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Grid.h"
 #include "shell/Context.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -31,12 +32,6 @@ class ListaDeclaraciones : public forms::Form {
  protected:
   // How the error box writes an error: its number first, or its description first.
   enum class OrdenError { NumeroPrimero, DescripcionPrimero };
-  // A declaration's key: its columns and their values, in the same order.
-  struct Clave {
-    std::vector<std::string_view> columnas;
-    db::Params valores;
-  };
-
   // The list query is `select`, which ends with the declaration's conditions on period and
   // form number, then the user's filter, then `orden`.
   ListaDeclaraciones(Context& ctx, std::string name, std::string_view titulo, std::string_view marco,
@@ -55,10 +50,10 @@ class ListaDeclaraciones : public forms::Form {
   void MuestraError(const rt::RuntimeError& e) const;
   // Yes / No, No the default, under the window's caption.
   bool Confirma(std::string_view pregunta) const;
-  // Deletes the declaration `clave` from the tables `base` and from every table whose name
-  // begins with `familia` and that carries all the key's columns, in one transaction; the
-  // list then loses it.
-  void EliminaDeclaracion(std::string_view familia, std::span<const std::string_view> base, const Clave& clave);
+  // Deletes the declaration `clave` from its copy's monthly, box and header tables and from
+  // every detail table of its copy that carries all the key's columns, in one transaction;
+  // the list then loses it.
+  void EliminaDeclaracion(const family::ClaveDeclaracion& clave);
 
   // The mode: 1 opens the chosen declaration, 3 deletes it, any other does nothing.
   virtual int Opcion() const = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
@@ -332,13 +333,12 @@ void AbreVistaPrevia(Context& ctx, const std::string& sNombreArchivo, const std:
 std::string LeeValorDet(Context& ctx, const std::string& sCasilla, const std::string& sRuc,
                         const std::string& sPeriodo, const std::string& sFormulario, bool bHistorico,
                         const std::string& sCorrel) {
+  const auto clave = family::ClaveDeclaracion::De(sRuc, sPeriodo, sFormulario, bHistorico, sCorrel);
+  db::Params valores = clave.Valores();
+  valores.emplace_back(sCasilla);
   const auto rows =
-      bHistorico ? ctx.dbDatos.Query("SELECT i_valor FROM HDET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=?"
-                                     " AND FORMULARIO=? AND CORREL=? AND CASILLA=?",
-                                     {sRuc, sPeriodo, sFormulario, sCorrel, sCasilla})
-                 : ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=?"
-                                     " AND FORMULARIO=? AND CASILLA=?",
-                                     {sRuc, sPeriodo, sFormulario, sCasilla});
+      ctx.dbDatos.Query("SELECT i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + " AND CASILLA=?",
+                        valores);
   return rows.Empty() ? "0" : rows.First()["i_valor"].Text();
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/PlainBoxes.h"
+#include "declaration/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
 #include "declaration/DeclarationTesting.h"
@@ -168,7 +168,7 @@ TEST_F(CargaTest, StoredBoxesComeBackInTheirControlsAndFormats) {
       EXPECT_EQ(pago.NumCheque(), "000123");
       // A second load puts the same boxes on the form.
       std::map<int, std::string> cajas;
-      for (int n : testing::PlainBoxes()) cajas[n] = Caja(f, n).Text();
+      for (int n : CasillasPlanas()) cajas[n] = Caja(f, n).Text();
       if (vez == 0) primera = cajas;
       else EXPECT_EQ(cajas, primera);
     });
@@ -313,7 +313,7 @@ TEST_F(CargaTest, WhatTheRestorationEmptiesComesBackAsStored) {
 TEST_F(CargaTest, WithoutBoxRowsThePlainBoxesEmptyAndANullBankLeavesTheBankAsItWas) {
   Cabecera(db::Null{}, "  5566 ");
   antesDeCargar_ = [](Frm917& f) {
-    for (int n : testing::PlainBoxes()) Caja(f, n).SetText("999");
+    for (int n : CasillasPlanas()) Caja(f, n).SetText("999");
   };
   Abre([&](Frm917& f) {
     for (int n : {100, 201, 300, 876, 877}) EXPECT_EQ(Caja(f, n).Text(), "") << n;

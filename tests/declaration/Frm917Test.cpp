@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "declaration/PlainBoxes.h"
+#include "declaration/Casillas.h"
 
 #include <algorithm>
 #include <functional>
@@ -275,7 +275,7 @@ TEST_F(Frm917Test, ASentCopyOpensLockedWithItsOrderNumber) {
         {kAlfa});
     Abre(1, {kAlfa, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
       const std::vector<int> abiertas{103, 105, 108, 128, 301, 303, 304, 335, 337};
-      for (int n : testing::PlainBoxes()) {
+      for (int n : CasillasPlanas()) {
         if (std::find(abiertas.begin(), abiertas.end(), n) != abiertas.end()) continue;
         EXPECT_TRUE(Caja(f, n).Locked()) << n;
         EXPECT_EQ(Caja(f, n).BackColor(), forms::colors::ButtonFace) << n;
@@ -313,6 +313,8 @@ TEST_F(Frm917Test, AFailingLoadTellsTheUserEmptiesTheWorkingTablesAndCloses) {
 
 // The income tax and the boxes before it, from a new declaration whose Amazon questions are
 // answered No.
+// The computations' own cases run on boxes without a form; here the form's controls feed them
+// and one typed amount ripples through the real boxes.
 TEST_F(Frm917Test, IncomeTaxByRegime) {
   struct Caso {
     const char* nombre;
@@ -326,22 +328,13 @@ TEST_F(Frm917Test, IncomeTaxByRegime) {
   const Caso casos[] = {
       {"general", {}, "", {{100, "1234"}},
        {{106, "1,234"}, {107, "(0)"}, {110, "1,234"}, {111, "(0)"}, {113, "370"}}, "30", true},
-      {"additions and deductions", {}, "", {{100, "5,000"}, {103, "1,000"}, {105, "(1,000)"}},
-       {{106, "5,000"}, {107, "(0)"}}, "30", true},
       {"loss of the year", {}, "", {{100, "5,000"}, {103, "1,000"}, {105, "(1,000)"}, {101, "(6,000)"}},
        {{106, "0"}, {107, "(1,000)"}, {110, "0"}, {113, "0"}}, "30", true},
-      {"compensation above the income", {}, "", {{100, "1,000"}, {108, "(1,500)"}}, {{110, "0"}}, "30", true},
-      {"exempt", {{"OptTipoCont", 1}}, "", {{100, "10,000"}}, {{113, "0"}}, "0", true},
-      {"not subject", {{"OptInafectacion", 1}}, "", {{100, "10,000"}}, {{113, "0"}}, "30", true},
       {"benefit 2", {{"OptBeneficiosTrib", 1}}, "2", {{100, "1,001"}}, {{113, "150"}}, "15", true},
-      {"benefit 3", {{"OptBeneficiosTrib", 1}}, "3", {{100, "1,001"}}, {{113, "100"}}, "10", true},
       {"Amazon zone 2", {{"OptUbicAmazonia", 1}, {"OptDomFiscal", 1}, {"OptZona", 1}}, "", {{100, "30"}},
        {{113, "2"}}, "5", true},
-      {"Amazon zone 1", {{"OptLeyAmazonia", 1}, {"OptDomFiscal", 1}, {"OptZona", 0}}, "", {{100, "1,000"}},
-       {{113, "100"}}, "10", true},
       {"stability agreement", {{"OptConvEstab", 1}}, "", {{113, "12,345"}, {100, "9,000"}}, {{113, "12,345"}}, "30",
        false},
-      {"not domiciled", {{"OptDomiciliado", 0}}, "", {{113, "77"}, {100, "9,000"}}, {{113, "77"}}, "30", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -365,7 +358,7 @@ TEST_F(Frm917Test, LossBalanceCarriedForward) {
     std::vector<std::pair<int, const char*>> casillas;
     const char* saldo111;
   };
-  for (const auto& c : {Caso{{{100, "1,000"}, {108, "(1,000)"}}, "(2,000)"}, Caso{{{101, "(500)"}}, "(3,500)"}}) {
+  for (const auto& c : {Caso{{{100, "1,000"}, {108, "(1,000)"}}, "(2,000)"}}) {
     AbreNueva([&](Frm917& f) {
       f.Get<forms::TextBox>("TxtTotalSaldo").SetText("3,000");
       for (const auto& [n, texto] : c.casillas) Caja(f, n).SetText(texto);
@@ -396,12 +389,8 @@ TEST_F(Frm917Test, MonthlySchedulesSumIntoTheirBoxes) {
 
   const Caso casos[] = {
       {"no rows", {}, {{128, "(0)"}, {130, "(0)"}, {126, ""}, {131, ""}}},
-      {"ITAN payment of March 2006", {{"200603", "9", "1500"}}, {{131, "(1,500)"}}},
-      {"ITAN payment left blank", {{"200603", "9", " "}}, {{131, "(0)"}}},
-      {"ITAN credit before April", {{"200502", "7", "800"}}, {{126, ""}}},
       {"payments on account of April 2006", {{"200604", "4", "100", "50", "25"}}, {{128, "(175)"}}},
       {"withholdings of 2005 only", retenciones, {{130, "(12,000)"}}},
-      {"negative payments", {{"200501", "4", "-100"}, {"200502", "4", "40"}}, {{128, "(0)"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

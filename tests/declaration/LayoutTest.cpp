@@ -3,7 +3,7 @@
 // layout in which nothing that shows covers anything else.
 #include <gtest/gtest.h>
 
-#include "declaration/PlainBoxes.h"
+#include "declaration/Casillas.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,7 +65,7 @@ class LayoutTest : public ::testing::Test {
 
 // The boxes stored as plain rows and the thirteen the form has besides.
 std::vector<int> ExpectedBoxes() {
-  std::vector<int> boxes = testing::PlainBoxes();
+  std::vector<int> boxes(CasillasPlanas().begin(), CasillasPlanas().end());
   EXPECT_EQ(boxes.size(), 144u);
   for (int b : {1, 2, 3, 4, 5, 6, 12, 245, 249, 264, 854, 856, 858}) boxes.push_back(b);
   std::sort(boxes.begin(), boxes.end());

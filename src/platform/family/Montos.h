@@ -1,10 +1,10 @@
 #pragma once
-// Box amounts as the declaration form reads and writes them. A box's amount lives only in
-// the text of its entry box; results are written in one of three patterns, rounded to whole
-// nuevos soles, halves away from zero.
+// Box amounts as the declaration reads and writes them, shared with the printed pages and the
+// summary printer. A box's amount lives only in its text; results are written in one of three
+// patterns, rounded to whole nuevos soles, halves away from zero.
 #include <string_view>
 
-namespace zev::declaration {
+namespace zev::family {
 
 inline constexpr const char* kPlano = "###,###,###,##0";
 inline constexpr const char* kParentesis = "(###,###,###,##0)";  // deductions, credits, losses
@@ -15,4 +15,4 @@ inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
 // with ("12abc" 12, "abc" and "" 0).
 double Monto(std::string_view texto);
 
-}  // namespace zev::declaration
+}  // namespace zev::family

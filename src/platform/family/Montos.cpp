@@ -1,9 +1,9 @@
-#include "declaration/Frm917Montos.h"
+#include "platform/family/Montos.h"
 
 #include "runtime/Decimal.h"
 #include "runtime/Numbers.h"
 
-namespace zev::declaration {
+namespace zev::family {
 
 double Monto(std::string_view texto) {
   if (const auto numero = rt::Decimal::ParseNumeric(texto))
@@ -11,4 +11,4 @@ double Monto(std::string_view texto) {
   return rt::Val(texto);
 }
 
-}  // namespace zev::declaration
+}  // namespace zev::family

@@ -1,0 +1,94 @@
+#pragma once
+// The box computations, each a function over the boxes named after the boxes it fills, and
+// the trigger table of the box-change handling: which steps a change of each box runs, in
+// order. A computation's writes run their own dependants through the same table.
+#include <cstdint>
+#include <span>
+
+#include "declaration/Casillero.h"
+
+namespace zev::declaration {
+
+// A step of the box-change handling: a computation, or a rule of a single box.
+enum class Calculo : std::uint8_t {
+  Calcular103105,
+  Calcular106y107,
+  Calcular108,
+  Calcular110y111,
+  Calcular113,
+  Calcular126,
+  Calcular128,
+  Calcular130,
+  Calcular131,
+  Calcular146,
+  Calcular157,
+  Calcular158,
+  Calcular159,
+  Calcular160,
+  Calcular161,
+  Calcular165,
+  Calcular317417,
+  Calcular328428,
+  Calcular330,
+  Calcular342,
+  Calcular356,
+  Calcular358,
+  Calcular463,
+  Calcular466y467,
+  Calcular470y471,
+  Calcular484y485,
+  Calcular487y489,
+  Calcular492y493,
+  Calcular504,
+  Calcular505_138y139,
+  Calcular506,
+  // The rules of single boxes that run in the same handling.
+  ReglaArrastre,      // the carry-forward question's frame
+  ReglaUsoSaldo,      // boxes 137, 141 and 145 opened or closed by the balance
+  Regla137,           // the use of the balance in favour
+  Manejador,          // the handling of another box (the argument), run from this one
+  ReglaPago,          // the payment control's amount and type
+  RucContador,        // box 208
+  RucRepresentante,   // box 226
+  Excluyentes,        // the box and the other of its exclusive pair (the argument)
+  Tope291,            // a percentage above 100
+  Formato303,         // box 303 always a deduction
+  PestanaBalance,     // the trial balance's tab
+};
+
+struct Paso {
+  Calculo calculo;
+  int argumento = 0;
+};
+
+// A computation as the handling knows it: the boxes it reads and those it writes.
+struct Computo {
+  Calculo calculo;
+  const char* nombre;
+  std::span<const int> lee;
+  std::span<const int> escribe;
+  void (*funcion)(Casillero&, int argumento);
+};
+
+// The computations written so far.
+std::span<const Computo> Computos();
+const Computo* ComputoDe(Calculo calculo);
+
+// The steps a change of box `casilla` runs, in order; none for a box without a row.
+std::span<const Paso> PasosDe(int casilla);
+// Every box that has a row of the trigger table.
+std::span<const int> CasillasConPasos();
+
+// Runs one step on the boxes. A step whose computation or rule is still to be written runs
+// nothing; single-box rules are the form's and run only there.
+void Ejecuta(Casillero& casillas, const Paso& paso);
+// The computations a change of `casilla` runs, in the table's order.
+void Propaga(Casillero& casillas, int casilla);
+
+void Calcular106y107(Casillero& c, int = 0);
+void Calcular110y111(Casillero& c, int = 0);
+void Calcular113(Casillero& c, int = 0);
+// Boxes 126, 128, 130 and 131: the sum of the box's monthly schedule.
+void CalcularCronograma(Casillero& c, int casilla);
+
+}  // namespace zev::declaration

@@ -1,0 +1,84 @@
+#pragma once
+// What the declaration knows of each of its boxes, kept in one table by box number: whether
+// the declaration stores it as a plain box row, the state its entry box is designed in, where
+// a stored value goes when a declaration is opened and how it is shown there, and what the
+// sent-copy locks and the ITF answer do with it.
+#include <cstdint>
+#include <span>
+
+namespace zev::declaration {
+
+// The design state of an entry box; Ninguna: the form has no entry box of that number.
+enum class Diseno : std::uint8_t {
+  Ninguna,
+  Abierta,         // open to entry, white
+  AbiertaVentana,  // open, in the window colour
+  Calculada,       // computed: locked, button face
+  AnexoBloqueada,  // filled from its annex: locked, cyan
+  AnexoAbierta,    // filled from its annex or typed: cyan
+  ItfCalculada,    // an ITF result: locked, scroll-bar colour
+  ItfDigitada,     // an ITF amount, opened by the ITF answer
+  Cerrada15,       // closed until an answer opens it, 15 characters
+  CerradaAnexo15,  // closed and locked, 15 characters
+  Cerrada,
+  Cerrada13,
+  Cerrada10,
+  Cerrada2,
+  Cerrada12,
+  UsoDeSaldo,     // one centred character
+  Oculta,         // carries a value the form shows elsewhere
+  OcultaCerrada,
+  OcultaBarra,
+  FueraDeVista,   // left-aligned text of 30 characters, out of sight
+};
+
+// Where a stored box row goes when a declaration is opened.
+enum class Destino : std::uint8_t {
+  Caja,          // its entry box, in the box's pattern (a box the form lacks takes nothing)
+  Ninguno,       // annex rows, and identification rows the form shows from other data
+  Campo,         // a named text box: the value as stored
+  Lista,         // the list's entry whose code begins with the value
+  Fecha,         // a masked date: yyyymmdd shown dd/mm/yyyy
+  TipoPago,      // the payment control's payment type
+  Ubigeo,        // the location code, program-wide and in its box
+  Rectificadas,  // the rectification answer and the concepts it rectifies
+  Respuesta,     // an option answer's text: "0", "1" or ""
+};
+
+// How an entry box shows a stored amount.
+enum class Patron : std::uint8_t {
+  Plano,       // a number with thousands separators, any other text as stored
+  Parentesis,  // the absolute amount in parentheses
+  ConSigno,    // the amount, negative in parentheses
+  Digitos,     // the absolute amount in digits alone (a RUC)
+  Tal,         // the value as stored
+};
+
+// What the ITF answer does with a box: "No" empties the boxes in the order of Casilla::itf
+// and closes the ones it lists; "Si" opens the alternating ones again.
+enum class Itf : std::uint8_t { Ninguno, Vaciada, Cerrada, Alterna };
+
+struct Casilla {
+  bool plana = false;  // stored as a plain box row
+  Diseno diseno = Diseno::Ninguna;
+  Destino destino = Destino::Caja;
+  Patron patron = Patron::Plano;
+  const char* control = nullptr;  // Campo, Lista, Fecha, Ubigeo, Respuesta: the control
+  int indice = -1;                // a member of a control array (check-box answers)
+  bool abiertaEnEnviada = false;  // a sent copy leaves it as it is: its annex shows the copy
+  int itf = 0;                    // the place in which the ITF answer "No" empties it; 0 none
+  Itf itfEstado = Itf::Ninguno;
+};
+
+inline constexpr int kUltimaCasilla = 999;
+
+// The box `n`; a number outside the catalogue gets a row of defaults.
+const Casilla& CasillaDe(int n);
+// The boxes stored as plain box rows, in ascending order.
+std::span<const int> CasillasPlanas();
+// The boxes the ITF answer "No" empties, in the order it empties them.
+std::span<const int> CasillasItf();
+// The answer box of `control` (member `indice` for a check-box array); 0 when none.
+int CasillaDeRespuesta(const char* control, int indice = -1);
+
+}  // namespace zev::declaration

@@ -1,0 +1,58 @@
+#pragma once
+// What a computation sees of the declaration form: the boxes by number, the few named text
+// boxes that hold amounts, the option answers and the working monthly schedule. The form
+// implements it over its controls; the tests fake it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/family/Montos.h"
+
+namespace zev::declaration {
+
+using family::kConSigno;
+using family::kParentesis;
+using family::kPlano;
+using family::Monto;
+
+// One row of the working monthly schedule.
+struct FilaActa {
+  std::string per_pag, saluti, compen, otrcre, pago_r;
+};
+
+// A computed box either takes its result (locked) or is left to be typed (open).
+enum class Cierre : std::uint8_t { Bloqueada, Abierta };
+
+class Casillero {
+ public:
+  virtual ~Casillero() = default;
+
+  virtual std::string Lee(int casilla) const = 0;
+  // A different text runs the box's dependants before this returns; the same text runs nothing.
+  virtual void Escribe(int casilla, const std::string& texto) = 0;
+  virtual void Estado(int casilla, Cierre cierre) = 0;
+  // The text of a named text box that holds an amount ("TxtTotalSaldo").
+  virtual std::string Campo(std::string_view nombre) const = 0;
+  // Whether button `indice` of the option pair `par` is chosen.
+  virtual bool Elegida(std::string_view par, int indice) const = 0;
+  // The answer the form keeps for the pair `par`: "1", "0" or "".
+  virtual std::string Respuesta(std::string_view par) const = 0;
+  // The code of a code-table list's chosen entry; "" when none is chosen.
+  virtual std::string CodigoLista(std::string_view lista) const = 0;
+  virtual bool PestanaVisible(std::string_view pestanas, int pagina) const = 0;
+  // A sent copy is being shown.
+  virtual bool Historico() const = 0;
+  // The income-tax rate in percent, kept program-wide for the save and the help line.
+  virtual void TasaRenta(const std::string& tasa) = 0;
+  virtual std::string Periodo() const = 0;
+  // The working schedule's rows of assistance type `tipo`, in the table's order.
+  virtual std::vector<FilaActa> Acta(std::string_view tipo) const = 0;
+
+  double v(int casilla) const { return Monto(Lee(casilla)); }
+  bool EnBlanco(int casilla) const { return Lee(casilla).empty(); }
+  // Writes `monto` in one of the amount patterns.
+  void Escribe(int casilla, double monto, const char* patron);
+};
+
+}  // namespace zev::declaration

@@ -1,0 +1,50 @@
+#pragma once
+// An opened declaration put back on the form as it was stored: every box row into the
+// control that shows it, in that control's format, the coded answers into their option
+// answers, and the header's bank and cheque into the payment control.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "declaration/Frm917Respuestas.h"
+#include "platform/family/ClaveDeclaracion.h"
+#include "platform/forms/Form.h"
+#include "shell/Context.h"
+
+namespace zev::family {
+class ZEVFormaDePago;
+}
+
+namespace zev::declaration {
+
+class Frm917Carga {
+ public:
+  Frm917Carga(forms::Form& form, shell::Context& ctx, Respuestas& respuestas)
+      : f_(form), ctx_(ctx), respuestas_(respuestas) {}
+
+  // Puts the declaration `clave` on the form, with the header of `rucCabecera`; false when
+  // it has no box row.
+  bool CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera);
+  void pAsignaCasilla(std::string_view casilla, std::string_view valor);
+  // What the restoration of the answers emptied comes back as stored.
+  void RestauraVaciadas();
+  // The payment control as the load starts it: the banks offered, no payment type chosen.
+  void PreparaPago();
+  // Box 113 as stored.
+  const std::string& Casilla113() const { return sCasilla113; }
+
+ private:
+  family::ZEVFormaDePago& FormaDePago() const;
+  forms::TextBox& Caja(int casilla) const { return f_.Get<forms::TextBox>("TxtValor", casilla); }
+  bool TieneCaja(int casilla) const { return f_.Find("TxtValor", casilla) != nullptr; }
+
+  forms::Form& f_;
+  shell::Context& ctx_;
+  Respuestas& respuestas_;
+  std::string sCasilla113;
+  // The stored box rows as the load read them: box number and value.
+  std::vector<std::pair<std::string, std::string>> guardadas_;
+};
+
+}  // namespace zev::declaration

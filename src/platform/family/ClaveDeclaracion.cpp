@@ -1,0 +1,58 @@
+#include "platform/family/ClaveDeclaracion.h"
+
+#include <utility>
+
+namespace zev::family {
+
+namespace {
+constexpr int kTipoDocRuc = 6;
+}  // namespace
+
+ClaveDeclaracion::ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario,
+                                   std::optional<std::string> correl)
+    : ruc_(std::move(ruc)), periodo_(std::move(periodo)), formulario_(std::move(formulario)), correl_(std::move(correl)) {}
+
+ClaveDeclaracion ClaveDeclaracion::Registrada(std::string ruc, std::string periodo, std::string formulario) {
+  return {std::move(ruc), std::move(periodo), std::move(formulario), std::nullopt};
+}
+
+ClaveDeclaracion ClaveDeclaracion::Enviada(std::string ruc, std::string periodo, std::string formulario,
+                                           std::string correl) {
+  return {std::move(ruc), std::move(periodo), std::move(formulario), std::move(correl)};
+}
+
+ClaveDeclaracion ClaveDeclaracion::De(std::string ruc, std::string periodo, std::string formulario, bool historico,
+                                      std::string correl) {
+  if (historico) return Enviada(std::move(ruc), std::move(periodo), std::move(formulario), std::move(correl));
+  return Registrada(std::move(ruc), std::move(periodo), std::move(formulario));
+}
+
+std::string ClaveDeclaracion::Tabla(std::string_view registrada) const {
+  return (EsEnviada() ? "H" : "") + std::string(registrada);
+}
+
+std::string ClaveDeclaracion::Condicion() const {
+  std::string condicion = "TIP_DOC_D=" + std::to_string(kTipoDocRuc) + " AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
+  if (EsEnviada()) condicion += " AND " + std::string(kColumnaCorrel) + "=?";
+  return condicion;
+}
+
+db::Params ClaveDeclaracion::Valores() const {
+  db::Params valores{ruc_, periodo_, formulario_};
+  if (correl_) valores.emplace_back(*correl_);
+  return valores;
+}
+
+std::vector<std::string_view> ClaveDeclaracion::Columnas() const {
+  std::vector<std::string_view> columnas{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO"};
+  if (EsEnviada()) columnas.emplace_back(kColumnaCorrel);
+  return columnas;
+}
+
+db::Params ClaveDeclaracion::ValoresColumnas() const {
+  db::Params valores{kTipoDocRuc};
+  for (auto& v : Valores()) valores.push_back(std::move(v));
+  return valores;
+}
+
+}  // namespace zev::family

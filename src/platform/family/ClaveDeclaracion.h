@@ -1,0 +1,46 @@
+#pragma once
+// The key of one declaration: the taxpayer's RUC (document type 6), the period and the form
+// number, and for a sent copy its correlative. A sent copy lives in the tables named as the
+// registered ones with an "H" before them (DET/HDET, CAB/HCAB, ACTA/HACTA, F917x/HF917x), and
+// its rows carry the correlative as one more key column.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/Database.h"
+
+namespace zev::family {
+
+class ClaveDeclaracion {
+ public:
+  // The correlative's column, for the lists that show it.
+  static constexpr const char* kColumnaCorrel = "CORREL";
+
+  static ClaveDeclaracion Registrada(std::string ruc, std::string periodo, std::string formulario);
+  static ClaveDeclaracion Enviada(std::string ruc, std::string periodo, std::string formulario, std::string correl);
+  // The copy a form opened: a sent copy when `historico`.
+  static ClaveDeclaracion De(std::string ruc, std::string periodo, std::string formulario, bool historico,
+                             std::string correl);
+
+  bool EsEnviada() const { return correl_.has_value(); }
+  const std::string& Ruc() const { return ruc_; }
+
+  // The table of this copy named as the registered one is: "DET" gives "HDET" for a sent copy.
+  std::string Tabla(std::string_view registrada) const;
+  // The condition on the key, without "WHERE", for the values of Valores(), in that order.
+  std::string Condicion() const;
+  db::Params Valores() const;
+  // The key's columns (document type included) and their values in the same order, for the
+  // statements that work table by table over whatever carries the whole key.
+  std::vector<std::string_view> Columnas() const;
+  db::Params ValoresColumnas() const;
+
+ private:
+  ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario, std::optional<std::string> correl);
+
+  std::string ruc_, periodo_, formulario_;
+  std::optional<std::string> correl_;
+};
+
+}  // namespace zev::family

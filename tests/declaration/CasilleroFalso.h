@@ -1,0 +1,82 @@
+#pragma once
+// The boxes of a declaration without a form: texts by box number, the answers and lists a
+// computation reads, and every write recorded. A write that changes a text runs the box's
+// dependants, as the form does, unless the ripple is turned off to try one computation alone.
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "declaration/Calculos.h"
+#include "declaration/Casillero.h"
+
+namespace zev::declaration::testing {
+
+class CasilleroFalso : public Casillero {
+ public:
+  std::map<int, std::string> cajas;
+  std::map<int, Cierre> estados;
+  std::map<std::string, std::string, std::less<>> campos;
+  std::set<std::pair<std::string, int>, std::less<>> elegidas;
+  std::map<std::string, std::string, std::less<>> respuestas;
+  std::map<std::string, std::string, std::less<>> codigos;
+  std::set<std::pair<std::string, int>, std::less<>> pestanasVisibles;
+  std::vector<std::pair<std::string, FilaActa>> acta;  // tipo_asist and row, in table order
+  bool historico = false;
+  bool propaga = true;
+  std::string tasa = "sin calcular";
+  std::string periodo = "2005";
+  std::vector<std::pair<int, std::string>> escrituras;
+
+  std::string Lee(int casilla) const override {
+    const auto it = cajas.find(casilla);
+    return it == cajas.end() ? std::string() : it->second;
+  }
+  void Escribe(int casilla, const std::string& texto) override {
+    escrituras.emplace_back(casilla, texto);
+    if (Lee(casilla) == texto) return;
+    cajas[casilla] = texto;
+    if (propaga) Propaga(*this, casilla);
+  }
+  using Casillero::Escribe;
+  void Estado(int casilla, Cierre cierre) override { estados[casilla] = cierre; }
+  std::string Campo(std::string_view nombre) const override {
+    const auto it = campos.find(nombre);
+    return it == campos.end() ? std::string() : it->second;
+  }
+  bool Elegida(std::string_view par, int indice) const override {
+    return elegidas.contains(std::pair{std::string(par), indice});
+  }
+  std::string Respuesta(std::string_view par) const override {
+    const auto it = respuestas.find(par);
+    return it == respuestas.end() ? std::string() : it->second;
+  }
+  std::string CodigoLista(std::string_view lista) const override {
+    const auto it = codigos.find(lista);
+    return it == codigos.end() ? std::string() : it->second;
+  }
+  bool PestanaVisible(std::string_view pestanas, int pagina) const override {
+    return pestanasVisibles.contains(std::pair{std::string(pestanas), pagina});
+  }
+  bool Historico() const override { return historico; }
+  void TasaRenta(const std::string& t) override { tasa = t; }
+  std::string Periodo() const override { return periodo; }
+  std::vector<FilaActa> Acta(std::string_view tipo) const override {
+    std::vector<FilaActa> filas;
+    for (const auto& [t, fila] : acta)
+      if (t == tipo) filas.push_back(fila);
+    return filas;
+  }
+
+  // The texts written into `casilla`, in order.
+  std::vector<std::string> EscriturasDe(int casilla) const {
+    std::vector<std::string> out;
+    for (const auto& [n, texto] : escrituras)
+      if (n == casilla) out.push_back(texto);
+    return out;
+  }
+};
+
+}  // namespace zev::declaration::testing

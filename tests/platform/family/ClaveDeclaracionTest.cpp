@@ -1,0 +1,50 @@
+// One key names both copies of a declaration: the registered one and a sent copy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/database/Database.h"
+#include "platform/family/ClaveDeclaracion.h"
+
+namespace zev::family {
+namespace {
+
+std::vector<std::string> Textos(const db::Params& valores) {
+  std::vector<std::string> out;
+  for (const auto& v : valores) out.push_back(v.Text());
+  return out;
+}
+
+TEST(ClaveDeclaracionTest, TheRegisteredCopyAndASentCopy) {
+  const auto registrada = ClaveDeclaracion::Registrada("20500000008", "2005", "0917");
+  const auto enviada = ClaveDeclaracion::Enviada("20500000008", "2005", "0917", "002");
+  EXPECT_FALSE(registrada.EsEnviada());
+  EXPECT_TRUE(enviada.EsEnviada());
+  for (const char* tabla : {"DET", "CAB", "ACTA", "F917CASEF"}) {
+    EXPECT_EQ(registrada.Tabla(tabla), tabla);
+    EXPECT_EQ(enviada.Tabla(tabla), "H" + std::string(tabla));
+  }
+  EXPECT_EQ(registrada.Condicion(), "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
+  EXPECT_EQ(enviada.Condicion(), "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CORREL=?");
+  EXPECT_EQ(Textos(registrada.Valores()), (std::vector<std::string>{"20500000008", "2005", "0917"}));
+  EXPECT_EQ(Textos(enviada.Valores()), (std::vector<std::string>{"20500000008", "2005", "0917", "002"}));
+  EXPECT_EQ(registrada.Columnas().size(), registrada.ValoresColumnas().size());
+  EXPECT_EQ(enviada.Columnas().back(), "CORREL");
+  EXPECT_EQ(Textos(enviada.ValoresColumnas()).front(), "6");
+}
+
+TEST(ClaveDeclaracionTest, TheFormsChoiceOfCopy) {
+  EXPECT_FALSE(ClaveDeclaracion::De("1", "2005", "0917", false, "001").EsEnviada());
+  EXPECT_TRUE(ClaveDeclaracion::De("1", "2005", "0917", true, "001").EsEnviada());
+}
+
+// A value a user typed stays a bound value: the key's condition never carries it.
+TEST(ClaveDeclaracionTest, TheValuesAreBoundNeverWrittenIntoTheCondition) {
+  const auto clave = ClaveDeclaracion::Enviada("2050' OR '1'='1", "2005", "0917", "0'1");
+  EXPECT_EQ(clave.Condicion().find('\''), std::string::npos);
+  EXPECT_EQ(clave.Valores().front().Text(), "2050' OR '1'='1");
+}
+
+}  // namespace
+}  // namespace zev::family
