@@ -5,6 +5,7 @@
 #include "declaration/Calculos.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
+#include "platform/forms/Layout.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -48,10 +49,28 @@ Frm917::Frm917(shell::Context& ctx) : Form(ctx.desktop, "Frm917"), ctx_(ctx) {
   SetCaption(kCaption);
   BuildFrm917Controls(*this);
   cajas_ = Array<forms::TextBox>("TxtValor");
-  cajas_.On(forms::Event::Change, [this](forms::EventArgs& a) { TxtValor_Change(a.index); });
-  Get<forms::TextBox>("TxtRazon").On(forms::Event::Change, [this](forms::EventArgs&) { TxtRazon_Change(); });
-  BindIdentificacion();
-  BindAmazonia();
+  forms::Bind(*this, Manejadores());
+  EnlazaIdentificacion();
+}
+
+std::span<const forms::On<Frm917>> Frm917::Manejadores() {
+  using forms::Event;
+  static const forms::On<Frm917> kManejadores[] = {
+      {"TxtValor", Event::Change, &Frm917::TxtValor_Change},
+      {"TxtRazon", Event::Change, &Frm917::TxtRazon_Change},
+      {"CmbRuc", Event::Click, &Frm917::CmbRuc_Click},
+      {"CmbZona", Event::Click, &Frm917::CmbZona_Click},
+      {"CmbZona", Event::KeyPress, &Frm917::CmbZona_KeyPress},
+      {"cboTipDocRepLegal", Event::Click, &Frm917::cboTipDocRepLegal_Click},
+      {"TxtNumOrdenE", Event::Change, &Frm917::TxtNumOrdenE_Change},
+      {"OptUbicAmazonia", Event::Click, &Frm917::OptUbicAmazonia_Click},
+      {"OptLeyAmazonia", Event::Click, &Frm917::OptLeyAmazonia_Click},
+      {"OptDomFiscal", Event::Click, &Frm917::OptDomFiscal_Click},
+      {"OptZona", Event::Click, &Frm917::OptZona_Click},
+      {"CmdZona1", Event::Click, &Frm917::CmdZona1_Click},
+      {"TxtUbigeo", Event::Change, &Frm917::TxtUbigeo_Change},
+  };
+  return kManejadores;
 }
 
 // ---- controls ------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
 
@@ -57,6 +58,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void Form_Activate() override;
 
  private:
+  // The handlers of the controls, by control and event.
+  static std::span<const forms::On<Frm917>> Manejadores();
+
   // ---- load (Frm917.cpp) ----
   void Carga();
   void FallaCarga(const rt::RuntimeError& e);
@@ -100,7 +104,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void VaciaCasillas();
 
   // ---- taxpayer choice and identification fields (Frm917Contribuyente.cpp) ----
-  void BindIdentificacion();
+  // The identification fields' key filters.
+  void EnlazaIdentificacion();
+  void TxtNumOrdenE_Change(int index);
   void CmbRuc_Click();
   // A new declaration starts afresh for every taxpayer picked; false when it could not.
   bool EmpiezaDeNuevo();
@@ -109,7 +115,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void cboTipDocRepLegal_Click();
 
   // ---- Amazon-region answers (Frm917Amazonia.cpp) ----
-  void BindAmazonia();
   void OptUbicAmazonia_Click(int index);
   void OptLeyAmazonia_Click(int index);
   void OptDomFiscal_Click(int index);

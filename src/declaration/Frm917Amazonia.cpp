@@ -19,17 +19,6 @@ constexpr const char* kMarcosRegimen[] = {"Frame20", "Frame28", "Frame22", "Fram
 
 }  // namespace
 
-void Frm917::BindAmazonia() {
-  using forms::Event;
-  using forms::EventArgs;
-  Array<forms::OptionButton>("OptUbicAmazonia").On(Event::Click, [this](EventArgs& a) { OptUbicAmazonia_Click(a.index); });
-  Array<forms::OptionButton>("OptLeyAmazonia").On(Event::Click, [this](EventArgs& a) { OptLeyAmazonia_Click(a.index); });
-  Array<forms::OptionButton>("OptDomFiscal").On(Event::Click, [this](EventArgs& a) { OptDomFiscal_Click(a.index); });
-  Array<forms::OptionButton>("OptZona").On(Event::Click, [this](EventArgs& a) { OptZona_Click(a.index); });
-  Get<forms::CommandButton>("CmdZona1").On(Event::Click, [this](EventArgs&) { CmdZona1_Click(); });
-  Texto("TxtUbigeo").On(Event::Change, [this](EventArgs&) { TxtUbigeo_Change(); });
-}
-
 // The registry fields, their labels and the fixed-asset amount opened or closed; closing
 // with `vacia` empties them.
 void Frm917::RegistroPublico(bool abierto, bool vacia) {

@@ -3,6 +3,7 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"
+#include "shell/Campos.h"
 
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
@@ -16,76 +17,32 @@ namespace {
 constexpr const char* kYaExiste =
     "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
 
-enum class Filtro { Ninguno, Digitos, Numerico, Nombre, Registro };
+using shell::Filtro;
 
-// A field of the identification and how it takes keys.
-struct Campo {
-  const char* nombre;
-  int index;
-  Filtro filtro;
-  bool vaciaPortapapeles;  // a right-button press empties the clipboard, so nothing is pasted
-  bool marcaCambio;        // each key marks the declaration changed
-};
-
-constexpr Campo kCampos[] = {
-    {"TxtTelefono", -1, Filtro::Numerico, true, true},
+// The identification fields and how they take keys.
+constexpr shell::Campo kCampos[] = {
+    {"TxtTelefono", -1, Filtro::Numerico},
     {"TxtNumRuc", -1, Filtro::Ninguno, true, false},
-    {"TxtNombreA", -1, Filtro::Nombre, true, true},
-    {"TxtNombreN", -1, Filtro::Nombre, true, true},
-    {"txtApellidoRL", -1, Filtro::Nombre, true, true},
-    {"txtNombreRL", -1, Filtro::Nombre, true, true},
-    {"TxtOfReg", -1, Filtro::Registro, true, true},
-    {"TxtFicha", -1, Filtro::Registro, true, true},
-    {"TxtFolio", -1, Filtro::Registro, true, true},
-    {"TxtAsiento", -1, Filtro::Registro, true, true},
-    {"TxtActFijAmazonia", -1, Filtro::Digitos, true, true},
+    {"TxtNombreA", -1, Filtro::Nombre},
+    {"TxtNombreN", -1, Filtro::Nombre},
+    {"txtApellidoRL", -1, Filtro::Nombre},
+    {"txtNombreRL", -1, Filtro::Nombre},
+    {"TxtOfReg", -1, Filtro::Registro},
+    {"TxtFicha", -1, Filtro::Registro},
+    {"TxtFolio", -1, Filtro::Registro},
+    {"TxtAsiento", -1, Filtro::Registro},
+    {"TxtActFijAmazonia", -1, Filtro::Digitos},
     {"TxtNumOrdenE", 0, Filtro::Numerico, false, false},
     {"TxtNumOrdenE", 1, Filtro::Numerico, false, false},
 };
 
-bool EsDigito(int k) { return k >= '0' && k <= '9'; }
-bool EsLetra(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
-
-// The key as the field takes it; 0 discards it.
-int Filtra(const family::ZEVUtil& util, Filtro filtro, int key) {
-  switch (filtro) {
-    case Filtro::Digitos: return EsDigito(key) || key == forms::keys::Back ? key : 0;
-    case Filtro::Numerico: return util.TeclaNumerica(key, false);
-    case Filtro::Nombre:
-    case Filtro::Registro: {
-      const int k = util.TeclaTexto(key);
-      const int separador = filtro == Filtro::Nombre ? ' ' : '-';
-      return EsLetra(k) || EsDigito(k) || k == separador || k == forms::keys::Back ? k : 0;
-    }
-    case Filtro::Ninguno: break;
-  }
-  return key;
-}
-
 }  // namespace
 
-void Frm917::BindIdentificacion() {
-  using forms::Event;
-  using forms::EventArgs;
-  Lista("CmbRuc").On(Event::Click, [this](EventArgs&) { CmbRuc_Click(); });
-  Lista("CmbZona").On(Event::Click, [this](EventArgs&) { CmbZona_Click(); });
-  Lista("CmbZona").On(Event::KeyPress, [this](EventArgs& a) { CmbZona_KeyPress(a.keyAscii); });
-  Lista("cboTipDocRepLegal").On(Event::Click, [this](EventArgs&) { cboTipDocRepLegal_Click(); });
-  for (const auto& c : kCampos) {
-    auto& campo = Texto(c.nombre, c.index);
-    if (c.filtro != Filtro::Ninguno)
-      campo.On(Event::KeyPress, [this, c](EventArgs& a) {
-        if (a.keyAscii == forms::keys::Return) shell::ModFuncionesGenerales::EnviaTecla(*this, "TAB");
-        a.keyAscii = Filtra(*ctx_.oUtil, c.filtro, a.keyAscii);
-        if (c.marcaCambio) AlgunCambio = true;
-      });
-    if (c.vaciaPortapapeles)
-      campo.On(Event::MouseDown, [this](EventArgs& a) {
-        if (a.button == forms::mouse::Right) ctx_.desktop.ClearClipboard();
-      });
-  }
-  Array<forms::TextBox>("TxtNumOrdenE").On(Event::Change, [this](EventArgs&) { AlgunCambio = true; });
+void Frm917::EnlazaIdentificacion() {
+  shell::EnlazaCampos(ctx_, *this, kCampos, [this] { AlgunCambio = true; });
 }
+
+void Frm917::TxtNumOrdenE_Change(int) { AlgunCambio = true; }
 
 void Frm917::CmbRuc_Click() {
   auto& lista = Lista("CmbRuc");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declaration/Casillas.h"
+#include "platform/forms/Layout.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -21,15 +22,25 @@ namespace zev::declaration {
 namespace {
 
 using forms::Align;
+using forms::ColumnSpec;
+using forms::Flow;
+using forms::GridSpec;
+using forms::In;
+using forms::Item;
 using forms::Kind;
+using forms::Node;
+using forms::ValueSpec;
+using forms::kForm;
+using forms::kKindColour;
+using forms::Page;
+using forms::Inside;
+using namespace forms::tree;
 
 constexpr std::uint32_t kWhite = forms::colors::White;
 constexpr std::uint32_t kButtonFace = forms::colors::ButtonFace;
 constexpr std::uint32_t kCyan = forms::colors::Cyan;
 constexpr std::uint32_t kWindow = forms::colors::WindowBackground;
 constexpr std::uint32_t kScrollBar = 0x80000000;
-// No colour of its own in the table: the control keeps its kind's.
-constexpr std::uint32_t kKindColour = 0xFFFFFFFF;
 
 // ---- the entry boxes' design states ------------------------------------------------------
 
@@ -77,136 +88,10 @@ const BoxState& StateOf(int box) {
 
 // ---- the control tree ----------------------------------------------------------------------
 
-// Where a control goes in its container.
-enum class Flow : std::uint8_t {
-  Row,      // starts a row
-  Beside,   // goes on the row of the control before it
-  Over,     // takes the place of the control before it: the two are shown one at a time
-  Fill,     // takes the whole inside of its container
-  Stretch,  // a row of its own, as high as the other rows leave
-  Fixed,    // at its own geometry (none for controls that are not drawn)
-};
-
-// An array whose members are the caption's "|" pieces, numbered from 0.
-constexpr int kMembers = -2;
 constexpr const char* kBox = "TxtValor";
 constexpr const char* kBoxNumber = "lblCasilla";
 constexpr const char* kBoxText = "lblTextoCasilla";
 
-struct In {
-  const char* name = nullptr;
-  int index = -1;
-  int tab = -1;
-};
-
-constexpr In kForm{};
-constexpr In Page(const char* tabs, int tab) { return {tabs, -1, tab}; }
-constexpr In Inside(const char* frame, int index = -1) { return {frame, index, -1}; }
-
-struct Node {
-  Kind kind = Kind::Label;
-  const char* name = "";
-  int index = -1;
-  int last = -1;  // entry boxes: the last of a run of boxes, one a row
-  In in;
-  const char* caption = nullptr;  // entry boxes: the text the form shows beside them
-  Flow flow = Flow::Row;
-  int left = 0, top = 0;
-  int width = 0;  // 0: a share of the row; entry boxes: the room of their text
-  int height = 0;
-  int maxLength = 0;
-  Align alignment = Align::Left;
-  const char* mask = nullptr;
-  int style = 0;
-  bool visible = true;
-  bool enabled = true;
-  bool locked = false;
-  std::uint32_t back = kKindColour;
-  int chosen = -1;        // the member chosen (options) or ticked (check boxes) by design
-  bool numbered = true;  // entry boxes: their number shows before them
-
-  constexpr Node Beside() const {
-    Node n = *this;
-    n.flow = Flow::Beside;
-    return n;
-  }
-  constexpr Node At(int l, int t, int w, int h) const {
-    Node n = *this;
-    n.flow = Flow::Fixed;
-    n.left = l;
-    n.top = t;
-    n.width = w;
-    n.height = h;
-    return n;
-  }
-  constexpr Node Wide(int w) const {
-    Node n = *this;
-    n.width = w;
-    return n;
-  }
-  constexpr Node Member(int i) const {
-    Node n = *this;
-    n.index = i;
-    return n;
-  }
-  constexpr Node Hidden() const {
-    Node n = *this;
-    n.visible = false;
-    return n;
-  }
-  constexpr Node Disabled() const {
-    Node n = *this;
-    n.enabled = false;
-    return n;
-  }
-  constexpr Node ReadOnly() const {
-    Node n = *this;
-    n.locked = true;
-    return n;
-  }
-  constexpr Node Colour(std::uint32_t c) const {
-    Node n = *this;
-    n.back = c;
-    return n;
-  }
-  constexpr Node Chosen(int member) const {
-    Node n = *this;
-    n.chosen = member;
-    return n;
-  }
-  // An entry box beside a caption of its own: its number does not show.
-  constexpr Node Bare() const {
-    Node n = *this;
-    n.numbered = false;
-    return n;
-  }
-};
-
-constexpr Node Tabs(In in, const char* name, const char* captions, int perRow) {
-  return {.kind = Kind::TabControl, .name = name, .in = in, .caption = captions, .flow = Flow::Fill, .style = perRow};
-}
-constexpr Node Frame(In in, const char* name, int index, const char* caption = nullptr, Flow flow = Flow::Row) {
-  return {.kind = Kind::Frame, .name = name, .index = index, .in = in, .caption = caption, .flow = flow};
-}
-constexpr Node Text(In in, const char* name, int index, const char* caption, Flow flow = Flow::Row) {
-  return {.kind = Kind::Label, .name = name, .index = index, .in = in, .caption = caption, .flow = flow};
-}
-// An option pair, index 0 and 1.
-constexpr Node Pair(In in, const char* name, const char* captions, Flow flow = Flow::Row) {
-  return {.kind = Kind::OptionButton, .name = name, .index = kMembers, .in = in, .caption = captions, .flow = flow};
-}
-constexpr Node Checks(In in, const char* name, const char* captions, Flow flow = Flow::Row) {
-  return {.kind = Kind::CheckBox, .name = name, .index = kMembers, .in = in, .caption = captions, .flow = flow};
-}
-constexpr Node Check(In in, const char* name, const char* caption, Flow flow = Flow::Row) {
-  return {.kind = Kind::CheckBox, .name = name, .in = in, .caption = caption, .flow = flow};
-}
-constexpr Node Buttons(In in, const char* name, const char* captions) {
-  return {.kind = Kind::CommandButton, .name = name, .index = kMembers, .in = in, .caption = captions};
-}
-constexpr Node Button(In in, const char* name, const char* caption, Flow flow = Flow::Row) {
-  return {.kind = Kind::CommandButton, .name = name, .in = in, .caption = caption, .flow = flow};
-}
 // Entry boxes `first` to `last`, one a row, each with its number (and `text`) before it.
 constexpr Node Boxes(In in, int first, int last, const char* text = nullptr, Flow flow = Flow::Row) {
   return {.kind = Kind::TextBox, .name = kBox, .index = first, .last = last, .in = in, .caption = text, .flow = flow};
@@ -214,33 +99,11 @@ constexpr Node Boxes(In in, int first, int last, const char* text = nullptr, Flo
 constexpr Node Box(In in, int box, const char* text = nullptr, Flow flow = Flow::Row) {
   return Boxes(in, box, box, text, flow);
 }
-// A text box other than an entry box; `width` 0 takes a share of its row.
-constexpr Node Field(In in, const char* name, int maxLength, Align alignment, int width, Flow flow = Flow::Beside) {
-  return {.kind = Kind::TextBox,
-          .name = name,
-          .in = in,
-          .flow = flow,
-          .width = width,
-          .maxLength = maxLength,
-          .alignment = alignment,
-          .back = kWhite};
-}
-// A pick-only drop-down list.
-constexpr Node List(In in, const char* name, Flow flow = Flow::Beside) {
-  return {.kind = Kind::ComboBox, .name = name, .in = in, .flow = flow, .style = 2, .back = kWhite};
-}
-constexpr Node Date(In in, const char* name, Flow flow = Flow::Beside) {
-  return {.kind = Kind::MaskedEdit, .name = name, .in = in, .flow = flow, .mask = "##/##/####", .back = kWhite};
-}
-constexpr Node Data(In in, const char* name) {
-  return {.kind = Kind::DataControl, .name = name, .in = in, .flow = Flow::Fixed};
-}
-constexpr Node Table(In in, const char* name) {
-  return {.kind = Kind::Grid, .name = name, .in = in, .flow = Flow::Stretch};
-}
 
 constexpr const char* kNuevo = "&Nuevo|&Modificar|&Eliminar";
 constexpr const char* kNuevoImportar = "&Nuevo|&Modificar|&Eliminar|&Importar";
+// The help line is written small, in a serif face.
+constexpr forms::FontSpec kAyuda{.name = "MS Serif", .size = 6.75};
 // Boxes of the debt tab keep their texts this wide, so the two columns of boxes line up.
 constexpr int kDebtText = 4800;
 
@@ -679,8 +542,8 @@ constexpr Node kTree[] = {
     Box(kItf, 160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"),
 
     // The help line and the commands at the foot of the form.
-    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace),
-    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace),
+    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda),
+    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace).Face(kAyuda),
     Button(kForm, "CmdValidar", "&Validar").At(5790, 5955, 1215, 375),
     Button(kForm, "CmdCancelar", "&Salir").At(7065, 5955, 1215, 375),
     Button(kForm, "CmdGrabar", "&Grabar").At(8340, 5955, 1215, 375),
@@ -689,27 +552,6 @@ constexpr Node kTree[] = {
 };
 
 // ---- the grids' columns --------------------------------------------------------------------
-
-struct ValueSpec {
-  const char* value;
-  const char* display;
-};
-
-struct ColumnSpec {
-  const char* caption;
-  const char* field = nullptr;  // none: the caption is the field
-  const char* format = nullptr;
-  std::span<const ValueSpec> values = {};
-  const char* footer = nullptr;
-};
-
-struct GridSpec {
-  const char* grid;
-  const char* data;
-  std::span<const ColumnSpec> columns;
-  std::span<const ColumnSpec> more = {};  // columns shared with another grid
-  std::span<const ColumnSpec> rest = {};
-};
 
 constexpr const char* kAmount = "###,###,###,###";
 constexpr const char* kSheetAmount = "###,###,###,###;(###,###,###,###)";
@@ -934,26 +776,7 @@ constexpr GridSpec kGrids[] = {
     {"grdBalanceAPP", "dtaBalanceAPP", kTrialBalanceColumns},
 };
 
-// ---- the tree spread out: one item a control ---------------------------------------------
-
-struct Item {
-  forms::ControlSpec spec;  // its texts point into the tree or into Spread::texts
-  Flow flow = Flow::Row;
-  bool spacer = false;  // room at the head of a row, no control
-  std::uint32_t back = kKindColour;
-  int chosen = -1;     // design value: option chosen, check box ticked
-  bool small = false;  // a long text, written in the small face
-};
-
-std::vector<std::string_view> Pieces(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0;;) {
-    const auto bar = text.find('|', start);
-    out.push_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return out;
-    start = bar + 1;
-  }
-}
+// ---- the entry boxes spread out --------------------------------------------------------------
 
 // Box numbers show with three digits, as the declaration's rows carry them.
 std::string BoxNumber(int box) {
@@ -964,65 +787,15 @@ std::string BoxNumber(int box) {
 // The width of an entry box: its length limit's digits, or a whole amount.
 int BoxWidth(const BoxState& state) { return state.maxLength > 0 ? std::max(300, state.maxLength * 90 + 150) : 1500; }
 
-class Spread {
- public:
-  explicit Spread(std::span<const Node> tree) {
-    for (const auto& node : tree) Add(node);
+// The tree with its runs of entry boxes: each box in its design state, after its text (or the
+// room of one) and its number.
+class Frm917Spread : public forms::Spread {
+ protected:
+  void Run(const Node& n) override {
+    for (int box = n.index; box <= n.last; ++box) AddBox(n, box);
   }
-  std::vector<Item> items;
 
  private:
-  std::deque<std::string> texts_;  // captions made here; a deque keeps them in place
-
-  const char* Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
-
-  static Item Of(const Node& n) {
-    return {.spec = {.kind = n.kind,
-                     .name = n.name,
-                     .index = n.index,
-                     .container = n.in.name,
-                     .containerIndex = n.in.index,
-                     .tab = n.in.tab,
-                     .left = n.left,
-                     .top = n.top,
-                     .width = n.width,
-                     .height = n.height,
-                     .caption = n.caption,
-                     .maxLength = n.maxLength,
-                     .mask = n.mask,
-                     .style = n.style,
-                     .alignment = n.alignment,
-                     .visible = n.visible,
-                     .enabled = n.enabled,
-                     .locked = n.locked},
-            .flow = n.flow,
-            .back = n.back,
-            .chosen = n.chosen};
-  }
-
-  void Add(const Node& n) {
-    if (std::string_view(n.name) == kBox) {
-      for (int box = n.index; box <= n.last; ++box) AddBox(n, box);
-    } else if (n.index == kMembers) {
-      AddMembers(n);
-    } else {
-      items.push_back(Of(n));
-    }
-  }
-
-  void AddMembers(const Node& n) {
-    const auto captions = Pieces(n.caption);
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-      Item member = Of(n);
-      member.spec.index = static_cast<int>(i);
-      member.spec.caption = Keep(std::string(captions[i]));
-      if (i > 0) member.flow = Flow::Beside;
-      member.chosen = n.chosen == static_cast<int>(i) ? 1 : -1;
-      items.push_back(member);
-    }
-  }
-
-  // An entry box with its design state, after its text (or the room of one) and its number.
   void AddBox(const Node& n, int box) {
     const BoxState& state = StateOf(box);
     Item entry = Of(n);
@@ -1064,387 +837,17 @@ class Spread {
   }
 };
 
-// ---- the layout ----------------------------------------------------------------------------
-
-constexpr int kPad = 60;          // inside a frame or a tab page, at the sides and the foot
-constexpr int kCaptionTop = 210;  // the first row under a frame's caption
-constexpr int kPlainTop = 90;     // the first row of a frame without a caption
-constexpr int kTabRow = 390;      // one row of tabs
-constexpr int kGapX = 60;
-constexpr int kGapY = 30;
-constexpr int kColumnGap = 120;
-constexpr int kMaxColumns = 3;
-// The form's face and the small one of long texts: a character's width on average, a line.
-constexpr int kCharWidth = 90;
-constexpr int kLineHeight = 195;
-constexpr int kSmallCharWidth = 76;
-constexpr int kSmallLineHeight = 165;
-
-struct Area {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-int TextWidth(const char* caption, bool small = false) {
-  if (!caption) return 0;
-  std::string_view text(caption);
-  const auto marks = static_cast<long>(std::count(text.begin(), text.end(), '&'));
-  return static_cast<int>((static_cast<long>(rt::Len(text)) - marks) * (small ? kSmallCharWidth : kCharWidth));
-}
-
-// Lines of a text wrapped at `width`; words seldom fill a line to its end.
-int Lines(const char* caption, int width, bool small = false) {
-  const int room = std::max({1, width * 2 / 3, width - 300});
-  return std::max(1, (TextWidth(caption, small) + room - 1) / room);
-}
-
-// A text that would take more than two lines at `width` is written small.
-bool Small(const Item& item, int width) {
-  return !item.spacer && item.spec.kind == Kind::Label && Lines(item.spec.caption, width) > 2;
-}
-
-int TextLines(const Item& item, int width) { return Lines(item.spec.caption, width, Small(item, width)); }
-
-int TabCount(const forms::ControlSpec& tabs) {
-  return static_cast<int>(Pieces(tabs.caption ? tabs.caption : "").size());
-}
-
-class Layout {
- public:
-  explicit Layout(std::vector<Item>& items) : items_(items) {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      const auto& s = items_[i].spec;
-      if (s.container) kids_[{s.container, s.containerIndex, s.tab}].push_back(i);
-    }
-  }
-
-  void PlaceAll() {
-    for (auto& item : items_)
-      if (!item.spec.container && item.flow == Flow::Fixed) PlaceWithin(item);
-  }
-
- private:
-  struct Planned {
-    std::vector<std::size_t> items;
-    std::vector<int> widths;
-    int height = 0;  // 0: nothing of it shows
-    int least = 0;   // the width its items need at the least
-  };
-
-  std::vector<Item>& items_;
-  std::map<std::tuple<std::string_view, int, int>, std::vector<std::size_t>> kids_;
-
-  const std::vector<std::size_t>& Kids(const Item& c, int tab) const {
-    static const std::vector<std::size_t> none;
-    const auto found = kids_.find({c.spec.name, c.spec.index, tab});
-    return found == kids_.end() ? none : found->second;
-  }
-
-  static Area InsideOf(const Item& c, int width, int height) {
-    int top = c.spec.kind == Kind::Frame ? kPlainTop : kPad;
-    if (c.spec.kind == Kind::TabControl) {
-      const int perRow = std::max(1, c.spec.style);
-      top = (TabCount(c.spec) + perRow - 1) / perRow * kTabRow + kPad;
-    } else if (c.spec.caption && *c.spec.caption) {
-      top = kCaptionTop;
-    }
-    return {kPad, top, width - 2 * kPad, height - top - kPad};
-  }
-
-  // Lays out a container whose geometry is known: each page of a tab control, or a frame.
-  void PlaceWithin(Item& c) {
-    const Area inside = InsideOf(c, c.spec.width, c.spec.height);
-    const bool fixedHeight = c.flow == Flow::Fill || c.flow == Flow::Fixed;
-    if (c.spec.kind == Kind::TabControl) {
-      for (int tab = 0; tab < TabCount(c.spec); ++tab) Place(Kids(c, tab), inside, true, true);
-    } else if (c.spec.kind == Kind::Frame) {
-      Place(Kids(c, -1), inside, fixedHeight, true);
-    }
-  }
-
-  int NaturalHeight(const Item& frame, int width) {
-    const Area inside = InsideOf(frame, width, 0);
-    return inside.top + Place(Kids(frame, -1), {inside.left, inside.top, inside.width, 0}, false, false) + kPad;
-  }
-
-  // The rows of a container, as the flows start them; what fills or keeps its place is not in them.
-  std::vector<std::vector<std::size_t>> Rows(const std::vector<std::size_t>& kids) const {
-    std::vector<std::vector<std::size_t>> rows;
-    for (std::size_t i : kids) {
-      const Flow flow = items_[i].flow;
-      if (flow == Flow::Fixed || flow == Flow::Fill) continue;
-      if (rows.empty() || flow == Flow::Row || flow == Flow::Stretch) rows.emplace_back();
-      rows.back().push_back(i);
-    }
-    return rows;
-  }
-
-  // Whether the item takes a share of what its row leaves, having no width of its own.
-  static bool Shares(const Item& item) {
-    if (item.spec.width > 0) return false;
-    switch (item.spec.kind) {
-      case Kind::Label:
-      case Kind::ComboBox:
-      case Kind::Frame:
-      case Kind::Grid:
-      case Kind::TextBox: return true;
-      default: return false;
-    }
-  }
-
-  static int OwnWidth(const Item& item) {
-    if (item.spec.width > 0) return item.spec.width;
-    switch (item.spec.kind) {
-      case Kind::OptionButton:
-      case Kind::CheckBox: return TextWidth(item.spec.caption) + 420;
-      case Kind::CommandButton: return 1215;
-      case Kind::MaskedEdit: return 1215;
-      default: return 0;
-    }
-  }
-
-  static bool IsText(const Item& item) { return item.spacer || item.spec.kind == Kind::Label; }
-
-  int HeightOf(const Item& item, int width) {
-    if (item.spacer) return 0;
-    switch (item.spec.kind) {
-      case Kind::Label:
-        return TextLines(item, width) * (Small(item, width) ? kSmallLineHeight : kLineHeight) + 30;
-      case Kind::TextBox:
-      case Kind::MaskedEdit: return 285;
-      case Kind::ComboBox: return 315;
-      case Kind::OptionButton:
-      case Kind::CheckBox: return 255;
-      case Kind::CommandButton: return 375;
-      case Kind::Frame: return NaturalHeight(item, width);
-      case Kind::Grid: return 1800;
-      default: return 0;
-    }
-  }
-
-  // Widths and height of a row `width` wide. A text that would take more than two lines beside
-  // the fields of its row gets a row of its own above them.
-  std::vector<Planned> Plan(const std::vector<std::size_t>& row, int width) {
-    Planned plan{row, std::vector<int>(row.size(), 0), 0};
-    int fixed = 0, placed = 0, texts = 0, others = 0;
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      const Item& item = items_[row[j]];
-      if (item.flow == Flow::Over) continue;
-      ++placed;
-      if (!Shares(item)) {
-        fixed += OwnWidth(item);
-      } else if (IsText(item)) {
-        ++texts;
-      } else {
-        ++others;
-      }
-    }
-    plan.least = fixed + kGapX * (placed - 1);
-    const int free = std::max(0, width - plan.least);
-    const int sharers = texts + others;
-    int rest = free;  // for the sharers that are not texts
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      const Item& item = items_[row[j]];
-      if (item.flow == Flow::Over) {
-        plan.widths[j] = plan.widths[j - 1];
-      } else if (!Shares(item)) {
-        plan.widths[j] = OwnWidth(item);
-      } else if (IsText(item) && others > 0) {
-        const int natural = item.spacer ? 0 : TextWidth(item.spec.caption) + 300;
-        plan.widths[j] = std::min(natural, free / sharers);
-        rest -= plan.widths[j];
-      } else if (IsText(item)) {
-        plan.widths[j] = free / texts;
-      }
-    }
-    for (std::size_t j = 0; j < row.size(); ++j)
-      if (Shares(items_[row[j]]) && !IsText(items_[row[j]]) && items_[row[j]].flow != Flow::Over)
-        plan.widths[j] = rest / others;
-
-    const Item& head = items_[row.front()];
-    if (row.size() > 1 && head.spec.kind == Kind::Label && !head.spacer && TextLines(head, plan.widths[0]) > 2) {
-      std::vector<Planned> split = Plan({row.front()}, width);
-      const std::vector<std::size_t> rest(row.begin() + 1, row.end());
-      for (auto& p : Plan(rest, width)) split.push_back(std::move(p));
-      return split;
-    }
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      const Item& item = items_[row[j]];
-      if (item.spec.visible) plan.height = std::max(plan.height, HeightOf(item, plan.widths[j]));
-    }
-    return {plan};
-  }
-
-  // Puts a planned row at (`left`, `top`); frames in it take the row's height.
-  void Commit(const Planned& plan, int left, int top) {
-    int x = left;
-    for (std::size_t j = 0; j < plan.items.size(); ++j) {
-      Item& item = items_[plan.items[j]];
-      auto& s = item.spec;
-      if (item.flow == Flow::Over) {
-        const auto& before = items_[plan.items[j - 1]].spec;
-        s.left = before.left;
-        s.top = before.top;
-        s.width = before.width;
-        s.height = HeightOf(item, before.width);
-        continue;
-      }
-      s.left = x;
-      s.top = top;
-      s.width = plan.widths[j];
-      item.small = Small(item, s.width);
-      s.height = s.kind == Kind::Frame ? std::max(plan.height, HeightOf(item, plan.widths[j]))
-                                       : HeightOf(item, plan.widths[j]);
-      if (s.kind == Kind::Frame) PlaceWithin(item);
-      x += plan.widths[j] + kGapX;
-    }
-  }
-
-  // Lays `kids` out in `area`; returns the height they take. With a fixed height the rows go
-  // into as many columns as they need; a stretching row takes what the others leave.
-  int Place(const std::vector<std::size_t>& kids, Area area, bool fixedHeight, bool commit) {
-    for (std::size_t i : kids) {
-      Item& item = items_[i];
-      if (item.flow == Flow::Fill && commit) {
-        item.spec.left = area.left;
-        item.spec.top = area.top;
-        item.spec.width = area.width;
-        item.spec.height = area.height;
-        PlaceWithin(item);
-      } else if (item.flow == Flow::Fixed && commit) {
-        PlaceWithin(item);
-      }
-    }
-    const auto rows = Rows(kids);
-    const bool stretches = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
-      return items_[row.front()].flow == Flow::Stretch;
-    });
-    if (!fixedHeight || stretches) return Stack(rows, area, stretches ? area.height : 0, commit);
-    for (int columns = 1; columns <= kMaxColumns; ++columns)
-      if (InColumns(rows, area, columns, commit)) return area.height;
-    // Too much for the container: one column that runs over its foot.
-    return Stack(rows, area, 0, commit);
-  }
-
-  // Puts the rows into `columns` columns, in their order, the tallest column as short as it
-  // can be; false when they do not fit.
-  bool InColumns(const std::vector<std::vector<std::size_t>>& rows, Area area, int columns, bool commit) {
-    const int width = (area.width - (columns - 1) * kColumnGap) / columns;
-    std::vector<Planned> plans;
-    for (const auto& row : rows)
-      for (auto& p : Plan(row, width)) plans.push_back(std::move(p));
-    if (std::any_of(plans.begin(), plans.end(), [&](const Planned& p) { return p.least > width; })) return false;
-    const auto starts = Balance(plans, columns);
-    int column = 0, y = 0;
-    std::vector<std::pair<int, int>> at;  // column and top of each planned row
-    for (std::size_t k = 0; k < plans.size(); ++k) {
-      if (column + 1 < static_cast<int>(starts.size()) && k == starts[static_cast<std::size_t>(column) + 1]) {
-        ++column;
-        y = 0;
-      }
-      if (y + plans[k].height > area.height) return false;
-      at.emplace_back(column, y);
-      if (plans[k].height > 0) y += plans[k].height + kGapY;
-    }
-    if (commit)
-      for (std::size_t k = 0; k < plans.size(); ++k)
-        Commit(plans[k], area.left + at[k].first * (width + kColumnGap), area.top + at[k].second);
-    return true;
-  }
-
-  // Where each of `columns` columns starts, so that the tallest is as short as it can be.
-  static std::vector<std::size_t> Balance(const std::vector<Planned>& plans, int columns) {
-    static_assert(kMaxColumns <= 3, "the split is searched for two and three columns");
-    const std::size_t n = plans.size();
-    const auto tall = [&](std::size_t from, std::size_t to) {
-      int h = 0;
-      for (std::size_t k = from; k < to; ++k)
-        if (plans[k].height > 0) h += plans[k].height + kGapY;
-      return h;
-    };
-    std::vector<std::size_t> best{0};
-    int bestHeight = tall(0, n);
-    const auto consider = [&](std::vector<std::size_t> starts, int height) {
-      if (height >= bestHeight) return;
-      bestHeight = height;
-      best = std::move(starts);
-    };
-    for (std::size_t a = 1; columns > 1 && a <= n; ++a) {
-      if (columns == 2) consider({0, a}, std::max(tall(0, a), tall(a, n)));
-      for (std::size_t b = a; columns == 3 && b <= n; ++b)
-        consider({0, a, b}, std::max({tall(0, a), tall(a, b), tall(b, n)}));
-    }
-    return best;
-  }
-
-  // One column of rows; with `height` given, a stretching row takes what the others leave.
-  int Stack(const std::vector<std::vector<std::size_t>>& rows, Area area, int height, bool commit) {
-    std::vector<Planned> plans;
-    for (const auto& row : rows)
-      for (auto& p : Plan(row, area.width)) plans.push_back(std::move(p));
-    int used = 0;
-    for (const auto& p : plans)
-      if (p.height > 0) used += p.height + kGapY;
-    int y = area.top;
-    for (auto& p : plans) {
-      const bool stretch = items_[p.items.front()].flow == Flow::Stretch;
-      if (stretch) p.height += std::max(0, height - used);
-      if (commit) {
-        Commit(p, area.left, y);
-        if (stretch) items_[p.items.front()].spec.height = p.height;
-      }
-      if (p.height > 0) y += p.height + kGapY;
-    }
-    return std::max(0, y - area.top - kGapY);
-  }
-};
-
-// ---- the design that a control spec does not carry -----------------------------------------
-
-void Bind(forms::Form& form, const GridSpec& spec) {
-  std::vector<forms::GridColumn> columns;
-  for (const auto part : {spec.columns, spec.more, spec.rest})
-    for (const auto& c : part) {
-      forms::GridColumn column{.caption = c.caption, .dataField = c.field ? c.field : c.caption};
-      if (c.format) column.numberFormat = c.format;
-      for (const auto& v : c.values) column.valueItems.push_back({.value = v.value, .display = v.display});
-      if (c.footer) column.footerText = c.footer;
-      columns.push_back(std::move(column));
-    }
-  auto& grid = form.Get<forms::Grid>(spec.grid);
-  grid.SetColumns(std::move(columns));
-  grid.SetDataSource(&form.Get<forms::DataControl>(spec.data));
-}
-
-void Design(forms::Form& form, const Item& item) {
-  if (item.spacer) return;
-  forms::Control& c = *form.Find(item.spec.name, item.spec.index);
-  if (item.back != kKindColour) c.SetBackColor(item.back);
-  if (item.small) c.SetFont({.name = forms::Font().name, .size = 6.75});
-  if (item.chosen == 1) {
-    if (auto* option = dynamic_cast<forms::OptionButton*>(&c)) option->SetValue(true);
-    if (auto* check = dynamic_cast<forms::CheckBox*>(&c)) check->SetValue(1);
-  }
-}
-
 }  // namespace
 
 void BuildFrm917Controls(forms::Form& form) {
-  Spread spread(kTree);
-  Layout(spread.items).PlaceAll();
-  std::vector<forms::ControlSpec> specs;
-  specs.reserve(spread.items.size());
-  for (const auto& item : spread.items)
-    if (!item.spacer) specs.push_back(item.spec);
-  form.Build(specs);
-  for (const auto& item : spread.items) Design(form, item);
-  for (const auto& grid : kGrids) Bind(form, grid);
+  Frm917Spread spread;
+  spread.Add(kTree);
+  forms::Place(spread.items);
+  forms::Build(form, spread.items, kGrids);
   // The family's payment control, in the room the debt boxes leave at the foot of their tab.
   auto& deuda = *form.Find("frame1", 4);
   form.Add<family::ZEVFormaDePago>("FormaDePagoZEV1", -1, &deuda)
       .Coloca(kPagoMargen, kPagoTop, deuda.Width() - 2 * kPagoMargen, kPagoAlto);
-  // The help line is written small, in a serif face.
-  const forms::Font help{.name = "MS Serif", .size = 6.75};
-  for (const char* line : {"TxtAyuda", "TxtAyuda1"}) form.Find(line)->SetFont(help);
 }
 
 }  // namespace zev::declaration

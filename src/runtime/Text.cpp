@@ -276,6 +276,16 @@ std::string String(long n, int cp1252Code) {
   return String(n, Chr(cp1252Code % 256));
 }
 
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+  std::vector<std::string_view> out;
+  for (std::size_t start = 0;;) {
+    const auto at = s.find(separator, start);
+    out.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return out;
+    start = at + 1;
+  }
+}
+
 std::string Replace(std::string_view s, std::string_view find, std::string_view with) {
   if (find.empty()) return std::string(s);
   std::string out;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev::rt {
 
@@ -36,6 +37,9 @@ std::string Space(long n);
 std::string String(long n, std::string_view c);
 // A code past 255 is taken modulo 256, as in the original; a negative one is error 5.
 std::string String(long n, int cp1252Code);
+// The pieces of `s` between the separators, views into `s`: "a|b|" gives "a", "b" and "";
+// "" gives one empty piece.
+std::vector<std::string_view> Split(std::string_view s, char separator);
 // Replace every occurrence of `find` (exact) by `with`.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 // Windows-1252 code of the first character (error 5 for ""); "?" code for a character

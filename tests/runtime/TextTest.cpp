@@ -233,5 +233,13 @@ TEST(Text, CharactersOutsideThePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("\u0080"), "?");
 }
 
+TEST(Text, SplitKeepsEmptyPieces) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(Split("No|Si", '|'), (V{"No", "Si"}));
+  EXPECT_EQ(Split("a||b|", '|'), (V{"a", "", "b", ""}));
+  EXPECT_EQ(Split("", '|'), (V{""}));
+  EXPECT_EQ(Split("Año", '|'), (V{"Año"}));
+}
+
 }  // namespace
 }  // namespace zev::rt

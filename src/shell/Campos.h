@@ -1,0 +1,38 @@
+#pragma once
+// The entry fields of a window and how each takes keys: one table per window, read by every
+// dialog the same way.
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/Form.h"
+#include "shell/Context.h"
+
+namespace zev::shell {
+
+// What a field lets through.
+enum class Filtro : std::uint8_t {
+  Ninguno,   // every key
+  Digitos,   // digits and backspace
+  Numerico,  // as the utility object takes numbers
+  Nombre,    // letters, digits and blanks
+  Registro,  // letters, digits and hyphens
+};
+
+struct Campo {
+  const char* nombre;
+  int index = -1;
+  Filtro filtro = Filtro::Ninguno;
+  bool vaciaPortapapeles = true;  // a right-button press empties the clipboard, so nothing is pasted
+  bool marcaCambio = true;        // each key marks the window's record changed
+};
+
+// The key as a field of `filtro` takes it; 0 discards it.
+int Filtra(const family::ZEVUtil& util, Filtro filtro, int key);
+
+// Binds the fields' keys: Enter moves on as Tab does, the filter keeps what it lets through,
+// and `cambio` runs on each key of a field that marks the record changed.
+void EnlazaCampos(Context& ctx, forms::Form& form, std::span<const Campo> campos, std::function<void()> cambio);
+
+}  // namespace zev::shell
