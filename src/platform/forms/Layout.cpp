@@ -35,7 +35,9 @@ Item Spread::Of(const Node& n) {
           .back = n.back,
           .fore = n.fore,
           .font = n.font,
-          .chosen = n.chosen};
+          .chosen = n.chosen,
+          .isDefault = n.isDefault,
+          .isCancel = n.isCancel};
 }
 
 const char* Spread::Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
@@ -438,6 +440,10 @@ void Design(Form& form, const Item& item) {
     c.SetFont({.name = item.font.name, .size = item.font.size, .bold = item.font.bold, .italic = item.font.italic});
   } else if (item.small) {
     c.SetFont({.name = Font().name, .size = 6.75});
+  }
+  if (auto* button = dynamic_cast<CommandButton*>(&c)) {
+    if (item.isDefault) button->SetDefault(true);
+    if (item.isCancel) button->SetCancel(true);
   }
   if (item.chosen == 1) {
     if (auto* option = dynamic_cast<OptionButton*>(&c)) option->SetValue(true);

@@ -80,6 +80,8 @@ struct Node {
   FontSpec font = {};
   int chosen = -1;        // the member chosen (options) or ticked (check boxes) by design
   bool numbered = true;  // runs of members: whether each shows its number before it
+  bool isDefault = false;  // the button Enter presses
+  bool isCancel = false;   // the button Escape presses
 
   constexpr Node Beside() const { return With(&Node::flow, Flow::Beside); }
   constexpr Node At(int l, int t, int w, int h) const {
@@ -103,6 +105,8 @@ struct Node {
   constexpr Node Aligned(Align a) const { return With(&Node::alignment, a); }
   constexpr Node Limit(int n) const { return With(&Node::maxLength, n); }
   constexpr Node Chosen(int member) const { return With(&Node::chosen, member); }
+  constexpr Node Default() const { return With(&Node::isDefault, true); }
+  constexpr Node Cancel() const { return With(&Node::isCancel, true); }
   // A run of members beside a caption of its own: their numbers do not show.
   constexpr Node Bare() const { return With(&Node::numbered, false); }
 
@@ -224,6 +228,8 @@ struct Item {
   FontSpec font = {};
   int chosen = -1;     // design value: option chosen, check box ticked
   bool small = false;  // a long text, written in the small face
+  bool isDefault = false;
+  bool isCancel = false;
 };
 
 // The tree spread into items, one a control. A window whose tree has runs of members of its
