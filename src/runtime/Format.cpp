@@ -1,6 +1,11 @@
 #include "runtime/Format.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace zev::rt {
 
@@ -8,10 +13,10 @@ namespace {
 
 bool IsPlace(char c) { return c == '#' || c == '0'; }
 
-// One section of a number mask, read once.
-struct NumberMask {
-  std::string prefix;
-  std::string suffix;
+// One section of a number mask. Its texts view the mask it was read from.
+struct Section {
+  std::string_view prefix;
+  std::string_view suffix;
   bool grouping = false;
   bool hasPoint = false;
   int minInt = 0;  // integer places from the first "0" on
@@ -19,23 +24,22 @@ struct NumberMask {
   int minDec = 0;  // decimal places up to the last "0"
 };
 
-NumberMask ReadSection(std::string_view s) {
-  NumberMask m;
+Section ReadSection(std::string_view s) {
+  Section m;
   const auto first = s.find_first_of("#0.");
   if (first == std::string_view::npos) {
-    m.prefix = std::string(s);
+    m.prefix = s;
     return m;
   }
-  auto last = s.find_last_of("#0.");
-  m.prefix = std::string(s.substr(0, first));
-  m.suffix = std::string(s.substr(last + 1));
-  std::string_view body = s.substr(first, last - first + 1);
+  const auto last = s.find_last_of("#0.");
+  m.prefix = s.substr(0, first);
+  m.suffix = s.substr(last + 1);
+  const std::string_view body = s.substr(first, last - first + 1);
   const auto point = body.find('.');
-  std::string_view intPart = body.substr(0, point);
   m.hasPoint = point != std::string_view::npos;
   int places = 0;
   bool seenZero = false;
-  for (char c : intPart) {
+  for (char c : body.substr(0, point)) {
     if (c == ',' && places > 0) m.grouping = true;
     if (!IsPlace(c)) continue;
     seenZero = seenZero || c == '0';
@@ -52,36 +56,202 @@ NumberMask ReadSection(std::string_view s) {
   return m;
 }
 
-std::string Group(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
+// A number mask read once: the section of values shown positive, and the sections of
+// negative values and of zero when the mask has them (an empty section counts as none).
+struct NumberMask {
+  Section positive;
+  std::optional<Section> negative;
+  std::optional<Section> zero;
+};
 
-std::string Apply(const NumberMask& m, const Decimal& magnitude) {
-  std::string intDigits = magnitude.intDigits;
-  if (static_cast<int>(intDigits.size()) < m.minInt)
-    intDigits.insert(0, static_cast<std::size_t>(m.minInt) - intDigits.size(), '0');
-  std::string frac = magnitude.fracDigits;
-  if (static_cast<int>(frac.size()) < m.minDec) frac.resize(static_cast<std::size_t>(m.minDec), '0');
-  std::string out = m.prefix;
-  out += m.grouping ? Group(intDigits) : intDigits;
-  if (m.hasPoint) out += '.' + frac;
-  return out + m.suffix;
-}
-
-std::vector<std::string_view> Sections(std::string_view mask) {
-  std::vector<std::string_view> out;
+NumberMask ReadNumberMask(std::string_view mask) {
+  std::array<std::string_view, 3> texts;
+  std::size_t count = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= mask.size(); ++i) {
+  for (std::size_t i = 0; i <= mask.size() && count < texts.size(); ++i) {
     if (i == mask.size() || mask[i] == ';') {
-      out.push_back(mask.substr(start, i - start));
+      texts[count++] = mask.substr(start, i - start);
       start = i + 1;
     }
+  }
+  NumberMask m{ReadSection(texts[0]), std::nullopt, std::nullopt};
+  if (!texts[1].empty()) m.negative = ReadSection(texts[1]);
+  if (!texts[2].empty()) m.zero = ReadSection(texts[2]);
+  return m;
+}
+
+// The masks this thread used last, each read once: amounts come by the thousand with the
+// same few masks. A result depends only on the value and the mask text, so keeping them
+// changes nothing but speed. The reference is good until the next call.
+const NumberMask& ReadOnce(std::string_view mask) {
+  struct Entry {
+    std::string text;
+    NumberMask mask;  // views `text`, which stays put until the entry is reused
+  };
+  thread_local std::array<Entry, 8> recent;
+  thread_local std::size_t next = 0;
+  for (const Entry& e : recent)
+    if (!e.text.empty() && e.text == mask) return e.mask;
+  Entry& e = recent[next];
+  next = (next + 1) % recent.size();
+  e.text.assign(mask);
+  e.mask = ReadNumberMask(e.text);
+  return e.mask;
+}
+
+// The digits a section shows: integer digits without leading zeros (none for a zero
+// integer part), decimals without trailing zeros.
+struct Digits {
+  std::string_view integer;
+  std::string_view fraction;
+};
+
+// Writes a magnitude's digits through a section.
+void Write(const Section& s, Digits d, std::string& out) {
+  const std::size_t intLen = std::max(d.integer.size(), static_cast<std::size_t>(s.minInt));
+  const std::size_t commas = s.grouping && intLen > 0 ? (intLen - 1) / 3 : 0;
+  const std::size_t fracLen = std::max(d.fraction.size(), static_cast<std::size_t>(s.minDec));
+  const std::size_t start = out.size();
+  out.resize(start + s.prefix.size() + intLen + commas + (s.hasPoint ? 1 + fracLen : 0) + s.suffix.size(), '0');
+  char* p = out.data() + start;
+  p += s.prefix.copy(p, s.prefix.size());
+  const std::size_t padding = intLen - d.integer.size();
+  for (std::size_t i = 0; i < intLen; ++i) {
+    if (s.grouping && i > 0 && (intLen - i) % 3 == 0) *p++ = ',';
+    *p++ = i < padding ? '0' : d.integer[i - padding];
+  }
+  if (s.hasPoint) {
+    *p++ = '.';
+    p += d.fraction.copy(p, d.fraction.size());
+    p += fracLen - d.fraction.size();  // already '0'
+  }
+  s.suffix.copy(p, s.suffix.size());
+}
+
+// General values: decimal digit text of any length.
+Decimal Round(const Decimal& value, int decimals) { return value.Rounded(decimals, Rounding::HalfAwayFromZero); }
+Digits DigitsOf(const Decimal& d) { return {d.intDigits, d.fracDigits}; }
+bool IsNegative(const Decimal& d) { return d.negative; }
+
+constexpr int kMaxPower = 19;
+
+constexpr std::array<std::uint64_t, kMaxPower + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxPower + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// The doubles taken as Scaled: whole values below 1e15 are exact in 15 digits, and from
+// 1e-25 on the 15 significant digits end by 10^-39, which ScaledDigits holds.
+constexpr double kLargest = 1e15;
+constexpr double kSmallest = 1e-25;
+constexpr int kMaxScale = 39;
+
+// Amounts as they mostly come, with integer arithmetic instead of digit text: the value
+// is units * 10^-scale.
+struct Scaled {
+  bool negative = false;
+  std::uint64_t units = 0;
+  int scale = 0;
+};
+
+// The digits of a rounded Scaled value, kept in place; the scale is at most kMaxScale.
+class ScaledDigits {
+ public:
+  explicit ScaledDigits(Scaled v) {
+    char* const end = buf_.data() + buf_.size();
+    char* p = end;
+    for (std::uint64_t u = v.units; u != 0; u /= 10) *--p = static_cast<char>('0' + u % 10);
+    while (end - p < v.scale) *--p = '0';
+    begin_ = static_cast<int>(p - buf_.data());
+    point_ = static_cast<int>(buf_.size()) - v.scale;
+    end_ = static_cast<int>(buf_.size());
+    while (end_ > point_ && buf_[static_cast<std::size_t>(end_ - 1)] == '0') --end_;
+  }
+  Digits Get() const {
+    const std::string_view all(buf_.data(), buf_.size());
+    return {all.substr(static_cast<std::size_t>(begin_), static_cast<std::size_t>(point_ - begin_)),
+            all.substr(static_cast<std::size_t>(point_), static_cast<std::size_t>(end_ - point_))};
+  }
+
+ private:
+  std::array<char, std::max(20, kMaxScale)> buf_{};  // the units' digits, zeros ahead up to the scale
+  int begin_ = 0;
+  int point_ = 0;
+  int end_ = 0;
+};
+
+ScaledDigits Round(Scaled v, int decimals) {
+  if (v.scale > decimals) {
+    const int shift = v.scale - decimals;
+    if (shift > kMaxPower) {
+      v.units = 0;  // below half a unit: units < 10^19 < 10^shift / 2
+    } else {
+      const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(shift)];
+      const std::uint64_t rest = v.units % unit;
+      v.units = v.units / unit + (rest >= unit / 2 ? 1 : 0);
+    }
+    v.scale = decimals;
+  }
+  return ScaledDigits(v);
+}
+Digits DigitsOf(const ScaledDigits& d) { return d.Get(); }
+bool IsNegative(const Scaled& v) { return v.negative; }
+
+// A double as the runtime saw it, its value to 15 significant digits, when it lies in the
+// range of Scaled.
+std::optional<Scaled> ToScaled(double value) {
+  const double magnitude = std::fabs(value);
+  const bool negative = std::signbit(value);
+  if (magnitude == 0) return Scaled{};
+  if (!(magnitude < kLargest) || magnitude < kSmallest) return std::nullopt;
+  if (magnitude == std::floor(magnitude)) return Scaled{negative, static_cast<std::uint64_t>(magnitude), 0};
+  // d.ddddddddddddddde±x, as printf gives it
+  std::array<char, 32> buf{};
+  const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, 14).ptr;
+  Scaled s{negative, 0, 0};
+  const char* p = buf.data();
+  for (; *p != 'e'; ++p)
+    if (*p != '.') s.units = s.units * 10 + static_cast<std::uint64_t>(*p - '0');
+  ++p;
+  const bool negativeExponent = *p++ == '-';
+  int exponent = 0;
+  std::from_chars(p, end, exponent);
+  s.scale = 14 + (negativeExponent ? exponent : -exponent);
+  // 999999999999999.5 shows as 1e15, one place past the 15 digits.
+  if (s.scale < 0) {
+    s.units *= kPowersOfTen[static_cast<std::size_t>(-s.scale)];
+    s.scale = 0;
+  }
+  return s;
+}
+
+Scaled ToScaled(Currency value) {
+  const std::int64_t raw = value.Raw();
+  // The magnitude without overflowing on the most negative value.
+  const std::uint64_t units = raw < 0 ? 0ULL - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+  return {raw < 0, units, 4};
+}
+
+// Picks the section by the sign of the value as shown and writes it. `Round(value, n)` gives
+// the magnitude rounded half away from zero to n decimals; `DigitsOf` its digits.
+template <class Value>
+std::string FormatNumber(const Value& value, const NumberMask& mask) {
+  std::string out;
+  const auto shown = Round(value, mask.positive.maxDec);
+  const Digits digits = DigitsOf(shown);
+  const bool isZero = digits.integer.empty() && digits.fraction.empty();
+  // The section follows the sign of the value as shown, so -0.4 under "0" is "0", not "-0".
+  const bool negative = IsNegative(value) && !isZero;
+  if (isZero && mask.zero) {
+    Write(*mask.zero, digits, out);
+  } else if (!negative || !mask.negative) {
+    if (negative) out += '-';
+    Write(mask.positive, digits, out);
+  } else {
+    const auto again = Round(value, mask.negative->maxDec);
+    Write(*mask.negative, DigitsOf(again), out);
   }
   return out;
 }
@@ -99,29 +269,18 @@ std::string TwoDigits(int v) {
 
 std::string Format(const Decimal& value, std::string_view mask) {
   if (mask.empty()) return value.ToPlain();
-  const auto sections = Sections(mask);
-  const NumberMask first = ReadSection(sections[0]);
-  Decimal magnitude = value.Rounded(first.maxDec, Rounding::HalfAwayFromZero);
-  // The section follows the sign of the value as shown, so -0.4 under "0" is "0", not "-0".
-  const bool negative = magnitude.negative;
-  // A third section, when there is one, is the text of zero.
-  if (magnitude.IsZero() && sections.size() >= 3 && !sections[2].empty())
-    return Apply(ReadSection(sections[2]), magnitude);
-  if (!negative || sections.size() < 2 || sections[1].empty()) {
-    magnitude.negative = false;
-    const std::string text = Apply(first, magnitude);
-    return negative ? "-" + text : text;
-  }
-  const NumberMask second = ReadSection(sections[1]);
-  magnitude = value.Rounded(second.maxDec, Rounding::HalfAwayFromZero);
-  magnitude.negative = false;
-  return Apply(second, magnitude);
+  return FormatNumber(value, ReadOnce(mask));
 }
 
-std::string Format(double value, std::string_view mask) { return Format(Decimal::FromDouble(value), mask); }
+std::string Format(double value, std::string_view mask) {
+  if (const auto scaled = ToScaled(value); scaled && !mask.empty()) return FormatNumber(*scaled, ReadOnce(mask));
+  return Format(Decimal::FromDouble(value), mask);
+}
 
-std::string Format(Currency value, std::string_view mask) { return Format(value.ToDecimal(), mask); }
-
+std::string Format(Currency value, std::string_view mask) {
+  if (mask.empty()) return value.ToString();
+  return FormatNumber(ToScaled(value), ReadOnce(mask));
+}
 std::string Format(const DateTime& value, std::string_view mask) {
   std::string out;
   bool afterHour = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace zev::rt {
 namespace {
 
@@ -25,6 +29,15 @@ TEST(Format, NumberMasks) {
       {1234 * 0.3, "###,###,###,##0", "370"},
       {999999999999, "###,###,###,##0", "999,999,999,999"},
       {1234567890123456.0, "###,###,###,##0", "1,234,567,890,123,460"},
+      // A double is its value to 15 significant digits, then rounded by the mask: just
+      // below a half shows as the half, a tie in the 16th digit goes to even, and a carry
+      // out of the 15 digits adds a place.
+      {0.49999999999999994, "###,###,###,##0", "1"},
+      {123456789012344.5, "###,###,###,##0", "123,456,789,012,344"},
+      {123456789012345.5, "###,###,###,##0", "123,456,789,012,346"},
+      {999999999999999.5, "###,###,###,##0", "1,000,000,000,000,000"},
+      {-0.0, "###,###,###,##0;(###,###,###,##0)", "0"},
+      {1e-30, "##0.00", "0.00"},
       {1234, "(###,###,###,##0)", "(1,234)"},
       {0, "(###,###,###,##0)", "(0)"},
       {1234, "###,###,###,###", "1,234"},
@@ -84,6 +97,51 @@ TEST(Format, NumberMasks) {
       {3, "#;(#);Cero", "3"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+}
+
+TEST(Format, CurrencyIsExact) {
+  const struct {
+    std::int64_t tenThousandths;
+    const char* mask;
+    const char* expected;
+  } cases[] = {
+      {25000, "###,###,###,##0", "3"},
+      {-25000, "###,###,###,##0;(###,###,###,##0)", "(3)"},
+      {-4000, "###,###,###,##0;(###,###,###,##0)", "0"},
+      {12350, "##0.00", "1.24"},
+      {12349, "##0.00", "1.23"},
+      {5, "0.0000##", "0.0005"},
+      {std::numeric_limits<std::int64_t>::min(), "###,###,###,##0.0000", "-922,337,203,685,477.5808"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Format(Currency::FromRaw(c.tenThousandths), c.mask), c.expected)
+        << c.tenThousandths << " with " << c.mask;
+}
+
+// More masks than a formatter might keep at hand, in turn and twice, some the start of
+// others, each written over the last in the same string.
+TEST(Format, ManyMasksInTurn) {
+  const struct {
+    const char* mask;
+    const char* expected;
+  } cases[] = {
+      {"0", "-1235"},
+      {"0.0", "-1234.5"},
+      {"0.00", "-1234.50"},
+      {"###,###,###,##0", "-1,235"},
+      {"###,###,###,##0;(###,###,###,##0)", "(1,235)"},
+      {"###,###,###,##0.00;(###,###,###,##0.00)", "(1,234.50)"},
+      {"#;(#);Cero", "(1235)"},
+      {"0000000", "-0001235"},
+      {"###.#0", "-1234.50"},
+      {"#,##0.###", "-1,234.5"},
+  };
+  std::string mask;
+  for (int round = 0; round < 2; ++round)
+    for (const auto& c : cases) {
+      mask = c.mask;
+      EXPECT_EQ(Format(-1234.5, mask), c.expected) << mask << " in round " << round;
+    }
 }
 
 struct TextCase {
