@@ -6,6 +6,7 @@
 #include "declaration/Frm917.h"
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
+#include "platform/host/WindowRegistry.h"
 #include "platform/host/cWindows.h"
 #include "shell/Context.h"
 #include "shell/FrmConsist.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Declaración Pago Anual Impuesto a la Renta");
-  zev::gui::QtDesktop desktop;
+  zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
   const zev::rt::SystemClock clock;
   zev::shell::Context ctx(desktop, clock);
   RegisterWindows(ctx);

@@ -9,6 +9,7 @@
 #include "gui/QtDesktop.h"
 #include "installer/Module1.h"
 #include "platform/forms/ConsoleDesktop.h"
+#include "platform/host/WindowRegistry.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
     QApplication app(argc, argv);
-    zev::gui::QtDesktop desktop;
+    zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
     return zev::installer::Module1(desktop).Main();
   }
   zev::forms::ConsoleDesktop desktop;

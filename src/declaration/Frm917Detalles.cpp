@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
+#include "platform/family/DataControl.h"
 #include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Grid.h"
@@ -236,7 +237,7 @@ forms::GridColumn& Frm917::ColumnaDe(forms::Grid& grilla, std::string_view campo
 }
 
 void Frm917::EnlazaLista(std::string_view datos, std::string sql, db::Params params) {
-  auto& control = Get<forms::DataControl>(datos);
+  auto& control = Get<family::DataControl>(datos);
   control.SetRecordSource(std::move(sql), std::move(params));
   control.SetDatabase(&ctx_.dbDatos);
   control.Refresh();
@@ -269,7 +270,7 @@ void Frm917::RefrescaListas(const std::string& ruc) {
       if (l.momento == Momento::TrasBalance) enlaza(l);
   // A list bound elsewhere (when its tab took the focus) shows what its table holds now.
   for (const auto& c : Controls()) {
-    auto* datos = dynamic_cast<forms::DataControl*>(c.get());
+    auto* datos = dynamic_cast<family::DataControl*>(c.get());
     if (datos && !datos->RecordSource().empty() && !EsDeUnTema(datos->Name())) datos->Refresh();
   }
 }

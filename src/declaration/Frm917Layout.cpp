@@ -12,6 +12,7 @@
 
 #include "declaration/Casillas.h"
 #include "platform/forms/Layout.h"
+#include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -843,6 +844,7 @@ void BuildFrm917Controls(forms::Form& form) {
   Frm917Spread spread;
   spread.Add(kTree);
   forms::Place(spread.items);
+  form.Provide(forms::Kind::DataControl, family::DataControl::Make);
   forms::Build(form, spread.items, kGrids);
   // The family's payment control, in the room the debt boxes leave at the foot of their tab.
   auto& deuda = *form.Find("frame1", 4);

@@ -208,10 +208,11 @@ void FormRenderer::Hide() {
 void FormRenderer::RegisterTitle() {
   // Only top-level windows: a window inside the main window's workspace is none.
   if (!Live() || !topLevel_ || !outer_->isVisible()) return;
-  if (registration_ && registration_->Title() == form_->Caption()) return;
+  if (registration_ && registeredTitle_ == form_->Caption()) return;
   registration_.reset();
   try {
-    registration_.emplace(desktop_.Registry().Register(form_->Caption()));
+    registration_ = desktop_.RegisterTitle(form_->Caption());
+    registeredTitle_ = form_->Caption();
   } catch (const std::exception& e) {
     // The window is shown all the same; only the host's check cannot see it.
     std::fprintf(stderr, "%s\n", e.what());

@@ -14,11 +14,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Form.h"
-#include "platform/host/WindowRegistry.h"
 
 class QAction;
 class QEvent;
@@ -161,7 +161,9 @@ class FormRenderer final : public forms::FormView {
   QMenuBar* menuBar_ = nullptr;
   std::unordered_map<const forms::Control*, Entry> entries_;
   std::unordered_map<const QObject*, forms::Control*> owners_;
-  std::optional<host::WindowRegistry::Window> registration_;
+  // The window's title as the session knows it, while the handle lives.
+  std::shared_ptr<void> registration_;
+  std::string registeredTitle_;
   // Declared last: destroyed first, so that no signal or event reaches a renderer on its
   // way out.
   std::unique_ptr<Filter> filter_;

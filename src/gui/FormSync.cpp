@@ -403,7 +403,7 @@ void FormRenderer::ApplyItems(Control& c) {
 }
 
 void FormRenderer::ApplyData(Control& c) {
-  if (auto* data = dynamic_cast<forms::DataControl*>(&c)) {
+  if (auto* data = dynamic_cast<forms::RowSource*>(&c)) {
     for (const auto& other : form_->Controls())
       if (auto* grid = dynamic_cast<forms::Grid*>(other.get()); grid && grid->DataSource() == data && entries_.count(grid))
         FillGrid(*grid);

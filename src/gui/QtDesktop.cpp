@@ -71,10 +71,8 @@ QString NativeOf(std::string_view systemPath) {
 
 }  // namespace
 
-QtDesktop::QtDesktop() : QtDesktop(host::WindowRegistry()) {}
-
-QtDesktop::QtDesktop(host::WindowRegistry registry)
-    : registry_(std::move(registry)), context_(std::make_unique<QObject>()) {
+QtDesktop::QtDesktop(TitleRegistrar registrar)
+    : registrar_(std::move(registrar)), context_(std::make_unique<QObject>()) {
   // A hidden form is still loaded: the program goes on while one is, window or not.
   QGuiApplication::setQuitOnLastWindowClosed(false);
 }
@@ -84,6 +82,10 @@ QtDesktop::~QtDesktop() {
   renderers_.clear();
   retired_.clear();
   if (pointer_ == forms::MousePointer::Hourglass) QGuiApplication::restoreOverrideCursor();
+}
+
+std::shared_ptr<void> QtDesktop::RegisterTitle(std::string_view title) const {
+  return registrar_ ? registrar_(title) : nullptr;
 }
 
 FormRenderer* QtDesktop::RendererOf(const forms::Form& form) const {

@@ -12,11 +12,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Desktop.h"
-#include "platform/host/WindowRegistry.h"
 
 class QEventLoop;
 class QPrinter;
@@ -27,18 +27,23 @@ namespace zev::gui {
 class FormRenderer;
 class QtCanvas;
 
+// Tells the session that a top-level window shows `title`, for as long as the returned handle
+// lives: the host's check looks for its programs' windows by title. The program wires it
+// to the host's window registry.
+using TitleRegistrar = std::function<std::shared_ptr<void>(std::string_view title)>;
+
 class QtDesktop final : public forms::Desktop {
  public:
-  // Windows register their titles in the session's window registry, or in `registry`.
-  QtDesktop();
-  explicit QtDesktop(host::WindowRegistry registry);
+  // Shown top-level windows register their titles through `registrar`; without one, nowhere.
+  explicit QtDesktop(TitleRegistrar registrar = {});
   ~QtDesktop() override;
   QtDesktop(const QtDesktop&) = delete;
   QtDesktop& operator=(const QtDesktop&) = delete;
 
   // The renderer of a form that is shown; null when it has none.
   FormRenderer* RendererOf(const forms::Form& form) const;
-  const host::WindowRegistry& Registry() const { return registry_; }
+  // The registration of a shown window's title; null when the desktop registers none.
+  std::shared_ptr<void> RegisterTitle(std::string_view title) const;
 
   void ShowForm(forms::Form& form, bool modal) override;
   void HideForm(forms::Form& form) override;
@@ -76,7 +81,7 @@ class QtDesktop final : public forms::Desktop {
   void ScheduleRelease();
   QWidget* DialogParent() const;
 
-  host::WindowRegistry registry_;
+  TitleRegistrar registrar_;
   // Context of the desktop's queued calls: they die with it.
   std::unique_ptr<QObject> context_;
   std::unordered_map<const forms::Form*, std::unique_ptr<FormRenderer>> renderers_;

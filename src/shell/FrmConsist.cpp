@@ -1,5 +1,7 @@
 #include "shell/FrmConsist.h"
 
+#include "platform/forms/Layout.h"
+
 #include <string>
 #include <vector>
 
@@ -10,18 +12,25 @@ namespace zev::shell {
 
 namespace {
 
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::kForm;
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::Label, .name = "Label1", .left = 120, .top = 120, .width = 7800, .height = 255,
-     .caption = "En su declaración se han detectado las siguientes inconsistencias :"},
-    {.kind = Kind::TextBox, .name = "TxtPreliminar", .left = 120, .top = 480, .width = 7800, .height = 2580,
-     .tabIndex = 0, .locked = true},
-    {.kind = Kind::CommandButton, .name = "CmdImprimir", .left = 5160, .top = 3180, .width = 1335, .height = 375,
-     .caption = "&Imprimir", .tabIndex = 1},
-    {.kind = Kind::CommandButton, .name = "CmdGrabar", .left = 6585, .top = 3180, .width = 1335, .height = 375,
-     .caption = "&Aceptar", .tabIndex = 2},
+constexpr forms::FormSpec kVentana{
+    .caption = "Inconsistencias detectadas", .left = 390, .top = 1950, .width = 8250, .height = 4125, .controlBox = false};
+
+constexpr Node kArbol[] = {
+    Fixed(Kind::Label, kForm, "Label1", -1, "En su declaración se han detectado las siguientes inconsistencias :")
+        .At(120, 120, 7800, 255),
+    Fixed(Kind::TextBox, kForm, "TxtPreliminar")
+        .At(120, 480, 7800, 2580)
+        .TabIndex(0)
+        .ReadOnly()
+        .MultiLine()
+        .Face({.name = "Courier New", .size = 8.25}),
+    Button(kForm, "CmdImprimir", "&Imprimir").At(5160, 3180, 1335, 375).TabIndex(1),
+    Button(kForm, "CmdGrabar", "&Aceptar").At(6585, 3180, 1335, 375).TabIndex(2),
 };
 
 // The printed list, in twips from the page's top-left corner.
@@ -102,20 +111,19 @@ void Imprime(Context& ctx, printer::Canvas& printer) {
 }  // namespace
 
 FrmConsist::FrmConsist(Context& ctx) : Form(ctx.desktop, "FrmConsist"), ctx_(ctx) {
-  Build(kControls);
-  SetCaption("Inconsistencias detectadas");
-  ControlBox = false;
-  Move(390, 1950, 8250, 4125);
-  auto& texto = Get<forms::TextBox>("TxtPreliminar");
-  texto.SetMultiLine(true);
-  texto.SetFont({.name = "Courier New", .size = 8.25});
-  Get<forms::CommandButton>("CmdImprimir").On(forms::Event::Click, [this](forms::EventArgs&) {
-    ModFuncion::ImprimeInconsistencias(ctx_);
-  });
-  Get<forms::CommandButton>("CmdGrabar").On(forms::Event::Click, [this](forms::EventArgs&) {
-    ctx_.sAceptaMens = "A";
-    Unload();
-  });
+  forms::Build(*this, kVentana, kArbol);
+  static const forms::On<FrmConsist> kManejadores[] = {
+      {"CmdImprimir", forms::Event::Click, &FrmConsist::CmdImprimir_Click},
+      {"CmdGrabar", forms::Event::Click, &FrmConsist::CmdGrabar_Click},
+  };
+  forms::Bind(*this, kManejadores);
+}
+
+void FrmConsist::CmdImprimir_Click() { ModFuncion::ImprimeInconsistencias(ctx_); }
+
+void FrmConsist::CmdGrabar_Click() {
+  ctx_.sAceptaMens = "A";
+  Unload();
 }
 
 void FrmConsist::Form_Load() {

@@ -16,6 +16,9 @@ class FrmConsist : public forms::Form {
   void Form_Load() override;
 
  private:
+  void CmdImprimir_Click();
+  void CmdGrabar_Click();
+
   Context& ctx_;
 };
 

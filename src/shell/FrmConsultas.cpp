@@ -1,5 +1,6 @@
 #include "shell/FrmConsultas.h"
 
+#include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -50,6 +51,7 @@ const Lista* ListaDe(std::int16_t opcion) {
 }  // namespace
 
 FrmConsultas::FrmConsultas(Context& ctx) : Form(ctx.desktop, "FrmConsultas"), ctx_(ctx) {
+  Provide(Kind::DataControl, family::DataControl::Make);
   Build(kControls);
   SetCaption("Consultas");
   Border = forms::BorderStyle::FixedDialog;
@@ -60,7 +62,7 @@ FrmConsultas::FrmConsultas(Context& ctx) : Form(ctx.desktop, "FrmConsultas"), ct
   auto& grid = Get<forms::Grid>("grdBancos");
   grid.SetColumns({{.caption = "Código", .dataField = "Codigo", .width = 1200},
                    {.caption = "Descripción", .dataField = "descrip", .width = 5100}});
-  grid.SetDataSource(&Get<forms::DataControl>("Dta1"));
+  grid.SetDataSource(&Get<family::DataControl>("Dta1"));
   Get<forms::CommandButton>("CmdSalir").On(forms::Event::Click, [this](forms::EventArgs&) { Unload(); });
 }
 
@@ -70,7 +72,7 @@ void FrmConsultas::Form_Load() {
   ModGen00::CentraFormulario(ctx_, *this);
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
 
-  auto& data = Get<forms::DataControl>("Dta1");
+  auto& data = Get<family::DataControl>("Dta1");
   auto& grid = Get<forms::Grid>("grdBancos");
   // Any other option shows no list: an empty, disabled grid.
   std::string sql;

@@ -53,6 +53,7 @@ ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::stri
                                        std::vector<forms::GridColumn> columnas, std::string_view select,
                                        std::string_view orden, OrdenError ordenError)
     : Form(ctx.desktop, std::move(name)), ctx_(ctx), select_(select), orden_(orden), ordenError_(ordenError) {
+  Provide(Kind::DataControl, family::DataControl::Make);
   Build(kControls);
   SetCaption(titulo);
   Border = forms::BorderStyle::FixedDialog;
@@ -79,7 +80,7 @@ ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::stri
 bool ListaDeclaraciones::Vacia() const { return Datos().AtEnd(); }
 
 std::string ListaDeclaraciones::Columna(int col) const {
-  return Vacia() ? std::string() : Grid().CellValue(Grid().Row(), col).Text();
+  return Vacia() ? std::string() : Grid().CellValue(Grid().Row(), col).text;
 }
 
 void ListaDeclaraciones::AplicaModo(std::span<const Modo> modos, int opcion) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/family/ClaveDeclaracion.h"
+#include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "shell/Context.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -39,7 +40,7 @@ class ListaDeclaraciones : public forms::Form {
                      std::string_view orden, OrdenError ordenError);
 
   forms::Grid& Grid() const { return Get<forms::Grid>("grdContrib"); }
-  forms::DataControl& Datos() const { return Get<forms::DataControl>("DtaNew"); }
+  family::DataControl& Datos() const { return Get<family::DataControl>("DtaNew"); }
 
   // The captions of mode `opcion`; with a mode not in `modos` the design captions stay.
   void AplicaModo(std::span<const Modo> modos, int opcion);

@@ -1,5 +1,7 @@
 #include "shell/MDIFrm.h"
 
+#include "platform/forms/Layout.h"
+
 #include "platform/family/ZEVStatBar.h"
 #include "shell/ModFuncionesGenerales.h"
 #include "shell/ModObjetos.h"
@@ -9,41 +11,45 @@ namespace zev::shell {
 
 namespace {
 
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::Inside;
+using forms::kForm;
 
 constexpr int kWidth = 9720;
 constexpr int kHeight = 7320;
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::Menu, .name = "mnuDeclara", .caption = "&Declaraciones"},
-    {.kind = Kind::Menu, .name = "mnuNueva", .container = "mnuDeclara", .caption = "&Nueva"},
-    {.kind = Kind::Menu, .name = "mnuModificar", .container = "mnuDeclara", .caption = "&Modificar"},
-    {.kind = Kind::Menu, .name = "mnuEliminar", .container = "mnuDeclara", .caption = "&Eliminar"},
-    {.kind = Kind::Menu, .name = "rayita1", .container = "mnuDeclara", .caption = "-"},
-    {.kind = Kind::Menu, .name = "mnuImprimir", .container = "mnuDeclara", .caption = "&Imprimir"},
-    {.kind = Kind::Menu, .name = "rayita", .container = "mnuDeclara", .caption = "-"},
-    {.kind = Kind::Menu, .name = "mnuSalir", .container = "mnuDeclara", .caption = "&Salir"},
-    {.kind = Kind::Menu, .name = "mnuDeclarEnv", .caption = "Declaraciones &Enviadas"},
-    {.kind = Kind::Menu, .name = "mnuRegistrar", .container = "mnuDeclarEnv", .caption = "&Registrar número de orden"},
-    {.kind = Kind::Menu, .name = "mnuEliminar1", .container = "mnuDeclarEnv", .caption = "&Eliminar"},
-    {.kind = Kind::Menu, .name = "Raya", .container = "mnuDeclarEnv", .caption = "-"},
-    {.kind = Kind::Menu, .name = "mnuImprimir1", .container = "mnuDeclarEnv", .caption = "&Imprimir"},
-    {.kind = Kind::Menu, .name = "mnuConsultas", .caption = "&Consultas"},
-    {.kind = Kind::Menu, .name = "mnuDocIdent", .container = "mnuConsultas", .caption = "&Bancos"},
-    {.kind = Kind::Menu, .name = "mnupais", .container = "mnuConsultas", .caption = "&Paises"},
-    {.kind = Kind::Menu, .name = "mnuUIT", .container = "mnuConsultas", .caption = "&UIT"},
-    {.kind = Kind::Menu, .name = "mnuayuda", .caption = "&Ayuda"},
-    {.kind = Kind::Menu, .name = "mnuContenido", .container = "mnuayuda", .caption = "&Contenido"},
-    {.kind = Kind::Menu, .name = "rayita2", .container = "mnuayuda", .caption = "-"},
-    {.kind = Kind::Menu, .name = "mnuAcercade", .container = "mnuayuda", .caption = "Acerca &de ZEV"},
+constexpr forms::FormSpec kVentana{.caption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF - v 1.0"};
+
+constexpr Node kArbol[] = {
+    Fixed(Kind::Menu, kForm, "mnuDeclara", -1, "&Declaraciones"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "mnuNueva", -1, "&Nueva"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "mnuModificar", -1, "&Modificar"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "mnuEliminar", -1, "&Eliminar"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "rayita1", -1, "-"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "mnuImprimir", -1, "&Imprimir"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "rayita", -1, "-"),
+    Fixed(Kind::Menu, Inside("mnuDeclara"), "mnuSalir", -1, "&Salir"),
+    Fixed(Kind::Menu, kForm, "mnuDeclarEnv", -1, "Declaraciones &Enviadas"),
+    Fixed(Kind::Menu, Inside("mnuDeclarEnv"), "mnuRegistrar", -1, "&Registrar número de orden"),
+    Fixed(Kind::Menu, Inside("mnuDeclarEnv"), "mnuEliminar1", -1, "&Eliminar"),
+    Fixed(Kind::Menu, Inside("mnuDeclarEnv"), "Raya", -1, "-"),
+    Fixed(Kind::Menu, Inside("mnuDeclarEnv"), "mnuImprimir1", -1, "&Imprimir"),
+    Fixed(Kind::Menu, kForm, "mnuConsultas", -1, "&Consultas"),
+    Fixed(Kind::Menu, Inside("mnuConsultas"), "mnuDocIdent", -1, "&Bancos"),
+    Fixed(Kind::Menu, Inside("mnuConsultas"), "mnupais", -1, "&Paises"),
+    Fixed(Kind::Menu, Inside("mnuConsultas"), "mnuUIT", -1, "&UIT"),
+    Fixed(Kind::Menu, kForm, "mnuayuda", -1, "&Ayuda"),
+    Fixed(Kind::Menu, Inside("mnuayuda"), "mnuContenido", -1, "&Contenido"),
+    Fixed(Kind::Menu, Inside("mnuayuda"), "rayita2", -1, "-"),
+    Fixed(Kind::Menu, Inside("mnuayuda"), "mnuAcercade", -1, "Acerca &de ZEV"),
     // Buttons by index: 6, 8 and 9 are separators or spaces.
-    {.kind = Kind::Toolbar, .name = "tlbMenu", .left = 0, .top = 0, .width = kWidth, .height = 360,
-     .caption = "Nueva|Modificar|Eliminar|Imprimir|Salir||Num. Orden|||Ayuda"},
-    {.kind = Kind::PictureBox, .name = "Picture2", .left = 0, .top = 360, .width = kWidth, .height = 5970},
-    {.kind = Kind::Image, .name = "imgFondo", .container = "Picture2", .left = 0, .top = -1140, .width = 9600,
-     .height = 7140},
+    Fixed(Kind::Toolbar, kForm, "tlbMenu", -1, "Nueva|Modificar|Eliminar|Imprimir|Salir||Num. Orden|||Ayuda")
+        .At(0, 0, kWidth, 360),
+    Fixed(Kind::PictureBox, kForm, "Picture2").At(0, 360, kWidth, 5970).Colour(kLightGrey),
+    Fixed(Kind::Image, Inside("Picture2"), "imgFondo").At(0, -1140, 9600, 7140).Stretched(),
 };
 
 // The commands of the toolbar's buttons; the other indexes run nothing.
@@ -55,42 +61,40 @@ struct ToolbarCommand {
 }  // namespace
 
 MDIFrm::MDIFrm(Context& ctx) : Form(ctx.desktop, "MDIFrm"), ctx_(ctx) {
-  Build(kControls);
-  auto& bar = Add<family::ZEVStatBar>("BarradeEstadoZEV1");
-  bar.Move(0, 6330, kWidth, 360);
-  SetCaption("917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF - v 1.0");
+  forms::Build(*this, kVentana, kArbol);
+  // The family's status bar is not a control of the model: it is placed by hand.
+  Add<family::ZEVStatBar>("BarradeEstadoZEV1").Move(0, 6330, kWidth, 360);
   IsMdiFrame = true;
-  Get<forms::PictureBox>("Picture2").SetBackColor(kLightGrey);
-  Get<forms::PictureBox>("imgFondo").SetStretch(true);
-
-  Bind("mnuNueva", &MDIFrm::mnuNueva_Click);
-  Bind("mnuModificar", &MDIFrm::mnuModificar_Click);
-  Bind("mnuEliminar", &MDIFrm::mnuEliminar_Click);
-  Bind("mnuImprimir", &MDIFrm::mnuImprimir_Click);
-  Bind("mnuSalir", &MDIFrm::mnuSalir_Click);
-  Bind("mnuRegistrar", &MDIFrm::mnuRegistrar_Click);
-  Bind("mnuEliminar1", &MDIFrm::mnuEliminar1_Click);
-  Bind("mnuImprimir1", &MDIFrm::mnuImprimir1_Click);
-  Bind("mnuDocIdent", &MDIFrm::mnuDocIdent_Click);
-  Bind("mnupais", &MDIFrm::mnupais_Click);
-  Bind("mnuUIT", &MDIFrm::mnuUIT_Click);
-  Bind("mnuContenido", &MDIFrm::mnuContenido_Click);
-  Bind("mnuAcercade", &MDIFrm::mnuAcercade_Click);
-
-  auto& toolbar = Get<forms::Toolbar>("tlbMenu");
-  toolbar.On(forms::Event::ButtonClick, [this](forms::EventArgs& e) { tlbMenu_ButtonClick(e.buttonIndex); });
-  toolbar.On(forms::Event::MouseMove, [this](forms::EventArgs& e) { tlbMenu_MouseMove(e.x); });
-  for (const char* background : {"Picture2", "imgFondo"})
-    Find(background)->On(forms::Event::MouseMove, [this](forms::EventArgs&) { ClearCompanyName(); });
+  forms::Bind(*this, Manejadores());
   ctx_.mdi = this;
+}
+
+std::span<const forms::On<MDIFrm>> MDIFrm::Manejadores() {
+  using forms::Event;
+  static const forms::On<MDIFrm> kManejadores[] = {
+      {"mnuNueva", Event::Click, &MDIFrm::mnuNueva_Click},
+      {"mnuModificar", Event::Click, &MDIFrm::mnuModificar_Click},
+      {"mnuEliminar", Event::Click, &MDIFrm::mnuEliminar_Click},
+      {"mnuImprimir", Event::Click, &MDIFrm::mnuImprimir_Click},
+      {"mnuSalir", Event::Click, &MDIFrm::mnuSalir_Click},
+      {"mnuRegistrar", Event::Click, &MDIFrm::mnuRegistrar_Click},
+      {"mnuEliminar1", Event::Click, &MDIFrm::mnuEliminar1_Click},
+      {"mnuImprimir1", Event::Click, &MDIFrm::mnuImprimir1_Click},
+      {"mnuDocIdent", Event::Click, &MDIFrm::mnuDocIdent_Click},
+      {"mnupais", Event::Click, &MDIFrm::mnupais_Click},
+      {"mnuUIT", Event::Click, &MDIFrm::mnuUIT_Click},
+      {"mnuContenido", Event::Click, &MDIFrm::mnuContenido_Click},
+      {"mnuAcercade", Event::Click, &MDIFrm::mnuAcercade_Click},
+      {"tlbMenu", Event::ButtonClick, &MDIFrm::tlbMenu_ButtonClick},
+      {"tlbMenu", Event::MouseMove, &MDIFrm::tlbMenu_MouseMove},
+      {"Picture2", Event::MouseMove, &MDIFrm::ClearCompanyName},
+      {"imgFondo", Event::MouseMove, &MDIFrm::ClearCompanyName},
+  };
+  return kManejadores;
 }
 
 MDIFrm::~MDIFrm() {
   if (ctx_.mdi == this) ctx_.mdi = nullptr;
-}
-
-void MDIFrm::Bind(const char* menu, void (MDIFrm::*command)()) {
-  Find(menu)->On(forms::Event::Click, [this, command](forms::EventArgs&) { (this->*command)(); });
 }
 
 family::ZEVStatBar& MDIFrm::StatusBar() const { return Get<family::ZEVStatBar>("BarradeEstadoZEV1"); }
@@ -219,7 +223,8 @@ void MDIFrm::tlbMenu_ButtonClick(int index) {
     if (c.index == index) return (this->*c.command)();
 }
 
-void MDIFrm::tlbMenu_MouseMove(int x) {
+void MDIFrm::tlbMenu_MouseMove(forms::EventArgs& e) {
+  const int x = e.x;
   const auto& bar = Get<forms::Toolbar>("tlbMenu");
   for (int index : {1, 2, 3, 4, 6, 8}) {
     const int left = bar.ButtonLeft(index);

@@ -3,6 +3,7 @@
 // bar. Every command starts here and opens a modal window made for that use.
 #include <string_view>
 
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::family {
@@ -29,7 +30,8 @@ class MDIFrm : public forms::Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  void Bind(const char* menu, void (MDIFrm::*command)());
+  // The handlers of the menus, the toolbar and the background, by control and event.
+  static std::span<const forms::On<MDIFrm>> Manejadores();
   void Hourglass(bool on);
   void mnuNueva_Click();
   void mnuModificar_Click();
@@ -48,7 +50,7 @@ class MDIFrm : public forms::Form {
   void Registradas(std::int16_t opcion);
   void Enviadas(std::int16_t opcion);
   void tlbMenu_ButtonClick(int index);
-  void tlbMenu_MouseMove(int x);
+  void tlbMenu_MouseMove(forms::EventArgs& e);
 
   Context& ctx_;
 };

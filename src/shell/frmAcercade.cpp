@@ -1,5 +1,7 @@
 #include "shell/frmAcercade.h"
 
+#include "platform/forms/Layout.h"
+
 #include "shell/MDIFrm.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -8,50 +10,57 @@ namespace zev::shell {
 namespace {
 
 using forms::Align;
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::kForm;
 
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 constexpr std::uint32_t kDarkRed = 0x000080;
 constexpr std::uint32_t kDarkBlue = 0x800000;
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::Image, .name = "imgLogo", .left = 480, .top = 120, .width = 4275, .height = 1005},
-    {.kind = Kind::Label, .name = "lblFamilia", .left = 240, .top = 1260, .width = 4800, .height = 375,
-     .caption = "Quorvel", .alignment = Align::Center},
-    {.kind = Kind::Label, .name = "lblRenta", .left = 240, .top = 1800, .width = 4800, .height = 315,
-     .caption = "Renta Anual 2005 3ra Categoría", .alignment = Align::Center},
-    {.kind = Kind::Label, .name = "linRaya", .left = 240, .top = 2160, .width = 4800, .height = 30},
-    {.kind = Kind::TextBox, .name = "txtVersion", .left = 240, .top = 2340, .width = 4800, .height = 285,
-     .alignment = Align::Center, .enabled = false},
-    {.kind = Kind::Label, .name = "lblFormulario", .left = 240, .top = 2700, .width = 4800, .height = 285,
-     .caption = "Formulario 0917", .alignment = Align::Center, .enabled = false},
-    {.kind = Kind::CommandButton, .name = "cmdAceptar", .left = 1920, .top = 3120, .width = 1440, .height = 375,
-     .caption = "&Aceptar", .tabIndex = 0},
+constexpr forms::FormSpec kVentana{.caption = "Acerca de Quorvel ",
+                                   .width = 5355,
+                                   .height = 4005,
+                                   .border = forms::BorderStyle::FixedDialog,
+                                   .controlBox = false,
+                                   .minButton = false,
+                                   .maxButton = false,
+                                   .showInTaskbar = false,
+                                   .back = kLightGrey};
+
+constexpr Node kArbol[] = {
+    Fixed(Kind::Image, kForm, "imgLogo").At(480, 120, 4275, 1005),
+    Fixed(Kind::Label, kForm, "lblFamilia", -1, "Quorvel")
+        .At(240, 1260, 4800, 375)
+        .Aligned(Align::Center)
+        .Face({.name = "MS Sans Serif", .size = 12, .bold = true})
+        .ForeColour(kDarkRed),
+    Fixed(Kind::Label, kForm, "lblRenta", -1, "Renta Anual 2005 3ra Categoría")
+        .At(240, 1800, 4800, 315)
+        .Aligned(Align::Center)
+        .Face({.name = "MS Sans Serif", .size = 9.75, .bold = true})
+        .ForeColour(kDarkRed),
+    Fixed(Kind::Label, kForm, "linRaya").At(240, 2160, 4800, 30).Colour(kDarkBlue),
+    Fixed(Kind::TextBox, kForm, "txtVersion").At(240, 2340, 4800, 285).Aligned(Align::Center).Disabled(),
+    Fixed(Kind::Label, kForm, "lblFormulario", -1, "Formulario 0917")
+        .At(240, 2700, 4800, 285)
+        .Aligned(Align::Center)
+        .Disabled(),
+    Fixed(Kind::CommandButton, kForm, "cmdAceptar", -1, "&Aceptar").At(1920, 3120, 1440, 375).TabIndex(0),
 };
 
 }  // namespace
 
 frmAcercade::frmAcercade(Context& ctx) : Form(ctx.desktop, "frmAcercade"), ctx_(ctx) {
-  Build(kControls);
-  SetCaption("Acerca de Quorvel ");
-  Border = forms::BorderStyle::FixedDialog;
-  ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  BackColor = kLightGrey;
-  Move(0, 0, 5355, 4005);
-  forms::Font title{.name = "MS Sans Serif", .size = 12, .bold = true};
-  auto& familia = Get<forms::Label>("lblFamilia");
-  familia.SetFont(title);
-  familia.SetForeColor(kDarkRed);
-  auto& renta = Get<forms::Label>("lblRenta");
-  renta.SetFont({.name = "MS Sans Serif", .size = 9.75, .bold = true});
-  renta.SetForeColor(kDarkRed);
-  Get<forms::Label>("linRaya").SetBackColor(kDarkBlue);
-  Get<forms::CommandButton>("cmdAceptar").On(forms::Event::Click, [this](forms::EventArgs&) { Unload(); });
+  forms::Build(*this, kVentana, kArbol);
+  static const forms::On<frmAcercade> kManejadores[] = {
+      {"cmdAceptar", forms::Event::Click, &frmAcercade::cmdAceptar_Click},
+  };
+  forms::Bind(*this, kManejadores);
 }
+
+void frmAcercade::cmdAceptar_Click() { Unload(); }
 
 void frmAcercade::Form_Load() {
   if (ctx_.mdi) ModFuncionesGenerales::CentraEnMDI(*ctx_.mdi, *this);

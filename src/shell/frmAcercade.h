@@ -12,6 +12,8 @@ class frmAcercade : public forms::Form {
   void Form_Load() override;
 
  private:
+  void cmdAceptar_Click();
+
   Context& ctx_;
 };
 

@@ -1,24 +1,30 @@
 #include "shell/frmUbigeo.h"
 
+#include "platform/forms/Layout.h"
+
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::ControlSpec;
-using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::kForm;
 
 constexpr int kAceptar = 0;
 constexpr int kCancelar = 1;
 constexpr int kMensajeSinUbigeo = 39;
 
+constexpr int kAncho = 4635;
+constexpr int kAltoPicker = 2985;
+// The caller gives the real caption.
+constexpr forms::FormSpec kVentana{.caption = " ", .width = kAncho, .height = 3705, .controlBox = false};
+
 // The picker takes the top of the window; its lists come first in the tab order.
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::CommandButton, .name = "cmdAccion", .index = kAceptar, .left = 1020, .top = 2985, .width = 1215,
-     .height = 255, .caption = "&Aceptar", .tabIndex = 10},
-    {.kind = Kind::CommandButton, .name = "cmdAccion", .index = kCancelar, .left = 2400, .top = 2985, .width = 1215,
-     .height = 255, .caption = "&Cancelar", .tabIndex = 11},
+constexpr Node kArbol[] = {
+    Button(kForm, "cmdAccion", "&Aceptar").Member(kAceptar).At(1020, 2985, 1215, 255).TabIndex(10),
+    Button(kForm, "cmdAccion", "&Cancelar").Member(kCancelar).At(2400, 2985, 1215, 255).TabIndex(11),
 };
 
 // The zone masks of the two zones the declaration form knows.
@@ -32,13 +38,13 @@ std::string MascaraDeZona(std::string_view zona) {
 
 frmUbigeo::frmUbigeo(Context& ctx)
     : Form(ctx.desktop, "frmUbigeo"), ctx_(ctx), ubigeo_(Add<family::ZEVUbigeo>("UbigeoZEV1")) {
-  ubigeo_.Move(0, 0, 4635, 2985);
-  Build(kControls);
-  SetCaption(" ");  // the caller gives the real one
-  ControlBox = false;
-  Move(0, 0, 4635, 3705);
-  Array<forms::CommandButton>("cmdAccion").On(forms::Event::Click,
-                                             [this](forms::EventArgs& e) { cmdAccion_Click(e.index); });
+  // The family's picker is not a control of the model: it is placed by hand.
+  ubigeo_.Move(0, 0, kAncho, kAltoPicker);
+  forms::Build(*this, kVentana, kArbol);
+  static const forms::On<frmUbigeo> kManejadores[] = {
+      {"cmdAccion", forms::Event::Click, &frmUbigeo::cmdAccion_Click},
+  };
+  forms::Bind(*this, kManejadores);
 }
 
 void frmUbigeo::Form_Load() {

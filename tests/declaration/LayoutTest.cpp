@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "declaration/Frm917Layout.h"
+#include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/ScriptedDesktop.h"
 
@@ -584,7 +585,7 @@ TEST_F(LayoutTest, GridsAreBoundToTheirDataControlsWithTheirColumns) {
     EXPECT_EQ(column.numberFormat, c.sample.format) << c.grid;
   }
   for (const auto& c : form_.Controls())
-    if (auto* source = dynamic_cast<forms::DataControl*>(c.get())) {
+    if (auto* source = dynamic_cast<family::DataControl*>(c.get())) {
       EXPECT_EQ(source->RecordSource(), "") << source->Name();
     }
   // Values that the columns show in place of codes.

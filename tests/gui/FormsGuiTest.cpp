@@ -36,15 +36,18 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "platform/family/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
+#include "platform/host/WindowRegistry.h"
 #include "support/TempFolder.h"
 
 namespace zev::gui {
 namespace {
 
 using namespace forms;
+using family::DataControl;
 
 // Pages inside a frame inside a page, an option pair, a drop-down list, a masked date, a
 // grid over a query, and controls without geometry inside a picture box.
@@ -88,6 +91,7 @@ constexpr ControlSpec kSample[] = {
 class SampleForm : public Form {
  public:
   SampleForm(Desktop& d, db::Database& database) : Form(d, "frmMuestra") {
+    Provide(Kind::DataControl, DataControl::Make);
     Build(kSample);
     SetCaption("Muestra de formulario");
     Move(0, 0, 7350, 7800);
@@ -198,7 +202,7 @@ class FormsGuiTest : public rt::TempFolderTest {
     for (const auto& [ruc, estado, monto] :
          {std::tuple{"20100070970", 0, "1234567"}, {"20500000008", 9, "50"}, {"20601234565", 0, "7"}})
       db_.Execute("INSERT INTO CAB VALUES (?,?,?)", {ruc, estado, monto});
-    desktop_ = std::make_unique<QtDesktop>();
+    desktop_ = std::make_unique<QtDesktop>(host::WindowRegistry().Registrar());
     form_ = std::make_unique<SampleForm>(*desktop_, db_);
     form_->Show();
     Settle();
@@ -415,7 +419,7 @@ TEST_F(FormsGuiTest, ControlsLandWhereTheirTwipsSay) {
 
 TEST_F(FormsGuiTest, TheCloseBoxAsksTheModel) {
   Take();  // the load and the first focus
-  const auto titles = [&] { return desktop_->Registry().VisibleTitles(); };
+  const auto titles = [] { return host::WindowRegistry().VisibleTitles(); };
   EXPECT_EQ(titles(), (std::vector<std::string>{"Muestra de formulario"}));
   form_->SetCaption("Muestra cambiada");
   EXPECT_EQ(Window()->windowTitle(), "Muestra cambiada");
@@ -461,7 +465,7 @@ TEST_F(FormsGuiTest, AFormDestroyedWhileShownTakesItsWindow) {
   form_.reset();
   Settle();
   EXPECT_TRUE(window.isNull());
-  EXPECT_TRUE(desktop_->Registry().VisibleTitles().empty());
+  EXPECT_TRUE(host::WindowRegistry().VisibleTitles().empty());
 }
 
 TEST_F(FormsGuiTest, AModalShowReturnsOnceTheFormUnloads) {

@@ -17,7 +17,7 @@ class HostWindowTest : public host::testing::RuntimeFolderTest {};
 
 TEST_F(HostWindowTest, TheShownHostWindowIsFoundByItsTitle) {
   const host::WindowRegistry registry;  // the session's, in the test's runtime folder
-  QtDesktop desktop;
+  QtDesktop desktop(registry.Registrar());
   host::FrmHost window(desktop, "/srv/familia/", [](const std::string&) { return true; });
   window.Show();
   QApplication::processEvents();

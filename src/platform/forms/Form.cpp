@@ -22,7 +22,8 @@ std::vector<std::string_view> Pieces(const char* text) {
   return out;
 }
 
-std::unique_ptr<Control> Make(Form& f, const ControlSpec& s) {
+// The controls the window model makes itself.
+std::unique_ptr<Control> MakeOwn(Form& f, const ControlSpec& s) {
   std::string name = s.name;
   switch (s.kind) {
     case Kind::Label: return std::make_unique<Label>(f, name, s.index);
@@ -45,7 +46,6 @@ std::unique_ptr<Control> Make(Form& f, const ControlSpec& s) {
     case Kind::DirList: return std::make_unique<DirList>(f, name, s.index);
     case Kind::FileList: return std::make_unique<FileList>(f, name, s.index);
     case Kind::DriveList: return std::make_unique<DriveList>(f, name, s.index);
-    case Kind::DataControl: return std::make_unique<DataControl>(f, name, s.index);
     case Kind::Grid: return std::make_unique<Grid>(f, name, s.index);
     default: break;
   }
@@ -129,9 +129,14 @@ void Form::Adopt(std::unique_ptr<Control> c) {
   controls_.push_back(std::move(c));
 }
 
+std::unique_ptr<Control> Form::Make(const ControlSpec& s) {
+  const auto provided = makers_.find(s.kind);
+  return provided == makers_.end() ? MakeOwn(*this, s) : provided->second(*this, s.name, s.index);
+}
+
 void Form::Build(std::span<const ControlSpec> specs) {
   for (const auto& s : specs) {
-    auto control = Make(*this, s);
+    auto control = Make(s);
     if (s.container) {
       Control* container = Find(s.container, s.containerIndex);
       if (!container) throw rt::RuntimeError(rt::err::InvalidCall, std::string("Contenedor inexistente: ") + s.container);

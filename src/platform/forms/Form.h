@@ -57,6 +57,10 @@ struct ControlSpec {
   bool tabStop = true;
 };
 
+// Makes a control of a kind that the window model declares but a later layer implements
+// (the family's data control, which reads the database).
+using ControlMaker = std::unique_ptr<Control> (*)(Form& form, std::string name, int index);
+
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
 // The members of a control array: sparse indexes, one handler per event for them all.
@@ -135,6 +139,9 @@ class Form {
   }
   // Builds controls from their specs, in order (a container before what it holds).
   void Build(std::span<const ControlSpec> specs);
+  // Build makes the controls of `kind` with `make`: a window whose design holds such
+  // controls says first who makes them, as it lists the components it uses.
+  void Provide(Kind kind, ControlMaker make) { makers_[kind] = make; }
   Control* Find(std::string_view name, int index = -1) const;
   template <typename C>
   C& Get(std::string_view name, int index = -1) const {
@@ -198,12 +205,14 @@ class Form {
   void ControlChanged(Control& c, Prop p);
   void ForgetFocus(Control& c);
   std::vector<Control*> TabOrder() const;
+  std::unique_ptr<Control> Make(const ControlSpec& s);
 
   Desktop& desktop_;
   std::string name_;
   std::string caption_;
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::map<Kind, ControlMaker> makers_;
   Control* active_ = nullptr;
   FormView* view_ = nullptr;
   bool loaded_ = false;

@@ -7,31 +7,24 @@
 
 namespace zev::forms {
 
-DataControl::DataControl(Form& f, std::string name, int index) : Control(f, Kind::DataControl, std::move(name), index) {
+RowSource::RowSource(Form& f, std::string name, int index) : Control(f, Kind::DataControl, std::move(name), index) {
   SetVisible(false);
 }
 
-// A form destroys its controls in order, the data control before the grids bound to it:
+// A form destroys its controls in order, the row source before the grids bound to it:
 // they must not reach it afterwards.
-DataControl::~DataControl() {
+RowSource::~RowSource() {
   for (Grid* g : grids_) g->source_ = nullptr;
 }
 
-void DataControl::SetRecordSource(std::string sql, db::Params params) {
-  source_ = std::move(sql);
-  params_ = std::move(params);
-}
-
-void DataControl::Refresh() {
-  if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
+void RowSource::Reloaded() {
   const int last = position_;
-  rows_ = source_.empty() ? db::Snapshot() : database_->Query(source_, params_);
-  position_ = rows_.Empty() ? -1 : 0;
+  position_ = RecordCount() > 0 ? 0 : -1;
   Changed(Prop::Data);
   Notify(last);
 }
 
-void DataControl::SetAbsolutePosition(int i) {
+void RowSource::SetAbsolutePosition(int i) {
   if (i < -1 || i >= RecordCount()) throw rt::RuntimeError(3021, "No hay ningún registro activo.");
   if (i == position_) return;
   const int last = position_;
@@ -39,33 +32,28 @@ void DataControl::SetAbsolutePosition(int i) {
   Notify(last);
 }
 
-void DataControl::MoveNext() {
+void RowSource::MoveNext() {
   if (position_ < RecordCount()) {
     const int last = position_;
-    position_ = std::min(position_ + 1, RecordCount());
-    if (position_ >= RecordCount()) position_ = RecordCount();  // past the end: EOF
+    position_ = std::min(position_ + 1, RecordCount());  // past the last: EOF
     Notify(last);
   }
 }
 
-void DataControl::MovePrevious() {
+void RowSource::MovePrevious() {
   if (position_ > 0) SetAbsolutePosition(position_ - 1);
 }
 
-const db::Row& DataControl::Current() const {
-  if (AtEnd()) throw rt::RuntimeError(3021, "No hay ningún registro activo.");
-  return rows_[static_cast<std::size_t>(position_)];
-}
-
-void DataControl::Notify(int lastRow) {
-  for (Grid* g : grids_) g->SourceMoved(lastRow);
+void RowSource::Notify(int lastRow, const Grid* mover) {
+  for (Grid* g : grids_)
+    if (g != mover) g->SourceMoved(lastRow);
 }
 
 Grid::Grid(Form& f, std::string name, int index) : Control(f, Kind::Grid, std::move(name), index) {}
 
 Grid::~Grid() { SetDataSource(nullptr); }
 
-void Grid::SetDataSource(DataControl* source) {
+void Grid::SetDataSource(RowSource* source) {
   if (source_) std::erase(source_->grids_, this);
   source_ = source;
   if (source_) source_->grids_.push_back(this);
@@ -101,17 +89,16 @@ void Grid::SetCol(int col) {
   Fire(Event::RowColChange, args);
 }
 
-db::Value Grid::CellValue(int row, int col) const {
+Cell Grid::CellValue(int row, int col) const {
   const GridColumn& c = Column(col);
   if (!source_ || row < 0 || row >= RowCount()) return {};
-  const db::Row& r = source_->Recordset()[static_cast<std::size_t>(row)];
-  return r.Find(c.dataField) ? r[c.dataField] : db::Value();
+  return source_->Field(row, c.dataField);
 }
 
 const ValueItem* Grid::ItemFor(int row, int col) const {
   const GridColumn& c = Column(col);
   if (c.valueItems.empty()) return nullptr;
-  const std::string stored = CellValue(row, col).Text();
+  const std::string stored = CellValue(row, col).text;
   for (const auto& item : c.valueItems)
     if (item.value == stored) return &item;
   return nullptr;
@@ -119,7 +106,7 @@ const ValueItem* Grid::ItemFor(int row, int col) const {
 
 std::string Grid::CellText(int row, int col) const {
   if (const ValueItem* item = ItemFor(row, col)) return item->display;
-  const std::string text = CellValue(row, col).Text();
+  const std::string text = CellValue(row, col).text;
   const GridColumn& c = Column(col);
   return c.numberFormat.empty() ? text : rt::Format(text, c.numberFormat);
 }
@@ -136,8 +123,7 @@ void Grid::UserClickCell(int row, int col) {
   col_ = std::clamp(col, 0, std::max(0, ColumnCount() - 1));
   if (source_ && row != lastRow && row >= 0 && row < RowCount()) {
     source_->position_ = row;
-    for (Grid* g : source_->grids_)
-      if (g != this) g->SourceMoved(lastRow);
+    source_->Notify(lastRow, this);
   }
   if (Row() == lastRow && col_ == lastCol) return;
   EventArgs args;

@@ -1,11 +1,12 @@
 #pragma once
-// A data control and the grid bound to it. The data control runs its record source (an SQL
-// text with bound values) on the shared database and keeps a current record; the grid shows
-// the rows by its columns and follows the current record.
+// A grid and the row source it is bound to. The row source (the form's data control) holds
+// records and a current one; the grid shows the records by its columns and follows the
+// current one. Where the records come from is the row source's business: the window model
+// knows no database.
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/database/Database.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Controls.h"
 
@@ -13,40 +14,44 @@ namespace zev::forms {
 
 class Grid;
 
-class DataControl : public Control {
- public:
-  DataControl(Form& f, std::string name, int index = -1);
-  ~DataControl() override;
-  void SetDatabase(db::Database* database) { database_ = database; }
-  db::Database* Database() const { return database_; }
-  const std::string& RecordSource() const { return source_; }
-  void SetRecordSource(std::string sql, db::Params params = {});
-  // Runs the record source again; the first record becomes current.
-  void Refresh();
+// A field as a grid shows it: its text, and whether it is Null (which shows as "").
+struct Cell {
+  std::string text;
+  bool null = true;
+  bool operator==(const Cell&) const = default;
+};
 
-  const db::Snapshot& Recordset() const { return rows_; }
-  int RecordCount() const { return static_cast<int>(rows_.size()); }
-  // -1 when there is no current record.
+// The records a grid shows, one of them current. A derived control supplies the records;
+// moving through them, and keeping the bound grids in step, is the same for every source.
+class RowSource : public Control {
+ public:
+  RowSource(Form& f, std::string name, int index = -1);
+  ~RowSource() override;
+
+  virtual int RecordCount() const = 0;
+  // Field `name` of record `row` (0-based); Null when the record has no such field.
+  virtual Cell Field(int row, std::string_view name) const = 0;
+
+  // -1 when there is no current record; RecordCount() once moved past the last one.
   int AbsolutePosition() const { return position_; }
+  // 3021 outside -1 .. RecordCount() - 1.
   void SetAbsolutePosition(int i);
   bool AtEnd() const { return position_ < 0 || position_ >= RecordCount(); }
   void MoveFirst() { SetAbsolutePosition(RecordCount() > 0 ? 0 : -1); }
   void MoveLast() { SetAbsolutePosition(RecordCount() - 1); }
   void MoveNext();
   void MovePrevious();
-  // The current record; 3021 when there is none.
-  const db::Row& Current() const;
 
  protected:
   bool Focusable() const override { return false; }
+  // The records were read again: the first becomes current, the view is told, then the
+  // bound grids follow.
+  void Reloaded();
 
  private:
   friend class Grid;
-  void Notify(int lastRow);
-  db::Database* database_ = nullptr;
-  std::string source_;
-  db::Params params_;
-  db::Snapshot rows_;
+  // Bound grids follow a move from `lastRow`, except the one that made it.
+  void Notify(int lastRow, const Grid* mover = nullptr);
   int position_ = -1;
   std::vector<Grid*> grids_;
 };
@@ -73,8 +78,8 @@ class Grid : public Control {
  public:
   Grid(Form& f, std::string name, int index = -1);
   ~Grid() override;
-  void SetDataSource(DataControl* source);
-  DataControl* DataSource() const { return source_; }
+  void SetDataSource(RowSource* source);
+  RowSource* DataSource() const { return source_; }
 
   void SetColumns(std::vector<GridColumn> columns);
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -83,7 +88,7 @@ class Grid : public Control {
   void ColumnsChanged();
 
   int RowCount() const { return source_ ? source_->RecordCount() : 0; }
-  // The current row (the data control's current record) and column; -1 when none.
+  // The current row (the source's current record) and column; -1 when none.
   int Row() const { return source_ ? source_->AbsolutePosition() : -1; }
   int Col() const { return col_; }
   void SetRow(int row) {
@@ -91,7 +96,7 @@ class Grid : public Control {
   }
   void SetCol(int col);
   // A cell as stored and as shown (value items first, then the number format).
-  db::Value CellValue(int row, int col) const;
+  Cell CellValue(int row, int col) const;
   std::string CellText(int row, int col) const;
   // The picture a value item puts in the cell, "" when none.
   std::string CellPicture(int row, int col) const;
@@ -99,10 +104,10 @@ class Grid : public Control {
   void UserClickCell(int row, int col);
 
  private:
-  friend class DataControl;
+  friend class RowSource;
   void SourceMoved(int lastRow);
   const ValueItem* ItemFor(int row, int col) const;
-  DataControl* source_ = nullptr;
+  RowSource* source_ = nullptr;
   std::vector<GridColumn> columns_;
   int col_ = 0;
 };

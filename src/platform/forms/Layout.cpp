@@ -37,7 +37,9 @@ Item Spread::Of(const Node& n) {
           .font = n.font,
           .chosen = n.chosen,
           .isDefault = n.isDefault,
-          .isCancel = n.isCancel};
+          .isCancel = n.isCancel,
+          .multiLine = n.multiLine,
+          .stretch = n.stretch};
 }
 
 const char* Spread::Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
@@ -428,7 +430,7 @@ void BindGrid(Form& form, const GridSpec& spec) {
     }
   auto& grid = form.Get<Grid>(spec.grid);
   grid.SetColumns(std::move(columns));
-  if (spec.data) grid.SetDataSource(&form.Get<DataControl>(spec.data));
+  if (spec.data) grid.SetDataSource(&form.Get<RowSource>(spec.data));
 }
 
 void Design(Form& form, const Item& item) {
@@ -445,6 +447,8 @@ void Design(Form& form, const Item& item) {
     if (item.isDefault) button->SetDefault(true);
     if (item.isCancel) button->SetCancel(true);
   }
+  if (item.multiLine) dynamic_cast<TextBox&>(c).SetMultiLine(true);
+  if (item.stretch) dynamic_cast<PictureBox&>(c).SetStretch(true);
   if (item.chosen == 1) {
     if (auto* option = dynamic_cast<OptionButton*>(&c)) option->SetValue(true);
     if (auto* check = dynamic_cast<CheckBox*>(&c)) check->SetValue(1);
@@ -468,7 +472,7 @@ void Build(Form& form, std::span<const Item> items, std::span<const GridSpec> gr
 void Apply(Form& form, const FormSpec& spec) {
   if (spec.caption) form.SetCaption(spec.caption);
   if (spec.width > 0 || spec.height > 0)
-    form.Move(form.Left(), form.Top(), spec.width > 0 ? spec.width : form.Width(),
+    form.Move(spec.left, spec.top, spec.width > 0 ? spec.width : form.Width(),
               spec.height > 0 ? spec.height : form.Height());
   form.Border = spec.border;
   form.ControlBox = spec.controlBox;

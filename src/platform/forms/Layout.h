@@ -82,6 +82,8 @@ struct Node {
   bool numbered = true;  // runs of members: whether each shows its number before it
   bool isDefault = false;  // the button Enter presses
   bool isCancel = false;   // the button Escape presses
+  bool multiLine = false;  // text boxes
+  bool stretch = false;    // pictures: drawn to the control's size
 
   constexpr Node Beside() const { return With(&Node::flow, Flow::Beside); }
   constexpr Node At(int l, int t, int w, int h) const {
@@ -107,6 +109,8 @@ struct Node {
   constexpr Node Chosen(int member) const { return With(&Node::chosen, member); }
   constexpr Node Default() const { return With(&Node::isDefault, true); }
   constexpr Node Cancel() const { return With(&Node::isCancel, true); }
+  constexpr Node MultiLine() const { return With(&Node::multiLine, true); }
+  constexpr Node Stretched() const { return With(&Node::stretch, true); }
   // A run of members beside a caption of its own: their numbers do not show.
   constexpr Node Bare() const { return With(&Node::numbered, false); }
 
@@ -209,6 +213,7 @@ struct GridSpec {
 
 struct FormSpec {
   const char* caption = nullptr;
+  int left = 0, top = 0;
   int width = 0, height = 0;  // 0: as the form has it
   BorderStyle border = BorderStyle::Sizable;
   bool controlBox = true;
@@ -230,6 +235,8 @@ struct Item {
   bool small = false;  // a long text, written in the small face
   bool isDefault = false;
   bool isCancel = false;
+  bool multiLine = false;
+  bool stretch = false;
 };
 
 // The tree spread into items, one a control. A window whose tree has runs of members of its
@@ -280,8 +287,11 @@ struct On {
   std::function<void(W&, EventArgs&)> run;
 
   On(const char* c, Event e, void (W::*f)()) : control(c), event(e), run([f](W& w, EventArgs&) { (w.*f)(); }) {}
-  // Control arrays: the member's index.
-  On(const char* c, Event e, void (W::*f)(int)) : control(c), event(e), run([f](W& w, EventArgs& a) { (w.*f)(a.index); }) {}
+  // Control arrays: the member's index; a toolbar's buttons: the button's (from 1).
+  On(const char* c, Event e, void (W::*f)(int))
+      : control(c), event(e), run([f, e](W& w, EventArgs& a) {
+          (w.*f)(e == Event::ButtonClick ? a.buttonIndex : a.index);
+        }) {}
   // Key presses: the key, which the handler may change or cancel (0).
   On(const char* c, Event e, void (W::*f)(int&))
       : control(c), event(e), run([f](W& w, EventArgs& a) { (w.*f)(a.keyAscii); }) {}
@@ -300,6 +310,11 @@ void Bind(W& window, std::span<const On<W>> handlers) {
     if (targets.empty()) throw rt::RuntimeError(340, "No existe el control " + std::string(h.control));
     for (Control* c : targets) c->On(h.event, [&window, run = h.run](EventArgs& a) { run(window, a); });
   }
+}
+
+template <typename W, std::size_t N>
+void Bind(W& window, const On<W> (&handlers)[N]) {
+  Bind(window, std::span<const On<W>>(handlers));
 }
 
 }  // namespace zev::forms

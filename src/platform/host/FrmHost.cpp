@@ -1,38 +1,43 @@
 #include "platform/host/FrmHost.h"
 
+#include "platform/forms/Layout.h"
+
 namespace zev::host {
 
 namespace {
 
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::kForm;
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::Label, .name = "lblFamilia", .left = 240, .top = 200, .width = 5400, .height = 480},
-    {.kind = Kind::CommandButton, .name = "cmdDeclaracion", .left = 240, .top = 800, .width = 5400, .height = 420,
-     .caption = "&Declaración Pago Anual Impuesto a la Renta 2005", .tabIndex = 0},
-    {.kind = Kind::CommandButton, .name = "cmdInstalar", .left = 240, .top = 1320, .width = 5400, .height = 420,
-     .caption = "&Instalar el formulario 0917", .tabIndex = 1},
-    {.kind = Kind::CommandButton, .name = "cmdSalir", .left = 4200, .top = 1980, .width = 1440, .height = 420,
-     .caption = "&Salir", .tabIndex = 2},
+constexpr forms::FormSpec kWindow{
+    .caption = kHostTitle, .width = 6000, .height = 3000, .border = forms::BorderStyle::FixedSingle, .maxButton = false};
+
+constexpr Node kTree[] = {
+    Fixed(Kind::Label, kForm, "lblFamilia").At(240, 200, 5400, 480),
+    Button(kForm, "cmdDeclaracion", "&Declaración Pago Anual Impuesto a la Renta 2005").At(240, 800, 5400, 420).TabIndex(0),
+    Button(kForm, "cmdInstalar", "&Instalar el formulario 0917").At(240, 1320, 5400, 420).TabIndex(1),
+    Button(kForm, "cmdSalir", "&Salir").At(4200, 1980, 1440, 420).TabIndex(2).Cancel(),
 };
 
 }  // namespace
 
 FrmHost::FrmHost(forms::Desktop& desktop, std::string familyFolder, std::function<bool(const std::string&)> start)
     : Form(desktop, "FrmHost"), start_(std::move(start)) {
-  Build(kControls);
-  SetCaption(kHostTitle);
-  Move(0, 0, 6000, 3000);
-  Border = forms::BorderStyle::FixedSingle;
-  MaxButton = false;
+  forms::Build(*this, kWindow, kTree);
   Get<forms::Label>("lblFamilia").SetCaption("Carpeta de la familia: " + familyFolder);
-  Get<forms::CommandButton>("cmdDeclaracion").On(forms::Event::Click, [this](forms::EventArgs&) { Start("zevdecl"); });
-  Get<forms::CommandButton>("cmdInstalar").On(forms::Event::Click, [this](forms::EventArgs&) { Start("zevinst"); });
-  auto& salir = Get<forms::CommandButton>("cmdSalir");
-  salir.SetCancel(true);
-  salir.On(forms::Event::Click, [this](forms::EventArgs&) { Unload(); });
+  static const forms::On<FrmHost> kHandlers[] = {
+      {"cmdDeclaracion", forms::Event::Click, &FrmHost::cmdDeclaracion_Click},
+      {"cmdInstalar", forms::Event::Click, &FrmHost::cmdInstalar_Click},
+      {"cmdSalir", forms::Event::Click, &FrmHost::cmdSalir_Click},
+  };
+  forms::Bind(*this, kHandlers);
 }
+
+void FrmHost::cmdDeclaracion_Click() { Start("zevdecl"); }
+void FrmHost::cmdInstalar_Click() { Start("zevinst"); }
+void FrmHost::cmdSalir_Click() { Unload(); }
 
 void FrmHost::Start(const std::string& program) {
   if (!start_(program))

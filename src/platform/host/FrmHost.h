@@ -18,6 +18,9 @@ class FrmHost : public forms::Form {
 
  private:
   void Start(const std::string& program);
+  void cmdDeclaracion_Click();
+  void cmdInstalar_Click();
+  void cmdSalir_Click();
   std::function<bool(const std::string&)> start_;
 };
 

@@ -102,6 +102,12 @@ WindowRegistry::Window WindowRegistry::Register(std::string_view title) const {
   return Window(folder_, std::string(title));
 }
 
+std::function<std::shared_ptr<void>(std::string_view)> WindowRegistry::Registrar() const {
+  return [registry = *this](std::string_view title) -> std::shared_ptr<void> {
+    return std::make_shared<Window>(registry.Register(title));
+  };
+}
+
 std::vector<std::string> WindowRegistry::VisibleTitles() const {
   std::vector<fs::path> files;
   std::error_code ec;

@@ -5,6 +5,8 @@
 // ("<runtime folder>/windows"), holding "<pid> <process start>\n<title>" (UTF-8). Entries of
 // processes that are gone, left by a crash, are skipped and removed by the next reader.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,10 @@ class WindowRegistry {
 
   // Registers a visible window. Error 75 when the registry cannot be written.
   Window Register(std::string_view title) const;
+
+  // Register as a callback whose handle, of no type the caller needs to know, keeps the
+  // registration: what a desktop that registers its windows' titles is given.
+  std::function<std::shared_ptr<void>(std::string_view title)> Registrar() const;
 
   // The titles of the registered windows of live processes, in registration-file order.
   std::vector<std::string> VisibleTitles() const;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/ScriptedDesktop.h"
@@ -249,48 +256,115 @@ TEST_F(FormsTest, TheScriptedDesktopFailsOnWhatItDidNotExpect) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
-class GridTest : public rt::TempFolderTest {
- protected:
-  void SetUp() override {
-    rt::TempFolderTest::SetUp();
-    db_ = db::Database::Create((root_ / "base.db").string());
-    db_.Execute("CREATE TABLE CAB (doc_id_d Text(15), estado Byte, monto Text(15))");
-    db_.SetAllowZeroLength("CAB", "monto", true);
-    for (const auto& [ruc, estado, monto] : {std::tuple{"20100070970", 0, "1234567"}, {"20500000008", 9, "(50)"},
-                                             {"20601234565", 0, ""}})
-      db_.Execute("INSERT INTO CAB VALUES (?,?,?)", {ruc, estado, monto});
+// Records held in memory: a grid needs no database behind it.
+class Rows final : public RowSource {
+ public:
+  using Record = std::map<std::string, std::string, std::less<>>;
+  Rows(Form& f, std::string name, int index = -1) : RowSource(f, std::move(name), index) {}
+  void Set(std::vector<Record> records) {
+    records_ = std::move(records);
+    Reloaded();
   }
-  db::Database db_;
-  ScriptedDesktop desktop_;
+  int RecordCount() const override { return static_cast<int>(records_.size()); }
+  Cell Field(int row, std::string_view name) const override {
+    const Record& r = records_.at(static_cast<std::size_t>(row));
+    const auto found = r.find(name);
+    return found == r.end() ? Cell{} : Cell{.text = found->second, .null = false};
+  }
+
+ private:
+  std::vector<Record> records_;
 };
 
-TEST_F(GridTest, AGridBoundToAQueryWithValueItems) {
-  Form form(desktop_, "frmLista");
-  auto& data = form.Add<DataControl>("dtaCab");
-  auto& grid = form.Add<Grid>("grdCab");
-  data.SetDatabase(&db_);
-  data.SetRecordSource("SELECT * FROM CAB WHERE estado=? OR doc_id_d=? ORDER BY doc_id_d", {0, "20500000008"});
-  grid.SetDataSource(&data);
-  grid.SetColumns({{.caption = "RUC", .dataField = "doc_id_d"},
-                   {.caption = "Estado", .dataField = "ESTADO",
-                    .valueItems = {{"0", "Completa", "ok.png"}, {"9", "Incompleta", "mal.png"}}},
-                   {.caption = "Monto", .dataField = "monto", .numberFormat = "###,###,###,##0"}});
-  std::vector<std::pair<int, int>> moves;
-  grid.On(Event::RowColChange, [&](EventArgs& e) { moves.emplace_back(e.lastRow, e.lastCol); });
-  data.Refresh();
-  ASSERT_EQ(grid.RowCount(), 3);
-  EXPECT_EQ(grid.Row(), 0);
-  EXPECT_EQ(grid.CellText(0, 2), "1,234,567");
-  EXPECT_EQ(grid.CellText(1, 1), "Incompleta");
-  EXPECT_EQ(grid.CellPicture(1, 1), "mal.png");
-  EXPECT_EQ(grid.CellText(1, 2), "-50");  // the mask reads "(50)" as the amount it shows
-  EXPECT_EQ(grid.CellText(2, 2), "");
-  grid.UserClickCell(2, 1);
-  EXPECT_EQ(grid.Row(), 2);
-  EXPECT_EQ(data.Current()["doc_id_d"].Text(), "20601234565");
-  data.MoveFirst();
-  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{-1, 0}, {0, 0}, {2, 1}}));
+class GridTest : public ::testing::Test {
+ protected:
+  using Moves = std::vector<std::pair<int, int>>;  // lastRow, lastCol of each RowColChange
+  Grid& Bound(const char* name, Moves& moves) {
+    auto& grid = form_.Add<Grid>(name);
+    grid.SetDataSource(&rows_);
+    grid.SetColumns({{.caption = "RUC", .dataField = "ruc"},
+                     {.caption = "Estado", .dataField = "estado", .valueItems = {{"9", "Incompleta", "mal.png"}}},
+                     {.caption = "Monto", .dataField = "monto", .numberFormat = "###,###,##0"}});
+    grid.On(Event::RowColChange, [&moves](EventArgs& e) { moves.emplace_back(e.lastRow, e.lastCol); });
+    return grid;
+  }
+  ScriptedDesktop desktop_;
+  Form form_{desktop_, "frmLista"};
+  Rows& rows_ = form_.Add<Rows>("dtaCab");
+};
+
+TEST_F(GridTest, TwoGridsOnOneSourceFollowEachOtherOnce) {
+  Moves first, second;
+  Grid& a = Bound("grdA", first);
+  Grid& b = Bound("grdB", second);
+  rows_.Set({{{"ruc", "20100070970"}, {"estado", "0"}, {"monto", "1234567"}},
+             {{"ruc", "20500000008"}, {"estado", "9"}},
+             {{"ruc", "20601234565"}, {"estado", "0"}, {"monto", "7"}}});
+  ASSERT_EQ(a.RowCount(), 3);
+  EXPECT_EQ(a.CellText(0, 2), "1,234,567");
+  EXPECT_EQ(a.CellText(1, 1), "Incompleta");
+  EXPECT_EQ(a.CellPicture(1, 1), "mal.png");
+  EXPECT_EQ(a.CellValue(1, 2), Cell{});  // a field the record lacks is Null
+  EXPECT_EQ(a.CellText(1, 2), "");
+  a.UserClickCell(2, 1);
+  EXPECT_EQ(b.Row(), 2);
+  rows_.MovePrevious();
+  EXPECT_EQ(first, (Moves{{-1, 0}, {0, 0}, {2, 1}}));
+  EXPECT_EQ(second, (Moves{{-1, 0}, {0, 0}, {2, 0}}));
 }
 
+TEST_F(GridTest, MovingThroughTheRecords) {
+  struct Case {
+    const char* what;
+    int from;
+    std::function<void(RowSource&)> move;
+    int to;  // -2: error 3021, the position unchanged
+  };
+  const Case cases[] = {
+      {"first", 2, [](RowSource& r) { r.MoveFirst(); }, 0},
+      {"last", 0, [](RowSource& r) { r.MoveLast(); }, 2},
+      {"next", 1, [](RowSource& r) { r.MoveNext(); }, 2},
+      {"next past the last: end of file", 2, [](RowSource& r) { r.MoveNext(); }, 3},
+      {"next at the end stays", 3, [](RowSource& r) { r.MoveNext(); }, 3},
+      {"previous", 2, [](RowSource& r) { r.MovePrevious(); }, 1},
+      {"previous at the first stays", 0, [](RowSource& r) { r.MovePrevious(); }, 0},
+      {"no current record", 1, [](RowSource& r) { r.SetAbsolutePosition(-1); }, -1},
+      {"beyond the records", 1, [](RowSource& r) { r.SetAbsolutePosition(3); }, -2},
+      {"before the records", 1, [](RowSource& r) { r.SetAbsolutePosition(-2); }, -2},
+  };
+  rows_.Set({{{"ruc", "1"}}, {{"ruc", "2"}}, {{"ruc", "3"}}});
+  for (const auto& c : cases) {
+    if (c.from == 3) {  // the end of file is reached only by moving past the last record
+      rows_.MoveLast();
+      rows_.MoveNext();
+    } else {
+      rows_.SetAbsolutePosition(c.from);
+    }
+    ASSERT_EQ(rows_.AbsolutePosition(), c.from) << c.what;
+    const int error = rt::ErrorNumber([&] { c.move(rows_); });
+    EXPECT_EQ(error, c.to == -2 ? 3021 : 0) << c.what;
+    EXPECT_EQ(rows_.AbsolutePosition(), c.to == -2 ? c.from : c.to) << c.what;
+    EXPECT_EQ(rows_.AtEnd(), rows_.AbsolutePosition() < 0 || rows_.AbsolutePosition() >= 3) << c.what;
+  }
+  rows_.Set({});
+  EXPECT_EQ(rows_.AbsolutePosition(), -1);
+  EXPECT_TRUE(rows_.AtEnd());
+}
+
+// The window model declares the data control but cannot make one: a design that holds one
+// needs the maker its window provides.
+TEST_F(GridTest, ADesignWithADataControlNeedsItsMaker) {
+  constexpr ControlSpec kDesign[] = {{.kind = Kind::DataControl, .name = "dtaOtro", .visible = false}};
+  Form bare(desktop_, "frmSinMaker");
+  EXPECT_EQ(rt::ErrorNumber([&] { bare.Build(kDesign); }), rt::err::InvalidCall);
+  EXPECT_EQ(bare.Find("dtaOtro"), nullptr);
+  Form provided(desktop_, "frmConMaker");
+  provided.Provide(Kind::DataControl, [](Form& f, std::string name, int index) -> std::unique_ptr<Control> {
+    return std::make_unique<Rows>(f, std::move(name), index);
+  });
+  provided.Build(kDesign);
+  EXPECT_EQ(provided.Get<RowSource>("dtaOtro").GetKind(), Kind::DataControl);
+  EXPECT_FALSE(provided.Get<RowSource>("dtaOtro").Visible());
+}
 }  // namespace
 }  // namespace zev::forms

@@ -1,0 +1,123 @@
+// The tree keeps its layers: every include of src/ and apps/ goes the way the architecture's
+// order allows, and no Qt header reaches outside gui/ and apps/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "layers/Layers.h"
+#include "support/TempFolder.h"
+
+namespace zev::layers {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LayersTest, TheRuleOnArrowsOfItsOwn) {
+  struct Case {
+    const char* from;
+    std::string_view to;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"shell", "declaration", false},
+      {"declaration", "shell", true},
+      {"declaration", "declaration", true},
+      {"installer", "declaration", false},  // siblings: only the one below sees the one above
+      {"declaration", "installer", true},
+      {"imports", "summary", false},
+      {"summary", "imports", true},
+      {"runtime", "platform/forms", false},
+      {"platform/family", "platform/host", false},
+      {"platform/host", "platform/family", true},
+      {"platform/forms", "platform/database", false},
+      {"platform/family", "platform/database", true},
+      {"platform/forms", "platform/printer", true},
+      {"platform/printer", "platform/forms", false},
+      {"shell", "runtime", true},
+      {"shell", "gui", false},
+      {"declaration", "apps", false},
+      {"gui", "platform/forms", true},
+      {"gui", "platform/printer", true},
+      {"gui", "runtime", true},
+      {"gui", "gui", true},
+      {"gui", "platform/host", false},
+      {"gui", "platform/database", false},
+      {"gui", "platform/family", false},
+      {"gui", "shell", false},
+      {"apps", "platform/host", true},
+      {"apps", "declaration", true},
+      {"apps", "gui", true},
+      {"gui", kQt, true},
+      {"apps", kQt, true},
+      {"shell", kQt, false},
+      {"runtime", kQt, false},
+      {"platform/forms", kQt, false},
+      {"platform/nuevo", "runtime", false},  // a folder the table does not know
+      {"runtime", "platform/nuevo", false},
+      {"gui", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Allowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+}
+
+TEST(LayersTest, FilesAndIncludesBelongToTheDeepestFolderThatHoldsThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"platform/forms/Grid.h", "platform/forms"},
+      {"platform/host/WindowRegistry.h", "platform/host"},
+      {"runtime/Text.h", "runtime"},
+      {"gui/QtDesktop.h", "gui"},
+      {"apps/zevdecl.cpp", "apps"},
+      {"platform/nuevo/X.h", "platform/nuevo"},
+      {"runtimes/X.h", "runtimes"},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(FolderOf(path), folder) << path;
+}
+
+// A small tree with one wrong include of each sort: the scan names file, line and include.
+class LayersScanTest : public rt::TempFolderTest {
+ protected:
+  void Write(const fs::path& rel, const std::string& text) {
+    fs::create_directories((root_ / rel).parent_path());
+    std::ofstream(root_ / rel) << text;
+  }
+};
+
+TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
+  Write("src/shell/A.h", "#pragma once\n#include <string>\n#include \"runtime/Text.h\"\n");
+  Write("src/shell/A.cpp", "#include \"shell/A.h\"\n\n  #  include \"declaration/Frm917.h\"\n#include <QString>\n");
+  Write("src/gui/B.cpp", "#include <QWidget>\n#include \"B.h\"\n#include \"platform/host/WindowRegistry.h\"\n");
+  Write("src/gui/B.h", "#pragma once\n");
+  Write("apps/main.cpp", "#include <QApplication>\n#include \"declaration/Frm917.h\"\n");
+  Write("src/shell/notes.txt", "#include \"declaration/Frm917.h\"\n");
+  std::vector<std::string> refused, allowed;
+  for (const auto& include : Includes(root_))
+    (Allowed(include.from, include.to) ? allowed : refused).push_back(Describe(include));
+  EXPECT_EQ(refused, (std::vector<std::string>{
+                         "src/gui/B.cpp:3: #include \"platform/host/WindowRegistry.h\" (gui -> platform/host)",
+                         "src/shell/A.cpp:3: #include \"declaration/Frm917.h\" (shell -> declaration)",
+                         "src/shell/A.cpp:4: #include <QString> (shell -> Qt)",
+                     }));
+  EXPECT_EQ(allowed, (std::vector<std::string>{
+                         "apps/main.cpp:1: #include <QApplication> (apps -> Qt)",
+                         "apps/main.cpp:2: #include \"declaration/Frm917.h\" (apps -> declaration)",
+                         "src/gui/B.cpp:1: #include <QWidget> (gui -> Qt)",
+                         "src/gui/B.cpp:2: #include \"B.h\" (gui -> gui)",
+                         "src/shell/A.cpp:1: #include \"shell/A.h\" (shell -> shell)",
+                         "src/shell/A.h:3: #include \"runtime/Text.h\" (shell -> runtime)",
+                     }));
+}
+
+TEST(LayersTest, TheTreeKeepsItsLayers) {
+  const auto includes = Includes(ZEV_SOURCE_DIR);
+  // The scan saw the tree: a wrong root would pass with nothing to judge.
+  ASSERT_GT(includes.size(), 500u);
+  std::string refused;
+  for (const auto& include : includes)
+    if (!Allowed(include.from, include.to)) refused += Describe(include) + "\n";
+  EXPECT_EQ(refused, "");
+}
+
+}  // namespace
+}  // namespace zev::layers
