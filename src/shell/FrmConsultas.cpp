@@ -2,21 +2,36 @@
 
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Layout.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::kForm;
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::DataControl, .name = "Dta1"},
-    {.kind = Kind::Grid, .name = "grdBancos", .left = 120, .top = 120, .width = 6735, .height = 2955, .tabIndex = 0},
-    {.kind = Kind::CommandButton, .name = "CmdSalir", .left = 5520, .top = 3180, .width = 1335, .height = 375,
-     .caption = "&Salir", .tabIndex = 1},
+constexpr forms::FormSpec kVentana{.caption = "Consultas",
+                                   .border = forms::BorderStyle::FixedDialog,
+                                   .controlBox = false,
+                                   .minButton = false,
+                                   .maxButton = false,
+                                   .showInTaskbar = false};
+
+constexpr Node kArbol[] = {
+    Data(kForm, "Dta1"),
+    Fixed(Kind::Grid, kForm, "grdBancos").At(120, 120, 6735, 2955).TabIndex(0),
+    Button(kForm, "CmdSalir", "&Salir").At(5520, 3180, 1335, 375).TabIndex(1),
 };
+
+constexpr forms::ColumnSpec kColumnas[] = {
+    {"Código", "Codigo", nullptr, {}, nullptr, 1200},
+    {"Descripción", "descrip", nullptr, {}, nullptr, 5100},
+};
+constexpr forms::GridSpec kGrillas[] = {{"grdBancos", "Dta1", kColumnas}};
 
 // One list of the viewer: its caption, its statement (the select, then "FROM PARAM ", then
 // the condition) and its two column captions.
@@ -52,19 +67,14 @@ const Lista* ListaDe(std::int16_t opcion) {
 
 FrmConsultas::FrmConsultas(Context& ctx) : Form(ctx.desktop, "FrmConsultas"), ctx_(ctx) {
   Provide(Kind::DataControl, family::DataControl::Make);
-  Build(kControls);
-  SetCaption("Consultas");
-  Border = forms::BorderStyle::FixedDialog;
-  ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  auto& grid = Get<forms::Grid>("grdBancos");
-  grid.SetColumns({{.caption = "Código", .dataField = "Codigo", .width = 1200},
-                   {.caption = "Descripción", .dataField = "descrip", .width = 5100}});
-  grid.SetDataSource(&Get<family::DataControl>("Dta1"));
-  Get<forms::CommandButton>("CmdSalir").On(forms::Event::Click, [this](forms::EventArgs&) { Unload(); });
+  forms::Build(*this, kVentana, kArbol, kGrillas);
+  static const forms::On<FrmConsultas> kManejadores[] = {
+      {"CmdSalir", forms::Event::Click, &FrmConsultas::CmdSalir_Click},
+  };
+  forms::Bind(*this, kManejadores);
 }
+
+void FrmConsultas::CmdSalir_Click() { Unload(); }
 
 void FrmConsultas::Form_Load() {
   SetHeight(4140);

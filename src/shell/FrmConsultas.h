@@ -14,6 +14,8 @@ class FrmConsultas : public forms::Form {
   void Form_Activate() override;
 
  private:
+  void CmdSalir_Click();
+
   Context& ctx_;
 };
 

@@ -2,30 +2,38 @@
 
 #include <algorithm>
 
+#include "platform/forms/Layout.h"
 #include "runtime/Text.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::ControlSpec;
 using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+using forms::Inside;
+using forms::kForm;
 
-constexpr int kWidth = 9195;
-constexpr int kHeight = 4530;
+// The caller gives the caption, the frame's and the action's.
+constexpr forms::FormSpec kVentana{.width = 9195,
+                                   .height = 4530,
+                                   .border = forms::BorderStyle::FixedDialog,
+                                   .controlBox = false,
+                                   .minButton = false,
+                                   .maxButton = false,
+                                   .showInTaskbar = false};
 
-constexpr ControlSpec kControls[] = {
-    {.kind = Kind::Frame, .name = "Frame1", .left = 120, .top = 60, .width = 8835, .height = 3330},
-    {.kind = Kind::Label, .name = "Label1", .index = 0, .container = "Frame1", .left = 120, .top = 240,
-     .width = 8595, .height = 255},
-    {.kind = Kind::DataControl, .name = "DtaNew", .visible = false},
-    {.kind = Kind::Grid, .name = "grdContrib", .container = "Frame1", .left = 120, .top = 540, .width = 8595,
-     .height = 2655, .tabIndex = 0},
-    {.kind = Kind::CommandButton, .name = "CmdOpciones", .index = 0, .left = 2880, .top = 3540, .width = 1335,
-     .height = 405, .tabIndex = 1},
-    {.kind = Kind::CommandButton, .name = "CmdOpciones", .index = 1, .left = 4980, .top = 3540, .width = 1335,
-     .height = 405, .caption = "&Salir", .tabIndex = 2},
+constexpr Node kArbol[] = {
+    forms::tree::Frame(kForm, "Frame1", -1).At(120, 60, 8835, 3330),
+    Fixed(Kind::Label, Inside("Frame1"), "Label1", 0).At(120, 240, 8595, 255),
+    Data(kForm, "DtaNew").Hidden(),
+    Fixed(Kind::Grid, Inside("Frame1"), "grdContrib").At(120, 540, 8595, 2655).TabIndex(0),
+    Button(kForm, "CmdOpciones", nullptr).Member(0).At(2880, 3540, 1335, 405).TabIndex(1),
+    Button(kForm, "CmdOpciones", "&Salir").Member(1).At(4980, 3540, 1335, 405).TabIndex(2),
 };
+
+constexpr int kAccion = 0;
 
 bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
@@ -54,27 +62,28 @@ ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::stri
                                        std::string_view orden, OrdenError ordenError)
     : Form(ctx.desktop, std::move(name)), ctx_(ctx), select_(select), orden_(orden), ordenError_(ordenError) {
   Provide(Kind::DataControl, family::DataControl::Make);
-  Build(kControls);
+  forms::Build(*this, kVentana, kArbol);
   SetCaption(titulo);
-  Border = forms::BorderStyle::FixedDialog;
-  ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Move(0, 0, kWidth, kHeight);
   Get<forms::Frame>("Frame1").SetCaption(marco);
-  const auto botones = Array<forms::CommandButton>("CmdOpciones");
-  botones(0).SetCaption(accion);
+  Get<forms::CommandButton>("CmdOpciones", kAccion).SetCaption(accion);
   Datos().SetDatabase(&ctx_.dbDatos);
   Grid().SetDataSource(&Datos());
   Grid().SetColumns(std::move(columnas));
+  static const forms::On<ListaDeclaraciones> kManejadores[] = {
+      {"CmdOpciones", forms::Event::Click, &ListaDeclaraciones::CmdOpciones_Click},
+      {"grdContrib", forms::Event::DblClick, &ListaDeclaraciones::Accion},
+      {"grdContrib", forms::Event::RowColChange, &ListaDeclaraciones::grdContrib_RowColChange},
+  };
+  forms::Bind(*this, kManejadores);
+}
 
-  botones(0).On(forms::Event::Click, [this](forms::EventArgs&) { Accion(); });
-  botones(1).On(forms::Event::Click, [this](forms::EventArgs&) { Salir(); });
-  Grid().On(forms::Event::DblClick, [this](forms::EventArgs&) { Accion(); });
-  Grid().On(forms::Event::RowColChange, [this](forms::EventArgs&) {
-    if (habilitada_ && !Vacia()) FilaElegida(rt::Trim(Columna(0)), rt::Trim(Columna(1)));
-  });
+void ListaDeclaraciones::CmdOpciones_Click(int index) {
+  if (index == kAccion) Accion();
+  else Salir();
+}
+
+void ListaDeclaraciones::grdContrib_RowColChange() {
+  if (habilitada_ && !Vacia()) FilaElegida(rt::Trim(Columna(0)), rt::Trim(Columna(1)));
 }
 
 bool ListaDeclaraciones::Vacia() const { return Datos().AtEnd(); }

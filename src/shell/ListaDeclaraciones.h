@@ -73,6 +73,8 @@ class ListaDeclaraciones : public forms::Form {
  private:
   // CmdOpciones(0) and a double-click on the grid.
   void Accion();
+  void CmdOpciones_Click(int index);
+  void grdContrib_RowColChange();
   Sql ConsultaLista() const;
 
   std::string_view select_, orden_;
