@@ -3,38 +3,14 @@
 
 #include <cstdio>
 
-#include "declaration/Frm917.h"
+#include "declaration/Ventanas.h"
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
 #include "platform/host/WindowRegistry.h"
 #include "platform/host/cWindows.h"
 #include "shell/Context.h"
-#include "shell/FrmConsist.h"
-#include "shell/FrmConsultas.h"
-#include "shell/FrmContAbrir.h"
-#include "shell/FrmContAbrirEnv.h"
 #include "shell/ModGen00.h"
-#include "shell/frmUbigeo.h"
-
-namespace {
-
-template <typename W>
-void Register(zev::shell::Context& ctx, const char* name) {
-  ctx.windows.Register(name, [](zev::shell::Context& c) { return std::make_unique<W>(c); });
-}
-
-// The windows the program has, by the names its code opens them with.
-void RegisterWindows(zev::shell::Context& ctx) {
-  using namespace zev::shell;
-  Register<FrmContAbrir>(ctx, "FrmContAbrir");
-  Register<FrmContAbrirEnv>(ctx, "FrmContAbrirEnv");
-  Register<FrmConsultas>(ctx, "FrmConsultas");
-  Register<frmUbigeo>(ctx, "frmUbigeo");
-  Register<FrmConsist>(ctx, "FrmConsist");
-  Register<zev::declaration::Frm917>(ctx, "Frm917");
-}
-
-}  // namespace
+#include "shell/Ventanas.h"
 
 int main(int argc, char** argv) {
   if (!zev::gui::DisplayNamed()) {
@@ -50,7 +26,8 @@ int main(int argc, char** argv) {
   zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
   const zev::rt::SystemClock clock;
   zev::shell::Context ctx(desktop, clock);
-  RegisterWindows(ctx);
+  zev::shell::RegistraVentanas(ctx);
+  zev::declaration::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();

@@ -121,9 +121,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void OptZona_Click(int index);
   void CmdZona1_Click();
   void TxtUbigeo_Change();
-  void AbreRegimenAmazonia();
-  void CierraRegimenAmazonia();
-  void RegistroPublico(bool abierto, bool vacia);
+  // Keeps the answer's text, applies its reactions, marks the change and computes the tax.
+  void RespondeAmazonia(std::string& respuesta, std::string_view par, int index);
 
   // ---- box-change handling, and the boxes as the computations see them (Frm917Calculos.cpp) ----
   void TxtValor_Change(int casilla);

@@ -29,6 +29,11 @@ class Factories {
  public:
   using Factory = std::function<std::unique_ptr<W>(Context&)>;
   void Register(std::string name, Factory make) { factories_[std::move(name)] = std::move(make); }
+  // A window class made with the context alone.
+  template <typename Window>
+  void Register(std::string name) {
+    Register(std::move(name), [](Context& c) { return std::make_unique<Window>(c); });
+  }
   bool Has(const std::string& name) const { return factories_.count(name) != 0; }
   // A new window of that name; null when no factory is registered for it.
   std::unique_ptr<W> Make(const std::string& name, Context& ctx) const {
@@ -52,6 +57,8 @@ using DialogFactories = Factories<DetailDialog>;
 struct Context {
   Context(forms::Desktop& desktop, const rt::Clock& clock) : desktop(desktop), clock(clock) {}
 
+  // ---- services ----
+
   forms::Desktop& desktop;
   const rt::Clock& clock;
   WindowFactories windows;
@@ -60,6 +67,13 @@ struct Context {
 
   // The family's utility object, one for the whole run.
   std::unique_ptr<family::ZEVUtil> oUtil;
+  db::Database dbDatos;
+  // How long the start-up waits for a database another program is writing.
+  std::chrono::milliseconds busyTimeout{5000};
+  // The main window, while it is loaded (its status bar shows the declaration at hand).
+  MDIFrm* mdi = nullptr;
+
+  // ---- program-wide values, named as the system names them ----
 
   // Declaration selected by the program.
   std::string sFormularioDecl;  // "0917"
@@ -73,13 +87,7 @@ struct Context {
   std::string sSysUser;
   std::string sHelpFile;     // sSysPath & "0917\" & "zevdecl.hlp"
 
-  db::Database dbDatos;
-  // How long the start-up waits for a database another program is writing.
-  std::chrono::milliseconds busyTimeout{5000};
-  // The main window, while it is loaded (its status bar shows the declaration at hand).
-  MDIFrm* mdi = nullptr;
-
-  // Values that the windows set and read (named as the system names them).
+  // Values that the windows set and read.
   std::int16_t iOpcionMenu = 0;
   bool bImportado = false;
   bool bImpHistorico = false;
@@ -91,15 +99,25 @@ struct Context {
   std::int16_t iEstadoGrabacion = 0;
   std::string sMensajeError;
   std::string sTasaRenta;
-  std::string sArchivoBalance;
   std::string sZonaUbigeo, sCodUbigeo;
-  std::string sRucNoDomic, sTipoDocNoDomic, sNumDocNoDomic, sBeneficiarioNoDomic, sPaisNoDomic,
-      sDireccionNoDomic, sSinRetNoDomic, sConRetNoDomic, sRetenidoNoDomic;
-  std::string sCuentaBalance;
-  std::string sDestino;
-  std::int16_t iNumArchivo = 0, iAncho = 0, iLinea = 0, iPagina = 0, iPosY = 0, iTotalHojas = 0;
-  std::int16_t iPagDesde = 0, iPagHasta = 0;
-  bool bRangoPaginas = false;
+
+  // The trial balance's file and account at hand.
+  struct Balance {
+    std::string sArchivoBalance;
+    std::string sCuentaBalance;
+  } balance;
+  // A non-domiciled beneficiary passed between its list and its dialog.
+  struct NoDomiciliado {
+    std::string sRucNoDomic, sTipoDocNoDomic, sNumDocNoDomic, sBeneficiarioNoDomic, sPaisNoDomic,
+        sDireccionNoDomic, sSinRetNoDomic, sConRetNoDomic, sRetenidoNoDomic;
+  } noDomiciliado;
+  // The printout in progress.
+  struct Impresion {
+    std::string sDestino;
+    std::int16_t iNumArchivo = 0, iAncho = 0, iLinea = 0, iPagina = 0, iPosY = 0, iTotalHojas = 0;
+    std::int16_t iPagDesde = 0, iPagHasta = 0;
+    bool bRangoPaginas = false;
+  } impresion;
 };
 
 }  // namespace zev::shell
