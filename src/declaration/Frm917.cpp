@@ -82,14 +82,6 @@ forms::TextBox& Frm917::Texto(std::string_view nombre, int index) const { return
 forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms::ComboBox>(nombre); }
 forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
 
-void Frm917::LimpiaPar(std::string_view nombre) {
-  for (int i : {0, 1}) Opcion(nombre, i).SetValue(false);
-}
-
-void Frm917::HabilitaPar(std::string_view nombre, bool habilitado) {
-  for (int i : {0, 1}) Opcion(nombre, i).SetEnabled(habilitado);
-}
-
 void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {
   forms::Control* c = Find(nombre, index);
   if (!c) throw rt::RuntimeError(rt::err::TypeMismatch, "No existe el control " + std::string(nombre));

@@ -145,9 +145,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   forms::TextBox& Texto(std::string_view nombre, int index = -1) const;
   forms::ComboBox& Lista(std::string_view nombre) const;
   forms::TabControl& Pestanas(std::string_view nombre) const;
-  // Clears both buttons of an option pair; no click runs.
-  void LimpiaPar(std::string_view nombre);
-  void HabilitaPar(std::string_view nombre, bool habilitado);
   void Habilita(std::string_view nombre, int index, bool habilitado);
 
   shell::Context& ctx_;
