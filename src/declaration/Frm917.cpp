@@ -146,9 +146,7 @@ void Frm917::FallaCarga(const rt::RuntimeError& e) {
 }
 
 void Frm917::MuestraError(const rt::RuntimeError& e, std::string_view antes) {
-  std::string texto = antes.empty() ? std::string() : std::string(antes) + "\n";
-  texto += "Error Número : " + std::to_string(e.Number()) + "\n" + e.Description();
-  ctx_.desktop.MsgBox(texto, forms::mb::Critical, Caption());
+  shell::ModFuncionesGenerales::MuestraError(ctx_, e, Caption(), antes);
 }
 
 void Frm917::LlenaListas() {

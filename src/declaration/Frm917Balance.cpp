@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "declaration/Frm917.h"
+#include "declaration/Sumas.h"
+#include "platform/database/SqlList.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -54,8 +57,7 @@ void Frm917::ReconstruyeBalance(const std::string& ruc) {
   const std::string origen =
       "SELECT * FROM " + clave.Tabla("F917BALANCE") + " WHERE " + clave.Condicion() + " and Codigo<>?";
 
-  std::string asignaciones;
-  for (const char* c : kMontos) asignaciones += (asignaciones.empty() ? "" : ", ") + std::string(c) + "=?";
+  const std::string asignaciones = db::List(kMontos, [](std::string_view c) { return std::string(c) + "=?"; });
   const std::string actualiza = "UPDATE TMPF917BALANCE SET " + asignaciones + " WHERE CODIGO = ?";
   // A stored account that the chart no longer has finds no row and is left out.
   for (const auto& guardada : db.Query(origen, valores)) {
@@ -68,9 +70,7 @@ void Frm917::ReconstruyeBalance(const std::string& ruc) {
 
 void Frm917::MuestraBalance() {
   EnlazaLista("dtaBalanceAPP", "SELECT * FROM TMPF917BALANCE ");
-  std::string sumas;
-  for (const char* c : kMontos) sumas += (sumas.empty() ? "" : " , ") + ("sum(val(" + std::string(c) + " & ''))");
-  const auto fila = ctx_.dbDatos.Query("SELECT " + sumas + " FROM TMPF917BALANCE").First();
+  const auto fila = ctx_.dbDatos.Query("SELECT " + Sumas(kMontos) + " FROM TMPF917BALANCE").First();
 
   // An empty working table has no totals; its footers and boxes show 0.
   std::array<double, std::size(kMontos)> totales{};

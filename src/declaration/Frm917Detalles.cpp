@@ -3,12 +3,16 @@
 // that show them, with the names their code columns show, and the annexes' totals.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "declaration/Frm917.h"
+#include "declaration/Sumas.h"
+#include "platform/database/SqlList.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
@@ -179,22 +183,16 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
 }
 
 std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
-  std::string columnas, marcas;
-  const auto agrega = [&](std::string_view nombre) {
-    columnas += (columnas.empty() ? "" : ", ") + std::string(nombre);
-    marcas += marcas.empty() ? "?" : ", ?";
-  };
-  for (const char* c : kClave) agrega(c);
-  for (const auto& c : columnasTema) agrega(c.nombre);
-  agrega(kCodigo);
-  return "INSERT INTO TMPF917" + std::string(t.nombre) + " (" + columnas + ") VALUES (" + marcas + ")";
+  std::vector<std::string_view> columnas(std::begin(kClave), std::end(kClave));
+  for (const auto& c : columnasTema) columnas.push_back(c.nombre);
+  columnas.push_back(kCodigo);
+  return "INSERT INTO TMPF917" + std::string(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
+         db::Marks(columnas.size()) + ")";
 }
 
 // The annex's totals in their boxes: "0" when it has no rows.
 void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const db::Params& clave) {
-  std::string sumas;
-  for (const auto& total : t.totales)
-    sumas += (sumas.empty() ? "" : " , ") + ("sum(val(" + std::string(total.columna) + " & ''))");
+  const std::string sumas = Sumas(t.totales | std::views::transform(&Total::columna));
   const auto fila = db.Query("SELECT " + sumas + " FROM TMPF917" + t.nombre + " " + kFiltro, clave).First();
   for (std::size_t i = 0; i < t.totales.size(); ++i) {
     const db::Value& suma = fila[i];

@@ -263,7 +263,7 @@ void QtDesktop::ReportError(const std::exception& error) {
 // ---- posted work -------------------------------------------------------------------------
 
 void QtDesktop::Post(std::function<void()> work) {
-  posted_.push_back(std::move(work));
+  posted_.Add(std::move(work));
   SchedulePosted();
 }
 
@@ -274,24 +274,16 @@ void QtDesktop::SchedulePosted() {
     runScheduled_ = false;
     // Run from the event loop, an error has no caller to go to.
     try {
-      RunPosted();
+      posted_.RunAll();
     } catch (const std::exception& error) {
-      if (!posted_.empty()) SchedulePosted();
+      if (!posted_.Empty()) SchedulePosted();
       ReportError(error);
     }
   });
 }
 
-void QtDesktop::RunPosted() {
-  while (!posted_.empty()) {
-    auto work = std::move(posted_.front());
-    posted_.pop_front();
-    work();
-  }
-}
-
 void QtDesktop::DoEvents() {
-  RunPosted();
+  posted_.RunAll();
   QCoreApplication::processEvents();
 }
 

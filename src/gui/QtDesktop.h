@@ -8,7 +8,6 @@
 // when the last window is hidden.
 #include <QObject>
 
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/Desktop.h"
+#include "platform/forms/PostedWork.h"
 
 class QEventLoop;
 class QPrinter;
@@ -75,7 +75,6 @@ class QtDesktop final : public forms::Desktop {
   void ReportError(const std::exception& error);
 
  private:
-  void RunPosted();
   void SchedulePosted();
   void Retire(const forms::Form& form);
   void ScheduleRelease();
@@ -87,7 +86,7 @@ class QtDesktop final : public forms::Desktop {
   std::unordered_map<const forms::Form*, std::unique_ptr<FormRenderer>> renderers_;
   std::vector<std::unique_ptr<FormRenderer>> retired_;
   std::unordered_map<const forms::Form*, QEventLoop*> modalLoops_;
-  std::deque<std::function<void()>> posted_;
+  forms::PostedWork posted_;
   bool runScheduled_ = false;
   bool releaseScheduled_ = false;
   int actions_ = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <iterator>
 
+#include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
 namespace zev::installer {
@@ -128,15 +129,14 @@ const std::vector<ScheduleKey>& ScheduleKeys() {
 }
 
 std::string CreateStatement(const TableDef& table) {
-  std::string list;
-  for (const auto& [name, type] : table.columns)
-    list += (list.empty() ? "" : ", ") + std::string(name) + " " + std::string(type);
+  const std::string list = db::List(table.columns, [](const auto& column) {
+    return std::string(column.first) + " " + std::string(column.second);
+  });
   return "CREATE TABLE " + table.name + " (" + list + ")";
 }
 
 std::string KeyStatement(std::string_view table, std::span<const std::string_view> columns) {
-  std::string list;
-  for (const auto& c : columns) list += (list.empty() ? "[" : ",[") + std::string(c) + "]";
+  const std::string list = db::List(columns, [](std::string_view c) { return "[" + std::string(c) + "]"; }, ",");
   return "ALTER TABLE " + std::string(table) + " ADD CONSTRAINT PK_" + std::string(table) + " PRIMARY KEY (" +
          list + ")";
 }

@@ -9,20 +9,16 @@
 namespace zev::installer {
 namespace {
 
-constexpr int kFields = 13;
+constexpr std::size_t kFields = 13;
 
+// Thirteen fields each ended by "|" make fourteen pieces; what follows the thirteenth "|" is
+// not read.
 std::vector<std::string> SplitFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (fields.size() < kFields) {
-    const auto bar = line.find('|', start);
-    if (bar == std::string_view::npos)
-      throw rt::RuntimeError(rt::err::InvalidCall, "no tiene los " + std::to_string(kFields) +
-                                                       " campos terminados en \"|\"");
-    fields.emplace_back(line.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return fields;
+  const auto pieces = rt::Split(line, '|');
+  if (pieces.size() <= kFields)
+    throw rt::RuntimeError(rt::err::InvalidCall, "no tiene los " + std::to_string(kFields) +
+                                                     " campos terminados en \"|\"");
+  return std::vector<std::string>(pieces.begin(), pieces.begin() + kFields);
 }
 
 double Number(const std::vector<std::string>& fields, int field) {

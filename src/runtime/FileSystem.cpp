@@ -89,13 +89,8 @@ fs::path NativePath(std::string_view systemPath) {
   std::replace(text.begin(), text.end(), '\\', '/');
   fs::path out = !text.empty() && text.front() == '/' ? fs::path("/") : fs::path();
   bool found = true;  // once a component is missing, the rest is kept as written
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    auto next = text.find('/', pos);
-    if (next == std::string::npos) next = text.size();
-    const std::string_view name(text.data() + pos, next - pos);
-    pos = next + 1;
-    if (name.empty()) continue;  // doubled separator
+  for (const auto name : Split(text, '/')) {
+    if (name.empty()) continue;  // a leading, doubled or trailing separator
     if (found && !Exists(out / name)) {
       if (const auto match = CaseMatch(out, name)) {
         out /= *match;

@@ -74,10 +74,15 @@ bool EjecutaSQL(Context& ctx, std::string_view sql, const db::Params& params) {
     ctx.dbDatos.Execute(sql, params);
     return true;
   } catch (const rt::RuntimeError& e) {
-    ctx.desktop.MsgBox("Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(), forms::mb::Critical,
-                       "Error al Ejecutar Sentencia SQL");
+    MuestraError(ctx, e, "Error al Ejecutar Sentencia SQL");
     return false;
   }
+}
+
+void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes) {
+  const std::string linea = antes.empty() ? std::string() : std::string(antes) + "\n";
+  ctx.desktop.MsgBox(linea + "Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(),
+                     forms::mb::Critical, titulo);
 }
 
 void EnviaTecla(forms::Form& form, std::string_view keys) {

@@ -57,6 +57,8 @@ TEST_F(SendingTableTest, ABadLineNamesTheFileTheLineAndTheField) {
   const Case cases[] = {
       {"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|", rt::err::InvalidCall,
        "no tiene los 13 campos terminados en \"|\""},
+      {"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5", rt::err::InvalidCall,
+       "no tiene los 13 campos terminados en \"|\""},
       {"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|dos|4|3|0|0|5|", rt::err::TypeMismatch,
        "el campo 8 no es un número: \"dos\""},
       {"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2||3|0|0|5|", rt::err::TypeMismatch,

@@ -87,6 +87,28 @@ TEST_F(ProceduresTest, EjecutaSqlReportsAndAnswers) {
   EXPECT_EQ(m.Icon(), forms::mb::Critical);
 }
 
+TEST_F(ProceduresTest, MuestraErrorPutsTheNumberAndDescriptionAfterTheLineBefore) {
+  struct Case {
+    const char* titulo;
+    const char* antes;
+    const char* texto;
+  };
+  const Case cases[] = {
+      {"Error al Ejecutar Sentencia SQL", "", "Error Número : 3022\nClave duplicada."},
+      {"917 Declaración", "No se pudo cargar la declaración.",
+       "No se pudo cargar la declaración.\nError Número : 3022\nClave duplicada."},
+      {"", "Dos\nlíneas", "Dos\nlíneas\nError Número : 3022\nClave duplicada."},
+  };
+  const rt::RuntimeError error(3022, "Clave duplicada.");
+  for (const auto& c : cases) {
+    desktop.Answer(forms::MsgResult::OK, c.texto);
+    ModFuncionesGenerales::MuestraError(ctx, error, c.titulo, c.antes);
+    const auto& m = desktop.Messages().back();
+    EXPECT_EQ(m.title, c.titulo) << c.texto;
+    EXPECT_EQ(m.style, forms::mb::Critical) << c.texto;
+  }
+}
+
 TEST(Procedures, SmallHelpers) {
   const std::tuple<const char*, const char*, int> last[] = {
       {"a|b|c", "|", 4}, {"abc", "|", 0}, {"", "|", 0}, {"ñ|ñ|", "|", 4}, {"a||", "||", 0}};

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/database/Internal.h"
+#include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
 namespace zev::db {
@@ -36,10 +37,8 @@ std::vector<ColumnDef> DeclaredColumns(Database& db, std::string_view table) {
 // ---- rule triggers ---------------------------------------------------------------------
 
 std::string Rule(int number, std::string_view table, std::string_view column, const std::string& when) {
-  std::string tag = "zev:" + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);
-  std::string escaped;
-  for (char c : tag) escaped += c == '\'' ? std::string("''") : std::string(1, c);
-  return " WHEN " + when + " THEN RAISE(ABORT, '" + escaped + "')";
+  const std::string tag = "zev:" + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);
+  return " WHEN " + when + " THEN RAISE(ABORT, '" + rt::Replace(tag, "'", "''") + "')";
 }
 
 std::string IntegerRule(std::string_view table, const ColumnDef& c, long long low, long long high) {
@@ -291,13 +290,8 @@ std::optional<PrimaryKey> Database::Key(std::string_view table) {
   const auto row = Query("SELECT nombre, columnas FROM zev_keys WHERE tabla=?", {std::string(table)});
   if (row.Empty()) return std::nullopt;
   PrimaryKey key{row.First()[0].Text(), {}};
-  std::string list = row.First()[1].Text();
-  for (std::size_t start = 0; start <= list.size();) {
-    const auto comma = list.find(',', start);
-    key.columns.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  const std::string list = row.First()[1].Text();
+  for (const auto column : rt::Split(list, ',')) key.columns.emplace_back(column);
   return key;
 }
 
@@ -307,10 +301,9 @@ void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>&
   if (columns.empty()) throw JetError(jet::SyntaxError, "una tabla necesita al menos un campo");
   Transaction unit(*this);
   ExecPlain(impl.db.get(), kCatalog);
-  std::string sql = "CREATE TABLE " + Quote(table) + " (";
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    sql += (i ? ", " : "") + Quote(columns[i].name) + " " + DeclaredType(columns[i]);
-  ExecPlain(impl.db.get(), sql + ")");
+  const std::string list =
+      List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
+  ExecPlain(impl.db.get(), "CREATE TABLE " + Quote(table) + " (" + list + ")");
   for (const auto& c : columns)
     if (IsTextual(c.type))
       Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)",
@@ -337,15 +330,14 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
   if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
   if (Key(table)) throw JetError(jet::PrimaryKeyExists, table);
   const auto columns = Columns(table);
-  std::string list, quoted, anyNull;
-  for (const auto& k : key.columns) {
+  for (const auto& k : key.columns)
     if (std::none_of(columns.begin(), columns.end(), [&](const ColumnDef& c) { return Upper(c.name) == Upper(k); }))
       throw JetError(jet::ItemNotFound, k);
-    list += (list.empty() ? "" : ",") + k;
-    quoted += (quoted.empty() ? "" : ",") + Quote(k);
-    anyNull += (anyNull.empty() ? "" : " OR ") + Quote(k) + " IS NULL";
-  }
   if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
+  // The catalogue keeps the names as given, joined by bare commas: Key reads them back so.
+  const std::string list = List(key.columns, ",");
+  const std::string quoted = List(key.columns, Quote, ",");
+  const std::string anyNull = List(key.columns, [](std::string_view k) { return Quote(k) + " IS NULL"; }, " OR ");
   if (!Query("SELECT 1 FROM " + Quote(table) + " WHERE " + anyNull + " LIMIT 1").Empty())
     throw JetError(jet::NullInKey, std::string(table));
   Transaction unit(*this);

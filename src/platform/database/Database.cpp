@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/database/Internal.h"
+#include "platform/database/SqlList.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Text.h"
 
@@ -90,14 +91,7 @@ void ExecPlain(sqlite3* db, const std::string& sql) {
   if (ExecRetrying(db, sql) != SQLITE_OK) throw SqliteError(db, sqlite3_extended_errcode(db));
 }
 
-std::string Quote(std::string_view identifier) {
-  std::string out = "\"";
-  for (char c : identifier) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
+std::string Quote(std::string_view identifier) { return "\"" + rt::Replace(identifier, "\"", "\"\"") + "\""; }
 
 // ---- values ----------------------------------------------------------------------------
 
@@ -236,20 +230,18 @@ void Dynaset::Update() {
     std::string sql;
     Params params;
     if (rowids_[r] == 0) {
-      std::string names, marks;
-      for (const auto& f : *fields_) {
-        names += (names.empty() ? "" : ",") + Quote(f.name);
-        marks += marks.empty() ? "?" : ",?";
-      }
-      sql = "INSERT INTO " + Quote(table_) + " (" + names + ") VALUES (" + marks + ")";
+      const std::string names = List(*fields_, [](const Field& f) { return Quote(f.name); }, ",");
+      sql = "INSERT INTO " + Quote(table_) + " (" + names + ") VALUES (" + Marks(fields_->size(), ",") + ")";
       params = now;
     } else {
+      std::vector<std::string_view> changed;
       for (std::size_t c = 0; c < now.size(); ++c) {
         if (now[c] == original_[r][c]) continue;
-        sql += (sql.empty() ? "" : ",") + Quote((*fields_)[c].name) + "=?";
+        changed.push_back((*fields_)[c].name);
         params.push_back(now[c]);
       }
-      sql = "UPDATE " + Quote(table_) + " SET " + sql + " WHERE rowid=?";
+      sql = "UPDATE " + Quote(table_) + " SET " +
+            List(changed, [](std::string_view name) { return Quote(name) + "=?"; }, ",") + " WHERE rowid=?";
       params.emplace_back(static_cast<long long>(rowids_[r]));
     }
     sqlite3_stmt* stmt = Prepare(impl, sql);

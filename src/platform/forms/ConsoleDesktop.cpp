@@ -58,12 +58,4 @@ std::optional<std::string> ConsoleDesktop::ChooseFolder(std::string_view title, 
 
 void ConsoleDesktop::ShowHelp(std::string_view file, int, int) { NoDisplay(file); }
 
-void ConsoleDesktop::DoEvents() {
-  while (!posted_.empty()) {
-    auto work = std::move(posted_.front());
-    posted_.pop_front();
-    work();
-  }
-}
-
 }  // namespace zev::forms

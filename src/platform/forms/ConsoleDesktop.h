@@ -3,11 +3,11 @@
 // message box is written to standard error as "title: text" and answered with its default
 // button, since nobody is there to choose; what needs a window (forms, input, file choosers,
 // help) says that no display is available and is answered as cancelled.
-#include <deque>
 #include <functional>
 #include <iosfwd>
 
 #include "platform/forms/Desktop.h"
+#include "platform/forms/PostedWork.h"
 #include "platform/printer/RecordingCanvas.h"
 
 namespace zev::forms {
@@ -32,15 +32,15 @@ class ConsoleDesktop final : public Desktop {
   // Pages drawn here reach no printer.
   printer::Canvas& Printer() override { return printer_; }
   int AverageCharWidth() const override { return kAverageCharWidth; }
-  void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
-  void DoEvents() override;
+  void Post(std::function<void()> work) override { posted_.Add(std::move(work)); }
+  void DoEvents() override { posted_.RunAll(); }
 
  private:
   static constexpr int kAverageCharWidth = 6;
   void NoDisplay(std::string_view what);
 
   std::ostream& out_;
-  std::deque<std::function<void()>> posted_;
+  PostedWork posted_;
   MousePointer pointer_ = MousePointer::Default;
   printer::RecordingCanvas printer_;
 };

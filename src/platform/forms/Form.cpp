@@ -9,19 +9,6 @@ namespace zev::forms {
 
 namespace {
 
-std::vector<std::string_view> Pieces(const char* text) {
-  std::vector<std::string_view> out;
-  if (!text) return out;
-  std::string_view s(text);
-  for (std::size_t start = 0;;) {
-    const auto bar = s.find('|', start);
-    out.push_back(s.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) break;
-    start = bar + 1;
-  }
-  return out;
-}
-
 // The controls the window model makes itself.
 std::unique_ptr<Control> MakeOwn(Form& f, const ControlSpec& s) {
   std::string name = s.name;
@@ -54,7 +41,8 @@ std::unique_ptr<Control> MakeOwn(Form& f, const ControlSpec& s) {
 
 // The design properties of a spec that its kind has.
 void Apply(Control& c, const ControlSpec& s) {
-  const auto caption = Pieces(s.caption);
+  // No caption at all is no piece, not one empty piece: a tab strip keeps its default tab.
+  const auto caption = s.caption ? rt::Split(s.caption, '|') : std::vector<std::string_view>{};
   const std::string first = caption.empty() ? std::string() : std::string(caption.front());
   if (auto* l = dynamic_cast<Label*>(&c)) {
     l->SetCaption(first);

@@ -75,12 +75,4 @@ void ScriptedDesktop::ShowHelp(std::string_view file, int command, int context) 
   help_.push_back(std::string(file) + "|" + std::to_string(command) + "|" + std::to_string(context));
 }
 
-void ScriptedDesktop::DoEvents() {
-  while (!posted_.empty()) {
-    auto work = std::move(posted_.front());
-    posted_.pop_front();
-    work();
-  }
-}
-
 }  // namespace zev::forms

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/Desktop.h"
+#include "platform/forms/PostedWork.h"
 #include "platform/printer/RecordingCanvas.h"
 
 namespace zev::forms {
@@ -63,8 +64,8 @@ class ScriptedDesktop : public Desktop {
   void ShowHelp(std::string_view file, int command, int context) override;
   printer::Canvas& Printer() override { return printer_; }
   int AverageCharWidth() const override { return 6; }
-  void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
-  void DoEvents() override;
+  void Post(std::function<void()> work) override { posted_.Add(std::move(work)); }
+  void DoEvents() override { posted_.RunAll(); }
 
  private:
   struct Expected {
@@ -75,7 +76,7 @@ class ScriptedDesktop : public Desktop {
   std::deque<std::pair<std::string, Script>> scripts_;
   std::deque<std::optional<std::string>> inputs_;
   std::deque<std::optional<std::string>> files_;
-  std::deque<std::function<void()>> posted_;
+  PostedWork posted_;
   std::vector<Message> messages_;
   std::vector<std::string> shown_;
   std::vector<std::string> help_;

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/PostedWork.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
 #include "support/TempFolder.h"
@@ -349,6 +351,71 @@ TEST_F(GridTest, MovingThroughTheRecords) {
   rows_.Set({});
   EXPECT_EQ(rows_.AbsolutePosition(), -1);
   EXPECT_TRUE(rows_.AtEnd());
+}
+
+// Posted work runs first posted, first run, with what it posts in turn; work that throws
+// leaves the rest for the next run.
+TEST(PostedWorkTest, OrderAndWhatAFailureLeaves) {
+  PostedWork posted;
+  std::vector<std::string> ran;
+  posted.Add([&] {
+    ran.push_back("a");
+    posted.Add([&] { ran.push_back("a2"); });
+  });
+  posted.Add([&] { ran.push_back("b"); });
+  posted.RunAll();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "a2"}));
+  EXPECT_TRUE(posted.Empty());
+
+  ran.clear();
+  posted.Add([] { throw std::runtime_error("falla"); });
+  posted.Add([&] { ran.push_back("c"); });
+  EXPECT_THROW(posted.RunAll(), std::runtime_error);
+  EXPECT_TRUE(ran.empty());
+  EXPECT_FALSE(posted.Empty());
+  posted.RunAll();
+  EXPECT_EQ(ran, (std::vector<std::string>{"c"}));
+}
+
+// A design's caption is cut at each "|" into list items, tab captions and toolbar buttons (an
+// empty piece is a separator). No caption is no piece: a tab strip keeps its default tab.
+TEST(DesignCaptionTest, ThePiecesOfACaption) {
+  struct Case {
+    Kind kind;
+    const char* caption;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {Kind::ComboBox, "00 NINGUNO||02 CREDITO|", {"00 NINGUNO", "", "02 CREDITO", ""}},
+      {Kind::ComboBox, nullptr, {}},
+      {Kind::ListBox, "Año|Mes", {"Año", "Mes"}},
+      {Kind::ListBox, "", {""}},
+      {Kind::TabControl, "&Uno|&Dos|", {"&Uno", "&Dos", ""}},
+      {Kind::TabControl, "", {""}},
+      {Kind::TabControl, nullptr, {"Tab 0"}},
+      {Kind::Toolbar, "Nuevo||Salir", {"Nuevo", "", "Salir"}},
+      {Kind::Toolbar, nullptr, {}},
+  };
+  ScriptedDesktop desktop;
+  for (const auto& c : cases) {
+    Form form(desktop, "frmPiezas");
+    const ControlSpec design[] = {{.kind = c.kind, .name = "ctl", .caption = c.caption}};
+    form.Build(design);
+    const Control& ctl = *form.Find("ctl");
+    std::vector<std::string> pieces;
+    if (const auto* list = dynamic_cast<const ListControl*>(&ctl))
+      for (int i = 0; i < list->ListCount(); ++i) pieces.push_back(list->List(i));
+    if (const auto* tabs = dynamic_cast<const TabControl*>(&ctl))
+      for (int i = 0; i < tabs->Tabs(); ++i) pieces.push_back(tabs->TabCaption(i));
+    if (const auto* bar = dynamic_cast<const Toolbar*>(&ctl)) {
+      for (int i = 1; i <= bar->ButtonCount(); ++i) {
+        const auto& button = bar->ButtonAt(i);
+        EXPECT_EQ(button.style == Toolbar::Style::Separator, button.caption.empty()) << i;
+        pieces.push_back(button.caption);
+      }
+    }
+    EXPECT_EQ(pieces, c.pieces) << (c.caption ? c.caption : "(none)");
+  }
 }
 
 // The window model declares the data control but cannot make one: a design that holds one
