@@ -14,12 +14,7 @@ using forms::Node;
 using namespace forms::tree;
 using forms::kForm;
 
-constexpr forms::FormSpec kVentana{.caption = "Consultas",
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false};
+constexpr forms::FormSpec kVentana = forms::FixedDialog("Consultas");
 
 constexpr Node kArbol[] = {
     Data(kForm, "Dta1"),

@@ -16,13 +16,7 @@ using forms::Inside;
 using forms::kForm;
 
 // The caller gives the caption, the frame's and the action's.
-constexpr forms::FormSpec kVentana{.width = 9195,
-                                   .height = 4530,
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false};
+constexpr forms::FormSpec kVentana = forms::FixedDialog(nullptr, 9195, 4530);
 
 constexpr Node kArbol[] = {
     forms::tree::Frame(kForm, "Frame1", -1).At(120, 60, 8835, 3330),

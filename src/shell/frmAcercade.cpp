@@ -19,15 +19,12 @@ constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 constexpr std::uint32_t kDarkRed = 0x000080;
 constexpr std::uint32_t kDarkBlue = 0x800000;
 
-constexpr forms::FormSpec kVentana{.caption = "Acerca de Quorvel ",
-                                   .width = 5355,
-                                   .height = 4005,
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false,
-                                   .back = kLightGrey};
+constexpr forms::FormSpec Ventana() {
+  forms::FormSpec spec = forms::FixedDialog("Acerca de Quorvel ", 5355, 4005);
+  spec.back = kLightGrey;
+  return spec;
+}
+constexpr forms::FormSpec kVentana = Ventana();
 
 constexpr Node kArbol[] = {
     Fixed(Kind::Image, kForm, "imgLogo").At(480, 120, 4275, 1005),

@@ -223,6 +223,18 @@ struct FormSpec {
   std::uint32_t back = kKindColour;
 };
 
+// A fixed dialog without the window's boxes, kept off the task bar.
+constexpr FormSpec FixedDialog(const char* caption = nullptr, int width = 0, int height = 0) {
+  return {.caption = caption,
+          .width = width,
+          .height = height,
+          .border = BorderStyle::FixedDialog,
+          .controlBox = false,
+          .minButton = false,
+          .maxButton = false,
+          .showInTaskbar = false};
+}
+
 // One control of the tree spread out.
 struct Item {
   ControlSpec spec;  // its texts point into the tree or into the Spread that made it
