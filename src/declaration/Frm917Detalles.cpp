@@ -192,7 +192,9 @@ std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
 
 // The annex's totals in their boxes: "0" when it has no rows.
 void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const db::Params& clave) {
-  const std::string sumas = Sumas(t.totales | std::views::transform(&Total::columna));
+  std::vector<std::string_view> columnas;
+  for (const auto& total : t.totales) columnas.emplace_back(total.columna);
+  const std::string sumas = Sumas(columnas);
   const auto fila = db.Query("SELECT " + sumas + " FROM TMPF917" + t.nombre + " " + kFiltro, clave).First();
   for (std::size_t i = 0; i < t.totales.size(); ++i) {
     const db::Value& suma = fila[i];

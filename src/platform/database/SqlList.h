@@ -34,7 +34,9 @@ std::string List(const Items& items, std::string_view separator = ", ") {
 
 // `n` marks of bound values: "?, ?, ?".
 inline std::string Marks(std::size_t n, std::string_view separator = ", ") {
-  return List(std::views::iota(std::size_t{0}, n), [](std::size_t) { return std::string_view("?"); }, separator);
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) (out += i == 0 ? "" : separator) += '?';
+  return out;
 }
 
 }  // namespace zev::db

@@ -85,6 +85,16 @@ struct Node {
   bool multiLine = false;  // text boxes
   bool stretch = false;    // pictures: drawn to the control's size
 
+ private:
+  // Defined before its callers: a compiler may not see a later one in a constant expression.
+  template <typename T>
+  constexpr Node With(T Node::*field, T value) const {
+    Node n = *this;
+    n.*field = value;
+    return n;
+  }
+
+ public:
   constexpr Node Beside() const { return With(&Node::flow, Flow::Beside); }
   constexpr Node At(int l, int t, int w, int h) const {
     Node n = With(&Node::flow, Flow::Fixed);
@@ -114,13 +124,6 @@ struct Node {
   // A run of members beside a caption of its own: their numbers do not show.
   constexpr Node Bare() const { return With(&Node::numbered, false); }
 
- private:
-  template <typename T>
-  constexpr Node With(T Node::*field, T value) const {
-    Node n = *this;
-    n.*field = value;
-    return n;
-  }
 };
 
 // The nodes' makers, apart from the control classes some of them are named like.
