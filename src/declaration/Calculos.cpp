@@ -50,16 +50,16 @@ constexpr Paso kPasos128[] = {{C::Calcular506}, {C::Calcular128, 128}};
 constexpr Tramo k130[] = {{130, 130}};
 constexpr Paso kPasos130[] = {{C::Calcular506}, {C::Calcular130, 130}};
 constexpr Tramo k131[] = {{131, 131}};
-constexpr Paso kPasos131[] = {{C::Calcular131, 131}, {C::ReglaUsoSaldo}, {C::Manejador, 137},
+constexpr Paso kPasos131[] = {{C::Calcular131, 131}, {C::ReglaCasillasSaldo}, {C::Manejador, 137},
                               {C::Calcular505_138y139}, {C::Calcular146}};
 constexpr Tramo k137[] = {{137, 137}};
-constexpr Paso kPasos137[] = {{C::Regla137}};
+constexpr Paso kPasos137[] = {{C::ReglaUsoSaldo}};
 constexpr Tramo kSaldos[] = {{138, 139}, {505, 505}};
 constexpr Paso kPasosSaldos[] = {{C::Calcular146}};
 constexpr Tramo kUsoSaldo[] = {{140, 141}, {144, 145}};
-constexpr Paso kPasosUsoSaldo[] = {{C::ReglaUsoSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
+constexpr Paso kPasosUsoSaldo[] = {{C::ReglaCasillasSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
 constexpr Tramo k504[] = {{504, 504}};
-constexpr Paso kPasos504[] = {{C::Calcular506}, {C::ReglaUsoSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
+constexpr Paso kPasos504[] = {{C::Calcular506}, {C::ReglaCasillasSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
 constexpr Tramo k155[] = {{155, 155}};
 constexpr Paso kPasos155[] = {{C::Calcular157}, {C::Calcular158}};
 constexpr Tramo k156[] = {{156, 156}};
@@ -252,13 +252,14 @@ std::span<const int> CasillasConPasos() {
   return casillas;
 }
 
-void Ejecuta(Casillero& casillas, const Paso& paso) {
+void Ejecuta(Casillero& casillas, const Paso& paso, int casilla) {
   if (paso.calculo == Calculo::Manejador) return Propaga(casillas, paso.argumento);
-  if (const Computo* c = ComputoDe(paso.calculo)) c->funcion(casillas, paso.argumento);
+  if (const Computo* c = ComputoDe(paso.calculo)) return c->funcion(casillas, paso.argumento);
+  if (paso.calculo >= Calculo::ReglaArrastre) casillas.Regla(paso, casilla);
 }
 
 void Propaga(Casillero& casillas, int casilla) {
-  for (const Paso& paso : PasosDe(casilla)) Ejecuta(casillas, paso);
+  for (const Paso& paso : PasosDe(casilla)) Ejecuta(casillas, paso, casilla);
 }
 
 // Net income (106) or loss (107) of the year: exactly one of the pair carries the amount.

@@ -43,10 +43,10 @@ enum class Calculo : std::uint8_t {
   Calcular505_138y139,
   Calcular506,
   // The rules of single boxes that run in the same handling.
-  ReglaArrastre,      // the carry-forward question's frame
-  ReglaUsoSaldo,      // boxes 137, 141 and 145 opened or closed by the balance
-  Regla137,           // the use of the balance in favour
-  Manejador,          // the handling of another box (the argument), run from this one
+  ReglaArrastre,       // the carry-forward question's frame
+  ReglaCasillasSaldo,  // boxes 137, 141 and 145 opened or closed by the balance
+  ReglaUsoSaldo,       // the use of the balance in favour (box 137)
+  Manejador,           // the handling of another box (the argument), run from this one
   ReglaPago,          // the payment control's amount and type
   RucContador,        // box 208
   RucRepresentante,   // box 226
@@ -79,9 +79,9 @@ std::span<const Paso> PasosDe(int casilla);
 // Every box that has a row of the trigger table.
 std::span<const int> CasillasConPasos();
 
-// Runs one step on the boxes. A step whose computation or rule is still to be written runs
-// nothing; single-box rules are the form's and run only there.
-void Ejecuta(Casillero& casillas, const Paso& paso);
+// Runs one step of the handling of box `casilla`: a computation on the boxes, or a rule of a
+// single box, which the boxes' owner applies. A computation still to be written runs nothing.
+void Ejecuta(Casillero& casillas, const Paso& paso, int casilla = 0);
 // The computations a change of `casilla` runs, in the table's order.
 void Propaga(Casillero& casillas, int casilla);
 

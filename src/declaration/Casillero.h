@@ -16,6 +16,8 @@ using family::kParentesis;
 using family::kPlano;
 using family::Monto;
 
+struct Paso;
+
 // One row of the working monthly schedule.
 struct FilaActa {
   std::string per_pag, saluti, compen, otrcre, pago_r;
@@ -48,6 +50,10 @@ class Casillero {
   virtual std::string Periodo() const = 0;
   // The working schedule's rows of assistance type `tipo`, in the table's order.
   virtual std::vector<FilaActa> Acta(std::string_view tipo) const = 0;
+
+  // A rule of a single box (a question, a check, a display) in the handling of `casilla`:
+  // the form's own; boxes without a form apply none.
+  virtual void Regla(const Paso& /*paso*/, int /*casilla*/) {}
 
   double v(int casilla) const { return Monto(Lee(casilla)); }
   bool EnBlanco(int casilla) const { return Lee(casilla).empty(); }

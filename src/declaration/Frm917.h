@@ -139,6 +139,14 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   std::string Periodo() const override;
   std::vector<FilaActa> Acta(std::string_view tipo) const override;
 
+  // ---- the rules of single boxes (Frm917Reglas.cpp) ----
+  void Regla(const Paso& paso, int casilla) override;
+  // Asks which of two exclusive boxes keeps its value.
+  void ValidaExcluyentes(int casilla, int otra);
+  void RucContador();
+  void RucRepresentante();
+  void ReglaArrastre();
+
   // ---- controls ----
   forms::TextBox& TxtValor(int casilla) const { return cajas_(casilla); }
   forms::OptionButton& Opcion(std::string_view nombre, int index) const;
@@ -156,6 +164,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   // "S" or "N": whether the taxpayer picked for a new declaration may be registered.
   std::string sPuedeRegistrar;
   bool bBalanceConDatos = false;
+  // The box-108 assistant stored a loss balance in annex row 881, 882, 883 or 884.
+  bool bSaldo881 = false, bSaldo882 = false, bSaldo883 = false, bSaldo884 = false;
 
   Respuestas respuestas_;
   Frm917Carga carga_{*this, ctx_, respuestas_};

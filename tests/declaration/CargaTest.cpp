@@ -313,7 +313,9 @@ TEST_F(CargaTest, WhatTheRestorationEmptiesComesBackAsStored) {
 TEST_F(CargaTest, WithoutBoxRowsThePlainBoxesEmptyAndANullBankLeavesTheBankAsItWas) {
   Cabecera(db::Null{}, "  5566 ");
   antesDeCargar_ = [](Frm917& f) {
-    for (int n : CasillasPlanas()) Caja(f, n).SetText("999");
+    // One box of each exclusive pair, or filling it would ask which one keeps its value.
+    for (int n : CasillasPlanas())
+      if (n != 212 && n != 353 && n != 355) Caja(f, n).SetText("999");
   };
   Abre([&](Frm917& f) {
     for (int n : {100, 201, 300, 876, 877}) EXPECT_EQ(Caja(f, n).Text(), "") << n;

@@ -41,6 +41,13 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
       ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
   }
 
+  // Brings the tab pages that hold `c` to the front, as the user does before using it.
+  static forms::Control& Muestra(forms::Control& c) {
+    for (forms::Control* at = &c; at->Container(); at = at->Container())
+      if (auto* pestanas = dynamic_cast<forms::TabControl*>(at->Container())) pestanas->SetTab(at->ContainerTab());
+    return c;
+  }
+
   std::unique_ptr<shell::MDIFrm> mdi_;
   std::function<void(Frm917&)> antesDeCargar_;
 };

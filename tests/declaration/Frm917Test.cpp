@@ -56,12 +56,6 @@ class Frm917Test : public testing::DeclarationTest {
   static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
     return f.Get<forms::OptionButton>(par, i);
   }
-  // Brings the tab pages that hold `c` to the front, as the user does before using it.
-  static forms::Control& Muestra(forms::Control& c) {
-    for (forms::Control* at = &c; at->Container(); at = at->Container())
-      if (auto* pestanas = dynamic_cast<forms::TabControl*>(at->Container())) pestanas->SetTab(at->ContainerTab());
-    return c;
-  }
   const family::ZEVStatBar& Barra() const { return mdi_->StatusBar(); }
 
   // ---- rows ----
