@@ -1,10 +1,12 @@
 #pragma once
 // What the declaration knows of each of its boxes, kept in one table by box number: whether
 // the declaration stores it as a plain box row, the state its entry box is designed in, where
-// a stored value goes when a declaration is opened and how it is shown there, and what the
-// sent-copy locks and the ITF answer do with it.
+// a stored value goes when a declaration is opened and how it is shown there, what the
+// sent-copy locks and the ITF answer do with it, and the text that names it.
 #include <cstdint>
 #include <span>
+
+#include "declaration/Entrada.h"
 
 namespace zev::declaration {
 
@@ -68,6 +70,11 @@ struct Casilla {
   bool abiertaEnEnviada = false;  // a sent copy leaves it as it is: its annex shows the copy
   int itf = 0;                    // the place in which the ITF answer "No" empties it; 0 none
   Itf itfEstado = Itf::Ninguno;
+  // The text that names the box, exactly as the system writes it: the form's own label where
+  // it has one, else the printed declaration's; none where something else on the form names it.
+  const char* descripcion = nullptr;
+  Entrada entrada = {};
+  Anexo anexo = {};  // no key: not an annex box
 };
 
 inline constexpr int kUltimaCasilla = 999;

@@ -57,6 +57,11 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
   using forms::Event;
   static const forms::On<Frm917> kManejadores[] = {
       {"TxtValor", Event::Change, &Frm917::TxtValor_Change},
+      {"TxtValor", Event::GotFocus, &Frm917::TxtValor_GotFocus},
+      {"TxtValor", Event::LostFocus, &Frm917::TxtValor_LostFocus},
+      {"TxtValor", Event::KeyPress, &Frm917::TxtValor_KeyPress},
+      {"TxtValor", Event::KeyDown, &Frm917::TxtValor_KeyDown},
+      {"TxtValor", Event::MouseDown, &Frm917::TxtValor_MouseDown},
       {"TxtRazon", Event::Change, &Frm917::TxtRazon_Change},
       {"CmbRuc", Event::Click, &Frm917::CmbRuc_Click},
       {"CmbZona", Event::Click, &Frm917::CmbZona_Click},

@@ -139,6 +139,19 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   std::string Periodo() const override;
   std::vector<FilaActa> Acta(std::string_view tipo) const override;
 
+  // ---- typing in the boxes (Frm917Entrada.cpp) ----
+  void TxtValor_GotFocus(int casilla);
+  void TxtValor_LostFocus(int casilla);
+  void TxtValor_KeyPress(forms::EventArgs& a);
+  void TxtValor_KeyDown(forms::EventArgs& a);
+  void TxtValor_MouseDown(forms::EventArgs& a);
+  // Keeps or discards the key as the box takes keys; false ends the key's handling at once.
+  bool FiltraTecla(int casilla, int& tecla);
+  // Opens the box's dialog through the router and writes its result into the box.
+  void AbreAnexo(int casilla);
+  // The representative's number is as long as the chosen document type says; 8 without one.
+  int LimiteDelDocumento() const;
+
   // ---- the rules of single boxes (Frm917Reglas.cpp) ----
   void Regla(const Paso& paso, int casilla) override;
   // Asks which of two exclusive boxes keeps its value.

@@ -93,7 +93,9 @@ constexpr const char* kBox = "TxtValor";
 constexpr const char* kBoxNumber = "lblCasilla";
 constexpr const char* kBoxText = "lblTextoCasilla";
 
-// Entry boxes `first` to `last`, one a row, each with its number (and `text`) before it.
+// Entry boxes `first` to `last`, one a row, each with its number before it and, before that,
+// `text` or, on a row of its own, the box's description; kSinTexto keeps the room of a text.
+constexpr const char* kSinTexto = "";
 constexpr Node Boxes(In in, int first, int last, const char* text = nullptr, Flow flow = Flow::Row) {
   return {.kind = Kind::TextBox, .name = kBox, .index = first, .last = last, .in = in, .caption = text, .flow = flow};
 }
@@ -320,13 +322,15 @@ constexpr Node kTree[] = {
     Boxes(kLiabilities, 352, 356),
     Box(kLiabilities, 358),
     Frame(Page("SSTab3", 2), "frame1", 7, nullptr, Flow::Fill),
-    Boxes(kIncome, 461, 464),
-    Boxes(kIncome, 466, 473),
-    Boxes(kIncome, 475, 478),
-    Box(kIncome, 480),
-    Boxes(kIncome, 484, 487),
-    Boxes(kIncome, 489, 490),
-    Boxes(kIncome, 492, 493),
+    // Twenty-five descriptions beside their boxes need more than this page at the size the
+    // layout measures texts in: the income statement shows its boxes by number.
+    Boxes(kIncome, 461, 464, kSinTexto),
+    Boxes(kIncome, 466, 473, kSinTexto),
+    Boxes(kIncome, 475, 478, kSinTexto),
+    Box(kIncome, 480, kSinTexto),
+    Boxes(kIncome, 484, 487, kSinTexto),
+    Boxes(kIncome, 489, 490, kSinTexto),
+    Boxes(kIncome, 492, 493, kSinTexto),
     Frame(Page("SSTab3", 3), "Frame31", -1, nullptr, Flow::Fill),
     Data(kTrial, "dtaBalanceAPP"),
     Table(kTrial, "grdBalanceAPP"),
@@ -356,16 +360,12 @@ constexpr Node kTree[] = {
 
     // Income tax.
     Frame(Page("SSTab1", 2), "frame1", 2, nullptr, Flow::Fill),
-    Box(kTax, 100, "Utilidad antes de adiciones y deducciones"),
-    Box(kTax, 101, "Pérdida antes de adiciones y deducciones"),
-    Box(kTax, 103, "Adiciones para determinar la renta imponible"),
-    Box(kTax, 105, "Deducciones para determinar la renta imponible"),
-    Boxes(kTax, 106, 107),
-    Box(kTax, 108, "Pérdida netas compensables de ejercicios anteriores"),
-    Box(kTax, 150, "Inversión en la amazonía"),
-    Box(kTax, 110),
-    Box(kTax, 111, "Saldo de pérdidas no compensadas"),
-    Box(kTax, 113, "TOTAL IMPUESTO A LA RENTA"),
+    Boxes(kTax, 100, 101),
+    Box(kTax, 103),
+    Boxes(kTax, 105, 108),
+    Box(kTax, 150),
+    Boxes(kTax, 110, 111),
+    Box(kTax, 113),
     Frame(kTax, "FrameArrastre2005", -1),
     Text(Inside("FrameArrastre2005"), "Label1", 26, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2005"),
     Pair(Inside("FrameArrastre2005"), "OptArrastre2005", "A|B", Flow::Beside).Chosen(0),
@@ -392,19 +392,19 @@ constexpr Node kTree[] = {
         .Wide(kDebtText - 1460),
     Box(kDebt, 137, nullptr, Flow::Beside),
     Box(kDebt, 138).Wide(kDebtText),
-    Box(kDebt, 139, "A FAVOR DEL FISCO").Wide(kDebtText),
+    Box(kDebt, 139).Wide(kDebtText),
     Box(kDebt, 161, nullptr, Flow::Beside),
-    Box(kDebt, 505, "TOTAL DEUDA TRIBUTARIA").Wide(kDebtText),
+    Box(kDebt, 505).Wide(kDebtText),
     Box(kDebt, 565, nullptr, Flow::Beside),
     Box(kDebt, 140).Wide(kDebtText),
-    Box(kDebt, 141, "Saldo a favor del exportador").Wide(kDebtText),
-    Box(kDebt, 144, "Pagos realizados con anterioridad a la presentación de este form.").Wide(kDebtText),
+    Box(kDebt, 141).Wide(kDebtText),
+    Box(kDebt, 144).Wide(kDebtText),
     Box(kDebt, 163, nullptr, Flow::Beside),
-    Box(kDebt, 145, "Interés moratorio").Wide(kDebtText),
+    Box(kDebt, 145).Wide(kDebtText),
     Box(kDebt, 164, nullptr, Flow::Beside),
-    Box(kDebt, 146, "SALDO DE LA DEUDA TRIBUTARIA").Wide(kDebtText),
+    Box(kDebt, 146).Wide(kDebtText),
     Box(kDebt, 165, nullptr, Flow::Beside),
-    Box(kDebt, 180, "IMPORTE A PAGAR").Wide(kDebtText),
+    Box(kDebt, 180).Wide(kDebtText),
     Box(kDebt, 181, nullptr, Flow::Beside),
 
     // Complementary information.
@@ -534,13 +534,7 @@ constexpr Node kTree[] = {
 
     // The ITF.
     Frame(Page("SSTab1", 6), "Frame30", -1, "Impuesto a las Transacciones Financieras", Flow::Fill),
-    Box(kItf, 155, "Monto total de pagos realizados en el ejercicio gravable"),
-    Box(kItf, 156, "Monto de pagos realiz. en el ejercicio gravable - utilizando dinero en efectivo o Medios de Pago"),
-    Box(kItf, 157, "Pagos efectuados sin utilizar dinero en efectivo ni medios de pagos"),
-    Box(kItf, 158, "15% sobre el total de pagos realizados en el ejercicio gravable  (15% de la Cas 155)"),
-    Box(kItf, 159,
-        "Base Imponible - Alícuota del Ejercicio - Exceso del 15% del Total de Pagos  (Cas 157 - Cas158)"),
-    Box(kItf, 160, "ITF - Impuesto a Pagar - Base Imponible x  0.08 % x 2"),
+    Boxes(kItf, 155, 160),
 
     // The help line and the commands at the foot of the form.
     Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda),
@@ -562,10 +556,15 @@ constexpr ValueSpec kYesNo[] = {{"1", "SI"}, {"0", "NO"}};
 constexpr ValueSpec kCubicCentimetres[] = {
     {"A2", "De 1,051 a 1,500 cc."}, {"A3", "De 1,501 a 2,000 cc."}, {"A4", "Mas de 2,000 cc."}};
 
+// A column that keys the row: read by its field, never shown, so no field name reads as a caption.
+constexpr ColumnSpec Key(const char* field) { return {.caption = "", .field = field, .visible = false}; }
+// The declaration's key at the head of a topic's rows.
+constexpr ColumnSpec kDeclarationKey[] = {Key("tip_doc_d"), Key("Doc_id_d"), Key("Periodo"), Key("Formulario")};
+
 constexpr ColumnSpec kRentalColumns[] = {
-    {"tip_doc_d"},
-    {"doc_id_d"},
-    {"periodo"},
+    Key("tip_doc_d"),
+    Key("doc_id_d"),
+    Key("periodo"),
     {"Apellidos y nombres, denominación o razón social del que le alquila  o sub-alquila los bienes",
      "des_nom_razon"},
     {"Tipo de Documento", "tipo_doc"},
@@ -573,10 +572,6 @@ constexpr ColumnSpec kRentalColumns[] = {
     {"Monto  anual del alquiler (S/.)", "mto_alquiler", kAmount},
 };
 constexpr ColumnSpec kShrinkageColumns[] = {
-    {"tip_doc_d"},
-    {"Doc_id_d"},
-    {"Periodo"},
-    {"Formulario"},
     {"Informe Técnico Elaborado por ", "ind_inf_tecnico"},
     {"Número de Informe Técnico", "num_inf_tecnico"},
     {"Fecha de Informe Técnico", "fec_inf_tecnico"},
@@ -587,11 +582,7 @@ constexpr ColumnSpec kShrinkageColumns[] = {
     {"Importe de la Merma en S/. ", "mto_merma", kAmount},
 };
 constexpr ColumnSpec kImpairmentColumns[] = {
-    {"tip_doc_d"},
-    {"Doc_id_d"},
-    {"Periodo"},
-    {"Formulario"},
-    {"num_corr_desm"},
+    Key("num_corr_desm"),
     {"Destrucción efectuada ante", "ind_destruccion"},
     {"Tipo Documento", "tip_documento"},
     {"Número Documento", "num_documento"},
@@ -602,10 +593,6 @@ constexpr ColumnSpec kImpairmentColumns[] = {
     {"Importe del Desmedro en S/. ", "mto_desmedro", kAmount},
 };
 constexpr ColumnSpec kRoyaltyColumns[] = {
-    {"tip_doc_d"},
-    {"Doc_id_d"},
-    {"Periodo"},
-    {"Formulario"},
     {"Fecha de Contrato", "fec_contrato"},
     {"Tipo Doc.", "tip_documento"},
     {"Número Documento", "num_documento"},
@@ -613,11 +600,7 @@ constexpr ColumnSpec kRoyaltyColumns[] = {
     {"Monto Devengado (S/.)", "mto_regalia", kAmount},
 };
 constexpr ColumnSpec kLossColumns[] = {
-    {"tip_doc_d"},
-    {"Doc_id_d"},
-    {"Periodo"},
-    {"Formulario"},
-    {"num_corr_perd"},
+    Key("num_corr_perd"),
     {"Fecha de la Pérdida Extraordinaria", "fec_perd_extra"},
     {"¿La Pérdida está cubierta por indemnizaciones o seguros?", "ind_perd_cub", nullptr, kYesNo},
     {"¿Es inútil ejercitar acción judicial por el hecho delictuoso?", "ind_hech_inut", nullptr, kYesNo},
@@ -627,8 +610,9 @@ constexpr ColumnSpec kLossColumns[] = {
     {"Monto Pérdida por Caso Fortuito o Fuerza Mayor", "mto_caso_fort", kAmount},
     {"Monto por Delitos Cometidos por Dependientes o Terceros", "mto_del_comet", kAmount},
 };
+// The declaration's key, the operation's kind and its contract: the two operation grids' head.
 constexpr ColumnSpec kOperationKeyColumns[] = {
-    {"tip_doc_d"}, {"Doc_id_d"}, {"Periodo"}, {"Formulario"}, {"ind_tipo_oper"}, {"correl_cont"},
+    Key("tip_doc_d"), Key("Doc_id_d"), Key("Periodo"), Key("Formulario"), Key("ind_tipo_oper"), Key("correl_cont"),
 };
 constexpr ColumnSpec kAdministratorColumns[] = {
     {"Tipo de Documento del Administrador", "tip_documento"},
@@ -645,10 +629,6 @@ constexpr ColumnSpec kContractColumns[] = {
     {"Plazo de Duración (Años)", "plazo_durac", kAmount},
 };
 constexpr ColumnSpec kDistributionColumns[] = {
-    {"Tip_doc_d"},
-    {"Doc_id_d"},
-    {"Periodo"},
-    {"Formulario"},
     {"Tipo de Documento", "tipo_doc"},
     {"Número de Documento", "nro_doc"},
     {"Nombres o Razón Social", "des_nom_razon"},
@@ -687,12 +667,12 @@ constexpr ColumnSpec kVehicleColumns[] = {
     {"Porcentaje de Depreciación Acumulado", "por_deprec", "###.00"},
 };
 constexpr ColumnSpec kMiningHead[] = {
-    {"nro_anexo"},
+    Key("nro_anexo"),
     {"Nro. Código de Concesión o U.E.A.", "nro_concesion"},
     {"Nombre de la Concesión o U.E.A.", "des_activ_rel"},
 };
 constexpr ColumnSpec kHydrocarbonHead[] = {
-    {"nro_anexo"},
+    Key("nro_anexo"),
     {"N°de Lote en Exploración y Explotación", "nro_lote"},
     {"Descripción de la Actividad Relacionada", "des_activ_rel"},
 };
@@ -762,13 +742,13 @@ constexpr ColumnSpec kTrialBalanceColumns[] = {
 
 constexpr GridSpec kGrids[] = {
     {"grdAlquileres", "dtaAlquileres", kRentalColumns},
-    {"grdMermas", "dtaMermas", kShrinkageColumns},
-    {"grdDesmedros", "dtaDesmedros", kImpairmentColumns},
-    {"grdRegalias", "dtaRegalias", kRoyaltyColumns},
-    {"grdPerdidasExtraord", "dtaPerdidasExtraord", kLossColumns},
+    {"grdMermas", "dtaMermas", kDeclarationKey, kShrinkageColumns},
+    {"grdDesmedros", "dtaDesmedros", kDeclarationKey, kImpairmentColumns},
+    {"grdRegalias", "dtaRegalias", kDeclarationKey, kRoyaltyColumns},
+    {"grdPerdidasExtraord", "dtaPerdidasExtraord", kDeclarationKey, kLossColumns},
     {"grdOperAdministradas", "dtaOperAdministradas", kOperationKeyColumns, kAdministratorColumns, kContractColumns},
     {"grdAdmistOperaciones", "dtaAdministradorOper", kOperationKeyColumns, kAdministeredColumns, kContractColumns},
-    {"grdDistribucion", "dtaDistribucionUtilidades", kDistributionColumns},
+    {"grdDistribucion", "dtaDistribucionUtilidades", kDeclarationKey, kDistributionColumns},
     {"grdGastos", "dtaNoDomiciliados", kNonDomiciledColumns},
     {"grdPricipalesSocios", "dtaSocios", kPartnerColumns},
     {"grdVehiculos", "dtaVehiculos", kVehicleColumns},
@@ -789,7 +769,8 @@ std::string BoxNumber(int box) {
 int BoxWidth(const BoxState& state) { return state.maxLength > 0 ? std::max(300, state.maxLength * 90 + 150) : 1500; }
 
 // The tree with its runs of entry boxes: each box in its design state, after its text (or the
-// room of one) and its number.
+// room of one) and its number. A box on a row of its own without a text of its node's shows its
+// description; one beside another control is named by what stands before it.
 class Frm917Spread : public forms::Spread {
  protected:
   void Run(const Node& n) override {
@@ -797,6 +778,11 @@ class Frm917Spread : public forms::Spread {
   }
 
  private:
+  static const char* TextOf(const Node& n, int box) {
+    if (n.caption) return *n.caption ? n.caption : nullptr;
+    return n.flow == Flow::Row && n.numbered ? CasillaDe(box).descripcion : nullptr;
+  }
+
   void AddBox(const Node& n, int box) {
     const BoxState& state = StateOf(box);
     Item entry = Of(n);
@@ -824,8 +810,8 @@ class Frm917Spread : public forms::Spread {
       next = Flow::Beside;
       return l;
     };
-    if (n.caption) {
-      items.push_back(label(kBoxText, n.caption, n.width));
+    if (const char* text = TextOf(n, box)) {
+      items.push_back(label(kBoxText, text, n.width));
     } else if (n.flow == Flow::Row) {
       Item room = label("", nullptr, n.width);
       room.spacer = true;

@@ -33,17 +33,18 @@ constexpr std::string_view kOrden = " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC";
 constexpr int kControl = 6;
 constexpr int kCorrel = 7;
 
-// The correlative keys the copy but never shows.
+// The correlative keys the copy but never shows; the seven that show fit the list's width
+// beside a scroll bar.
 std::vector<forms::GridColumn> Columnas() {
   return {
       {.caption = "RUC", .dataField = "doc_id_d", .width = 1260},
-      {.caption = "Razón Social", .dataField = "Nombre", .width = 2850},
+      {.caption = "Razón Social", .dataField = "Nombre", .width = 2595},
       {.caption = "Periodo", .dataField = "Periodo", .width = 735, .alignment = forms::Align::Center},
       {.caption = "Formulario", .dataField = "Formulario", .width = 930, .alignment = forms::Align::Center},
-      {.caption = "N. Orden", .dataField = "norden", .width = 1020, .alignment = forms::Align::Right},
-      {.caption = "Fecha Env.", .dataField = "fec_env", .width = 1020, .numberFormat = "dd/mm/yyyy",
+      {.caption = "N. Orden", .dataField = "norden", .width = 900, .alignment = forms::Align::Right},
+      {.caption = "Fecha Env.", .dataField = "fec_env", .width = 960, .numberFormat = "dd/mm/yyyy",
        .alignment = forms::Align::Center},
-      {.caption = "Control", .dataField = "Control", .width = 1020},
+      {.caption = "Control", .dataField = "Control", .width = 900},
       {.caption = "Correl", .dataField = ClaveDeclaracion::kColumnaCorrel, .width = 600, .visible = false},
   };
 }

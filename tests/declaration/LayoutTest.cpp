@@ -19,6 +19,7 @@
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/ScriptedDesktop.h"
+#include "runtime/Text.h"
 
 namespace zev::declaration {
 namespace {
@@ -426,6 +427,54 @@ TEST_F(LayoutTest, QuestionsAndCaptionsReadAsTheFormShowsThem) {
   EXPECT_FALSE(At("lblocul").Visible());
 }
 
+struct TabDeCasillas {
+  const char* frame;
+  int index;
+  std::vector<std::pair<int, int>> runs;
+};
+
+// Assets, liabilities and equity, the income tax, its credits and the ITF: each box on its row
+// after its description and its number.
+TEST_F(LayoutTest, TheStatementAndTaxBoxesShowTheirDescriptionsBeforeTheirNumbers) {
+  const TabDeCasillas tabs[] = {
+      {"frame1", 1, {{300, 330}}},
+      {"frame1", 6, {{331, 358}}},
+      {"frame1", 2, {{100, 113}, {150, 150}}},
+      {"frame1", 3, {{123, 136}, {504, 504}, {506, 506}}},
+      {"Frame30", -1, {{155, 160}}},
+  };
+  for (const auto& tab : tabs)
+    for (const auto& [first, last] : tab.runs)
+      for (int box = first; box <= last; ++box) {
+        const Control* entry = form_.Find("TxtValor", box);
+        if (!entry) continue;  // numbers the statement skips
+        EXPECT_EQ(entry->Container(), &At(tab.frame, tab.index)) << box;
+        const auto* text = dynamic_cast<const forms::Label*>(form_.Find("lblTextoCasilla", box));
+        ASSERT_NE(text, nullptr) << box;
+        ASSERT_NE(CasillaDe(box).descripcion, nullptr) << box;
+        EXPECT_EQ(text->Caption(), CasillaDe(box).descripcion) << box;
+        EXPECT_TRUE(text->Visible()) << box;
+        EXPECT_EQ(text->Container(), entry->Container()) << box;
+        const Control& number = At("lblCasilla", box);
+        EXPECT_EQ(std::make_pair(text->Top(), number.Top()), std::make_pair(entry->Top(), entry->Top())) << box;
+        EXPECT_LE(text->Left() + text->Width(), number.Left()) << box;
+        EXPECT_LE(number.Left() + number.Width(), entry->Left()) << box;
+      }
+}
+
+TEST_F(LayoutTest, TheDebtNamesItsRowsByTheIncomeTaxBoxAndLeavesTheItfColumnBare) {
+  const std::map<int, std::string> rows = {
+      {139, "A FAVOR DEL FISCO"},     {505, "TOTAL DEUDA TRIBUTARIA"},       {141, "Saldo a favor del exportador"},
+      {145, "Interés moratorio"},     {146, "SALDO DE LA DEUDA TRIBUTARIA"}, {180, "IMPORTE A PAGAR"},
+      {144, "Pagos realizados con anterioridad a la presentación de este form."},
+  };
+  for (const auto& [box, caption] : rows) {
+    EXPECT_EQ(Get<forms::Label>("lblTextoCasilla", box).Caption(), caption) << box;
+    EXPECT_EQ(At("lblTextoCasilla", box).Width(), 4800) << box;  // the two columns of boxes line up
+  }
+  for (int box : {161, 565, 163, 164, 165, 181, 137}) EXPECT_EQ(form_.Find("lblTextoCasilla", box), nullptr) << box;
+}
+
 // ---- fields, lists, buttons ---------------------------------------------------------------
 
 TEST_F(LayoutTest, IdentificationFieldsHaveTheirLimitsAndAlignment) {
@@ -551,7 +600,7 @@ TEST_F(LayoutTest, GridsAreBoundToTheirDataControlsWithTheirColumns) {
       {"grdMermas", "dtaMermas", 12, {4, "Informe Técnico Elaborado por ", "ind_inf_tecnico", ""}},
       {"grdDesmedros", "dtaDesmedros", 13, {10, "Fecha de comunicación previa a KOVAR ", "fec_com_kovar", ""}},
       {"grdRegalias", "dtaRegalias", 9, {8, "Monto Devengado (S/.)", "mto_regalia", "###,###,###,###"}},
-      {"grdPerdidasExtraord", "dtaPerdidasExtraord", 13, {4, "num_corr_perd", "num_corr_perd", ""}},
+      {"grdPerdidasExtraord", "dtaPerdidasExtraord", 13, {4, "", "num_corr_perd", ""}},
       {"grdOperAdministradas", "dtaOperAdministradas", 11,
        {8, "Apellidos y Nombres o Razón Social del Administrador", "des_nom_razon", ""}},
       {"grdAdmistOperaciones", "dtaAdministradorOper", 11,
@@ -600,6 +649,27 @@ TEST_F(LayoutTest, GridsAreBoundToTheirDataControlsWithTheirColumns) {
     EXPECT_EQ(yesNo[1].display, "NO");
   }
   EXPECT_EQ(Get<forms::Grid>("grdBalanceAPP").Column(1).footerText, "Sub-Totales");
+}
+
+// A column the lists are read by but the user has no words for is kept out of sight: no field
+// name ever reads as a caption.
+TEST_F(LayoutTest, GridsHideTheKeysTheyAreReadByAndCaptionWhatTheyShow) {
+  const std::set<std::string> keys = {"TIP_DOC_D",     "DOC_ID_D",      "PERIODO",       "FORMULARIO", "NRO_ANEXO",
+                                      "NUM_CORR_DESM", "NUM_CORR_PERD", "IND_TIPO_OPER", "CORREL_CONT"};
+  for (const auto& c : form_.Controls()) {
+    const auto* grid = dynamic_cast<const forms::Grid*>(c.get());
+    if (!grid) continue;
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+      const auto& column = grid->Column(i);
+      if (keys.contains(rt::UCase(column.dataField))) {
+        EXPECT_FALSE(column.visible) << grid->Name() << " " << column.dataField;
+      } else {
+        EXPECT_TRUE(column.visible) << grid->Name() << " " << column.dataField;
+        EXPECT_NE(column.caption, "") << grid->Name() << " " << column.dataField;
+        EXPECT_EQ(column.caption.find('_'), std::string::npos) << grid->Name() << " " << column.caption;
+      }
+    }
+  }
 }
 
 // ---- the tree as a whole -------------------------------------------------------------------

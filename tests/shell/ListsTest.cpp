@@ -302,6 +302,34 @@ TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
+// Every column that shows is in sight beside a vertical scroll bar, with its caption; the
+// columns that key a row and do not show are the correlative alone.
+TEST_F(ListsTest, BothListsShowTheirColumnsWithinTheirGrid) {
+  constexpr int kBarra = 255 + 60;  // a vertical scroll bar and the grid's frame
+  ctx.iOpcionMenu = 1;
+  FrmContAbrir registradas(ctx);
+  registradas.iOpcion = 1;
+  FrmContAbrirEnv enviadas(ctx);
+  for (forms::Form* lista : {static_cast<forms::Form*>(&registradas), static_cast<forms::Form*>(&enviadas)}) {
+    lista->Load();
+    const auto& grid = lista->Get<forms::Grid>("grdContrib");
+    int ancho = 0;
+    std::vector<std::string> ocultas;
+    for (int i = 0; i < grid.ColumnCount(); ++i) {
+      const auto& columna = grid.Column(i);
+      EXPECT_NE(columna.caption, "") << lista->Name() << " " << i;
+      if (columna.visible) {
+        ancho += columna.width;
+      } else {
+        ocultas.push_back(columna.caption);
+      }
+    }
+    EXPECT_LE(ancho + kBarra, grid.Width()) << lista->Name();
+    EXPECT_EQ(ocultas, lista == &enviadas ? std::vector<std::string>{"Correl"} : std::vector<std::string>{})
+        << lista->Name();
+  }
+}
+
 class SentListTest : public ListsTest {
  protected:
   void SetUp() override {
