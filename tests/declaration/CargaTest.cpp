@@ -90,7 +90,6 @@ class CargaTest : public testing::DeclarationTest {
           {kRuc, correl, casilla, valor});
   }
 
-  static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
   static bool Elegido(const Frm917& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
   static family::ZEVFormaDePago& Pago(const Frm917& f) {
     return f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");

@@ -10,7 +10,9 @@
 
 #include "declaration/Frm917.h"
 #include "shell/InstalledContext.h"
+#include "platform/forms/User.h"
 #include "shell/MDIFrm.h"
+#include "shell/ModObjetos.h"
 
 namespace zev::declaration::testing {
 
@@ -39,6 +41,22 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
   void Contribuyentes(const std::vector<std::pair<std::string, std::string>>& rows, const char* user = "CONTADOR") {
     for (const auto& [ruc, nombre] : rows)
       ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
+  }
+
+  // A new declaration with the taxpayer `ruc` picked from the list, as the user does.
+  void ConContribuyente(const std::string& ruc, const std::function<void(Frm917&)>& mientras) {
+    desktop.OnModal("Frm917", [&](forms::Form& f) {
+      auto& lista = f.Get<forms::ComboBox>("CmbRuc");
+      for (int i = 0; i < lista.ListCount(); ++i)
+        if (lista.List(i).starts_with(ruc)) forms::user::Choose(lista, i);
+      mientras(dynamic_cast<Frm917&>(f));
+      f.Unload();
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+  }
+  static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
+  static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
+    return f.Get<forms::OptionButton>(par, i);
   }
 
   // Brings the tab pages that hold `c` to the front, as the user does before using it.

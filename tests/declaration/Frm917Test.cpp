@@ -52,10 +52,6 @@ class Frm917Test : public testing::DeclarationTest {
   }
   void AbreNueva(const std::function<void(Frm917&)>& mientras) { Abre(0, {}, mientras); }
 
-  static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
-  static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
-    return f.Get<forms::OptionButton>(par, i);
-  }
   const family::ZEVStatBar& Barra() const { return mdi_->StatusBar(); }
 
   // ---- rows ----

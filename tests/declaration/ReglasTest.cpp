@@ -26,22 +26,10 @@ class ReglasTest : public testing::DeclarationTest {
     Contribuyentes({{kAlfa, "ALFA S.A."}});
   }
 
-  // A new declaration with the free taxpayer picked, as the user does.
   void ConContribuyente(const std::function<void(Frm917&)>& mientras) {
-    desktop.OnModal("Frm917", [&](forms::Form& f) {
-      auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
-      for (int i = 0; i < ruc.ListCount(); ++i)
-        if (rt::Left(ruc.List(i), 11) == kAlfa) forms::user::Choose(ruc, i);
-      mientras(dynamic_cast<Frm917&>(f));
-      f.Unload();
-    });
-    shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+    DeclarationTest::ConContribuyente(kAlfa, mientras);
   }
 
-  static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
-  static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
-    return f.Get<forms::OptionButton>(par, i);
-  }
   static bool Enfocada(const Frm917& f, int n) { return f.ActiveControl() == &Caja(f, n); }
 };
 
