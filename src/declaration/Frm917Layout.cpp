@@ -537,8 +537,8 @@ constexpr Node kTree[] = {
     Boxes(kItf, 155, 160),
 
     // The help line and the commands at the foot of the form.
-    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda),
-    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace).Face(kAyuda),
+    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
+    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
     Button(kForm, "CmdValidar", "&Validar").At(5790, 5955, 1215, 375),
     Button(kForm, "CmdCancelar", "&Salir").At(7065, 5955, 1215, 375),
     Button(kForm, "CmdGrabar", "&Grabar").At(8340, 5955, 1215, 375),

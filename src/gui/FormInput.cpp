@@ -11,13 +11,12 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include "gui/FormInternal.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 
@@ -152,13 +151,13 @@ void FormRenderer::Connect(Control& c, Entry& e) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     QObject::connect(button, &QAbstractButton::clicked, context,
                      unlessApplying([this, &c](bool) { Act(&c, [&c] { user::Click(c); }); }));
-  } else if (auto* tabs = qobject_cast<QTabWidget*>(e.widget)) {
+  } else if (auto* book = dynamic_cast<TabBook*>(e.widget)) {
     auto& model = static_cast<forms::TabControl&>(c);
-    Own(tabs->tabBar(), c);
-    if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) Own(stack, c);
-    QObject::connect(tabs, &QTabWidget::currentChanged, context, unlessApplying([this, &model](int tab) {
-                       if (tab >= 0) Act(&model, [&model, tab] { user::ChooseTab(model, tab); });
-                     }));
+    Own(book->Strip(), c);
+    Own(book->Stack(), c);
+    book->chosen = [this, &model](int tab) {
+      if (!applying_ && tab >= 0) Act(&model, [&model, tab] { user::ChooseTab(model, tab); });
+    };
   } else if (auto* scroll = qobject_cast<QScrollBar*>(e.widget)) {
     auto& model = static_cast<forms::ScrollBar&>(c);
     QObject::connect(scroll, &QScrollBar::valueChanged, context, unlessApplying([this, &model](int value) {
@@ -206,6 +205,11 @@ bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::FocusIn:
+      // The box shows the model's caret now that it has the focus.
+      if (watched == WidgetOf(c) && dynamic_cast<forms::TextBox*>(&c)) {
+        Applying applying(applying_);
+        ApplySelection(c);
+      }
       OnFocusIn(c, static_cast<QFocusEvent&>(*event).reason());
       return false;
     case QEvent::MouseButtonPress:

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,13 +19,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +32,7 @@
 #include "gui/ModelWindow.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 #include "runtime/FileSystem.h"
@@ -127,6 +125,9 @@ void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
   }
   outer_ = topLevel_ ? window_.data() : mdiArea->addSubWindow(window_);
   window_->setObjectName(Q(form_->Name()));
+  // Scripts find a window by its form's name, as they find a control by its own.
+  window_->setAccessibleDescription(Q(form_->Name()));
+  if (outer_ != window_) outer_->setAccessibleDescription(Q(form_->Name()));
   window_->setFont(FontOf(forms::Font{}));
   window_->installEventFilter(filter_.get());
   client_->installEventFilter(filter_.get());
@@ -174,14 +175,24 @@ void FormRenderer::ApplyFormGeometry(bool first) {
     outer_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     outer_->resize(width, height);
   }
-  if (form_->Left() != 0 || form_->Top() != 0) {
-    outer_->move(Px(form_->Left()), Px(form_->Top()));
-  } else if (first && !subwindow) {
-    // A form without a position opens in the middle of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      outer_->move(area.center() - QPoint(width / 2, (height + kTitleBarPixels) / 2));
-    }
+  const QPoint designed(Px(form_->Left()), Px(form_->Top()));
+  if (subwindow || form_->IsMdiFrame) {
+    // A child within the workspace, the main window on the screen: where the code put them.
+    if (designed != QPoint() || form_->IsMdiFrame) outer_->move(designed);
+    return;
+  }
+  // Any other window is placed by the code from the main window's corner (the code centres a
+  // dialog on it by its Left and Top), or, with no place of its own, in the main window's
+  // middle; without a main window, on the screen.
+  const QWidget* main = desktop_.MainWindow();
+  if (main == window_) main = nullptr;
+  if (designed != QPoint()) {
+    outer_->move((main ? main->pos() : QPoint()) + designed);
+  } else if (first) {
+    QRect area;
+    if (main) area = main->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    if (area.isValid()) outer_->move(area.center() - QPoint(width / 2, (height + kTitleBarPixels) / 2));
   }
 }
 
@@ -192,6 +203,11 @@ void FormRenderer::Show(bool modal) {
   ApplyWindowFlags(modal);
   if (!shown_) ApplyFormGeometry(true);
   shown_ = true;
+  // A window over the main one stays over it (the window system keeps it in front).
+  if (QWidget* main = desktop_.MainWindow(); topLevel_ && main && main != window_ && main->windowHandle()) {
+    outer_->winId();
+    if (QWindow* handle = outer_->windowHandle()) handle->setTransientParent(main->windowHandle());
+  }
   outer_->show();
   if (!topLevel_) window_->show();
   outer_->raise();
@@ -246,6 +262,14 @@ FormRenderer::Entry* FormRenderer::Ensure(Control& c) {
   }
   if (e.widget) {
     e.widget->setObjectName(Q(c.FullName()));
+    // Scripts find a control by its name: "TxtValor(300)", "CmdGrabar".
+    e.widget->setAccessibleDescription(Q(c.FullName()));
+    // Tab goes through the model, which skips what is not a tab stop; Qt does the same.
+    if (!c.TabStop()) {
+      const Qt::FocusPolicy policy = e.widget->focusPolicy();
+      if (policy == Qt::TabFocus) e.widget->setFocusPolicy(Qt::NoFocus);
+      else if (policy & Qt::TabFocus) e.widget->setFocusPolicy(Qt::ClickFocus);
+    }
     e.widget->setToolTip(Q(c.ToolTipText()));
     e.widget->setMouseTracking(true);
     Own(e.widget, c);
@@ -315,6 +339,7 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
     case Kind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setStyle(ListStyle());
       return combo;
     }
     case Kind::ListBox:
@@ -342,13 +367,8 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
       button->setFocusPolicy(Qt::TabFocus);
       return button;
     }
-    case Kind::Frame: return new QGroupBox(parent);
-    case Kind::TabControl: {
-      auto* tabs = new QTabWidget(parent);
-      tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
-      tabs->setUsesScrollButtons(true);
-      return tabs;
-    }
+    case Kind::Frame: return new FrameBox(parent);
+    case Kind::TabControl: return new TabBook(parent);
     case Kind::PictureBox:
     case Kind::Image: {
       auto* picture = new QLabel(parent);
@@ -368,17 +388,17 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
       bar->setMovable(false);
       bar->setFloatable(false);
       bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-      if (main_ && !HasGeometry(c)) main_->addToolBar(bar);
+      if (DockedInMainWindow(c)) main_->addToolBar(bar);
       return bar;
     }
     case Kind::StatusBar: {
       auto* bar = new QStatusBar(parent);
-      if (main_ && !HasGeometry(c)) main_->setStatusBar(bar);
+      if (DockedInMainWindow(c)) main_->setStatusBar(bar);
       else bar->setSizeGripEnabled(false);
       return bar;
     }
     case Kind::Grid: {
-      auto* table = new QTableWidget(parent);
+      auto* table = new GridTable(parent);
       table->setEditTriggers(QAbstractItemView::NoEditTriggers);
       table->setSelectionBehavior(QAbstractItemView::SelectRows);
       table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -393,8 +413,24 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
   return nullptr;
 }
 
+// The main window holds only aligned controls, as the platform's MDI frame did: its toolbars
+// dock at its top edge and its status bars at its bottom edge, whatever geometry they were
+// designed with, and they keep there when the window is resized.
 bool FormRenderer::DockedInMainWindow(const Control& c) const {
-  return main_ && !HasGeometry(c) && (c.GetKind() == Kind::Toolbar || c.GetKind() == Kind::StatusBar);
+  return main_ && !c.Container() && (c.GetKind() == Kind::Toolbar || c.GetKind() == Kind::StatusBar);
+}
+
+// A picture box on the main window is aligned to the top, under the toolbars: as wide as
+// the window, as high as designed.
+bool FormRenderer::AlignedInMainWindow(const Control& c) const {
+  return main_ && !c.Container() && c.GetKind() == Kind::PictureBox;
+}
+
+int FormRenderer::DockedTopTwips() const {
+  int twips = 0;
+  for (const auto& c : form_->Controls())
+    if (c->GetKind() == Kind::Toolbar && DockedInMainWindow(*c) && c->Visible()) twips += c->Height();
+  return twips;
 }
 
 // ---- menus -----------------------------------------------------------------------------
@@ -422,6 +458,7 @@ QMenu* FormRenderer::SubMenu(Control& menu) {
 
 void FormRenderer::MakeMenuItem(forms::Menu& m, Entry& e) {
   e.action = new QAction(window_);
+  e.action->setObjectName(Q(m.FullName()));
   QWidget* holder = m.Container() ? static_cast<QWidget*>(SubMenu(*m.Container())) : MenuBar();
   // Before the next item of the same menu that is already there: items loaded at run time
   // take their place in the list.
@@ -452,10 +489,8 @@ void FormRenderer::PlaceAll() {
 
 void FormRenderer::PlaceChildren(const Control* container) {
   if (!Live()) return;
-  if (!container && mdi_) {
-    mdi_->setGeometry(client_->rect());
-    mdi_->lower();
-  }
+  // The main window's workspace: what its aligned pictures leave.
+  int alignedBottom = 0;
   std::unordered_map<QWidget*, std::pair<int, int>> flow;  // parent: next top, bottom
   for (Control* c : form_->ChildrenOf(container)) {
     const auto found = entries_.find(c);
@@ -465,6 +500,13 @@ void FormRenderer::PlaceChildren(const Control* container) {
     if (widget->parentWidget() != parent) {
       widget->setParent(parent);
       widget->setVisible(c->Visible());
+    }
+    if (AlignedInMainWindow(*c)) {
+      // Its Top counts from the window's top, the docked toolbars included.
+      const int top = std::max(0, Px(c->Top() - DockedTopTwips()));
+      widget->setGeometry(0, top, client_->width(), std::max(0, Px(c->Height())));
+      if (c->Visible()) alignedBottom = std::max(alignedBottom, top + widget->height());
+      continue;
     }
     if (HasGeometry(*c)) {
       const QPoint origin = OriginOf(*c);
@@ -487,6 +529,10 @@ void FormRenderer::PlaceChildren(const Control* container) {
       widget->setGeometry(kFlowMargin, top, width, hint.height());
       top += hint.height() + kFlowMargin;
     }
+  }
+  if (!container && mdi_) {
+    mdi_->setGeometry(0, alignedBottom, client_->width(), std::max(0, client_->height() - alignedBottom));
+    mdi_->lower();
   }
 }
 

@@ -99,6 +99,8 @@ class FormRenderer final : public forms::FormView {
   void ApplyFormGeometry(bool first);
   void RegisterTitle();
   bool DockedInMainWindow(const forms::Control& c) const;
+  bool AlignedInMainWindow(const forms::Control& c) const;
+  int DockedTopTwips() const;
 
   // Model to widgets (FormSync.cpp).
   void Apply(forms::Control& c, forms::Prop p);

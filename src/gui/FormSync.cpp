@@ -16,14 +16,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QToolBar>
 
 #include "gui/FormInternal.h"
+#include "gui/Pictures.h"
 #include "gui/QtConvert.h"
+#include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 #include "runtime/FileSystem.h"
@@ -43,13 +43,6 @@ Qt::Alignment AlignmentOf(forms::Align a) {
     case forms::Align::Left: break;
   }
   return Qt::AlignLeft;
-}
-
-// A picture file of the system (its own path text) as a pixmap; empty when there is none.
-QPixmap PictureOf(const std::string& path) {
-  QPixmap pixmap;
-  if (!path.empty() && rt::FileExists(path)) pixmap.load(QString::fromStdString(rt::NativePath(path).string()));
-  return pixmap;
 }
 
 bool IsField(Kind k) {
@@ -97,7 +90,7 @@ void FormRenderer::FocusChanged(Control* now) {
 
 QWidget* FormRenderer::FocusTarget(const Control& c) const {
   QWidget* w = WidgetOf(c);
-  if (auto* tabs = qobject_cast<QTabWidget*>(w)) return tabs->tabBar();
+  if (auto* book = dynamic_cast<TabBook*>(w)) return book->Strip();
   return w;
 }
 
@@ -108,6 +101,9 @@ void FormRenderer::SyncFocus() {
   QWidget* top = window_->window();
   Control* active = form_->ActiveControl();
   if (QWidget* target = active ? FocusTarget(*active) : nullptr) {
+    // The focus shows where it is, as on the classic platform (Qt draws it only after a
+    // move by keyboard, and the model moves it for the keyboard and for code alike).
+    top->setAttribute(Qt::WA_KeyboardFocusChange);
     if (top->focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
   } else if (QWidget* focused = top->focusWidget(); focused && window_->isAncestorOf(focused)) {
     focused->clearFocus();
@@ -148,7 +144,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
       if (e.widget) e.widget->setFont(c.GetFont() == forms::Font{} ? QFont() : FontOf(c.GetFont()));
       break;
     case Prop::Tab:
-      if (auto* tabs = qobject_cast<QTabWidget*>(e.widget)) tabs->setCurrentIndex(static_cast<forms::TabControl&>(c).Tab());
+      if (auto* book = dynamic_cast<TabBook*>(e.widget)) book->SetCurrent(static_cast<forms::TabControl&>(c).Tab());
       break;
     case Prop::Tabs: ApplyTabs(c); break;
     case Prop::Selection: ApplySelection(c); break;
@@ -192,6 +188,14 @@ void FormRenderer::ApplySelection(Control& c) {
   if (!box || &c == caretFromWidget_) return;
   QWidget* w = WidgetOf(c);
   if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    // A box without the focus shows its text from the first character (the line scrolls to
+    // its caret, which a text set by code leaves at the end); the model's caret shows once
+    // the box has the focus.
+    if (line->window()->focusWidget() != line) {
+      if (line->hasSelectedText()) line->deselect();
+      line->setCursorPosition(0);
+      return;
+    }
     const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     const int length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;
     if (start == box->SelStart() && length == box->SelLength()) return;
@@ -217,8 +221,11 @@ void FormRenderer::ApplyCaption(Control& c) {
     if (auto* b = dynamic_cast<forms::OptionButton*>(&c)) button->setText(Q(b->Caption()));
   } else if (auto* frame = dynamic_cast<forms::Frame*>(&c)) {
     static_cast<QGroupBox*>(e.widget)->setTitle(Q(frame->Caption()));
+    // A frame without a caption is known by its name.
+    e.widget->setAccessibleName(frame->Caption().empty() ? Q(c.FullName()) : WithoutMnemonic(frame->Caption()));
   } else if (auto* menu = dynamic_cast<forms::Menu*>(&c)) {
-    e.action->setText(Q(menu->Caption()));
+    // A "-" item is a line across the menu; a separator with a text would show the text.
+    e.action->setText(menu->IsSeparator() ? QString() : Q(menu->Caption()));
     e.action->setSeparator(menu->IsSeparator());
   }
 }
@@ -310,6 +317,9 @@ void FormRenderer::ApplyFormat(Control& c) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
       line->setAlignment(AlignmentOf(box->Alignment()) | Qt::AlignVCenter);
       line->setEchoMode(box->PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
+      line->setFrame(box->BorderStyle());
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+      edit->setFrameStyle(box->BorderStyle() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
     }
   } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
     auto* q = static_cast<QComboBox*>(w);
@@ -320,6 +330,15 @@ void FormRenderer::ApplyFormat(Control& c) {
       ApplyListIndex(c);
     }
     q->view()->setMinimumWidth(combo->DropDownWidth());
+  } else if (auto* frame = dynamic_cast<forms::Frame*>(&c)) {
+    static_cast<FrameBox*>(w)->SetBordered(frame->BorderStyle());
+  } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {
+    static_cast<QLabel*>(w)->setFrameStyle(picture->BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  } else if (auto* grid = dynamic_cast<forms::Grid*>(&c)) {
+    // The designed row height, or the face's line with a little room.
+    auto* table = static_cast<GridTable*>(w);
+    const int height = grid->RowHeight() > 0 ? Px(grid->RowHeight()) : table->fontMetrics().height() + 4;
+    table->verticalHeader()->setDefaultSectionSize(std::max(1, height));
   }
 }
 
@@ -327,25 +346,20 @@ void FormRenderer::ApplyTabs(Control& c) {
   auto* model = dynamic_cast<forms::TabControl*>(&c);
   if (!model) return;
   Entry& e = entries_[&c];
-  auto* tabs = static_cast<QTabWidget*>(e.widget);
+  auto* book = static_cast<TabBook*>(e.widget);
   const std::size_t before = e.pages.size();
-  while (tabs->count() < model->Tabs()) {
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, QString());
-    e.pages.push_back(page);
-  }
-  while (tabs->count() > model->Tabs()) {
-    QWidget* page = e.pages.back();
+  while (book->Count() < model->Tabs()) e.pages.push_back(book->AddPage());
+  while (book->Count() > model->Tabs()) {
     e.pages.pop_back();
-    tabs->removeTab(tabs->count() - 1);
-    page->deleteLater();
+    book->RemoveLastPage();
   }
+  book->SetTabsPerRow(model->TabsPerRow());
   for (int i = 0; i < model->Tabs(); ++i) {
-    tabs->setTabText(i, Q(model->TabCaption(i)));
-    tabs->setTabVisible(i, model->TabVisible(i));
-    tabs->setTabEnabled(i, model->TabEnabled(i));
+    book->SetTabText(i, Q(model->TabCaption(i)));
+    book->SetTabVisible(i, model->TabVisible(i));
+    book->SetTabEnabled(i, model->TabEnabled(i));
   }
-  tabs->setCurrentIndex(model->Tab());
+  book->SetCurrent(model->Tab());
   if (e.pages.size() != before) PlaceChildren(&c);
 }
 
@@ -365,7 +379,9 @@ void FormRenderer::ApplyItems(Control& c) {
       for (int i = 1; i <= bar->ButtonCount(); ++i) {
         auto* action = new QAction(q);
         action->setSeparator(bar->ButtonAt(i).style != forms::Toolbar::Style::Default);
+        action->setObjectName(Q(c.FullName() + "(" + std::to_string(i) + ")"));
         q->addAction(action);
+        if (action->isSeparator()) DrawAsEtchedSeparator(q->widgetForAction(action));
         e.buttons << action;
         QObject::connect(action, &QAction::triggered, filter_.get(),
                          [this, bar, i] { Act(bar, [bar, i] { forms::user::ClickButton(*bar, i); }); });
@@ -418,27 +434,39 @@ void FormRenderer::ApplyData(Control& c) {
 void FormRenderer::FillGrid(Control& c) {
   auto& grid = static_cast<forms::Grid&>(c);
   Entry& e = entries_[&c];
-  auto* table = static_cast<QTableWidget*>(e.widget);
+  auto* table = static_cast<GridTable*>(e.widget);
   table->clear();
   table->setColumnCount(grid.ColumnCount());
   table->setRowCount(grid.RowCount());
-  QStringList captions;
+  QStringList footers;
   for (int col = 0; col < grid.ColumnCount(); ++col) {
     const auto& column = grid.Column(col);
-    captions << Q(column.caption);
+    // The caption wraps in its column and lines up with the column's values.
+    auto* header = new QTableWidgetItem(Q(column.caption));
+    header->setData(Qt::TextAlignmentRole,
+                    static_cast<int>(AlignmentOf(column.alignment) | Qt::AlignVCenter) | Qt::TextWordWrap);
+    table->setHorizontalHeaderItem(col, header);
     table->setColumnWidth(col, Px(column.width));
     table->setColumnHidden(col, !column.visible);
+    footers << Q(column.footerText);
   }
-  table->setHorizontalHeaderLabels(captions);
   for (int row = 0; row < grid.RowCount(); ++row)
     for (int col = 0; col < grid.ColumnCount(); ++col) {
       // The table owns its items.
       auto* item = new QTableWidgetItem();
-      if (const QPixmap picture = PictureOf(grid.CellPicture(row, col)); !picture.isNull()) item->setIcon(QIcon(picture));
-      else item->setText(Q(grid.CellText(row, col)));
+      const QString text = Q(grid.CellText(row, col));
+      if (const QPixmap picture = PictureOf(grid.CellPicture(row, col)); !picture.isNull()) {
+        item->setIcon(QIcon(picture));
+        // The picture stands for the value, which a script reads.
+        item->setData(Qt::AccessibleTextRole, text);
+      } else {
+        item->setText(text);
+      }
       item->setTextAlignment(AlignmentOf(grid.Column(col).alignment) | Qt::AlignVCenter);
       table->setItem(row, col, item);
     }
+  table->FitHeader();
+  table->SetFooters(footers);
   e.source = grid.DataSource();
   e.rows = grid.RowCount();
   ShowCurrentCell(c);

@@ -31,15 +31,32 @@ QPageLayout::Orientation LayoutOf(printer::Orientation o) {
 
 }  // namespace
 
+std::span<const FaceMapping> FaceTable() {
+  // Liberation Sans is drawn on Arial's metrics, which are those of MS Sans Serif at the sizes
+  // the windows use (digits 6 pixels wide at 8 points); the others are metric twins.
+  static constexpr FaceMapping kTable[] = {
+      {"MS Sans Serif", "Liberation Sans", QFont::SansSerif, false},
+      {"Microsoft Sans Serif", "Liberation Sans", QFont::SansSerif, false},
+      {"Arial", "Liberation Sans", QFont::SansSerif, false},
+      {"Tahoma", "Liberation Sans", QFont::SansSerif, false},
+      {"MS Serif", "Liberation Serif", QFont::Serif, false},
+      {"Times New Roman", "Liberation Serif", QFont::Serif, false},
+      {"Courier New", "Liberation Mono", QFont::TypeWriter, true},
+      {"Courier", "Liberation Mono", QFont::TypeWriter, true},
+  };
+  return kTable;
+}
+
 QFont FontFor(std::string_view name) {
   QFont font;
-  if (printer::IsFixedPitch(name)) {
-    font.setFamily(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+  const QString family = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+  for (const auto& face : FaceTable()) {
+    if (family.compare(QLatin1String(face.system), Qt::CaseInsensitive) != 0) continue;
+    font.setFamily(QString::fromLatin1(face.installed));
+    font.setStyleHint(face.hint);
+    font.setFixedPitch(face.fixedPitch);
     return font;
   }
-  const QString family = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
     font.setFamily(family);
   } else {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/printer/Canvas.h"
@@ -14,9 +15,21 @@ class QPagedPaintDevice;
 
 namespace zev::gui {
 
-// The installed family that stands in for a font name of the system: "Courier New" is
-// drawn with its metric twin "Liberation Mono"; a name that is not installed ("MS Sans
-// Serif" and the like) with the desktop's sans-serif face.
+// A face of the system the programs were designed with, and the free face with the same
+// metrics that stands in for it (installed by scripts/install-deps: fonts-liberation2).
+struct FaceMapping {
+  const char* system;     // matched without regard to case
+  const char* installed;
+  QFont::StyleHint hint;  // what fontconfig falls back on if even that face is missing
+  bool fixedPitch;
+};
+// The one table of stand-ins: screen (window model) and paper (canvas) both use it.
+std::span<const FaceMapping> FaceTable();
+
+// The installed family that stands in for a font name of the system: a name of the table
+// is drawn with its metric twin ("MS Sans Serif" with "Liberation Sans", "Courier New" with
+// "Liberation Mono"); another installed face as it is; any other with the desktop's
+// sans-serif face.
 QFont FontFor(std::string_view name);
 
 class QtCanvas final : public printer::Canvas {

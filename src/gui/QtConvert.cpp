@@ -55,6 +55,9 @@ QColor ColorOf(std::uint32_t color, const QPalette& system) {
 QFont FontOf(const forms::Font& font) {
   QFont q = FontFor(font.name);
   if (font.size > 0) q.setPointSizeF(font.size);
+  // Whole pixels a character, as the system's screen faces had: eleven digits take 66 pixels
+  // at 8 points, as designed, not the 67 that fractional advances add up to.
+  q.setHintingPreference(QFont::PreferFullHinting);
   q.setBold(font.bold);
   q.setItalic(font.italic);
   q.setUnderline(font.underline);

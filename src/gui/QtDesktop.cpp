@@ -19,6 +19,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
+#include "gui/Widgets.h"
 #include "platform/forms/Form.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
@@ -75,6 +76,9 @@ QtDesktop::QtDesktop(TitleRegistrar registrar)
     : registrar_(std::move(registrar)), context_(std::make_unique<QObject>()) {
   // A hidden form is still loaded: the program goes on while one is, window or not.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // The desktop's own windows (messages, menus, choosers) speak in the windows' face.
+  QApplication::setFont(FontOf(forms::Font{}));
+  InstallAccessibility();
 }
 
 QtDesktop::~QtDesktop() {
@@ -86,6 +90,12 @@ QtDesktop::~QtDesktop() {
 
 std::shared_ptr<void> QtDesktop::RegisterTitle(std::string_view title) const {
   return registrar_ ? registrar_(title) : nullptr;
+}
+
+QWidget* QtDesktop::MainWindow() const {
+  for (const auto& [form, renderer] : renderers_)
+    if (form->IsMdiFrame && renderer->Live()) return renderer->Window();
+  return nullptr;
 }
 
 FormRenderer* QtDesktop::RendererOf(const forms::Form& form) const {

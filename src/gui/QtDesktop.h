@@ -42,6 +42,9 @@ class QtDesktop final : public forms::Desktop {
 
   // The renderer of a form that is shown; null when it has none.
   FormRenderer* RendererOf(const forms::Form& form) const;
+  // The program's main window (the MDI frame's), from whose corner the other windows are
+  // placed; null while there is none.
+  QWidget* MainWindow() const;
   // The registration of a shown window's title; null when the desktop registers none.
   std::shared_ptr<void> RegisterTitle(std::string_view title) const;
 

@@ -27,7 +27,7 @@ constexpr forms::FormSpec Ventana() {
 constexpr forms::FormSpec kVentana = Ventana();
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Image, kForm, "imgLogo").At(480, 120, 4275, 1005),
+    Fixed(Kind::Image, kForm, "imgLogo").At(480, 120, 4275, 1005).Picture("logo.bmp"),
     Fixed(Kind::Label, kForm, "lblFamilia", -1, "Quorvel")
         .At(240, 1260, 4800, 375)
         .Aligned(Align::Center)

@@ -1,12 +1,20 @@
 // "Nueva" and "Modificar" open the declaration form on the Qt desktop, as a modal window over
-// the main one, on an installed family. Its identification tab and its financial-statements
-// tab, new and stored, are pictured for a developer to look at (ctest runs this once more
-// under Xvfb).
+// the main one, on an installed family. Its identification tab (a taxpayer chosen from the RUC
+// list), its Amazon tab, its complementary tabs in rows and its financial-statements tab, new
+// and stored, are pictured for a developer to look at (ctest runs this once more under Xvfb);
+// no frame's line crosses a control, the RUC shows whole and the name from its start, and a
+// script finds the window and its boxes by their names.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <QWidget>
@@ -14,10 +22,12 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "declaration/Frm917.h"
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
+#include "gui/Widgets.h"
 #include "installer/Module1.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
@@ -67,6 +77,52 @@ class WhenShown {
   QTimer timer_;
 };
 
+// Controls that a frame's line would cross: those (shown by the model) that do not lie within
+// the room inside their frame's line.
+std::vector<std::string> Crossings(const forms::Form& form, const FormRenderer& renderer) {
+  std::vector<std::string> out;
+  for (const auto& c : form.Controls()) {
+    if (c->GetKind() != forms::Kind::Frame) continue;
+    const auto* frame = dynamic_cast<const FrameBox*>(renderer.WidgetOf(*c));
+    if (!frame || !frame->Bordered()) continue;
+    for (const forms::Control* child : form.ChildrenOf(c.get())) {
+      const QWidget* widget = renderer.WidgetOf(*child);
+      if (!widget || !child->Visible() || widget->geometry().isEmpty()) continue;
+      if (!frame->InnerRect().contains(widget->geometry()))
+        out.push_back(child->FullName() + " in " + c->FullName());
+    }
+  }
+  return out;
+}
+
+// A message box that shows while a test acts is answered with its first button.
+class AnswerBoxes {
+ public:
+  AnswerBoxes() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty()) {
+        texts.push_back(box->text().toStdString());
+        box->buttons().front()->click();
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> texts;
+
+ private:
+  QTimer timer_;
+};
+
+// Depth first through the accessibility tree, as a script walks it.
+QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const QString& description) {
+  if (!from) return nullptr;
+  if (from->text(QAccessible::Description) == description) return from;
+  for (int i = 0; i < from->childCount(); ++i)
+    if (QAccessibleInterface* found = FindAccessible(from->child(i), description)) return found;
+  return nullptr;
+}
+
 TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   Install();
   QtDesktop desktop;
@@ -79,14 +135,48 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   ASSERT_TRUE(running);
   QApplication::processEvents();
 
-  QImage identificacion, financieros;
+  QImage identificacion, amazonia, complementaria, grilla, financieros;
   QString title;
   bool shown = false;
+  std::vector<std::string> crossings;
+  int rucRoom = 0, rucNeeds = -1, nameCaret = -1, complementaryRows = 0, arrows = -1;
+  std::string ruc, name;
+  AnswerBoxes boxes;
   WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
     shown = true;
     QWidget* window = renderer.Window();
     title = window->windowTitle();
+    crossings = Crossings(*form, renderer);
+    // The first taxpayer of the RUC list: its RUC whole in the list, its name from its start.
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    QApplication::processEvents();
+    if (auto* combo = qobject_cast<QComboBox*>(renderer.WidgetOf(list))) {
+      ruc = combo->currentText().left(11).toStdString();
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.editable = combo->isEditable();
+      rucRoom = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+      rucNeeds = combo->fontMetrics().horizontalAdvance(combo->currentText().left(11));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(renderer.WidgetOf(form->Get<forms::TextBox>("TxtRazon")))) {
+      name = edit->text().toStdString();
+      nameCaret = edit->cursorPosition();
+    }
     identificacion = window->grab().toImage();
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab2"), 3);
+    QApplication::processEvents();
+    amazonia = window->grab().toImage();
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 5);
+    QApplication::processEvents();
+    if (auto* book = dynamic_cast<TabBook*>(renderer.WidgetOf(form->Get<forms::TabControl>("SSTab4")))) {
+      complementaryRows = book->Rows();
+      arrows = static_cast<int>(book->findChildren<QToolButton*>().size());
+    }
+    complementaria = window->grab().toImage();
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab4"), 1);
+    QApplication::processEvents();
+    grilla = window->grab().toImage();
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     QApplication::processEvents();
     financieros = window->grab().toImage();
@@ -98,12 +188,73 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
 
   ASSERT_TRUE(shown);
   EXPECT_EQ(title.toStdString(), declaration::Frm917::kCaption);
-  for (const auto& [picture, name] : {std::pair{&identificacion, "declaration-ident.png"},
+  EXPECT_EQ(crossings, std::vector<std::string>{}) << "a frame's line crosses these controls";
+  EXPECT_EQ(ruc, "20100070970");
+  EXPECT_GE(rucRoom, rucNeeds) << "the RUC list shows all eleven digits";
+  EXPECT_EQ(QString::fromStdString(name).trimmed().toStdString(), "EMPRESA DE DEMOSTRACION S.A.C.");
+  EXPECT_EQ(nameCaret, 0) << "the name shows from its first character";
+  EXPECT_EQ(complementaryRows, 2);
+  EXPECT_EQ(arrows, 0);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  for (const auto& [picture, file] : {std::pair{&identificacion, "declaration-ident.png"},
+                                      std::pair{&amazonia, "declaration-amazon.png"},
+                                      std::pair{&complementaria, "declaration-complementary.png"},
+                                      std::pair{&grilla, "declaration-grid.png"},
                                       std::pair{&financieros, "declaration-financial.png"}}) {
-    ASSERT_GT(picture->width() * picture->height(), 0) << name;
-    EXPECT_TRUE(picture->save(QCoreApplication::applicationDirPath() + "/../" + name)) << name;
+    ASSERT_GT(picture->width() * picture->height(), 0) << file;
+    EXPECT_TRUE(picture->save(QCoreApplication::applicationDirPath() + "/../" + file)) << file;
   }
   EXPECT_NE(identificacion, financieros);
+  EXPECT_NE(identificacion, amazonia);
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// A script finds the declaration's window by its form's name and a box by its own, through the
+// accessibility tree, and the box is the one the renderer shows.
+TEST_F(DeclarationWindowShot, AScriptFindsTheWindowAndItsBoxesByTheirNames) {
+  Install();
+  QtDesktop desktop;
+  auto host = host::WindowRegistry().Register("Quorvel");
+  const rt::SystemClock clock;
+  shell::Context ctx(desktop, clock);
+  declaration::Frm917* form = nullptr;
+  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
+  auto running = shell::ModGen00::Main(ctx, host::cWindows());
+  ASSERT_TRUE(running);
+  QApplication::processEvents();
+
+  QWidget* found = nullptr;
+  QObject* box = nullptr;
+  QWidget* shownBox = nullptr;
+  QAccessible::Role role = QAccessible::NoRole;
+  bool shown = false;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(top);
+          top->isVisible() && a && a->text(QAccessible::Description) == "Frm917")
+        found = top;
+    // The box is on the financial statements' first page.
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    QApplication::processEvents();
+    if (QAccessibleInterface* a = FindAccessible(QAccessible::queryAccessibleInterface(found), "TxtValor(300)")) {
+      box = a->object();
+      role = a->role();
+    }
+    shownBox = renderer.WidgetOf(form->Get<forms::TextBox>("TxtValor", 300));
+    EXPECT_EQ(found, renderer.Window());
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+  ASSERT_TRUE(shown);
+  EXPECT_NE(found, nullptr);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box, shownBox);
+  EXPECT_EQ(role, QAccessible::EditableText);
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());

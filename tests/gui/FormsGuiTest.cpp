@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -36,6 +35,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/Widgets.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -221,7 +221,7 @@ class FormsGuiTest : public rt::TempFolderTest {
   QWidget* Window() const { return Renderer().Window(); }
   template <typename W>
   W* Widget(const char* name, int index = -1) const {
-    return qobject_cast<W*>(Renderer().WidgetOf(*form_->Find(name, index)));
+    return dynamic_cast<W*>(Renderer().WidgetOf(*form_->Find(name, index)));
   }
   template <typename C>
   C& Model(const char* name, int index = -1) const {
@@ -305,7 +305,7 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
       {"combo item added", [&] { Model<ComboBox>("cboBanco").AddItem("03 INTERBANK", 1); },
        [&] { return Widget<QComboBox>("cboBanco")->count() == 4 && Widget<QComboBox>("cboBanco")->currentIndex() == 3; }},
       {"tab", [&] { tab1.SetTab(1); },
-       [&] { return Widget<QTabWidget>("SSTab1")->currentIndex() == 1 && Widget<QRadioButton>("OptRectifica", 1)->isVisible(); }},
+       [&] { return Widget<TabBook>("SSTab1")->Current() == 1 && Widget<QRadioButton>("OptRectifica", 1)->isVisible(); }},
       {"inner tab", [&] { Model<TabControl>("SSTab2").SetTab(1); },
        [&] { return Widget<QLineEdit>("txtNueva")->isVisible() && !Widget<QLineEdit>("txtOriginal")->isVisible(); }},
       {"option", [&] { options(1).SetValue(true); },
@@ -314,8 +314,8 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
        [&] { return Widget<QRadioButton>("OptRectifica", 0)->isChecked() && !Widget<QRadioButton>("OptRectifica", 1)->isChecked(); }},
       {"frame caption", [&] { Model<Frame>("fraRect").SetCaption("Declaración rectificatoria"); },
        [&] { return Widget<QGroupBox>("fraRect")->title() == "Declaración rectificatoria"; }},
-      {"tab hidden", [&] { tab1.SetTabVisible(0, false); }, [&] { return !Widget<QTabWidget>("SSTab1")->isTabVisible(0); }},
-      {"tab disabled", [&] { tab1.SetTabEnabled(0, false); }, [&] { return !Widget<QTabWidget>("SSTab1")->isTabEnabled(0); }},
+      {"tab hidden", [&] { tab1.SetTabVisible(0, false); }, [&] { return !Widget<TabBook>("SSTab1")->IsTabVisible(0); }},
+      {"tab disabled", [&] { tab1.SetTabEnabled(0, false); }, [&] { return !Widget<TabBook>("SSTab1")->IsTabEnabled(0); }},
       {"frame disabled", [&] { Model<Frame>("fraRect").SetEnabled(false); },
        [&] { return !Widget<QLineEdit>("txtNueva")->isEnabled(); }},
       {"back colour", [&] { Model<TextBox>("txtRuc").SetBackColor(0x0000FF); },
@@ -351,8 +351,8 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
 
 TEST_F(FormsGuiTest, ClicksAndChoicesGoToTheModel) {
   auto& tab1 = Model<TabControl>("SSTab1");
-  auto* tabs = Widget<QTabWidget>("SSTab1");
-  Click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+  auto* tabs = Widget<TabBook>("SSTab1");
+  Click(tabs->Strip(), tabs->TabRect(1).center());
   EXPECT_EQ(tab1.Tab(), 1);
   EXPECT_EQ(form_->ActiveControl(), &tab1);
   Take();
@@ -394,11 +394,11 @@ TEST_F(FormsGuiTest, ClicksAndChoicesGoToTheModel) {
 
 TEST_F(FormsGuiTest, ControlsLandWhereTheirTwipsSay) {
   // Twips count from the container's corner, above a tab control's tabs included.
-  EXPECT_EQ(Widget<QLineEdit>("txtRuc")->mapTo(Widget<QTabWidget>("SSTab1"), QPoint()), QPoint(104, 37));
+  EXPECT_EQ(Widget<QLineEdit>("txtRuc")->mapTo(Widget<TabBook>("SSTab1"), QPoint()), QPoint(104, 37));
   EXPECT_EQ(Widget<QLineEdit>("txtRuc")->size(), QSize(120, 21));
   Model<TabControl>("SSTab1").SetTab(1);
   Settle();
-  EXPECT_EQ(Widget<QLineEdit>("txtOriginal")->mapTo(Widget<QTabWidget>("SSTab2"), QPoint()), QPoint(16, 32));
+  EXPECT_EQ(Widget<QLineEdit>("txtOriginal")->mapTo(Widget<TabBook>("SSTab2"), QPoint()), QPoint(16, 32));
   // Controls without geometry follow one another.
   const QRect first = Widget<QLabel>("lblNota", 0)->geometry();
   const QRect second = Widget<QLabel>("lblNota", 1)->geometry();

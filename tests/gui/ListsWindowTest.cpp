@@ -1,6 +1,7 @@
 // The main window's menus open the lists of declarations and the code-table viewer on the Qt
-// desktop, each as a modal window over the main one. The registered list with two
-// declarations is pictured for a developer to look at (ctest runs this once more under Xvfb).
+// desktop, each as a modal window centred over the main one. The registered list with two
+// declarations (its states drawn as the program's own pictures) and the code-table viewer are
+// pictured for a developer to look at (ctest runs this once more under Xvfb).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -79,7 +80,7 @@ TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
       {"mnuEliminar", "FrmContAbrir", "Eliminar Declaraciones", "CmdOpciones", 1, ""},
       {"mnuRegistrar", "FrmContAbrirEnv", "Registrar número de orden", "CmdOpciones", 1, ""},
       {"mnuEliminar1", "FrmContAbrirEnv", "Eliminar Declaraciones Enviadas", "CmdOpciones", 1, ""},
-      {"mnuDocIdent", "FrmConsultas", "", "CmdSalir", -1, ""},
+      {"mnuDocIdent", "FrmConsultas", "", "CmdSalir", -1, "code-table.png"},
   };
   for (const auto& c : commands) {
     made_.erase(c.window);  // a window is released when it closes
@@ -87,6 +88,8 @@ TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
     QString title;
     int rows = -1;
     bool closed = false;
+    QRect frame;
+    int pictures = 0;
     // The list shows modally: this runs inside its event loop, as the user would.
     QObject scope;
     QTimer::singleShot(0, &scope, [&] {
@@ -95,7 +98,13 @@ TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
       forms::Form& window = *found->second;
       QWidget* widget = desktop.RendererOf(window)->Window();
       title = widget->windowTitle();
-      if (auto* table = widget->findChild<QTableWidget*>()) rows = table->rowCount();
+      if (auto* table = widget->findChild<QTableWidget*>()) {
+        rows = table->rowCount();
+        for (int row = 0; row < table->rowCount(); ++row)
+          for (int col = 0; col < table->columnCount(); ++col)
+            if (table->item(row, col) && !table->item(row, col)->icon().isNull()) ++pictures;
+      }
+      frame = widget->frameGeometry();
       picture = widget->grab().toImage();
       forms::user::Click(window.Get<forms::CommandButton>(c.exit, c.exitIndex));
       closed = !window.IsLoaded();
@@ -108,6 +117,14 @@ TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
     if (*c.title) {
       EXPECT_EQ(title.toStdString(), c.title) << c.menu;
       EXPECT_EQ(rows, 2) << c.menu;
+    }
+    // The code centres the list on the main window.
+    const QRect main = desktop.RendererOf(*running->mdi)->Window()->frameGeometry();
+    EXPECT_LE((frame.center() - main.center()).manhattanLength(), 2)
+        << c.menu << ": " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // The registered list's states: a diskette for "1", a red cross for "9".
+    if (std::string(c.window) == "FrmContAbrir") {
+      EXPECT_EQ(pictures, 2) << c.menu;
     }
     if (*c.picture) {
       ASSERT_GT(picture.width() * picture.height(), 0);

@@ -36,6 +36,10 @@ void Label::SetBorderStyle(bool b) {
   Changed(Prop::Format);
 }
 void Frame::SetCaption(std::string_view c) { Assign(caption_, c, [&] { Changed(Prop::Caption); }); }
+void Frame::SetBorderStyle(bool b) {
+  border_ = b;
+  Changed(Prop::Format);
+}
 void CommandButton::SetCaption(std::string_view c) { Assign(caption_, c, [&] { Changed(Prop::Caption); }); }
 void CheckBox::SetCaption(std::string_view c) { Assign(caption_, c, [&] { Changed(Prop::Caption); }); }
 void OptionButton::SetCaption(std::string_view c) { Assign(caption_, c, [&] { Changed(Prop::Caption); }); }
@@ -70,6 +74,10 @@ void TextBox::SetLocked(bool v) {
 }
 void TextBox::SetMultiLine(bool v) {
   multiLine_ = v;
+  Changed(Prop::Format);
+}
+void TextBox::SetBorderStyle(bool b) {
+  border_ = b;
   Changed(Prop::Format);
 }
 void TextBox::SetAlignment(Align a) {
@@ -423,6 +431,11 @@ void TabControl::SetTab(int i) {
 void PictureBox::SetPicture(std::string path) {
   picture_ = std::move(path);
   Changed(Prop::Picture);
+}
+
+void PictureBox::SetBorderStyle(bool b) {
+  border_ = b;
+  Changed(Prop::Format);
 }
 
 void RangeControl::SetRange(int min, int max) {

@@ -48,6 +48,9 @@ class TextBox : public Control {
   void SetAlignment(Align a);
   bool PasswordChar() const { return password_; }
   void SetPasswordChar(bool v);
+  // A box drawn with its border (the design's default) or flat, without one.
+  bool BorderStyle() const { return border_; }
+  void SetBorderStyle(bool b);
   // Selection in characters.
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
@@ -70,6 +73,7 @@ class TextBox : public Control {
   bool locked_ = false;
   bool multiLine_ = false;
   bool password_ = false;
+  bool border_ = true;
   Align align_ = Align::Left;
 };
 
@@ -217,12 +221,16 @@ class Frame : public Control {
   Frame(Form& f, std::string name, int index = -1) : Control(f, Kind::Frame, std::move(name), index) {}
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view c);
+  // A frame without a border shows neither its line nor its caption.
+  bool BorderStyle() const { return border_; }
+  void SetBorderStyle(bool b);
 
  protected:
   bool Focusable() const override { return false; }
 
  private:
   std::string caption_;
+  bool border_ = true;
 };
 
 // A tab control: pages that hold controls; only the current page's controls show.
@@ -265,6 +273,9 @@ class PictureBox : public Control {
   void SetPicture(std::string path);
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v) { stretch_ = v; }
+  // A picture box has a border by design, an image none.
+  bool BorderStyle() const { return border_; }
+  void SetBorderStyle(bool b);
 
  protected:
   bool Focusable() const override { return GetKind() == Kind::PictureBox; }
@@ -272,6 +283,7 @@ class PictureBox : public Control {
  private:
   std::string picture_;
   bool stretch_ = false;
+  bool border_ = GetKind() == Kind::PictureBox;
 };
 
 // A progress bar or a scroll bar: a value within Min..Max.

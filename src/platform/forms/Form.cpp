@@ -81,6 +81,13 @@ void Apply(Control& c, const ControlSpec& s) {
         bar->AddButton({.caption = std::string(item),
                         .style = item.empty() ? Toolbar::Style::Separator : Toolbar::Style::Default});
   }
+  if (auto* picture = dynamic_cast<PictureBox*>(&c); picture && s.picture) picture->SetPicture(s.picture);
+  if (s.border >= 0) {
+    if (auto* l = dynamic_cast<Label*>(&c)) l->SetBorderStyle(s.border != 0);
+    if (auto* t = dynamic_cast<TextBox*>(&c)) t->SetBorderStyle(s.border != 0);
+    if (auto* fr = dynamic_cast<Frame*>(&c)) fr->SetBorderStyle(s.border != 0);
+    if (auto* p = dynamic_cast<PictureBox*>(&c)) p->SetBorderStyle(s.border != 0);
+  }
   c.Move(s.left, s.top, s.width, s.height);
   if (s.tabIndex >= 0) c.SetTabIndex(s.tabIndex);
   c.SetTabStop(s.tabStop);

@@ -55,6 +55,12 @@ struct ControlSpec {
   bool enabled = true;
   bool locked = false;
   bool tabStop = true;
+  // The picture shown by a picture box or an image: a file of the system, or the name of
+  // one of the program's own pictures ("logo.bmp").
+  const char* picture = nullptr;
+  // -1: the border its kind has by design; 0: none (a flat text box, a frame without its
+  // line); 1: a border (a label, an image).
+  int border = -1;
 };
 
 // Makes a control of a kind that the window model declares but a later layer implements

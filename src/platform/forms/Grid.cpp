@@ -78,6 +78,12 @@ GridColumn& Grid::EditColumn(int i) {
 
 void Grid::ColumnsChanged() { Changed(Prop::Items); }
 
+void Grid::SetRowHeight(int twips) {
+  if (twips < 0) throw rt::RuntimeError(380, "Valor de propiedad no válido");
+  rowHeight_ = twips;
+  Changed(Prop::Format);
+}
+
 void Grid::SetCol(int col) {
   Column(col);
   if (col == col_) return;

@@ -82,6 +82,9 @@ class Grid : public Control {
   RowSource* DataSource() const { return source_; }
 
   void SetColumns(std::vector<GridColumn> columns);
+  // The height of a row in twips; 0: as high as the grid's face needs.
+  int RowHeight() const { return rowHeight_; }
+  void SetRowHeight(int twips);
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   const GridColumn& Column(int i) const;
   GridColumn& EditColumn(int i);  // change a column, then call ColumnsChanged
@@ -110,6 +113,7 @@ class Grid : public Control {
   RowSource* source_ = nullptr;
   std::vector<GridColumn> columns_;
   int col_ = 0;
+  int rowHeight_ = 0;
 };
 
 }  // namespace zev::forms

@@ -30,7 +30,9 @@ Item Spread::Of(const Node& n) {
                    .visible = n.visible,
                    .enabled = n.enabled,
                    .locked = n.locked,
-                   .tabStop = n.tabStop},
+                   .tabStop = n.tabStop,
+                   .picture = n.picture,
+                   .border = n.border},
           .flow = n.flow,
           .back = n.back,
           .fore = n.fore,
@@ -430,6 +432,7 @@ void BindGrid(Form& form, const GridSpec& spec) {
     }
   auto& grid = form.Get<Grid>(spec.grid);
   grid.SetColumns(std::move(columns));
+  if (spec.rowHeight > 0) grid.SetRowHeight(spec.rowHeight);
   if (spec.data) grid.SetDataSource(&form.Get<RowSource>(spec.data));
 }
 

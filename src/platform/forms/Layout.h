@@ -84,6 +84,8 @@ struct Node {
   bool isCancel = false;   // the button Escape presses
   bool multiLine = false;  // text boxes
   bool stretch = false;    // pictures: drawn to the control's size
+  const char* picture = nullptr;  // pictures: the picture shown (ControlSpec::picture)
+  int border = -1;                // ControlSpec::border
 
  private:
   // Defined before its callers: a compiler may not see a later one in a constant expression.
@@ -121,6 +123,10 @@ struct Node {
   constexpr Node Cancel() const { return With(&Node::isCancel, true); }
   constexpr Node MultiLine() const { return With(&Node::multiLine, true); }
   constexpr Node Stretched() const { return With(&Node::stretch, true); }
+  constexpr Node Picture(const char* p) const { return With(&Node::picture, p); }
+  // Drawn without a border (a text box that reads as a line of text, a bare frame).
+  constexpr Node Borderless() const { return With(&Node::border, 0); }
+  constexpr Node Bordered() const { return With(&Node::border, 1); }
   // A run of members beside a caption of its own: their numbers do not show.
   constexpr Node Bare() const { return With(&Node::numbered, false); }
 
@@ -210,6 +216,7 @@ struct GridSpec {
   std::span<const ColumnSpec> columns;
   std::span<const ColumnSpec> more = {};  // columns shared with another grid
   std::span<const ColumnSpec> rest = {};
+  int rowHeight = 0;  // twips; 0: as the grid's face needs
 };
 
 // ---- the window -------------------------------------------------------------------------------
