@@ -94,8 +94,7 @@ constexpr const char* kBoxNumber = "lblCasilla";
 constexpr const char* kBoxText = "lblTextoCasilla";
 
 // Entry boxes `first` to `last`, one a row, each with its number before it and, before that,
-// `text` or, on a row of its own, the box's description; kSinTexto keeps the room of a text.
-constexpr const char* kSinTexto = "";
+// `text` or, on a row of its own, the box's description; an empty text keeps the room of one.
 constexpr Node Boxes(In in, int first, int last, const char* text = nullptr, Flow flow = Flow::Row) {
   return {.kind = Kind::TextBox, .name = kBox, .index = first, .last = last, .in = in, .caption = text, .flow = flow};
 }
@@ -324,13 +323,13 @@ constexpr Node kTree[] = {
     Frame(Page("SSTab3", 2), "frame1", 7, nullptr, Flow::Fill),
     // Twenty-five descriptions beside their boxes need more than this page at the size the
     // layout measures texts in: the income statement shows its boxes by number.
-    Boxes(kIncome, 461, 464, kSinTexto),
-    Boxes(kIncome, 466, 473, kSinTexto),
-    Boxes(kIncome, 475, 478, kSinTexto),
-    Box(kIncome, 480, kSinTexto),
-    Boxes(kIncome, 484, 487, kSinTexto),
-    Boxes(kIncome, 489, 490, kSinTexto),
-    Boxes(kIncome, 492, 493, kSinTexto),
+    Boxes(kIncome, 461, 464).Compact(),
+    Boxes(kIncome, 466, 473).Compact(),
+    Boxes(kIncome, 475, 478).Compact(),
+    Box(kIncome, 480).Compact(),
+    Boxes(kIncome, 484, 487).Compact(),
+    Boxes(kIncome, 489, 490).Compact(),
+    Boxes(kIncome, 492, 493).Compact(),
     Frame(Page("SSTab3", 3), "Frame31", -1, nullptr, Flow::Fill),
     Data(kTrial, "dtaBalanceAPP"),
     Table(kTrial, "grdBalanceAPP"),

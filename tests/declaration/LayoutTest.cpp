@@ -433,12 +433,13 @@ struct TabDeCasillas {
   std::vector<std::pair<int, int>> runs;
 };
 
-// Assets, liabilities and equity, the income tax, its credits and the ITF: each box on its row
-// after its description and its number.
+// Assets, liabilities and equity, the income statement, the income tax, its credits and the ITF:
+// each box on its row after its description and its number.
 TEST_F(LayoutTest, TheStatementAndTaxBoxesShowTheirDescriptionsBeforeTheirNumbers) {
   const TabDeCasillas tabs[] = {
       {"frame1", 1, {{300, 330}}},
       {"frame1", 6, {{331, 358}}},
+      {"frame1", 7, {{461, 493}}},
       {"frame1", 2, {{100, 113}, {150, 150}}},
       {"frame1", 3, {{123, 136}, {504, 504}, {506, 506}}},
       {"Frame30", -1, {{155, 160}}},

@@ -41,7 +41,8 @@ Item Spread::Of(const Node& n) {
           .isDefault = n.isDefault,
           .isCancel = n.isCancel,
           .multiLine = n.multiLine,
-          .stretch = n.stretch};
+          .stretch = n.stretch,
+          .compact = n.compact};
 }
 
 const char* Spread::Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
@@ -113,9 +114,10 @@ int Lines(const char* caption, int width, bool small = false) {
   return std::max(1, (TextWidth(caption, small) + room - 1) / room);
 }
 
-// A text that would take more than two lines at `width` is written small.
+// A text that would take more than two lines at `width` is written small; a compact one as
+// soon as it would wrap.
 bool Small(const Item& item, int width) {
-  return !item.spacer && item.spec.kind == Kind::Label && Lines(item.spec.caption, width) > 2;
+  return !item.spacer && item.spec.kind == Kind::Label && Lines(item.spec.caption, width) > (item.compact ? 1 : 2);
 }
 
 int TextLines(const Item& item, int width) { return Lines(item.spec.caption, width, Small(item, width)); }

@@ -84,6 +84,7 @@ struct Node {
   bool isCancel = false;   // the button Escape presses
   bool multiLine = false;  // text boxes
   bool stretch = false;    // pictures: drawn to the control's size
+  bool compact = false;    // a text that wraps is written in the small face
   const char* picture = nullptr;  // pictures: the picture shown (ControlSpec::picture)
   int border = -1;                // ControlSpec::border
 
@@ -123,6 +124,8 @@ struct Node {
   constexpr Node Cancel() const { return With(&Node::isCancel, true); }
   constexpr Node MultiLine() const { return With(&Node::multiLine, true); }
   constexpr Node Stretched() const { return With(&Node::stretch, true); }
+  // The texts of a crowded container: what would take two lines takes one, small.
+  constexpr Node Compact() const { return With(&Node::compact, true); }
   constexpr Node Picture(const char* p) const { return With(&Node::picture, p); }
   // Drawn without a border (a text box that reads as a line of text, a bare frame).
   constexpr Node Borderless() const { return With(&Node::border, 0); }
@@ -259,6 +262,7 @@ struct Item {
   bool isCancel = false;
   bool multiLine = false;
   bool stretch = false;
+  bool compact = false;
 };
 
 // The tree spread into items, one a control. A window whose tree has runs of members of its
