@@ -1,12 +1,12 @@
 // What the user does to the widgets, taken into the model as user actions.
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -89,6 +89,21 @@ bool ClicksOnRelease(const Control& c) {
   }
 }
 
+struct EditItem {
+  const char* text;
+  user::Edit edit;
+  bool lineBefore = false;
+};
+
+// A text box's own menu, whose edits go through the model as its keys do.
+constexpr EditItem kEditMenu[] = {
+    {"Cor&tar", user::Edit::Cut},
+    {"&Copiar", user::Edit::Copy},
+    {"&Pegar", user::Edit::Paste},
+    {"&Eliminar", user::Edit::Delete},
+    {"&Seleccionar todo", user::Edit::SelectAll, true},
+};
+
 }  // namespace
 
 void FormRenderer::Act(Control* acted, const std::function<void()>& action) {
@@ -120,6 +135,29 @@ void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {
   });
 }
 
+void FormRenderer::OfferEditMenu(Control& c, QWidget& editor) {
+  editor.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&editor, &QWidget::customContextMenuRequested, filter_.get(),
+                   [this, &c, &editor](const QPoint& at) { ShowEditMenu(c, editor.mapToGlobal(at)); });
+}
+
+// The menu opens once the right button's MouseDown has run, so a handler that emptied the
+// clipboard leaves nothing to paste.
+void FormRenderer::ShowEditMenu(Control& c, const QPoint& at) {
+  Act(&c, [this, &c, at] {
+    QMenu menu;
+    for (const EditItem& item : kEditMenu) {
+      if (item.lineBefore) menu.addSeparator();
+      QAction* action = menu.addAction(Q(item.text));
+      action->setEnabled(user::CanEdit(c, item.edit));
+      action->setData(static_cast<int>(item.edit));
+    }
+    const QAction* chosen = menu.exec(at);
+    // The form may have gone while the menu was open.
+    if (chosen && Live()) user::EditText(c, static_cast<user::Edit>(chosen->data().toInt()));
+  });
+}
+
 void FormRenderer::Connect(Control& c, Entry& e) {
   QObject* context = filter_.get();
   auto unlessApplying = [this](auto&& f) {
@@ -129,9 +167,11 @@ void FormRenderer::Connect(Control& c, Entry& e) {
   };
   if (auto* line = qobject_cast<QLineEdit*>(e.widget)) {
     AdoptEditor(c, *line);
+    OfferEditMenu(c, *line);
     QObject::connect(line, &QLineEdit::cursorPositionChanged, context, [this, &c] { OnCaretMoved(c); });
     QObject::connect(line, &QLineEdit::selectionChanged, context, [this, &c] { OnCaretMoved(c); });
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(e.widget)) {
+    OfferEditMenu(c, *edit);
     QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, context, [this, &c] { OnCaretMoved(c); });
     QObject::connect(edit, &QPlainTextEdit::selectionChanged, context, [this, &c] { OnCaretMoved(c); });
     QObject::connect(edit, &QPlainTextEdit::textChanged, context, unlessApplying([this, &c] {
@@ -237,30 +277,7 @@ bool FormRenderer::OnWindowKey(QKeyEvent& key) {
   return true;
 }
 
-bool FormRenderer::OnClipboardKey(forms::TextBox& box, QKeyEvent& key) {
-  if (key.matches(QKeySequence::Paste)) {
-    // Pasted text is typed text: the model keeps its limits and raises Change.
-    const std::string text = U(QGuiApplication::clipboard()->text());
-    Act(&box, [this, &box, &text] {
-      if (box.UserInsert(text)) form_->GetDesktop().DoEvents();
-    });
-    return true;
-  }
-  if (key.matches(QKeySequence::Cut)) {
-    if (box.SelLength() > 0 && !box.PasswordChar()) {
-      QGuiApplication::clipboard()->setText(Q(box.SelText()));
-      Act(&box, [this, &box] {
-        box.UserDelete();
-        form_->GetDesktop().DoEvents();
-      });
-    }
-    return true;
-  }
-  return false;
-}
-
 bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
-  if (auto* box = dynamic_cast<forms::TextBox*>(&c); box && OnClipboardKey(*box, key)) return true;
   const int code = KeyCodeOf(key.key());
   int shift = ShiftOf(key.modifiers());
   auto press = [this, &c](int keyCode, int state) { Act(&c, [&c, keyCode, state] { user::PressKey(c, keyCode, state); }); };
@@ -285,11 +302,12 @@ bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
     // A button is pressed by Space, and a list finds the item that starts with the letter.
     return !((key.key() == Qt::Key_Space && IsClickable(c)) || IsList(c));
   }
-  // Function keys and Ctrl or Alt with a key: KeyDown for the handlers, then the widget's own
-  // use (a list opens on F4, Qt copies on Ctrl+C), except any that would edit a text box.
+  // Function keys and Ctrl or Alt with a key: the model's, the clipboard's keys included (it
+  // raises KeyDown and KeyPress before it pastes, cuts or copies). Then the widget's own use (a
+  // list opens on F4), except in a text box, whose edits are all the model's.
   if (code != 0) press(code, shift);
   if (c.GetKind() != Kind::TextBox && c.GetKind() != Kind::MaskedEdit) return false;
-  return !(key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll));
+  return !key.matches(QKeySequence::SelectAll);
 }
 
 void FormRenderer::OnFocusIn(Control& c, int reason) {

@@ -331,7 +331,7 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
         line->setDragEnabled(false);
         edit = line;
       }
-      // Edits come only from the model: no menu, no drops.
+      // Edits come only from the model: no drops, and a menu of the model's own (Connect).
       edit->setContextMenuPolicy(Qt::NoContextMenu);
       edit->setAcceptDrops(false);
       return edit;

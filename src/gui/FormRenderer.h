@@ -128,9 +128,11 @@ class FormRenderer final : public forms::FormView {
   // Widgets to model (FormInput.cpp).
   void Connect(forms::Control& c, Entry& e);
   void AdoptEditor(forms::Control& c, QLineEdit& editor);
+  // A text box's context menu, whose edits are the model's.
+  void OfferEditMenu(forms::Control& c, QWidget& editor);
+  void ShowEditMenu(forms::Control& c, const QPoint& at);
   bool OnEvent(QObject* watched, QEvent* event);
   bool OnKey(forms::Control& c, QKeyEvent& key);
-  bool OnClipboardKey(forms::TextBox& box, QKeyEvent& key);
   bool OnWindowKey(QKeyEvent& key);
   void OnFocusIn(forms::Control& c, int reason);
   bool OnMouse(forms::Control& c, QObject* watched, QMouseEvent& mouse, int type);

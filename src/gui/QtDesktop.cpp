@@ -238,6 +238,8 @@ void QtDesktop::SetMousePointer(forms::MousePointer p) {
   pointer_ = p;
 }
 
+std::string QtDesktop::ClipboardText() const { return U(QGuiApplication::clipboard()->text()); }
+void QtDesktop::SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(Q(text)); }
 void QtDesktop::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 void QtDesktop::ShowHelp(std::string_view file, int, int) {

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,8 @@ class QtDesktop final : public forms::Desktop {
 
   void SetMousePointer(forms::MousePointer p) override;
   forms::MousePointer GetMousePointer() const override { return pointer_; }
+  std::string ClipboardText() const override;
+  void SetClipboardText(std::string_view text) override;
   void ClearClipboard() override;
   void ShowHelp(std::string_view file, int command, int context) override;
   printer::Canvas& Printer() override;

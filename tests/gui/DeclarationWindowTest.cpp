@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -27,6 +29,7 @@
 #include "declaration/Frm917.h"
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
+#include "gui/SentEvents.h"
 #include "gui/Widgets.h"
 #include "installer/Module1.h"
 #include "platform/forms/ScriptedDesktop.h"
@@ -255,6 +258,104 @@ TEST_F(DeclarationWindowShot, AScriptFindsTheWindowAndItsBoxesByTheirNames) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box, shownBox);
   EXPECT_EQ(role, QAccessible::EditableText);
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// Box 300 of a new declaration takes typed digits and refuses a letter and the clipboard's keys
+// (its KeyPress drops their character, its KeyDown empties the clipboard on Shift+Insert); Enter
+// moves on and the box shows its amount with separators. The assets page is pictured.
+TEST_F(DeclarationWindowShot, TheAssetsBoxRefusesThePasteAndMovesOnWithEnter) {
+  Install();
+  QtDesktop desktop;
+  auto host = host::WindowRegistry().Register("Quorvel");
+  const rt::SystemClock clock;
+  shell::Context ctx(desktop, clock);
+  declaration::Frm917* form = nullptr;
+  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
+  auto running = shell::ModGen00::Main(ctx, host::cWindows());
+  ASSERT_TRUE(running);
+  QApplication::processEvents();
+
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QImage activo, menu;
+  sent::MenuItems offered;
+  bool shown = false, found = false;
+  std::string typed, afterPaste, clipboardAfterPaste, clipboardAfterInsert, left, next, afterMenu, clipboardAfterMenu;
+  QString onScreen;
+  bool focusShown = false;
+  AnswerBoxes boxes;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    QWidget* window = renderer.Window();
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 0);
+    QApplication::processEvents();
+    QAccessibleInterface* a = FindAccessible(QAccessible::queryAccessibleInterface(window), "TxtValor(300)");
+    auto* box = a ? qobject_cast<QWidget*>(a->object()) : nullptr;
+    if (!box) {
+      form->Unload();
+      return;
+    }
+    found = true;
+    const auto& model = form->Get<forms::TextBox>("TxtValor", 300);
+    const auto key = [](QWidget* target, int code, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+      sent::Key(target, code, text, modifiers);
+      QApplication::processEvents();
+    };
+    sent::Click(box, QPoint(5, box->height() / 2));
+    QApplication::processEvents();
+    for (QChar ch : QStringLiteral("12a34")) key(box, ch.toUpper().unicode(), QString(ch));
+    typed = model.Text();
+    clipboard->setText("99");
+    key(box, Qt::Key_V, QString(QChar(forms::user::kPaste)), Qt::ControlModifier);
+    afterPaste = model.Text();
+    clipboardAfterPaste = clipboard->text().toStdString();
+    key(box, Qt::Key_Insert, {}, Qt::ShiftModifier);
+    clipboardAfterInsert = clipboard->text().toStdString();
+    key(box, Qt::Key_Return, "\r");
+    left = model.Text();
+    onScreen = qobject_cast<QLineEdit*>(box)->text();
+    if (const forms::Control* active = form->ActiveControl()) {
+      next = active->FullName();
+      focusShown = QApplication::focusWidget() == renderer.WidgetOf(*active);
+    }
+    activo = window->grab().toImage();
+    // The right button empties the clipboard before the box's menu opens: nothing to paste.
+    clipboard->setText("55");
+    offered = sent::ContextMenu(box, "&Pegar", &menu);
+    QApplication::processEvents();
+    afterMenu = model.Text();
+    clipboardAfterMenu = clipboard->text().toStdString();
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(found) << "a script finds box 300 by its name";
+  EXPECT_EQ(typed, "1234");
+  EXPECT_EQ(afterPaste, "1234") << "the box's KeyPress drops Ctrl+V";
+  EXPECT_EQ(clipboardAfterPaste, "99");
+  EXPECT_EQ(clipboardAfterInsert, "") << "the box's KeyDown empties the clipboard on Shift+Insert";
+  EXPECT_EQ(left, "1,234");
+  EXPECT_EQ(onScreen.toStdString(), "1,234");
+  EXPECT_EQ(next, "TxtValor(301)");
+  EXPECT_TRUE(focusShown) << "Qt's focus is on the box the model moved to";
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  const auto pasteOffered = std::find_if(offered.begin(), offered.end(),
+                                         [](const auto& item) { return item.first.startsWith("&Pegar"); });
+  ASSERT_NE(pasteOffered, offered.end());
+  EXPECT_FALSE(pasteOffered->second) << "the clipboard was emptied before the menu opened";
+  EXPECT_EQ(clipboardAfterMenu, "");
+  EXPECT_EQ(afterMenu, left) << "nothing was pasted";
+  for (const auto& [picture, file] : {std::pair{&activo, "declaration-assets-typed.png"},
+                                      std::pair{&menu, "declaration-box-menu.png"}}) {
+    ASSERT_GT(picture->width() * picture->height(), 0) << file;
+    EXPECT_TRUE(picture->save(QCoreApplication::applicationDirPath() + "/../" + file)) << file;
+  }
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());

@@ -35,6 +35,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/SentEvents.h"
 #include "gui/Widgets.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Form.h"
@@ -105,9 +106,10 @@ class SampleForm : public Form {
         const std::string entry = name + std::string(what);
         c.On(event, [this, entry, event = event](EventArgs& e) {
           log.push_back(entry);
-          // The RUC takes digits only.
-          if (event == Event::KeyPress && entry == "txtRuc.KeyPress" && (e.keyAscii < '0' || e.keyAscii > '9') &&
-              e.keyAscii != keys::Back)
+          // The RUC takes digits only among the printable characters; Backspace and the
+          // clipboard's keys pass.
+          if (event == Event::KeyPress && entry == "txtRuc.KeyPress" && e.keyAscii >= keys::Space &&
+              (e.keyAscii < '0' || e.keyAscii > '9'))
             e.keyAscii = 0;
         });
       }
@@ -147,10 +149,7 @@ void Settle() {
 }
 
 void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &release);
+  sent::Key(target, key, text, modifiers);
   Settle();
 }
 
@@ -161,11 +160,16 @@ void Keys(QWidget* target, const QString& text) {
 // A left click, by default where a check box or option takes it: on its indicator.
 void Click(QWidget* target, QPoint at = {-1, -1}) {
   if (at == QPoint(-1, -1)) at = QPoint(6, target->height() / 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-  QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-  QApplication::sendEvent(target, &release);
+  sent::Click(target, at);
   Settle();
+}
+
+using sent::MenuItems;
+
+sent::MenuItems ContextMenu(QWidget* box, const QString& choice) {
+  const MenuItems seen = sent::ContextMenu(box, choice);
+  Settle();
+  return seen;
 }
 
 // What the next message box showed, answered with the button that reads `answer`.
@@ -250,7 +254,7 @@ TEST_F(FormsGuiTest, KeysGoThroughTheModelAndTheWidgetShowsItsText) {
   Key(ruc, Qt::Key_Backspace);
   EXPECT_EQ(ruc->text(), "20");
 
-  // A paste is typing too: it goes through the model's limits.
+  // A paste is a key too: it goes through the model's KeyPress and limits.
   QGuiApplication::clipboard()->setText("123456789012");
   Key(ruc, Qt::Key_V, {}, Qt::ControlModifier);
   EXPECT_EQ(Model<TextBox>("txtRuc").Text(), "20");  // fourteen digits do not fit in eleven
@@ -278,6 +282,53 @@ TEST_F(FormsGuiTest, KeysGoThroughTheModelAndTheWidgetShowsItsText) {
   Key(date, Qt::Key_Return);
   EXPECT_EQ(Take(), (std::vector<std::string>{"cmdAceptar.Click"}));  // the default button
   EXPECT_EQ(QApplication::focusWidget(), date);
+}
+
+// The clipboard's keys and the box's own menu edit through the model: the keys after KeyDown
+// and KeyPress, the menu's paste after the right button's MouseDown.
+TEST_F(FormsGuiTest, TheClipboardKeysAndTheContextMenuGoThroughTheModel) {
+  auto* ruc = Widget<QLineEdit>("txtRuc");
+  auto& model = Model<TextBox>("txtRuc");
+  auto* clipboard = QGuiApplication::clipboard();
+  Click(ruc);
+  Keys(ruc, "201");
+  Key(ruc, Qt::Key_A, {}, Qt::ControlModifier);  // Qt selects; the model takes the selection
+  ASSERT_EQ(model.SelLength(), 3);
+  Take();
+  Key(ruc, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "201");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"txtRuc.KeyPress"}));
+  Key(ruc, Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
+  EXPECT_EQ(model.Text(), "");
+  EXPECT_EQ(ruc->text(), "");
+  Key(ruc, Qt::Key_Insert, {}, Qt::ShiftModifier);
+  EXPECT_EQ(ruc->text(), "201");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"txtRuc.KeyPress", "txtRuc.Change", "txtRuc.KeyPress", "txtRuc.Change"}));
+
+  // A right button that empties the clipboard leaves the menu nothing to paste.
+  model.On(Event::MouseDown, [this](EventArgs& e) {
+    if (e.button == mouse::Right) desktop_->ClearClipboard();
+  });
+  clipboard->setText("9");
+  const MenuItems emptied = ContextMenu(ruc, "&Pegar");
+  EXPECT_EQ(emptied, (MenuItems{{"Cor&tar", false},
+                                {"&Copiar", false},
+                                {"&Pegar", false},
+                                {"&Eliminar", false},
+                                {"&Seleccionar todo", true}}));
+  EXPECT_EQ(ruc->text(), "201");
+  EXPECT_EQ(clipboard->text(), "");
+
+  model.On(Event::MouseDown, {});
+  clipboard->setText("9");
+  ContextMenu(ruc, "&Pegar");
+  EXPECT_EQ(model.Text(), "2019");
+  EXPECT_EQ(ruc->text(), "2019");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"txtRuc.Change"}));  // no key
+  ContextMenu(ruc, "&Seleccionar todo");
+  ContextMenu(ruc, "Cor&tar");
+  EXPECT_EQ(ruc->text(), "");
+  EXPECT_EQ(clipboard->text(), "2019");
 }
 
 TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {

@@ -5,6 +5,7 @@
 // help) says that no display is available and is answered as cancelled.
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "platform/forms/Desktop.h"
 #include "platform/forms/PostedWork.h"
@@ -27,7 +28,10 @@ class ConsoleDesktop final : public Desktop {
   std::optional<std::string> ChooseFolder(std::string_view title, std::string_view initialDir) override;
   void SetMousePointer(MousePointer p) override { pointer_ = p; }
   MousePointer GetMousePointer() const override { return pointer_; }
-  void ClearClipboard() override {}
+  // Without a display the program's clipboard is its own.
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
+  void ClearClipboard() override { clipboard_.clear(); }
   void ShowHelp(std::string_view file, int command, int context) override;
   // Pages drawn here reach no printer.
   printer::Canvas& Printer() override { return printer_; }
@@ -42,6 +46,7 @@ class ConsoleDesktop final : public Desktop {
   std::ostream& out_;
   PostedWork posted_;
   MousePointer pointer_ = MousePointer::Default;
+  std::string clipboard_;
   printer::RecordingCanvas printer_;
 };
 

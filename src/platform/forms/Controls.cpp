@@ -211,10 +211,23 @@ bool MaskedEdit::UserInsert(std::string_view chars) {
   return true;
 }
 
+// Backspace and Delete empty the places of a selection, as a box without a mask removes it.
+bool MaskedEdit::ClearSelection() {
+  if (selLength_ == 0) return false;
+  std::string t = text_;
+  const auto end = std::min(static_cast<std::size_t>(selStart_ + selLength_), mask_.size());
+  for (auto i = static_cast<std::size_t>(selStart_); i < end; ++i)
+    if (IsPlace(i)) t[i] = prompt_;
+  selLength_ = 0;
+  Store(t);
+  return true;
+}
+
 void MaskedEdit::UserBackspace() {
   if (mask_.empty()) return TextBox::UserBackspace();
   if (Locked()) return;
   Reshape();
+  if (ClearSelection()) return;
   auto pos = static_cast<std::size_t>(selStart_);
   while (pos > 0 && !IsPlace(pos - 1)) --pos;
   if (pos == 0) return;
@@ -229,6 +242,7 @@ void MaskedEdit::UserDelete() {
   if (mask_.empty()) return TextBox::UserDelete();
   if (Locked()) return;
   Reshape();
+  if (ClearSelection()) return;
   auto pos = static_cast<std::size_t>(selStart_);
   while (pos < mask_.size() && !IsPlace(pos)) ++pos;
   if (pos >= mask_.size()) return;

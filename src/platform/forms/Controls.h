@@ -99,6 +99,7 @@ class MaskedEdit : public TextBox {
  private:
   bool IsPlace(std::size_t i) const;
   void Reshape();
+  bool ClearSelection();
   std::string mask_;
   char prompt_ = '_';
 };

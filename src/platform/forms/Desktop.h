@@ -66,6 +66,9 @@ class Desktop {
 
   virtual void SetMousePointer(MousePointer p) = 0;
   virtual MousePointer GetMousePointer() const = 0;
+  // The clipboard's text: what a paste inserts, what a cut or a copy leaves there.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
   virtual void ClearClipboard() = 0;
   // Opens a help file at its contents (command 3) or a context number.
   virtual void ShowHelp(std::string_view file, int command, int context) = 0;

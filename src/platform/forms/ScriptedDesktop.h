@@ -60,7 +60,13 @@ class ScriptedDesktop : public Desktop {
   std::optional<std::string> ChooseFolder(std::string_view title, std::string_view initialDir) override;
   void SetMousePointer(MousePointer p) override { pointer_ = p; }
   MousePointer GetMousePointer() const override { return pointer_; }
-  void ClearClipboard() override { ++clipboardClears_; }
+  // The clipboard is the test's own, in memory.
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
+  void ClearClipboard() override {
+    ++clipboardClears_;
+    clipboard_.clear();
+  }
   void ShowHelp(std::string_view file, int command, int context) override;
   printer::Canvas& Printer() override { return printer_; }
   int AverageCharWidth() const override { return 6; }
@@ -81,6 +87,7 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::string> shown_;
   std::vector<std::string> help_;
   int clipboardClears_ = 0;
+  std::string clipboard_;
   MousePointer pointer_ = MousePointer::Default;
   printer::RecordingCanvas printer_;
 };

@@ -1,5 +1,8 @@
 #include "platform/forms/User.h"
 
+#include <string>
+
+#include "platform/forms/Desktop.h"
 #include "runtime/Text.h"
 
 namespace zev::forms::user {
@@ -14,28 +17,146 @@ int KeyCodeOf(int ascii) {
   return ascii;
 }
 
+// The keys that stand for a character, with their own shift state only.
+struct Shortcut {
+  int keyCode;
+  int shift;
+  int keyAscii;
+};
+constexpr Shortcut kShortcuts[] = {
+    {'V', shift::Ctrl, kPaste}, {keys::Insert, shift::Shift, kPaste},
+    {'X', shift::Ctrl, kCut},   {keys::Delete, shift::Shift, kCut},
+    {'C', shift::Ctrl, kCopy},  {keys::Insert, shift::Ctrl, kCopy},
+};
+
+int CharacterOf(int keyCode, int shiftState) {
+  for (const auto& s : kShortcuts)
+    if (s.keyCode == keyCode && s.shift == shiftState) return s.keyAscii;
+  return 0;
+}
+
+// The characters a text box takes as an edit rather than as text.
+struct CharacterEdit {
+  int keyAscii;
+  Edit edit;
+};
+constexpr CharacterEdit kCharacterEdits[] = {{kPaste, Edit::Paste}, {kCut, Edit::Cut}, {kCopy, Edit::Copy}};
+
+// The clipboard's text as a box takes it: a single line up to its first break, several lines
+// with the box's own breaks.
+std::string Pasted(const TextBox& box, std::string_view text) {
+  if (!box.MultiLine()) return std::string(text.substr(0, text.find_first_of("\r\n")));
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      out += text[i];
+      continue;
+    }
+    out += "\r\n";
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
+bool Can(const TextBox& box, Edit edit) {
+  const bool selected = box.SelLength() > 0;
+  switch (edit) {
+    case Edit::Cut: return selected && !box.PasswordChar() && !box.Locked();
+    case Edit::Copy: return selected && !box.PasswordChar();
+    case Edit::Paste: return !box.Locked() && !Pasted(box, box.Parent().GetDesktop().ClipboardText()).empty();
+    case Edit::Delete: return selected && !box.Locked();
+    case Edit::SelectAll: return !box.Text().empty();
+  }
+  return false;
+}
+
+void Apply(TextBox& box, Edit edit) {
+  if (!Can(box, edit)) return;
+  Desktop& desktop = box.Parent().GetDesktop();
+  switch (edit) {
+    case Edit::Cut:
+      desktop.SetClipboardText(box.SelText());
+      box.UserDelete();
+      break;
+    case Edit::Copy: desktop.SetClipboardText(box.SelText()); break;
+    case Edit::Paste: box.UserInsert(Pasted(box, desktop.ClipboardText())); break;
+    case Edit::Delete: box.UserDelete(); break;
+    case Edit::SelectAll:
+      box.SetSelStart(0);
+      box.SetSelLength(static_cast<int>(rt::Len(box.Text())));
+      break;
+  }
+}
+
+// KeyPress, the form's preview first: the character as the handlers left it, 0 when dropped.
+int Press(Control& c, int ascii) {
+  EventArgs press;
+  press.keyAscii = ascii;
+  if (c.Parent().PreviewKeyPress(press.keyAscii)) c.Fire(Event::KeyPress, press);
+  return press.keyAscii;
+}
+
+// A control character that is no edit of the box (Escape, say) is not text either.
+void TakeInBox(TextBox& box, int ascii) {
+  for (const auto& [character, edit] : kCharacterEdits)
+    if (ascii == character) return Apply(box, edit);
+  if (ascii == keys::Back) box.UserBackspace();
+  else if (ascii == keys::Return && box.MultiLine()) box.UserInsert("\r\n");
+  else if (ascii >= keys::Space) box.UserInsert(rt::Chr(ascii));
+}
+
+// What a character that KeyPress let through does to the control.
+void Take(Control& c, int ascii) {
+  if (ascii == 0) return;
+  if (auto* t = dynamic_cast<TextBox*>(&c)) {
+    TakeInBox(*t, ascii);
+  } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+    if (combo->Style() == ComboStyle::DropDownList) combo->UserKey(ascii);
+    else if (!combo->Locked() && ascii >= keys::Space) combo->SetText(combo->Text() + rt::Chr(ascii));
+  }
+}
+
+void PressCharacter(Control& c, int ascii) { Take(c, Press(c, ascii)); }
+
 void Deliver(Control& c, int ascii) {
   Form& form = c.Parent();
   EventArgs down;
   down.keyCode = KeyCodeOf(ascii);
   if (!form.PreviewKeyDown(down.keyCode, 0)) return;
   c.Fire(Event::KeyDown, down);
-  EventArgs press;
-  press.keyAscii = ascii;
-  if (form.PreviewKeyPress(press.keyAscii)) c.Fire(Event::KeyPress, press);
-  if (press.keyAscii != 0) {
-    if (auto* t = dynamic_cast<TextBox*>(&c)) {
-      if (press.keyAscii == keys::Back) t->UserBackspace();
-      else if (press.keyAscii != keys::Return || t->MultiLine())
-        t->UserInsert(press.keyAscii == keys::Return ? "\r\n" : rt::Chr(press.keyAscii));
-    } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-      if (combo->Style() == ComboStyle::DropDownList) combo->UserKey(press.keyAscii);
-      else if (!combo->Locked() && press.keyAscii >= 32) combo->SetText(combo->Text() + rt::Chr(press.keyAscii));
-    }
-  }
+  PressCharacter(c, ascii);
   EventArgs up;
   up.keyCode = KeyCodeOf(ascii);
   c.Fire(Event::KeyUp, up);
+}
+
+// What a key does once KeyDown has let it through.
+void UseKey(Control& c, int keyCode, int shiftState) {
+  Form& form = c.Parent();
+  if (const int ascii = CharacterOf(keyCode, shiftState)) return PressCharacter(c, ascii);
+  switch (keyCode) {
+    case keys::Tab: form.FocusNext((shiftState & shift::Shift) != 0); break;
+    case keys::Return:
+      if (auto* focused = dynamic_cast<CommandButton*>(&c)) {
+        focused->Fire(Event::Click);
+        break;
+      }
+      // The default button is pressed where the focus is; the focus stays.
+      if (auto* b = form.DefaultButton(); b && !(dynamic_cast<TextBox*>(&c) && static_cast<TextBox&>(c).MultiLine()))
+        b->Fire(Event::Click);
+      else
+        PressCharacter(c, keys::Return);
+      break;
+    case keys::Escape:
+      if (auto* b = form.CancelButton()) b->Fire(Event::Click);
+      else PressCharacter(c, keys::Escape);
+      break;
+    case keys::Back: PressCharacter(c, keys::Back); break;
+    case keys::Delete:
+      if (auto* t = dynamic_cast<TextBox*>(&c)) t->UserDelete();
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -65,35 +186,23 @@ void PressKey(Control& c, int keyCode, int shiftState) {
   down.keyCode = keyCode;
   down.shift = shiftState;
   if (form.PreviewKeyDown(down.keyCode, shiftState)) c.Fire(Event::KeyDown, down);
-  if (down.keyCode != 0) {
-    switch (down.keyCode) {
-      case keys::Tab: form.FocusNext((shiftState & shift::Shift) != 0); break;
-      case keys::Return:
-        if (auto* focused = dynamic_cast<CommandButton*>(&c)) {
-          focused->Fire(Event::Click);
-          break;
-        }
-        // The default button is pressed where the focus is; the focus stays.
-        if (auto* b = form.DefaultButton(); b && !(dynamic_cast<TextBox*>(&c) && static_cast<TextBox&>(c).MultiLine()))
-          b->Fire(Event::Click);
-        else
-          Deliver(c, keys::Return);
-        break;
-      case keys::Escape:
-        if (auto* b = form.CancelButton()) b->Fire(Event::Click);
-        else Deliver(c, keys::Escape);
-        break;
-      case keys::Back: Deliver(c, keys::Back); break;
-      case keys::Delete:
-        if (auto* t = dynamic_cast<TextBox*>(&c)) t->UserDelete();
-        break;
-      default: break;
-    }
-  }
+  if (down.keyCode != 0) UseKey(c, down.keyCode, shiftState);
   EventArgs up;
   up.keyCode = keyCode;
   up.shift = shiftState;
   c.Fire(Event::KeyUp, up);
+  Settle(c);
+}
+
+bool CanEdit(const Control& c, Edit edit) {
+  const auto* box = dynamic_cast<const TextBox*>(&c);
+  return box && box->EffectiveEnabled() && Can(*box, edit);
+}
+
+void EditText(Control& c, Edit edit) {
+  auto* box = dynamic_cast<TextBox*>(&c);
+  if (!box || !box->EffectiveEnabled()) return;
+  Apply(*box, edit);
   Settle(c);
 }
 

@@ -13,8 +13,23 @@ bool Focus(Control& c);
 // Types characters into the focused control, one key at a time: KeyDown, KeyPress (which
 // a handler may rewrite or drop), the edit, KeyUp.
 void Type(Control& c, std::string_view text);
-// Presses a key that is not a character: Tab, Enter, Escape, Delete, F1, arrows...
+// Presses a key that is not a character: Tab, Enter, Escape, Delete, F1, arrows... The
+// clipboard's keys (Ctrl+V and Shift+Insert, Ctrl+X and Shift+Delete, Ctrl+C and Ctrl+Insert)
+// raise KeyDown, then KeyPress with their character (kPaste, kCut, kCopy): a handler that drops
+// it stops the edit, and a paste inserts the clipboard as the handlers left it.
 void PressKey(Control& c, int keyCode, int shiftState = 0);
+// The characters of the clipboard's keys.
+inline constexpr int kCopy = 3;
+inline constexpr int kPaste = 22;
+inline constexpr int kCut = 24;
+
+// The edits of a text box's context menu. Chosen there they raise no key event: a paste takes
+// the clipboard as it stands once the right button's MouseDown has run.
+enum class Edit { Cut, Copy, Paste, Delete, SelectAll };
+// Whether the edit does anything now: a selection to cut, copy or delete (a password is
+// never copied), a clipboard to paste, a box that is not locked.
+bool CanEdit(const Control& c, Edit edit);
+void EditText(Control& c, Edit edit);
 // A left click: focus where the control takes it, then its click behaviour.
 void Click(Control& c);
 void DoubleClick(Control& c);
