@@ -16,13 +16,13 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
-
-#include <functional>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +42,6 @@
 namespace zev::gui {
 namespace {
 
-class DeclarationWindowShot : public zev::testing::FamilyTest {
- protected:
-  void Install() {
-    forms::ScriptedDesktop quiet;  // the installer's run shows nothing when it completes
-    ASSERT_EQ(installer::Module1(quiet, std::chrono::milliseconds(5000)).Main(), 0);
-  }
-};
-
 // The declaration form, telling the test while it exists.
 class Vista : public declaration::Frm917 {
  public:
@@ -59,6 +51,32 @@ class Vista : public declaration::Frm917 {
  private:
   declaration::Frm917*& vista_;
 };
+
+class DeclarationWindowShot : public zev::testing::FamilyTest {
+ protected:
+  void Install() {
+    forms::ScriptedDesktop quiet;  // the installer's run shows nothing when it completes
+    ASSERT_EQ(installer::Module1(quiet, std::chrono::milliseconds(5000)).Main(), 0);
+  }
+  // The program started under the host's window, after the form's tables are installed.
+  void Start() {
+    ASSERT_TRUE(running = shell::ModGen00::Main(ctx, host::cWindows()));
+  }
+
+  QtDesktop desktop;
+  std::optional<host::WindowRegistry::Window> host;  // registered once the family's folders are set
+  const rt::SystemClock clock;
+  shell::Context ctx{desktop, clock};
+  declaration::Frm917* form = nullptr;
+  std::optional<shell::ModGen00::Running> running;
+
+  void SetUp() override {
+    FamilyTest::SetUp();
+    host.emplace(host::WindowRegistry().Register("Quorvel"));
+    ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<Vista>(c, form); });
+  }
+};
+
 
 // A modal window shows inside its own event loop, and its load lets the window system run:
 // `act` runs once the window is on screen, from a timer that looks again until then.
@@ -128,14 +146,7 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const QString& 
 
 TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   Install();
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  declaration::Frm917* form = nullptr;
-  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  Start();
   QApplication::processEvents();
 
   QImage identificacion, amazonia, complementaria, grilla, financieros;
@@ -218,14 +229,7 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
 // accessibility tree, and the box is the one the renderer shows.
 TEST_F(DeclarationWindowShot, AScriptFindsTheWindowAndItsBoxesByTheirNames) {
   Install();
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  declaration::Frm917* form = nullptr;
-  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  Start();
   QApplication::processEvents();
 
   QWidget* found = nullptr;
@@ -268,14 +272,7 @@ TEST_F(DeclarationWindowShot, AScriptFindsTheWindowAndItsBoxesByTheirNames) {
 // moves on and the box shows its amount with separators. The assets page is pictured.
 TEST_F(DeclarationWindowShot, TheAssetsBoxRefusesThePasteAndMovesOnWithEnter) {
   Install();
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  declaration::Frm917* form = nullptr;
-  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  Start();
   QApplication::processEvents();
 
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -365,20 +362,13 @@ TEST_F(DeclarationWindowShot, TheAssetsBoxRefusesThePasteAndMovesOnWithEnter) {
 // financial-statements tab is pictured.
 TEST_F(DeclarationWindowShot, AStoredDeclarationOpensFromTheRegisteredListWithItsBoxes) {
   Install();
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  declaration::Frm917* form = nullptr;
   forms::Form* list = nullptr;
-  ctx.windows.Register("Frm917", [&form](shell::Context& c) { return std::make_unique<Vista>(c, form); });
   ctx.windows.Register("FrmContAbrir", [&list](shell::Context& c) {
     auto window = std::make_unique<shell::FrmContAbrir>(c);
     list = window.get();
     return window;
   });
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  Start();
 
   // Assets as stored (the tab's first page): amounts, a depreciation and the total.
   const std::map<int, std::pair<std::string, std::string>> boxes{
