@@ -74,6 +74,13 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {"OptZona", Event::Click, &Frm917::OptZona_Click},
       {"CmdZona1", Event::Click, &Frm917::CmdZona1_Click},
       {"TxtUbigeo", Event::Change, &Frm917::TxtUbigeo_Change},
+      {"cmdAlquileres", Event::Click, &Frm917::cmdAlquileres_Click},
+      {"cmdMermas", Event::Click, &Frm917::cmdMermas_Click},
+      {"cmdDesmedros", Event::Click, &Frm917::cmdDesmedros_Click},
+      {"cmdRegalias", Event::Click, &Frm917::cmdRegalias_Click},
+      {"cmdPerdidasExtraord", Event::Click, &Frm917::cmdPerdidasExtraord_Click},
+      {"cmdOperAdminis", Event::Click, &Frm917::cmdOperAdminis_Click},
+      {"cmdAdministradorOper", Event::Click, &Frm917::cmdAdministradorOper_Click},
   };
   return kManejadores;
 }

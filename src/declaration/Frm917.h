@@ -9,6 +9,7 @@
 //   Frm917Calculos.cpp       the box-change handling and the boxes as the computations see them
 //   Frm917Detalles.cpp       the working copies of the detail topics and their lists
 //   Frm917Balance.cpp        the working trial balance
+//   Frm917Listas.cpp         the buttons under the detail lists
 // and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
 // the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas) and the
 // computations (Calculos).
@@ -94,6 +95,19 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
   // The first column of `grilla` bound to the field `campo`.
   static forms::GridColumn& ColumnaDe(forms::Grid& grilla, std::string_view campo);
+
+  // ---- the detail lists' buttons (Frm917Listas.cpp): 0 Nuevo, 1 Modificar, 2 Eliminar ----
+  void cmdAlquileres_Click(int index);
+  void cmdMermas_Click(int index);
+  void cmdDesmedros_Click(int index);
+  void cmdRegalias_Click(int index);
+  void cmdPerdidasExtraord_Click(int index);
+  void cmdOperAdminis_Click(int index);
+  void cmdAdministradorOper_Click(int index);
+  void BotonDeLista(std::string_view botones, int index);
+  void AbreRegistro(std::string_view botones, std::int16_t accion, const std::vector<std::string>& datos);
+  void EliminaFila(std::string_view botones);
+  void ReleeLista(std::string_view botones);
 
   // ---- identification (Frm917Identificacion.cpp) ----
   void pCargaIdent(std::int16_t& accion);

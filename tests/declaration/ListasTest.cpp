@@ -1,0 +1,375 @@
+// The buttons under the detail lists of a new declaration: Nuevo and Modificar open the list's
+// register dialog with its key members and show what it wrote, Eliminar deletes exactly the
+// current row after asking, and each marks the declaration changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "declaration/DeclarationTesting.h"
+#include "platform/family/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "platform/database/SqlList.h"
+#include "runtime/Dates.h"
+
+namespace zev::declaration {
+namespace {
+
+constexpr const char* kAlfa = "20500000008";
+
+using Campos = std::vector<std::pair<std::string, db::Value>>;
+
+// A register dialog: it records its action and key members, then writes the working table.
+class Registro : public shell::DetailDialog {
+ public:
+  using Escribe = std::function<void(shell::Context&, const std::map<std::string, std::string, std::less<>>&)>;
+
+  Registro(shell::Context& ctx, const std::string& nombre, const std::vector<std::string>& miembros,
+           std::vector<std::string>& visto, Escribe escribe)
+      : DetailDialog(ctx, nombre), miembros_(miembros), visto_(visto), escribe_(std::move(escribe)) {
+    for (const auto& m : miembros_) Expose(m, valores_[m]);
+  }
+
+ protected:
+  void Form_Load() override {
+    std::string linea = Name() + "|" + std::to_string(iAccion);
+    for (const auto& m : miembros_) linea += "|" + valores_[m];
+    visto_.push_back(linea);
+    if (escribe_) escribe_(ctx_, valores_);
+  }
+
+ private:
+  std::vector<std::string> miembros_;
+  std::map<std::string, std::string, std::less<>> valores_;
+  std::vector<std::string>& visto_;
+  Escribe escribe_;
+};
+
+// The key members of each register, in the router's order.
+const std::map<std::string, std::vector<std::string>> kMiembros = {
+    {"frmDetalleAlquileres", {"sTipoDoc", "sNumDoc"}},
+    {"frmDetalleMermas", {"sIndInfTecnico", "sNumInfTecnico", "sTipDocumento", "sNumDocumento"}},
+    {"frmDetalleDesmedros", {"sIndDestrucc", "sTipDocumento", "sNumDocumento", "sIndJuzPaz", "sNumDesmedro"}},
+    {"frmDetalleRegalias", {"sTipDocumento", "sNumDocumento", "sFechaContrato"}},
+    {"frmPerdidasExtraord", {"sNumPerdida"}},
+    {"frmOperacFinancieras", {"sIndTipo", "sCorrContrato", "sTipDocumento", "sNumDocumento"}},
+};
+
+// The buttons, grid and data control of each list.
+struct Lista {
+  const char* botones;
+  const char* grilla;
+  const char* datos;
+  const char* tabla;
+  const char* dialogo;
+};
+const Lista kAlquileres{"cmdAlquileres", "grdAlquileres", "dtaAlquileres", "TMPF917ALQUILER", "frmDetalleAlquileres"};
+const Lista kMermas{"cmdMermas", "grdMermas", "dtaMermas", "TMPF917MERMAS", "frmDetalleMermas"};
+const Lista kDesmedros{"cmdDesmedros", "grdDesmedros", "dtaDesmedros", "TMPF917DESMEDROS", "frmDetalleDesmedros"};
+const Lista kRegalias{"cmdRegalias", "grdRegalias", "dtaRegalias", "TMPF917REGALIAS", "frmDetalleRegalias"};
+const Lista kPerdidas{"cmdPerdidasExtraord", "grdPerdidasExtraord", "dtaPerdidasExtraord", "TMPF917PEREXTRA",
+                      "frmPerdidasExtraord"};
+const Lista kAdministradas{"cmdOperAdminis", "grdOperAdministradas", "dtaOperAdministradas", "TMPF917OPERFIN",
+                           "frmOperacFinancieras"};
+const Lista kAdministrador{"cmdAdministradorOper", "grdAdmistOperaciones", "dtaAdministradorOper", "TMPF917OPERFIN",
+                           "frmOperacFinancieras"};
+const Lista kTodas[] = {kAlquileres, kMermas, kDesmedros, kRegalias, kPerdidas, kAdministradas, kAdministrador};
+
+// A working row of each list, its key columns given by the case.
+Campos Fila(const Lista& l, Campos clave) {
+  Campos resto;
+  const std::string tabla = l.tabla;
+  if (tabla == "TMPF917ALQUILER") resto = {{"des_nom_razon", "ARRENDADOR"}, {"mto_alquiler", "1000"}};
+  if (tabla == "TMPF917MERMAS") resto = {{"des_nom_razon", "PERITO"}, {"mto_merma", "500"}};
+  if (tabla == "TMPF917DESMEDROS") resto = {{"des_ape_nom", "NOTARIO"}, {"mto_desmedro", "300"}};
+  if (tabla == "TMPF917REGALIAS") resto = {{"des_ape_nom", "BENEFICIARIO"}, {"mto_regalia", "700"}};
+  if (tabla == "TMPF917PEREXTRA") resto = {{"mto_caso_fort", "900"}};
+  if (tabla == "TMPF917OPERFIN") resto = {{"des_nom_razon", "BANCO"}, {"plazo_durac", 2}};
+  clave.insert(clave.end(), resto.begin(), resto.end());
+  return clave;
+}
+
+class ListasTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kAlfa, "ALFA S.A."}});
+    for (const auto& [clave, miembros] : kMiembros)
+      ctx.dialogs.Register(clave, [this, clave, miembros](shell::Context& c) {
+        return std::make_unique<Registro>(c, clave, miembros, visto_, escribe_);
+      });
+  }
+
+  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kAlfa, mientras); }
+
+  // A row of the open declaration in a working table.
+  void Inserta(const Lista& l, const Campos& campos) {
+    std::vector<std::string> columnas{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO", "cnumero"};
+    db::Params valores{6, kAlfa, "2005", "0917", "000000"};
+    for (const auto& [c, v] : campos) {
+      columnas.push_back(c);
+      valores.push_back(v);
+    }
+    ctx.dbDatos.Execute("INSERT INTO " + std::string(l.tabla) + " (" + db::List(columnas) + ") VALUES (" +
+                            db::Marks(columnas.size()) + ")",
+                        valores);
+  }
+  // Rows put in the table, as the list shows them once read again.
+  void Llena(Frm917& f, const Lista& l, const std::vector<Campos>& filas) {
+    for (const auto& fila : filas) Inserta(l, Fila(l, fila));
+    f.Get<family::DataControl>(l.datos).Refresh();
+  }
+
+  // The user presses button `index` of the list; the buttons are enabled by their answer.
+  static void Pulsa(Frm917& f, const Lista& l, int index) {
+    auto& boton = f.Get<forms::CommandButton>(l.botones, index);
+    for (forms::Control* at = &boton; at->Container(); at = at->Container())
+      if (auto* pestanas = dynamic_cast<forms::TabControl*>(at->Container()))
+        pestanas->SetTabVisible(at->ContainerTab(), true);
+    for (int i = 0; i < 3; ++i) f.Get<forms::CommandButton>(l.botones, i).SetEnabled(true);
+    f.AlgunCambio = false;  // picking the taxpayer marked it: only the button's own mark counts
+    forms::user::Click(Muestra(boton));
+  }
+  // The dialog closes (with or without having written).
+  void Cierra(const Lista& l) {
+    desktop.OnModal(l.dialogo, [](forms::Form& d) { d.Unload(); });
+  }
+
+  // A column of every row the list shows, in order.
+  static std::vector<std::string> Muestra(const Frm917& f, const Lista& l, const char* campo) {
+    const auto& datos = f.Get<family::DataControl>(l.datos);
+    std::vector<std::string> valores;
+    for (int i = 0; i < datos.RecordCount(); ++i) valores.push_back(datos.Field(i, campo).text);
+    return valores;
+  }
+  using testing::DeclarationTest::Muestra;
+
+  std::vector<std::string> visto_;
+  Registro::Escribe escribe_;
+};
+
+TEST_F(ListasTest, NuevoOpensTheRegisterWithItsKindAndShowsWhatItWrote) {
+  struct Caso {
+    Lista lista;
+    const char* visto;
+    Campos fila;          // what the dialog writes
+    const char* campo;    // the column the list then shows
+    const char* muestra;  // in its only row
+  };
+  const Caso casos[] = {
+      {kAlquileres, "frmDetalleAlquileres|1||", {{"tipo_doc", 1}, {"nro_doc", "10203040"}}, "nro_doc", "10203040"},
+      {kMermas, "frmDetalleMermas|1||||",
+       {{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "IT-1"}, {"tip_documento", 1}, {"num_documento", "111"}},
+       "num_inf_tecnico", "IT-1"},
+      {kDesmedros, "frmDetalleDesmedros|1|||||",
+       {{"num_corr_desm", 1}, {"ind_destruccion", 1}, {"tip_documento", 1}, {"num_documento", "222"},
+        {"id_juzg_paz", ""}},
+       "num_documento", "222"},
+      {kRegalias, "frmDetalleRegalias|1|||",
+       {{"tip_documento", 1}, {"num_documento", "333"}, {"fec_contrato", "2005-03-04"}}, "num_documento", "333"},
+      {kPerdidas, "frmPerdidasExtraord|1|", {{"num_corr_perd", 1}}, "num_corr_perd", "1"},
+      {kAdministradas, "frmOperacFinancieras|1|1|||",
+       {{"ind_tipo_oper", 1}, {"correl_cont", 7}, {"tip_documento", 6}, {"num_documento", "20100000001"}},
+       "correl_cont", "7"},
+      {kAdministrador, "frmOperacFinancieras|1|2|||",
+       {{"ind_tipo_oper", 2}, {"correl_cont", 8}, {"tip_documento", 6}, {"num_documento", "20100000001"}},
+       "correl_cont", "8"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lista.botones);
+    visto_.clear();
+    escribe_ = [&](shell::Context&, const auto&) { Inserta(c.lista, Fila(c.lista, c.fila)); };
+    Nueva([&](Frm917& f) {
+      Cierra(c.lista);
+      Pulsa(f, c.lista, 0);
+      EXPECT_TRUE(f.AlgunCambio);
+      EXPECT_EQ(visto_, std::vector<std::string>{c.visto});
+      for (const auto& l : kTodas) {
+        const bool suya = std::string(l.botones) == c.lista.botones;
+        EXPECT_EQ(Muestra(f, l, c.campo), suya ? std::vector<std::string>{c.muestra} : std::vector<std::string>{})
+            << l.botones;
+      }
+    });
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
+
+TEST_F(ListasTest, ACancelledRegisterStillReadsTheListAgain) {
+  Nueva([&](Frm917& f) {
+    // A row the list has not read yet.
+    Inserta(kMermas, Fila(kMermas, {{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "IT-9"}, {"tip_documento", 1},
+                                    {"num_documento", "9"}}));
+    EXPECT_TRUE(Muestra(f, kMermas, "num_inf_tecnico").empty());
+    Cierra(kMermas);
+    Pulsa(f, kMermas, 0);
+    EXPECT_EQ(Muestra(f, kMermas, "num_inf_tecnico"), std::vector<std::string>{"IT-9"});
+  });
+}
+
+TEST_F(ListasTest, ModificarHandsTheCurrentRowsKeys) {
+  struct Caso {
+    Lista lista;
+    std::vector<Campos> filas;
+    int actual;
+    const char* visto;
+  };
+  const Caso casos[] = {
+      {kAlquileres, {{{"tipo_doc", 1}, {"nro_doc", "1"}}, {{"tipo_doc", 6}, {"nro_doc", "O'HARA-1"}}}, 1,
+       "frmDetalleAlquileres|2|6|O'HARA-1"},
+      {kMermas,
+       {{{"ind_inf_tecnico", 2}, {"num_inf_tecnico", "IT-2"}, {"tip_documento", 1}, {"num_documento", "44"}}}, 0,
+       "frmDetalleMermas|2|2|IT-2|1|44"},
+      {kDesmedros,
+       {{{"num_corr_desm", 3}, {"ind_destruccion", 2}, {"tip_documento", 1}, {"num_documento", "55"},
+         {"id_juzg_paz", "JUZ-1"}}},
+       0, "frmDetalleDesmedros|2|2|1|55|JUZ-1|3"},
+      {kRegalias,
+       {{{"tip_documento", 1}, {"num_documento", "66"}, {"fec_contrato", rt::DateTime::Serial(2005, 3, 4)}}}, 0,
+       "frmDetalleRegalias|2|1|66|04/03/2005"},
+      {kPerdidas, {{{"num_corr_perd", 4}}}, 0, "frmPerdidasExtraord|2|4"},
+      {kAdministrador,
+       {{{"ind_tipo_oper", 2}, {"correl_cont", 5}, {"tip_documento", 6}, {"num_documento", "20100000001"}}}, 0,
+       "frmOperacFinancieras|2|2|5|6|20100000001"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lista.botones);
+    visto_.clear();
+    escribe_ = {};
+    Nueva([&](Frm917& f) {
+      Llena(f, c.lista, c.filas);
+      f.Get<forms::Grid>(c.lista.grilla).SetRow(c.actual);
+      Cierra(c.lista);
+      Pulsa(f, c.lista, 1);
+      EXPECT_TRUE(f.AlgunCambio);
+    });
+    EXPECT_EQ(visto_, std::vector<std::string>{c.visto});
+  }
+}
+
+TEST_F(ListasTest, AnEmptyListOpensNothingAndHasNothingToDelete) {
+  for (const auto& l : kTodas) {
+    SCOPED_TRACE(l.botones);
+    const std::string aviso = std::string(l.botones) == "cmdAlquileres" ? "No existen registros para eliminar."
+                                                                        : "Tiene que seleccionar registro a eliminar.";
+    Nueva([&](Frm917& f) {
+      Pulsa(f, l, 1);  // no dialog is scripted: opening one would fail
+      desktop.Answer(forms::MsgResult::OK, aviso);
+      Pulsa(f, l, 2);
+      EXPECT_FALSE(f.AlgunCambio);
+    });
+    ASSERT_FALSE(desktop.Messages().empty());
+    EXPECT_EQ(desktop.Messages().back().title, "Error");
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+  EXPECT_TRUE(visto_.empty());
+}
+
+TEST_F(ListasTest, AnsweringNoDeletesNothing) {
+  Nueva([&](Frm917& f) {
+    Llena(f, kMermas,
+          {{{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "A"}, {"tip_documento", 1}, {"num_documento", "1"}},
+           {{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "B"}, {"tip_documento", 1}, {"num_documento", "1"}}});
+    f.Get<forms::Grid>(kMermas.grilla).SetRow(1);
+    desktop.Answer(forms::MsgResult::No, "Desea eliminar los datos de la merma ?");
+    Pulsa(f, kMermas, 2);
+    EXPECT_EQ(Muestra(f, kMermas, "num_inf_tecnico"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(f.Get<forms::Grid>(kMermas.grilla).Row(), 1);
+    EXPECT_FALSE(f.AlgunCambio);
+    EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+  });
+  const auto& m = desktop.Messages().back();
+  EXPECT_EQ(m.title, Frm917::kCaption);
+  EXPECT_EQ(m.style, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2);
+}
+
+TEST_F(ListasTest, YesDeletesOnlyTheCurrentRow) {
+  struct Caso {
+    Lista lista;
+    const char* pregunta;
+    std::vector<Campos> filas;
+    int actual;
+    const char* campo;  // tells the rows apart
+    std::vector<std::string> quedan;
+    Lista otra;  // a list of the same table that keeps its rows
+    std::vector<std::string> quedanOtra;
+  };
+  const Campos juez = {{"ind_destruccion", 2}, {"tip_documento", 1}, {"num_documento", "77"}, {"id_juzg_paz", "J-1"}};
+  const auto desmedro = [&](int corr, const Campos& resto) {
+    Campos c{{"num_corr_desm", corr}};
+    c.insert(c.end(), resto.begin(), resto.end());
+    return c;
+  };
+  const auto operacion = [](int tipo) {
+    return Campos{{"ind_tipo_oper", tipo}, {"correl_cont", 1}, {"tip_documento", 6}, {"num_documento", "20100000001"}};
+  };
+  const auto regalia = [](int dia, int mes, const char* doc) {
+    return Campos{{"tip_documento", 1}, {"num_documento", doc}, {"fec_contrato", rt::DateTime::Serial(2005, mes, dia)}};
+  };
+  const Caso casos[] = {
+      {kDesmedros, "Desea eliminar los datos del desmedro ?", {desmedro(1, juez), desmedro(2, juez)}, 1,
+       "num_corr_desm", {"1"}, kMermas, {}},
+      // A document left Null matches its own Null.
+      {kAdministradas, "Desea eliminar los datos de la operacion ?",
+       {{{"ind_tipo_oper", 1}, {"correl_cont", 1}}, {{"ind_tipo_oper", 1}, {"correl_cont", 2}}}, 0, "correl_cont",
+       {"2"}, kAdministrador, {}},
+      {kAdministrador, "Desea eliminar los datos de la operacion ?", {operacion(1), operacion(2)}, 0,
+       "ind_tipo_oper", {}, kAdministradas, {"1"}},
+      {kAdministradas, "Desea eliminar los datos de la operacion ?", {operacion(1), operacion(2)}, 0,
+       "ind_tipo_oper", {}, kAdministrador, {"2"}},
+      {kAlquileres, "Desea eliminar los datos del alquiler ?",
+       {{{"tipo_doc", 6}, {"nro_doc", "O'HARA-1"}}, {{"tipo_doc", 6}, {"nro_doc", "O'HARA-2"}}}, 0, "nro_doc",
+       {"O'HARA-2"}, kMermas, {}},
+      {kRegalias, "Desea eliminar los datos de la regalía ?",
+       {regalia(2, 1, "9"), regalia(1, 2, "9")}, 1, "fec_contrato", {"02/01/2005"}, kMermas, {}},
+      {kPerdidas, "Desea eliminar los datos de la pérdida extraordinaria ?",
+       {{{"num_corr_perd", 1}}, {{"num_corr_perd", 2}}}, 1, "num_corr_perd", {"1"}, kMermas, {}},
+      {kMermas, "Desea eliminar los datos de la merma ?",
+       {{{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "A"}, {"tip_documento", 1}, {"num_documento", "1"}},
+        {{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "A"}, {"tip_documento", 1}, {"num_documento", "2"}}},
+       0, "num_documento", {"2"}, kDesmedros, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.lista.botones) + " " + std::to_string(c.actual));
+    Nueva([&](Frm917& f) {
+      Llena(f, c.lista, c.filas);
+      f.Get<family::DataControl>(c.otra.datos).Refresh();
+      const auto otraAntes = Muestra(f, c.otra, c.campo);
+      f.Get<forms::Grid>(c.lista.grilla).SetRow(c.actual);
+      desktop.Answer(forms::MsgResult::Yes, c.pregunta);
+      Pulsa(f, c.lista, 2);
+      EXPECT_EQ(Muestra(f, c.lista, c.campo), c.quedan);
+      f.Get<family::DataControl>(c.otra.datos).Refresh();
+      EXPECT_EQ(Muestra(f, c.otra, c.campo), c.quedanOtra);
+      EXPECT_EQ(otraAntes, c.quedanOtra);
+      EXPECT_TRUE(f.AlgunCambio);
+    });
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
+
+TEST_F(ListasTest, AFailingDeleteIsShownAndTheListKeepsItsRows) {
+  Nueva([&](Frm917& f) {
+    Llena(f, kPerdidas, {{{"num_corr_perd", 1}}, {{"num_corr_perd", 2}}});
+    ctx.dbDatos.Execute(
+        "CREATE TEMP TRIGGER bloquea BEFORE DELETE ON TMPF917PEREXTRA BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+    f.Get<forms::Grid>(kPerdidas.grilla).SetRow(1);
+    desktop.Answer(forms::MsgResult::Yes, "Desea eliminar los datos de la pérdida extraordinaria ?");
+    desktop.Answer(forms::MsgResult::OK);
+    Pulsa(f, kPerdidas, 2);
+    EXPECT_EQ(Muestra(f, kPerdidas, "num_corr_perd"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(f.Get<forms::Grid>(kPerdidas.grilla).Row(), 1);
+    EXPECT_FALSE(f.AlgunCambio);
+    ctx.dbDatos.Execute("DROP TRIGGER bloquea");
+  });
+  const auto& m = desktop.Messages().back();
+  EXPECT_TRUE(m.prompt.starts_with("Error Número : ")) << m.prompt;
+  EXPECT_EQ(m.title, "Error al Ejecutar Sentencia SQL");
+  EXPECT_EQ(m.Icon(), forms::mb::Critical);
+}
+
+}  // namespace
+}  // namespace zev::declaration
