@@ -99,7 +99,7 @@ class ListasTest : public testing::DeclarationTest {
     DeclarationTest::SetUp();
     Contribuyentes({{kAlfa, "ALFA S.A."}});
     for (const auto& [clave, miembros] : kMiembros)
-      ctx.dialogs.Register(clave, [this, clave, miembros](shell::Context& c) {
+      ctx.dialogs.Register(clave, [this, clave = clave, miembros = miembros](shell::Context& c) {
         return std::make_unique<Registro>(c, clave, miembros, visto_, escribe_);
       });
   }

@@ -65,7 +65,7 @@ class DeclarationWindowShot : public zev::testing::FamilyTest {
 
   QtDesktop desktop;
   std::optional<host::WindowRegistry::Window> host;  // registered once the family's folders are set
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx{desktop, clock};
   declaration::Frm917* form = nullptr;
   std::optional<shell::ModGen00::Running> running;
