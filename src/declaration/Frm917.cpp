@@ -81,6 +81,20 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {"cmdPerdidasExtraord", Event::Click, &Frm917::cmdPerdidasExtraord_Click},
       {"cmdOperAdminis", Event::Click, &Frm917::cmdOperAdminis_Click},
       {"cmdAdministradorOper", Event::Click, &Frm917::cmdAdministradorOper_Click},
+      {"OptMermas", Event::Click, &Frm917::OptMermas_Click},
+      {"OptDesmedros", Event::Click, &Frm917::OptDesmedros_Click},
+      {"OptRegalias", Event::Click, &Frm917::OptRegalias_Click},
+      {"OptPerdidaExtraord", Event::Click, &Frm917::OptPerdidaExtraord_Click},
+      {"OptOperFinAdmin", Event::Click, &Frm917::OptOperFinAdmin_Click},
+      {"OptOperAdminFin", Event::Click, &Frm917::OptOperAdminFin_Click},
+      {"OptAlquileres", Event::Click, &Frm917::OptAlquileres_Click},
+      {"OptDonaciones", Event::Click, &Frm917::OptDonaciones_Click},
+      {"OptMineria", Event::Click, &Frm917::OptMineria_Click},
+      {"OptHidrocarburos", Event::Click, &Frm917::OptHidrocarburos_Click},
+      {"OptReorganizacion", Event::Click, &Frm917::OptReorganizacion_Click},
+      {"OptItan", Event::Click, &Frm917::OptItan_Click},
+      {"OptItanAnexo", Event::Click, &Frm917::OptItanAnexo_Click},
+      {"chkItanPagos", Event::Click, &Frm917::chkItanPagos_Click},
   };
   return kManejadores;
 }

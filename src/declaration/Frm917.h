@@ -9,7 +9,9 @@
 //   Frm917Calculos.cpp       the box-change handling and the boxes as the computations see them
 //   Frm917Detalles.cpp       the working copies of the detail topics and their lists
 //   Frm917Balance.cpp        the working trial balance
-//   Frm917Listas.cpp         the buttons under the detail lists
+//   Frm917Listas.cpp         the buttons under the detail lists and the answers that ask
+//                            before emptying a list
+//   Frm917Registros.cpp      the other answers that open and close registers and annexes
 // and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
 // the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas) and the
 // computations (Calculos).
@@ -108,6 +110,27 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void AbreRegistro(std::string_view botones, std::int16_t accion, const std::vector<std::string>& datos);
   void EliminaFila(std::string_view botones);
   void ReleeLista(std::string_view botones);
+  // The answers that open a list and, on No, empty it once the user confirms.
+  void OptMermas_Click(int index);
+  void OptDesmedros_Click(int index);
+  void OptRegalias_Click(int index);
+  void OptPerdidaExtraord_Click(int index);
+  void OptOperFinAdmin_Click(int index);
+  void OptOperAdminFin_Click(int index);
+  void RespuestaDeLista(std::string_view par, int index);
+
+ public:
+  // ---- register answers (Frm917Registros.cpp); the tax-regime answers call some directly ----
+  void OptAlquileres_Click(int index);
+  void OptDonaciones_Click(int index);
+  void OptMineria_Click(int index);
+  void OptHidrocarburos_Click(int index);
+  void OptReorganizacion_Click(int index);
+  void OptItan_Click(int index);
+  void OptItanAnexo_Click(int index);
+  void chkItanPagos_Click(int index);
+
+ private:
 
   // ---- identification (Frm917Identificacion.cpp) ----
   void pCargaIdent(std::int16_t& accion);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
+#include "declaration/Frm917Reacciones.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/Grid.h"
@@ -38,6 +39,13 @@ struct Condicion {
   int fijo = 0;
 };
 
+// The answer that opens and closes a list: on No it asks before deleting the list's rows.
+struct Respuesta {
+  const char* par = nullptr;
+  const char* confirmacion = nullptr;
+  bool marcaCambio = false;
+};
+
 struct ListaConBotones {
   const char* botones;
   const char* grilla;
@@ -48,6 +56,7 @@ struct ListaConBotones {
   std::vector<Dato> modifica;  // the key members, in the dialog's order
   std::vector<Condicion> borra;
   bool avisaSinFilas = false;  // an empty list says so before asking for a row
+  Respuesta respuesta = {};
 };
 
 constexpr const char* kOperaciones = "Desea eliminar los datos de la operacion ?";
@@ -60,25 +69,37 @@ const std::vector<ListaConBotones>& Listas() {
       {"cmdMermas", "grdMermas", "dtaMermas", "frmDetalleMermas", "Desea eliminar los datos de la merma ?",
        "TMPF917MERMAS",
        {Col("ind_inf_tecnico"), Col("num_inf_tecnico"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}}},
+       {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}}, false,
+       {"OptMermas", "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los registros. "
+                     "¿Desea continuar?"}},
       {"cmdDesmedros", "grdDesmedros", "dtaDesmedros", "frmDetalleDesmedros",
        "Desea eliminar los datos del desmedro ?", "TMPF917DESMEDROS",
        {Col("ind_destruccion"), Col("tip_documento"), Col("num_documento"), Col("id_juzg_paz"),
         Col("num_corr_desm")},
-       {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}}},
+       {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}}, false,
+       {"OptDesmedros", "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán los registros. "
+                        "¿Desea continuar?"}},
       {"cmdRegalias", "grdRegalias", "dtaRegalias", "frmDetalleRegalias", "Desea eliminar los datos de la regalía ?",
        "TMPF917REGALIAS", {Col("tip_documento"), Col("num_documento"), Col("fec_contrato")},
-       {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}},
+       {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}, false,
+       {"OptRegalias", "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán los registros. "
+                       "¿Desea continuar?"}},
       {"cmdPerdidasExtraord", "grdPerdidasExtraord", "dtaPerdidasExtraord", "frmPerdidasExtraord",
        "Desea eliminar los datos de la pérdida extraordinaria ?", "TMPF917PEREXTRA", {Col("num_corr_perd")},
-       {{"num_corr_perd"}}},
+       {{"num_corr_perd"}}, false,
+       {"OptPerdidaExtraord", "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si selecciona NO se "
+                              "eliminarán los registros. ¿Desea continuar?", true}},
       // Both financial-operation lists share a table; each keeps to its own kind.
       {"cmdOperAdminis", "grdOperAdministradas", "dtaOperAdministradas", "frmOperacFinancieras", kOperaciones,
        "TMPF917OPERFIN", {Fijo("1"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}},
+       {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}, false,
+       {"OptOperFinAdmin", "Usted tiene registrado detalle de operaciones. Si selecciona NO se eliminarán los "
+                           "registros. ¿Desea continuar?"}},
       {"cmdAdministradorOper", "grdAdmistOperaciones", "dtaAdministradorOper", "frmOperacFinancieras", kOperaciones,
        "TMPF917OPERFIN", {Fijo("2"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}},
+       {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}, false,
+       {"OptOperAdminFin", "Usted tiene registrado detalle de operaciones administradas. Si selecciona NO se "
+                           "eliminarán los registros. ¿Desea continuar?"}},
   };
   return listas;
 }
@@ -87,6 +108,13 @@ const ListaConBotones& ListaDe(std::string_view botones) {
   const auto& listas = Listas();
   const auto l = std::ranges::find(listas, botones, &ListaConBotones::botones);
   if (l == listas.end()) throw std::logic_error("no list of buttons " + std::string(botones));
+  return *l;
+}
+
+const ListaConBotones& ListaDeRespuesta(std::string_view par) {
+  const auto& listas = Listas();
+  const auto l = std::ranges::find_if(listas, [par](const auto& l) { return l.respuesta.par && par == l.respuesta.par; });
+  if (l == listas.end()) throw std::logic_error("no list answered by " + std::string(par));
   return *l;
 }
 
@@ -111,12 +139,15 @@ std::vector<std::string> DatosModifica(const ListaConBotones& l, const db::Row& 
   return datos;
 }
 
-// The statement that deletes exactly `fila` of the open declaration's working rows.
-shell::Sql Borrado(const ListaConBotones& l, const std::string& ruc, const shell::Context& ctx, const db::Row& fila) {
+// The statement that deletes the open declaration's working rows of the list, and only
+// `fila` of them when there is one.
+shell::Sql Borrado(const ListaConBotones& l, const std::string& ruc, const shell::Context& ctx,
+                   const db::Row* fila = nullptr) {
   const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
   shell::Sql sql{"DELETE FROM " + std::string(l.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
   for (const auto& c : l.borra) {
     const std::string columna = c.columna;
+    if (!fila && c.como != Como::Fijo) continue;
     switch (c.como) {
       case Como::Fijo:
         sql.text += " AND " + columna + "=?";
@@ -124,12 +155,12 @@ shell::Sql Borrado(const ListaConBotones& l, const std::string& ruc, const shell
         break;
       case Como::Fecha:
         sql.text += " AND date(" + columna + ") IS date(?)";
-        sql.params.push_back(fila[c.columna]);
+        sql.params.push_back((*fila)[c.columna]);
         break;
       case Como::Valor:
         // IS matches equal values and a Null with a Null.
         sql.text += " AND " + columna + " IS ?";
-        sql.params.push_back(fila[c.columna]);
+        sql.params.push_back((*fila)[c.columna]);
         break;
     }
   }
@@ -185,11 +216,44 @@ void Frm917::EliminaFila(std::string_view botones) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return;
   }
-  const auto sql = Borrado(l, sRuc, ctx_, *fila);
+  const auto sql = Borrado(l, sRuc, ctx_, fila);
   // A failed statement has been shown; the list keeps its rows and its current one.
   if (!shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params)) return;
   AlgunCambio = true;
   ReleeLista(botones);
+}
+
+void Frm917::OptMermas_Click(int index) { RespuestaDeLista("OptMermas", index); }
+void Frm917::OptDesmedros_Click(int index) { RespuestaDeLista("OptDesmedros", index); }
+void Frm917::OptRegalias_Click(int index) { RespuestaDeLista("OptRegalias", index); }
+void Frm917::OptPerdidaExtraord_Click(int index) { RespuestaDeLista("OptPerdidaExtraord", index); }
+void Frm917::OptOperFinAdmin_Click(int index) { RespuestaDeLista("OptOperFinAdmin", index); }
+void Frm917::OptOperAdminFin_Click(int index) { RespuestaDeLista("OptOperAdminFin", index); }
+
+// Si opens the list; No closes it, and deletes its rows once the user confirms.
+void Frm917::RespuestaDeLista(std::string_view par, int index) {
+  if (index != 0 && index != 1) return;
+  const auto& l = ListaDeRespuesta(par);
+  if (index == 0) {
+    auto& datos = Get<family::DataControl>(l.datos);
+    // The stored answers come back before the lists are bound: nothing to close yet.
+    if (datos.RecordSource().empty()) return;
+    if (datos.RecordCount() > 0) {
+      const auto respuesta = ctx_.desktop.MsgBox(l.respuesta.confirmacion, forms::mb::YesNo | forms::mb::Question,
+                                                 Caption());
+      if (respuesta == forms::MsgResult::No) {
+        Opcion(par, 0).SetValue(false);
+        Opcion(par, 1).SetValue(true);
+        return;
+      }
+      const auto sql = Borrado(l, sRuc, ctx_);
+      // A failure has been shown; the list shows the rows that stayed, and closes.
+      shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params);
+      ReleeLista(l.botones);
+    }
+  }
+  Reacciona(*this, ctx_, bCargando, par, index);
+  if (l.respuesta.marcaCambio) AlgunCambio = true;
 }
 
 void Frm917::ReleeLista(std::string_view botones) {

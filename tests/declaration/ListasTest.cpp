@@ -371,5 +371,153 @@ TEST_F(ListasTest, AFailingDeleteIsShownAndTheListKeepsItsRows) {
   EXPECT_EQ(m.Icon(), forms::mb::Critical);
 }
 
+// ---- the answers that open and close the six lists ----
+
+struct Respuesta {
+  Lista lista;
+  const char* par;
+  const char* confirmacion;
+  bool marcaCambio;
+  Campos fila;  // a row of the list; a second differs in `varia`
+  const char* varia;
+};
+
+const Campos kMerma{{"ind_inf_tecnico", 1}, {"num_inf_tecnico", "A"}, {"tip_documento", 1}, {"num_documento", "1"}};
+const Respuesta kRespuestas[] = {
+    {kMermas, "OptMermas",
+     "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los registros. ¿Desea continuar?",
+     false, kMerma, "num_documento"},
+    {kDesmedros, "OptDesmedros",
+     "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán los registros. ¿Desea continuar?",
+     false,
+     {{"num_corr_desm", 1}, {"ind_destruccion", 1}, {"tip_documento", 1}, {"num_documento", "1"}, {"id_juzg_paz", ""}},
+     "num_corr_desm"},
+    {kRegalias, "OptRegalias",
+     "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán los registros. ¿Desea continuar?",
+     false, {{"tip_documento", 1}, {"num_documento", "1"}, {"fec_contrato", "2005-03-04"}}, "num_documento"},
+    {kPerdidas, "OptPerdidaExtraord",
+     "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si selecciona NO se eliminarán los registros. "
+     "¿Desea continuar?",
+     true, {{"num_corr_perd", 1}}, "num_corr_perd"},
+    {kAdministradas, "OptOperFinAdmin",
+     "Usted tiene registrado detalle de operaciones. Si selecciona NO se eliminarán los registros. ¿Desea continuar?",
+     false, {{"ind_tipo_oper", 1}, {"correl_cont", 1}}, "correl_cont"},
+    {kAdministrador, "OptOperAdminFin",
+     "Usted tiene registrado detalle de operaciones administradas. Si selecciona NO se eliminarán los registros. "
+     "¿Desea continuar?",
+     false, {{"ind_tipo_oper", 2}, {"correl_cont", 1}}, "correl_cont"},
+};
+
+// The list's buttons and grid: all enabled, or all disabled.
+bool Abierta(const Frm917& f, const Lista& l) {
+  bool todos = f.Get<forms::Control>(l.grilla).Enabled();
+  for (int i = 0; i < 3; ++i) todos = todos && f.Get<forms::Control>(l.botones, i).Enabled();
+  return todos;
+}
+bool Cerrada(const Frm917& f, const Lista& l) {
+  bool alguno = f.Get<forms::Control>(l.grilla).Enabled();
+  for (int i = 0; i < 3; ++i) alguno = alguno || f.Get<forms::Control>(l.botones, i).Enabled();
+  return !alguno;
+}
+
+class RespuestasDeListaTest : public ListasTest {
+ protected:
+  // Two rows of the answer's list, and for an operation list one of the other kind.
+  void DosFilas(Frm917& f, const Respuesta& r) {
+    Campos segunda = r.fila;
+    for (auto& [c, v] : segunda)
+      if (c == r.varia) v = v.IsText() ? db::Value("2") : db::Value(2);
+    Llena(f, r.lista, {r.fila, segunda});
+    if (std::string(r.lista.tabla) == "TMPF917OPERFIN") {
+      const int otra = r.fila[0].second.Integer() == 1 ? 2 : 1;
+      Inserta(r.lista, Fila(r.lista, {{"ind_tipo_oper", otra}, {"correl_cont", 9}}));
+    }
+  }
+  void Responde(Frm917& f, const Respuesta& r, int index) {
+    forms::user::Click(Muestra(Opcion(f, r.par, index)));
+  }
+  long Filas(const std::string& tabla) {
+    return static_cast<long>(ctx.dbDatos.Query("SELECT COUNT(*) FROM " + tabla).First()[0].Integer());
+  }
+};
+
+TEST_F(RespuestasDeListaTest, SiOpensTheListAndAConfirmedNoEmptiesAndClosesIt) {
+  for (const auto& r : kRespuestas) {
+    SCOPED_TRACE(r.par);
+    Nueva([&](Frm917& f) {
+      for (int i = 0; i < 3; ++i) EXPECT_FALSE(f.Get<forms::Control>(r.lista.botones, i).Enabled());
+      DosFilas(f, r);
+      f.AlgunCambio = false;
+      Responde(f, r, 1);
+      EXPECT_TRUE(Abierta(f, r.lista));
+      EXPECT_EQ(f.AlgunCambio, r.marcaCambio);
+
+      f.AlgunCambio = false;
+      desktop.Answer(forms::MsgResult::Yes, r.confirmacion);
+      Responde(f, r, 0);
+      EXPECT_TRUE(Muestra(f, r.lista, r.varia).empty());
+      EXPECT_TRUE(Cerrada(f, r.lista));
+      EXPECT_EQ(f.AlgunCambio, r.marcaCambio);
+      // The other kind of operations keeps its row.
+      EXPECT_EQ(Filas(r.lista.tabla), std::string(r.lista.tabla) == "TMPF917OPERFIN" ? 1 : 0);
+    });
+    EXPECT_TRUE(desktop.AllUsed());
+    const auto& m = desktop.Messages().back();
+    EXPECT_EQ(m.title, Frm917::kCaption);
+    EXPECT_EQ(m.style, forms::mb::YesNo | forms::mb::Question);
+  }
+}
+
+TEST_F(RespuestasDeListaTest, DecliningChoosesSiAgainAndKeepsTheRows) {
+  for (const auto& r : kRespuestas) {
+    SCOPED_TRACE(r.par);
+    Nueva([&](Frm917& f) {
+      DosFilas(f, r);
+      Responde(f, r, 1);
+      f.AlgunCambio = false;
+      desktop.Answer(forms::MsgResult::No, r.confirmacion);
+      Responde(f, r, 0);
+      EXPECT_TRUE(Opcion(f, r.par, 1).Value());
+      EXPECT_FALSE(Opcion(f, r.par, 0).Value());
+      EXPECT_EQ(Muestra(f, r.lista, r.varia).size(), 2U);
+      EXPECT_TRUE(Abierta(f, r.lista));
+      EXPECT_EQ(f.AlgunCambio, r.marcaCambio);  // the Si chosen again marks as Si does
+    });
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
+
+TEST_F(RespuestasDeListaTest, NoOnAnEmptyListAsksNothingAndClosesIt) {
+  for (const auto& r : kRespuestas) {
+    SCOPED_TRACE(r.par);
+    Nueva([&](Frm917& f) {
+      Responde(f, r, 1);
+      Responde(f, r, 0);  // no answer is scripted: a question would fail
+      EXPECT_TRUE(Cerrada(f, r.lista));
+    });
+  }
+}
+
+// The list is read again and closed with No chosen; its rows still show.
+TEST_F(RespuestasDeListaTest, AFailingDeleteIsShownAndTheRowsStay) {
+  const auto& r = kRespuestas[0];
+  Nueva([&](Frm917& f) {
+    DosFilas(f, r);
+    Responde(f, r, 1);
+    ctx.dbDatos.Execute(
+        "CREATE TEMP TRIGGER bloquea BEFORE DELETE ON TMPF917MERMAS BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+    desktop.Answer(forms::MsgResult::Yes, r.confirmacion);
+    desktop.Answer(forms::MsgResult::OK);
+    Responde(f, r, 0);
+    EXPECT_EQ(Muestra(f, r.lista, r.varia).size(), 2U);
+    EXPECT_TRUE(Opcion(f, r.par, 0).Value());
+    EXPECT_TRUE(Cerrada(f, r.lista));
+    ctx.dbDatos.Execute("DROP TRIGGER bloquea");
+  });
+  const auto& m = desktop.Messages().back();
+  EXPECT_TRUE(m.prompt.starts_with("Error Número : ")) << m.prompt;
+  EXPECT_EQ(m.title, "Error al Ejecutar Sentencia SQL");
+}
+
 }  // namespace
 }  // namespace zev::declaration

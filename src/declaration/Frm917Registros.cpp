@@ -1,0 +1,41 @@
+// The answers that decide whether a register belongs to the declaration: rentals, donations,
+// mining, hydrocarbons, reorganisation and the ITAN. What each opens, closes and deletes is in
+// the table of reactions; the form adds what needs its own key and its change mark.
+#include "declaration/Frm917.h"
+
+#include "declaration/Frm917Reacciones.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::declaration {
+
+void Frm917::OptAlquileres_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptAlquileres", index); }
+void Frm917::OptMineria_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptMineria", index); }
+void Frm917::OptHidrocarburos_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptHidrocarburos", index); }
+void Frm917::OptItan_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptItan", index); }
+void Frm917::OptItanAnexo_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptItanAnexo", index); }
+
+// Box 126 follows the "Crédito" tick, whichever tick changed.
+void Frm917::chkItanPagos_Click(int /*index*/) {
+  Reacciona(*this, ctx_, bCargando, "chkItanPagos", Get<forms::CheckBox>("chkItanPagos", 1).Value() == 1 ? 1 : 0);
+}
+
+void Frm917::OptReorganizacion_Click(int index) {
+  if (index != 0 && index != 1) return;
+  Reacciona(*this, ctx_, bCargando, "OptReorganizacion", index);
+  AlgunCambio = true;
+}
+
+// No deletes the donation rows of the registered declaration; a sent copy being shown leaves
+// them alone, as its answer says nothing about the registered one.
+void Frm917::OptDonaciones_Click(int index) {
+  Reacciona(*this, ctx_, bCargando, "OptDonaciones", index);
+  if (index != 0 || bHistorico) return;
+  const auto clave = family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+  shell::ModFuncionesGenerales::EjecutaSQL(ctx_,
+                                           "DELETE FROM DET WHERE " + clave.Condicion() +
+                                               " AND ((VAL(CASILLA) >= 250 AND VAL(CASILLA) <= 264)"
+                                               " OR (VAL(CASILLA) >= 510 AND VAL(CASILLA) <= 519))",
+                                           clave.Valores());
+}
+
+}  // namespace zev::declaration
