@@ -32,11 +32,13 @@
 #include "gui/SentEvents.h"
 #include "gui/Widgets.h"
 #include "installer/Module1.h"
+#include "platform/family/DataControl.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
 #include "platform/host/FamilyFolder.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/ModGen00.h"
+#include "shell/ModObjetos.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::gui {
@@ -419,6 +421,83 @@ TEST_F(DeclarationWindowShot, AStoredDeclarationOpensFromTheRegisteredListWithIt
   }
   ASSERT_GT(financieros.width() * financieros.height(), 0);
   EXPECT_TRUE(financieros.save(QCoreApplication::applicationDirPath() + "/../declaration-stored-financial.png"));
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// The shrinkage register's stand-in: it writes one row of the open declaration and closes.
+class MermaDePrueba : public shell::DetailDialog {
+ public:
+  MermaDePrueba(shell::Context& ctx, forms::Form*& vista) : DetailDialog(ctx, "frmDetalleMermas"), vista_(vista) {
+    vista_ = this;
+    SetCaption("Detalle de Mermas");
+    for (auto& [nombre, valor] : claves_) Expose(nombre, valor);
+  }
+  ~MermaDePrueba() override { vista_ = nullptr; }
+
+ protected:
+  void Form_Load() override {
+    ctx_.dbDatos.Execute(
+        "INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
+        " fec_inf_tecnico, tip_documento, num_documento, des_nom_razon, num_colegiatura, mto_merma, cnumero)"
+        " VALUES (6, ?, '2005', '0917', 1, 'IT-2005-01', '2005-06-30', 6, '20100000001', 'PERITOS ASOCIADOS S.A.',"
+        " 'CIP-1234', '15000', '0')",
+        {sRuc});
+  }
+
+ private:
+  forms::Form*& vista_;
+  // The row's key members, which a new row receives empty.
+  std::pair<std::string, std::string> claves_[4] = {
+      {"sIndInfTecnico", ""}, {"sNumInfTecnico", ""}, {"sTipDocumento", ""}, {"sNumDocumento", ""}};
+};
+
+// Shrinkage answered Si opens its list; Nuevo opens the register, whose row the list then shows.
+TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
+  Install();
+  forms::Form* registro = nullptr;
+  ctx.dialogs.Register("frmDetalleMermas",
+                       [&registro](shell::Context& c) { return std::make_unique<MermaDePrueba>(c, registro); });
+  Start();
+  QApplication::processEvents();
+
+  QImage mermas;
+  bool shown = false, nuevoEnabled = false;
+  int rows = 0;
+  std::string documento;
+  AnswerBoxes boxes;
+  WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 5);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab4"), 7);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab6"), 0);
+    QApplication::processEvents();
+    forms::user::Click(form->Get<forms::OptionButton>("OptMermas", 1));
+    auto& nuevo = form->Get<forms::CommandButton>("cmdMermas", 0);
+    nuevoEnabled = nuevo.Enabled();
+    cierra.Start();
+    forms::user::Click(nuevo);
+    QApplication::processEvents();
+    const auto& datos = form->Get<family::DataControl>("dtaMermas");
+    rows = datos.RecordCount();
+    if (rows > 0) documento = datos.Field(0, "num_documento").text;
+    mermas = renderer.Window()->grab().toImage();
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(nuevoEnabled);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(documento, "20100000001");
+  ASSERT_GT(mermas.width() * mermas.height(), 0);
+  EXPECT_TRUE(mermas.save(QCoreApplication::applicationDirPath() + "/../declaration-shrinkage.png"));
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());
