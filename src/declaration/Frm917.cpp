@@ -5,6 +5,7 @@
 #include "declaration/Calculos.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
+#include "declaration/Frm917Reacciones.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -95,6 +96,24 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {"OptItan", Event::Click, &Frm917::OptItan_Click},
       {"OptItanAnexo", Event::Click, &Frm917::OptItanAnexo_Click},
       {"chkItanPagos", Event::Click, &Frm917::chkItanPagos_Click},
+      {"OptDomiciliado", Event::Click, &Frm917::OptDomiciliado_Click},
+      {"OptTipoCont", Event::Click, &Frm917::OptTipoCont_Click},
+      {"OptInafectacion", Event::Click, &Frm917::OptInafectacion_Click},
+      {"OptConvEstab", Event::Click, &Frm917::OptConvEstab_Click},
+      {"OptBeneficiosTrib", Event::Click, &Frm917::OptBeneficiosTrib_Click},
+      {"cboBaseLegalExonera", Event::Click, &Frm917::cboBaseLegalExonera_Click},
+      {"cboBaseLegalInafecta", Event::Click, &Frm917::cboBaseLegalInafecta_Click},
+      {"cboBeneficiosTrib", Event::Click, &Frm917::cboBeneficiosTrib_Click},
+      {"MkePeriodo", Event::Change, &Frm917::MkePeriodo_Change},
+      {"MkePeriodo", Event::KeyPress, &Frm917::MkePeriodo_KeyPress},
+      {"OptRectifica", Event::Click, &Frm917::OptRectifica_Click},
+      {"ChkRenta", Event::Click, &Frm917::ChkRenta_Click},
+      {"ChkITF", Event::Click, &Frm917::ChkITF_Click},
+      {"OptITF", Event::Click, &Frm917::OptITF_Click},
+      {"OptIngAnual", Event::Click, &Frm917::OptIngAnual_Click},
+      {"OptContMonExt", Event::Click, &Frm917::OptContMonExt_Click},
+      {"OptArrastre2005", Event::Click, &Frm917::OptArrastre2005_Click},
+      {"OptActEco", Event::Click, &Frm917::OptActEco_Click},
   };
   return kManejadores;
 }
@@ -107,6 +126,10 @@ forms::OptionButton& Frm917::Opcion(std::string_view nombre, int index) const {
 forms::TextBox& Frm917::Texto(std::string_view nombre, int index) const { return Get<forms::TextBox>(nombre, index); }
 forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms::ComboBox>(nombre); }
 forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
+
+void Frm917::Reacciona(std::string_view par, int index) {
+  declaration::Reacciona({*this, ctx_, respuestas_, bCargando}, par, index);
+}
 
 void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {
   forms::Control* c = Find(nombre, index);

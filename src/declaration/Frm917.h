@@ -130,7 +130,34 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void OptItanAnexo_Click(int index);
   void chkItanPagos_Click(int index);
 
+  // ---- tax-regime answers (Frm917Regimen.cpp); the rectification calls the non-subjection ----
+  void OptDomiciliado_Click(int index);
+  void OptTipoCont_Click(int index);
+  void OptInafectacion_Click(int index);
+  void OptConvEstab_Click(int index);
+  void OptBeneficiosTrib_Click(int index);
+
+  // ---- rectification, ITF and other answers (Frm917Rectificacion.cpp) ----
+  void OptITF_Click(int index);
+
  private:
+  void cboBaseLegalExonera_Click();
+  void cboBaseLegalInafecta_Click();
+  void cboBeneficiosTrib_Click();
+  void MkePeriodo_Change();
+  void MkePeriodo_KeyPress(int& keyAscii);
+  // Keeps the answer's text (none for a null `respuesta`), applies its reactions, marks the
+  // change when `marca` and computes the tax.
+  void Responde(std::string* respuesta, std::string_view par, int index, bool marca);
+
+  void pHabilitaDeudaRenta(bool bHabilitar);
+  void OptRectifica_Click(int index);
+  void ChkRenta_Click();
+  void ChkITF_Click();
+  void OptIngAnual_Click(int index);
+  void OptContMonExt_Click(int index);
+  void OptArrastre2005_Click(int index);
+  void OptActEco_Click(int index);
 
   // ---- identification (Frm917Identificacion.cpp) ----
   void pCargaIdent(std::int16_t& accion);
@@ -158,8 +185,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void OptZona_Click(int index);
   void CmdZona1_Click();
   void TxtUbigeo_Change();
-  // Keeps the answer's text, applies its reactions, marks the change and computes the tax.
-  void RespondeAmazonia(std::string& respuesta, std::string_view par, int index);
 
   // ---- box-change handling, and the boxes as the computations see them (Frm917Calculos.cpp) ----
   void TxtValor_Change(int casilla);
@@ -196,6 +221,11 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void RucContador();
   void RucRepresentante();
   void ReglaArrastre();
+  // The loss system A, chosen by the form.
+  void EligeArrastreA();
+
+  // Applies what choosing button `index` of `par` does, as the table of reactions says.
+  void Reacciona(std::string_view par, int index);
 
   // ---- controls ----
   forms::TextBox& TxtValor(int casilla) const { return cajas_(casilla); }
@@ -214,6 +244,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   // "S" or "N": whether the taxpayer picked for a new declaration may be registered.
   std::string sPuedeRegistrar;
   bool bBalanceConDatos = false;
+  // The carry-forward system is being chosen by the form, not by the user: nothing to tell.
+  bool bArrastrePorCodigo = false;
   // The box-108 assistant stored a loss balance in annex row 881, 882, 883 or 884.
   bool bSaldo881 = false, bSaldo882 = false, bSaldo883 = false, bSaldo884 = false;
 

@@ -12,16 +12,9 @@ namespace zev::declaration {
 
 // Each answer keeps its text, does what the table of reactions says, and the rate of box
 // 113 follows.
-void Frm917::OptUbicAmazonia_Click(int index) { RespondeAmazonia(respuestas_.sUbicAmazonia, "OptUbicAmazonia", index); }
-void Frm917::OptLeyAmazonia_Click(int index) { RespondeAmazonia(respuestas_.sLeyAmazonia, "OptLeyAmazonia", index); }
-void Frm917::OptDomFiscal_Click(int index) { RespondeAmazonia(respuestas_.sDomFiscal, "OptDomFiscal", index); }
-
-void Frm917::RespondeAmazonia(std::string& respuesta, std::string_view par, int index) {
-  respuesta = index == 1 ? "1" : "0";
-  Reacciona(*this, ctx_, bCargando, par, index);
-  AlgunCambio = true;
-  Calcular113(*this);
-}
+void Frm917::OptUbicAmazonia_Click(int index) { Responde(&respuestas_.sUbicAmazonia, "OptUbicAmazonia", index, true); }
+void Frm917::OptLeyAmazonia_Click(int index) { Responde(&respuestas_.sLeyAmazonia, "OptLeyAmazonia", index, true); }
+void Frm917::OptDomFiscal_Click(int index) { Responde(&respuestas_.sDomFiscal, "OptDomFiscal", index, true); }
 
 // A code survives only when the zone chosen is the one recorded, or none was.
 void Frm917::OptZona_Click(int index) {

@@ -4,6 +4,8 @@
 // ends the ripple.
 #include "declaration/Calculos.h"
 #include "declaration/Frm917.h"
+
+#include "declaration/Controles.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -33,7 +35,7 @@ std::string Frm917::Respuesta(std::string_view par) const {
   return r ? respuestas_[*r] : std::string();
 }
 
-std::string Frm917::CodigoLista(std::string_view lista) const { return rt::Trim(rt::Right(Lista(lista).Text(), 10)); }
+std::string Frm917::CodigoLista(std::string_view lista) const { return CodigoDe(Lista(lista)); }
 
 bool Frm917::PestanaVisible(std::string_view pestanas, int pagina) const {
   return Pestanas(pestanas).TabVisible(pagina);

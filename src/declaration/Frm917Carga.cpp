@@ -25,11 +25,6 @@ std::string FechaVisible(std::string_view valor) {
   return rt::Right(valor, 2) + "/" + rt::Mid(valor, 5, 2) + "/" + rt::Left(valor, 4);
 }
 
-// A code-table list's code: the entry's last ten characters, trimmed.
-std::string CodigoDe(const forms::ComboBox& lista) {
-  return lista.ListIndex() < 0 ? std::string() : rt::Trim(rt::Right(lista.Text(), 10));
-}
-
 // The text an entry box shows for a stored value in its pattern.
 std::string Visible(Patron patron, std::string_view valor) {
   switch (patron) {

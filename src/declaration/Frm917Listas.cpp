@@ -252,7 +252,7 @@ void Frm917::RespuestaDeLista(std::string_view par, int index) {
       ReleeLista(l.botones);
     }
   }
-  Reacciona(*this, ctx_, bCargando, par, index);
+  Reacciona(par, index);
   if (l.respuesta.marcaCambio) AlgunCambio = true;
 }
 

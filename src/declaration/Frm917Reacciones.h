@@ -1,16 +1,25 @@
 #pragma once
 // What an answer of the declaration form opens, closes and clears among the questions and
 // fields that depend on it, kept as one table by answer and button.
-#include <span>
 #include <string_view>
 
+#include "declaration/Frm917Respuestas.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
 
 namespace zev::declaration {
 
+// The form answering, and what its reactions read besides its controls.
+struct Respondiendo {
+  forms::Form& f;
+  shell::Context& ctx;
+  const Respuestas& respuestas;
+  bool cargando;  // while the stored answers come back, what only the user's choice clears stays
+};
+
 // Applies what choosing button `indice` of the answer `par` does; nothing for an answer the
-// table does not hold. While `cargando`, what only the user's choice clears stays.
-void Reacciona(forms::Form& f, shell::Context& ctx, bool cargando, std::string_view par, int indice);
+// table does not hold. A list's rule is keyed by the class of its code, a check box's by its
+// value, and a shared step by its own name.
+void Reacciona(const Respondiendo& r, std::string_view par, int indice);
 
 }  // namespace zev::declaration

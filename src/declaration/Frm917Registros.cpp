@@ -8,27 +8,27 @@
 
 namespace zev::declaration {
 
-void Frm917::OptAlquileres_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptAlquileres", index); }
-void Frm917::OptMineria_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptMineria", index); }
-void Frm917::OptHidrocarburos_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptHidrocarburos", index); }
-void Frm917::OptItan_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptItan", index); }
-void Frm917::OptItanAnexo_Click(int index) { Reacciona(*this, ctx_, bCargando, "OptItanAnexo", index); }
+void Frm917::OptAlquileres_Click(int index) { Reacciona("OptAlquileres", index); }
+void Frm917::OptMineria_Click(int index) { Reacciona("OptMineria", index); }
+void Frm917::OptHidrocarburos_Click(int index) { Reacciona("OptHidrocarburos", index); }
+void Frm917::OptItan_Click(int index) { Reacciona("OptItan", index); }
+void Frm917::OptItanAnexo_Click(int index) { Reacciona("OptItanAnexo", index); }
 
 // Box 126 follows the "Crédito" tick, whichever tick changed.
 void Frm917::chkItanPagos_Click(int /*index*/) {
-  Reacciona(*this, ctx_, bCargando, "chkItanPagos", Get<forms::CheckBox>("chkItanPagos", 1).Value() == 1 ? 1 : 0);
+  Reacciona("chkItanPagos", Get<forms::CheckBox>("chkItanPagos", 1).Value() == 1 ? 1 : 0);
 }
 
 void Frm917::OptReorganizacion_Click(int index) {
   if (index != 0 && index != 1) return;
-  Reacciona(*this, ctx_, bCargando, "OptReorganizacion", index);
+  Reacciona("OptReorganizacion", index);
   AlgunCambio = true;
 }
 
 // No deletes the donation rows of the registered declaration; a sent copy being shown leaves
 // them alone, as its answer says nothing about the registered one.
 void Frm917::OptDonaciones_Click(int index) {
-  Reacciona(*this, ctx_, bCargando, "OptDonaciones", index);
+  Reacciona("OptDonaciones", index);
   if (index != 0 || bHistorico) return;
   const auto clave = family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   shell::ModFuncionesGenerales::EjecutaSQL(ctx_,

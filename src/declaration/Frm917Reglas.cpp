@@ -87,11 +87,17 @@ void Frm917::ReglaArrastre() {
   if (saldo884.empty() || saldo884 == "0") {
     const bool muestra = perdida && !bSaldo883;
     marco.SetVisible(muestra);
-    if (muestra && !alguna) Opcion("OptArrastre2005", 0).SetValue(true);
+    if (muestra && !alguna) EligeArrastreA();
     return;
   }
-  if (perdida && (bSaldo881 || bSaldo882) && !bSaldo883 && alguna) Opcion("OptArrastre2005", 0).SetValue(true);
+  if (perdida && (bSaldo881 || bSaldo882) && !bSaldo883 && alguna) EligeArrastreA();
   marco.SetVisible(false);
+}
+
+void Frm917::EligeArrastreA() {
+  bArrastrePorCodigo = true;
+  Opcion("OptArrastre2005", 0).SetValue(true);
+  bArrastrePorCodigo = false;
 }
 
 }  // namespace zev::declaration

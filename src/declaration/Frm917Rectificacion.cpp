@@ -1,0 +1,57 @@
+// The rectification and its two concepts, the ITF question, and the answers on annual income,
+// books in foreign currency, the loss carry-forward system and the trial balance. What each
+// opens and closes is in the table of reactions.
+#include "declaration/Frm917.h"
+
+namespace zev::declaration {
+
+void Frm917::pHabilitaDeudaRenta(bool bHabilitar) { Reacciona("pHabilitaDeudaRenta", bHabilitar ? 1 : 0); }
+
+void Frm917::OptRectifica_Click(int index) {
+  if (index != 0 && index != 1) return;
+  respuestas_.sRectifica = index == 1 ? "1" : "0";
+  if (index == 1 && !bCargando)
+    ctx_.desktop.MsgBox("Recuerde que debe consignar información en todas las casillas inclusive aquellas que no está "
+                        "rectificando.",
+                        forms::mb::OKOnly | forms::mb::Exclamation, Caption());
+  Reacciona("OptRectifica", index);
+  AlgunCambio = true;
+}
+
+// A concept changes the form only while the declaration rectifies.
+void Frm917::ChkRenta_Click() {
+  if (Opcion("OptRectifica", 1).Value()) Reacciona("ChkRenta", Get<forms::CheckBox>("ChkRenta").Value());
+}
+void Frm917::ChkITF_Click() {
+  if (Opcion("OptRectifica", 1).Value()) Reacciona("ChkITF", Get<forms::CheckBox>("ChkITF").Value());
+}
+
+// The ITF answer keeps no text and empties its boxes even while a stored declaration loads.
+void Frm917::OptITF_Click(int index) { Reacciona("OptITF", index); }
+void Frm917::OptContMonExt_Click(int index) { Reacciona("OptContMonExt", index); }
+
+void Frm917::OptIngAnual_Click(int index) {
+  if (index != 0 && index != 1) return;
+  respuestas_.sIngAnual = index == 1 ? "1" : "0";
+  Reacciona("OptIngAnual", index);
+}
+
+void Frm917::OptActEco_Click(int index) {
+  if (index != 0 && index != 1) return;
+  respuestas_.sActEco = index == 1 ? "1" : "0";
+  Reacciona("OptActEco", index);
+}
+
+// The system chosen is told only while its choice is on show to the user.
+void Frm917::OptArrastre2005_Click(int index) {
+  if (index != 0 && index != 1) return;
+  respuestas_.sArrastre2005 = index == 1 ? "1" : "0";
+  const bool aLaVista = IsShown() && !bCargando && !bArrastrePorCodigo && Get<forms::Frame>("FrameArrastre2005").Visible() &&
+                        Opcion("OptArrastre2005", 0).Visible();
+  if (!aLaVista) return;
+  ctx_.desktop.MsgBox(std::string("Usted está optando por el sistema de arrastre ") +
+                          (Opcion("OptArrastre2005", 0).Value() ? "A" : "B"),
+                      forms::mb::OKOnly | forms::mb::Information, Caption());
+}
+
+}  // namespace zev::declaration
