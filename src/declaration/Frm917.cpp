@@ -179,7 +179,11 @@ void Frm917::Carga() {
   AlgunCambio = false;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
+  // The stored tax computed again is no change of the user's (it may show "0" where the
+  // stored zero showed nothing).
+  const bool cambio = AlgunCambio;
   Calcular113(*this);
+  AlgunCambio = cambio;
   if (bHistorico) BloqueoFinal(*this);
 }
 

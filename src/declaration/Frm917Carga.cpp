@@ -1,5 +1,6 @@
 #include "declaration/Frm917Carga.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "declaration/Casillas.h"
@@ -118,8 +119,15 @@ void Frm917Carga::pAsignaCasilla(std::string_view casilla, std::string_view valo
 // non-subjection's No clears the agreement). A stored declaration was saved from a form in
 // which all of it stood together, so what the restoration emptied is put back once more.
 void Frm917Carga::RestauraVaciadas() {
-  for (const auto& r : Respuestas::Todas())
+  // Only what was stored: the rules also write the texts of answers they reset.
+  for (const auto& r : Respuestas::Todas()) {
+    const auto guardada = std::ranges::find_if(guardadas_, [&r](const auto& g) {
+      return Respuestas::DeCasilla(NumeroDe(g.first)) == &r;
+    });
+    if (guardada == guardadas_.end()) continue;
+    respuestas_[r] = guardada->second;
     if (respuestas_.Vaciada(f_, r)) respuestas_.RestauraRespuesta(f_, r);
+  }
   for (const auto& [casilla, valor] : guardadas_) {
     const int n = NumeroDe(casilla);
     if (valor.empty()) continue;
