@@ -503,5 +503,46 @@ TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
   EXPECT_FALSE(running->mdi->IsLoaded());
 }
 
+// Exemption Si with the legal basis "4" opens its list and the "Otros - Especifique" box.
+TEST_F(DeclarationWindowShot, TheExemptionTabWithItsLegalBasisIsPictured) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QImage exoneracion;
+  bool shown = false, otrosOpen = false, formularioClosed = false;
+  AnswerBoxes boxes;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab2"), 1);
+    QApplication::processEvents();
+    forms::user::Click(form->Get<forms::OptionButton>("OptDomiciliado", 1));
+    forms::user::Click(form->Get<forms::OptionButton>("OptTipoCont", 1));
+    auto& base = form->Get<forms::ComboBox>("cboBaseLegalExonera");
+    for (int i = 0; i < base.ListCount(); ++i)
+      if (QString::fromStdString(base.List(i)).right(10).trimmed() == "4") forms::user::Choose(base, i);  // the code
+    QApplication::processEvents();
+    otrosOpen = form->Get<forms::TextBox>("TxtValor", 216).Enabled();
+    formularioClosed = !form->Get<forms::TextBox>("TxtValor", 220).Enabled();
+    exoneracion = renderer.Window()->grab().toImage();
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(otrosOpen);
+  EXPECT_TRUE(formularioClosed);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  ASSERT_GT(exoneracion.width() * exoneracion.height(), 0);
+  EXPECT_TRUE(exoneracion.save(QCoreApplication::applicationDirPath() + "/../declaration-exemption.png"));
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
 }  // namespace
 }  // namespace zev::gui
