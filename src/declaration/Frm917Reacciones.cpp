@@ -420,16 +420,12 @@ constexpr Efecto kRentaCerradaSegunConcepto[] = {
     Pestana(Hace::DeshabilitaPestana, "SSTab2", 1, 4), Responde("pHabilitaDeudaRenta", 0), No("OptAlquileres", 0, 1),
     No("OptActEco", 0, 1),
 };
-constexpr Efecto kItfMarcado[] = {
-    {Hace::EligeFueraDeCarga, "OptITF", 1, 1},
+constexpr Efecto kRentaSegunSuConcepto[] = {
     Cuando(Grupo(kRentaSegunConcepto), Prueba::Marcado, "ChkRenta"),
     Cuando(Grupo(kRentaCerradaSegunConcepto), Prueba::NoMarcado, "ChkRenta"),
 };
-constexpr Efecto kItfDesmarcado[] = {
-    {Hace::EligeFueraDeCarga, "OptITF", 0, 0},
-    Cuando(Grupo(kRentaSegunConcepto), Prueba::Marcado, "ChkRenta"),
-    Cuando(Grupo(kRentaCerradaSegunConcepto), Prueba::NoMarcado, "ChkRenta"),
-};
+constexpr Efecto kItfMarcado[] = {{Hace::EligeFueraDeCarga, "OptITF", 1, 1}, Grupo(kRentaSegunSuConcepto)};
+constexpr Efecto kItfDesmarcado[] = {{Hace::EligeFueraDeCarga, "OptITF", 0, 0}, Grupo(kRentaSegunSuConcepto)};
 constexpr Efecto kItfSi[] = {Pestana(Hace::HabilitaPestana, "SSTab1", 6), Caja(Hace::Abre, 155, 156),
                              Caja(Hace::Abre, 163, 164), Caja(Hace::Abre, 181)};
 constexpr Efecto kItfNo[] = {

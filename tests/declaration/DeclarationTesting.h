@@ -54,6 +54,29 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
     });
     shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
   }
+  // A registered declaration of `ruc`: its header and its stored box rows (box, value).
+  void Registrada(const std::string& ruc, const std::vector<std::pair<std::string, std::string>>& casillas) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, "
+        "'0')",
+        {ruc});
+    for (const auto& [casilla, valor] : casillas) Casilla(ruc, casilla, valor);
+  }
+  void Casilla(const std::string& ruc, const std::string& casilla, const std::string& valor) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+        {ruc, casilla, valor});
+  }
+  // Opens the registered declaration of `ruc` as its list does and acts inside it.
+  void AbreRegistrada(const std::string& ruc, const std::string& razon, const std::function<void(Frm917&)>& mientras) {
+    desktop.OnModal("Frm917", [&](forms::Form& f) {
+      mientras(dynamic_cast<Frm917&>(f));
+      f.Unload();
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "False"});
+  }
+
   static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }
   static forms::OptionButton& Opcion(const Frm917& f, const char* par, int i) {
     return f.Get<forms::OptionButton>(par, i);

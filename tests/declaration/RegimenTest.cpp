@@ -321,27 +321,15 @@ TEST_F(RegimenTest, TheOtherAnswers) {
 // The load chooses the stored buttons with their rules: no warning, no change marked, and
 // what the answers close stays closed.
 TEST_F(RegimenTest, AStoredNonSubjectedItfRectificationOpensQuietlyAndClosed) {
-  ctx.dbDatos.Execute(
-      "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, '0')",
-      {kRuc});
-  const std::vector<std::pair<std::string, std::string>> filas = {
-      {"113", "0"}, {"807", "1"}, {"217", "1"}, {"871", "01"}, {"878", "1"}};
-  for (const auto& [casilla, valor] : filas)
-    ctx.dbDatos.Execute(
-        "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
-        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-        {kRuc, casilla, valor});
-  desktop.OnModal("Frm917", [&](forms::Form& form) {
-    auto& f = dynamic_cast<Frm917&>(form);
+  Registrada(kRuc, {{"113", "0"}, {"807", "1"}, {"217", "1"}, {"871", "01"}, {"878", "1"}});
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
     EXPECT_FALSE(f.AlgunCambio);
     EXPECT_TRUE(Opcion(f, "OptRectifica", 1).Value());
     EXPECT_TRUE(Opcion(f, "OptInafectacion", 1).Value());
     for (int pagina : {1, 2, 3, 4, 5}) EXPECT_FALSE(Habilitada(f, "SSTab1", pagina)) << pagina;
     EXPECT_TRUE(Cerrada(f, 144));
     EXPECT_TRUE(Cerrada(f, 289));
-    f.Unload();
   });
-  shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "False"});
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_TRUE(desktop.AllUsed());
 }
@@ -362,26 +350,15 @@ TEST_F(RegimenTest, AStoredBenefitComesBackWithItsCodeDateAndText) {
     SCOPED_TRACE(c.codigo);
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ctx.dbDatos.Execute("DELETE FROM DET");
-    ctx.dbDatos.Execute(
-        "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1,"
-        " '0')",
-        {kRuc});
     auto filas = c.filas;
     filas.insert(filas.end(), {{"807", "1"}, {"803", "0"}, {"217", "0"}, {"804", "0"}, {"802", "1"}});
-    for (const auto& [casilla, valor] : filas)
-      ctx.dbDatos.Execute(
-          "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
-          " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-          {kRuc, casilla, valor});
-    desktop.OnModal("Frm917", [&](forms::Form& form) {
-      auto& f = dynamic_cast<Frm917&>(form);
+    Registrada(kRuc, filas);
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
       EXPECT_TRUE(Opcion(f, "OptBeneficiosTrib", 1).Value());
       EXPECT_EQ(CodigoDe(f.Get<forms::ComboBox>("cboBeneficiosTrib")), c.codigo);
       EXPECT_EQ(f.Get<forms::MaskedEdit>("MkePeriodo").Text(), c.fecha);
       EXPECT_EQ(Caja(f, 201).Text(), c.texto);
-      f.Unload();
     });
-    shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "False"});
     EXPECT_TRUE(desktop.AllUsed());
   }
 }

@@ -30,27 +30,14 @@ class RegistrosTest : public testing::DeclarationTest {
   void SetUp() override {
     DeclarationTest::SetUp();
     Contribuyentes({{kRuc, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
-    ctx.dbDatos.Execute(
-        "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, "
-        "'0')",
-        {kRuc});
+    Registrada(kRuc, {});
   }
 
   // Opens the registered declaration, with its stored answers and boxes, and acts inside it.
   void Abre(const Filas& casillas, const std::function<void(Frm917&)>& mientras) {
     for (const auto& [casilla, valor] : casillas) Casilla(kRuc, casilla, valor);
-    desktop.OnModal("Frm917", [&](forms::Form& f) {
-      mientras(dynamic_cast<Frm917&>(f));
-      f.Unload();
-    });
-    shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "False"});
+    AbreRegistrada(kRuc, "ALFA S.A.", mientras);
     EXPECT_TRUE(desktop.AllUsed());
-  }
-  void Casilla(const std::string& ruc, const std::string& casilla, const std::string& valor) {
-    ctx.dbDatos.Execute(
-        "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
-        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-        {ruc, casilla, valor});
   }
   void Mensual(const std::string& mes, const std::string& tipo, const std::string& saluti) {
     ctx.dbDatos.Execute(
