@@ -225,6 +225,7 @@ bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
   if (!Live()) return false;
   if (watched == window_ || watched == client_) {
     if (event->type() == QEvent::KeyPress) return OnWindowKey(static_cast<QKeyEvent&>(*event));
+    if (event->type() == QEvent::MouseMove && watched == client_) return OnSurfaceMouse(static_cast<QMouseEvent&>(*event));
     if (event->type() == QEvent::Resize && watched == client_) PlaceChildren(nullptr);
     return false;
   }
@@ -264,6 +265,17 @@ bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
       return false;
     default: return false;
   }
+}
+
+// Only where no control lies: a control's own moves are its own.
+bool FormRenderer::OnSurfaceMouse(QMouseEvent& mouse) {
+  const QPoint at = mouse.position().toPoint();
+  if (client_->childAt(at)) return false;
+  const int shift = ShiftOf(mouse.modifiers());
+  Act(nullptr, [this, &mouse, at, shift] {
+    user::MouseMove(*form_, Twips(at.x()), Twips(at.y()), ButtonOf(mouse.buttons()), shift);
+  });
+  return false;
 }
 
 bool FormRenderer::OnWindowKey(QKeyEvent& key) {

@@ -131,6 +131,7 @@ void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
   window_->setFont(FontOf(forms::Font{}));
   window_->installEventFilter(filter_.get());
   client_->installEventFilter(filter_.get());
+  client_->setMouseTracking(true);
   if (form_->BackColor != forms::colors::ButtonFace) {
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, ColorOf(form_->BackColor, QGuiApplication::palette()));

@@ -133,6 +133,7 @@ class FormRenderer final : public forms::FormView {
   void ShowEditMenu(forms::Control& c, const QPoint& at);
   bool OnEvent(QObject* watched, QEvent* event);
   bool OnKey(forms::Control& c, QKeyEvent& key);
+  bool OnSurfaceMouse(QMouseEvent& mouse);
   bool OnWindowKey(QKeyEvent& key);
   void OnFocusIn(forms::Control& c, int reason);
   bool OnMouse(forms::Control& c, QObject* watched, QMouseEvent& mouse, int type);

@@ -113,6 +113,7 @@ void MDIFrm::Form_Load() {
   ModFuncionesGenerales::LeeIni(ctx_);
   ModFuncionesGenerales::AbreBaseDatos(ctx_);
   ctx_.sHelpFile = ctx_.sSysPath + "0917\\" + "zevdecl.hlp";
+  ctx_.desktop.SetHelpFile(ctx_.sHelpFile);
   ModFuncion::ActualizaBarra(ctx_, "", "", ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   Hourglass(false);
 }

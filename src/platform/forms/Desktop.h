@@ -70,8 +70,11 @@ class Desktop {
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view text) = 0;
   virtual void ClearClipboard() = 0;
-  // Opens a help file at its contents (command 3) or a context number.
+  // Opens a help file at its contents (command 3) or a context number (command 1).
   virtual void ShowHelp(std::string_view file, int command, int context) = 0;
+  // The program's help file, which F1 opens in any window at the window's help context.
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(std::string file) { helpFile_ = std::move(file); }
   virtual printer::Canvas& Printer() = 0;
   // Average character width, in pixels, of the system's variable-pitch font.
   virtual int AverageCharWidth() const = 0;
@@ -80,6 +83,9 @@ class Desktop {
   virtual void Post(std::function<void()> work) = 0;
   // Runs what has been posted.
   virtual void DoEvents() = 0;
+
+ private:
+  std::string helpFile_;
 };
 
 }  // namespace zev::forms

@@ -193,6 +193,8 @@ class Form {
   bool PreviewKeyDown(int& keyCode, int shift);
   CommandButton* DefaultButton() const;
   CommandButton* CancelButton() const;
+  // The mouse over the form's own surface (twips, from its client area's corner).
+  void SurfaceMouseMove(int button, int shift, int x, int y) { Form_MouseMove(button, shift, x, y); }
 
   void SetView(FormView* view) { view_ = view; }
   FormView* View() const { return view_; }
@@ -204,6 +206,7 @@ class Form {
   virtual void Form_Unload(int& /*cancel*/) {}
   virtual void Form_KeyPress(int& /*keyAscii*/) {}
   virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
+  virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
 
  private:
   friend class Control;

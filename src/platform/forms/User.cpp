@@ -130,6 +130,9 @@ void Deliver(Control& c, int ascii) {
   c.Fire(Event::KeyUp, up);
 }
 
+// The help command that opens a topic by its context number.
+constexpr int kHelpContext = 1;
+
 // What a key does once KeyDown has let it through.
 void UseKey(Control& c, int keyCode, int shiftState) {
   Form& form = c.Parent();
@@ -152,6 +155,7 @@ void UseKey(Control& c, int keyCode, int shiftState) {
       else PressCharacter(c, keys::Escape);
       break;
     case keys::Back: PressCharacter(c, keys::Back); break;
+    case keys::F1: form.GetDesktop().ShowHelp(form.GetDesktop().HelpFile(), kHelpContext, form.HelpContextID); break;
     case keys::Delete:
       if (auto* t = dynamic_cast<TextBox*>(&c)) t->UserDelete();
       break;
@@ -230,10 +234,12 @@ void Choose(ListControl& list, int index) {
   Settle(list);
 }
 
+// The tab is picked (Click) before the strip takes the focus (GotFocus), whose handler reads
+// the tab picked.
 void ChooseTab(TabControl& tabs, int tab) {
   if (!tabs.EffectiveEnabled() || !tabs.EffectiveVisible() || !tabs.TabVisible(tab) || !tabs.TabEnabled(tab)) return;
-  if (!tabs.HasFocus()) tabs.SetFocus();
   tabs.SetTab(tab);
+  if (!tabs.HasFocus()) tabs.SetFocus();
   Settle(tabs);
 }
 
@@ -253,6 +259,11 @@ void Mouse(Control& c, Event e, int x, int y, int button, int shiftState) {
   Settle(c);
 }
 }  // namespace
+
+void MouseMove(Form& f, int x, int y, int button, int shiftState) {
+  f.SurfaceMouseMove(button, shiftState, x, y);
+  f.GetDesktop().DoEvents();
+}
 
 void MouseMove(Control& c, int x, int y, int button, int shiftState) {
   Mouse(c, Event::MouseMove, x, y, button, shiftState);

@@ -39,6 +39,8 @@ void Choose(ListControl& list, int index);
 void ChooseTab(TabControl& tabs, int tab);
 void ClickButton(Toolbar& bar, int index);
 void MouseMove(Control& c, int x, int y, int button = 0, int shiftState = 0);
+// The mouse moves over the form's own surface, where no control is.
+void MouseMove(Form& f, int x, int y, int button = 0, int shiftState = 0);
 void MouseDown(Control& c, int button, int shiftState = 0, int x = 0, int y = 0);
 // The window's close box.
 bool Close(Form& form);

@@ -80,6 +80,9 @@ class SampleForm : public Form {
 
  protected:
   void Form_Load() override { log.push_back("Load"); }
+  void Form_MouseMove(int, int, int x, int y) override {
+    log.push_back("MouseMove " + std::to_string(x) + "," + std::to_string(y));
+  }
   void Form_QueryUnload(int& cancel, int mode) override {
     log.push_back("QueryUnload " + std::to_string(mode));
     cancel = refuseUnload ? 1 : 0;
@@ -191,6 +194,33 @@ TEST_F(FormsTest, EnterWithoutADefaultButtonPostsTheTab) {
   user::PressKey(a, keys::Return);
   EXPECT_EQ(Take(), (std::vector<std::string>{"txtA.Enter handled", "txtA.LostFocus"}));
   EXPECT_EQ(form.ActiveControl(), &form.Valor(100));
+}
+
+// Picking a tab of a strip without the focus selects it first: the focus handler reads it.
+TEST_F(FormsTest, APickedTabIsSelectedBeforeItsStripTakesTheFocus) {
+  form.Show();
+  user::Focus(form.Get<TextBox>("txtA"));
+  auto& tabs = form.Get<TabControl>("SSTab1");
+  tabs.On(Event::GotFocus, [&](EventArgs&) { form.log.push_back("SSTab1.GotFocus on " + std::to_string(tabs.Tab())); });
+  Take();
+  user::ChooseTab(tabs, 1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"SSTab1.Click", "txtA.LostFocus", "SSTab1.GotFocus on 1"}));
+}
+
+TEST_F(FormsTest, F1OpensTheHelpFileAtTheWindowsTopic) {
+  desktop.SetHelpFile("C:\\ZEV\\0917\\zevdecl.hlp");
+  form.HelpContextID = 1043;
+  form.Show();
+  auto& a = form.Get<TextBox>("txtA");
+  user::Focus(a);
+  user::PressKey(a, keys::F1);
+  EXPECT_EQ(desktop.HelpRequests(), std::vector<std::string>{"C:\\ZEV\\0917\\zevdecl.hlp|1|1043"});
+}
+
+TEST_F(FormsTest, TheMouseOverTheFormsSurfaceIsTheFormsOwn) {
+  Take();
+  user::MouseMove(form, 120, 45);
+  EXPECT_EQ(Take(), std::vector<std::string>{"MouseMove 120,45"});
 }
 
 TEST_F(FormsTest, ALostFocusHandlerKeepsTheFocus) {
