@@ -60,6 +60,14 @@ enum class Patron : std::uint8_t {
 // and closes the ones it lists; "Si" opens the alternating ones again.
 enum class Itf : std::uint8_t { Ninguno, Vaciada, Cerrada, Alterna };
 
+// The help line over a computed box: its formula, and what the second line then shows.
+enum class Segunda : std::uint8_t { Vacia, Texto, Igual };
+struct Formula {
+  const char* linea1 = nullptr;  // none: the box shows the general hint
+  const char* linea2 = nullptr;
+  Segunda segunda = Segunda::Vacia;
+};
+
 struct Casilla {
   bool plana = false;  // stored as a plain box row
   Diseno diseno = Diseno::Ninguna;
@@ -75,6 +83,7 @@ struct Casilla {
   const char* descripcion = nullptr;
   Entrada entrada = {};
   Anexo anexo = {};  // no key: not an annex box
+  Formula formula = {};
 };
 
 inline constexpr int kUltimaCasilla = 999;

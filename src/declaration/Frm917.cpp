@@ -114,6 +114,18 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {"OptContMonExt", Event::Click, &Frm917::OptContMonExt_Click},
       {"OptArrastre2005", Event::Click, &Frm917::OptArrastre2005_Click},
       {"OptActEco", Event::Click, &Frm917::OptActEco_Click},
+      {"SSTab1", Event::Click, &Frm917::SSTab1_Click},
+      {"SSTab1", Event::GotFocus, &Frm917::SSTab1_GotFocus},
+      {"SSTab2", Event::GotFocus, &Frm917::SSTab2_GotFocus},
+      {"SSTab3", Event::Click, &Frm917::SSTab3_Click},
+      {"SSTab3", Event::GotFocus, &Frm917::SSTab3_GotFocus},
+      {"SSTab4", Event::Click, &Frm917::SSTab4_Click},
+      {"SSTab4", Event::GotFocus, &Frm917::SSTab4_GotFocus},
+      {"SSTab6", Event::Click, &Frm917::SSTab6_Click},
+      {"SSTab7", Event::Click, &Frm917::SSTab7_Click},
+      {"TxtValor", Event::MouseMove, &Frm917::TxtValor_MouseMove},
+      {"frame1", Event::MouseMove, &Frm917::Frame1_MouseMove},
+      {"Frame17", Event::MouseMove, &Frm917::Frame17_MouseMove},
   };
   return kManejadores;
 }

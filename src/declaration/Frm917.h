@@ -9,6 +9,9 @@
 //   Frm917Calculos.cpp       the box-change handling and the boxes as the computations see them
 //   Frm917Detalles.cpp       the working copies of the detail topics and their lists
 //   Frm917Balance.cpp        the working trial balance
+//   Frm917Pestanas.cpp       moving through the tabs: the identification check, focus, help
+//                            topics and the lists each tab reads again
+//   Frm917Ayuda.cpp          the help line
 //   Frm917Listas.cpp         the buttons under the detail lists and the answers that ask
 //                            before emptying a list
 //   Frm917Registros.cpp      the other answers that open and close registers and annexes
@@ -59,6 +62,11 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
+  void Form_MouseMove(int button, int shift, int x, int y) override;
+  // The identification checks that guard leaving the first tab; false when one failed (it has
+  // told the user and brought the first tab back).
+  virtual bool ValidaContForm1();
 
  private:
   // The handlers of the controls, by control and event.
@@ -226,6 +234,33 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
   void Reacciona(std::string_view par, int index);
+
+  // ---- tabs (Frm917Pestanas.cpp) ----
+  void SSTab1_Click();
+  void SSTab1_GotFocus();
+  // What entering page `pagina` of the main tabs does, once the identification is checked.
+  void EntraEnPestana(int pagina);
+  bool IdentificacionValida();
+  void SSTab2_GotFocus();
+  void SSTab3_Click();
+  void SSTab3_GotFocus();
+  void SSTab4_Click();
+  void SSTab4_GotFocus();
+  void pCargaNoDomic();
+  void SSTab6_Click();
+  void SSTab7_Click();
+  // Points a list at its rows again; a failure is shown as a statement's and the form stays.
+  void RefrescaLista(std::string_view datos, std::string sql, db::Params params = {});
+  void RefrescaDeLaDeclaracion(const char* datos, const char* fuente);
+  void RefrescaNoDomiciliados();
+
+  // ---- the help line (Frm917Ayuda.cpp) ----
+  void TxtValor_MouseMove(int casilla);
+  void Frame1_MouseMove(int index);
+  void Frame17_MouseMove();
+  void AyudaGeneral();
+  void LineasDeAyuda(std::uint32_t color);
+  std::string FormulaDe113() const;
 
   // ---- controls ----
   forms::TextBox& TxtValor(int casilla) const { return cajas_(casilla); }

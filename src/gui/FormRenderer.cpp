@@ -240,6 +240,7 @@ void FormRenderer::FormChanged() {
   if (!Live()) return;
   window_->setWindowTitle(Q(form_->Caption()));
   if (!topLevel_) outer_->setWindowTitle(Q(form_->Caption()));
+  window_->setEnabled(form_->Enabled());
   // Only a new geometry moves the window: the user's own size stays otherwise.
   if (geometry_ != std::array{form_->Left(), form_->Top(), form_->Width(), form_->Height()}) ApplyFormGeometry(false);
   RegisterTitle();

@@ -74,10 +74,12 @@ bool EjecutaSQL(Context& ctx, std::string_view sql, const db::Params& params) {
     ctx.dbDatos.Execute(sql, params);
     return true;
   } catch (const rt::RuntimeError& e) {
-    MuestraError(ctx, e, "Error al Ejecutar Sentencia SQL");
+    MuestraErrorSQL(ctx, e);
     return false;
   }
 }
+
+void MuestraErrorSQL(Context& ctx, const rt::RuntimeError& e) { MuestraError(ctx, e, "Error al Ejecutar Sentencia SQL"); }
 
 void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes) {
   const std::string linea = antes.empty() ? std::string() : std::string(antes) + "\n";

@@ -42,6 +42,8 @@ bool EjecutaSQL(Context& ctx, std::string_view sql, const db::Params& params = {
 // The critical message of an error, titled `titulo`: "Error Número : " with its number, then
 // its description on a line of its own; `antes`, when given, is a line before them.
 void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes = {});
+// A statement's failure, as EjecutaSQL shows it.
+void MuestraErrorSQL(Context& ctx, const rt::RuntimeError& e);
 // "TAB" (exactly) moves the focus of `form` to the next field after the running handler.
 void EnviaTecla(forms::Form& form, std::string_view keys);
 // The current user's type: "0" sees every contributor; "1" when the user has no row.

@@ -415,9 +415,11 @@ TEST_F(DeclarationWindowShot, AStoredDeclarationOpensFromTheRegisteredListWithIt
   QApplication::processEvents();
 
   ASSERT_TRUE(opened);
+  // Entering the statements puts the focus on box 300, which shows its bare number there.
   for (const auto& [box, value] : boxes) {
-    EXPECT_EQ(shown[box], value.second) << box;
-    EXPECT_EQ(onScreen[box], value.second) << box;
+    const std::string& expected = box == 300 ? value.first : value.second;
+    EXPECT_EQ(shown[box], expected) << box;
+    EXPECT_EQ(onScreen[box], expected) << box;
   }
   ASSERT_GT(financieros.width() * financieros.height(), 0);
   EXPECT_TRUE(financieros.save(QCoreApplication::applicationDirPath() + "/../declaration-stored-financial.png"));

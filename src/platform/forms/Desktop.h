@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace zev::printer {
@@ -72,6 +73,8 @@ class Desktop {
   virtual void ClearClipboard() = 0;
   // Opens a help file at its contents (command 3) or a context number (command 1).
   virtual void ShowHelp(std::string_view file, int command, int context) = 0;
+  // The loaded form named `name`; null when none is loaded.
+  Form* LoadedForm(std::string_view name) const;
   // The program's help file, which F1 opens in any window at the window's help context.
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(std::string file) { helpFile_ = std::move(file); }
@@ -85,7 +88,9 @@ class Desktop {
   virtual void DoEvents() = 0;
 
  private:
+  friend class Form;
   std::string helpFile_;
+  std::vector<Form*> loaded_;  // in the order they loaded
 };
 
 }  // namespace zev::forms

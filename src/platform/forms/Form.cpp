@@ -102,12 +102,19 @@ Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::m
 // A form destroyed while a window shows it takes the window with it: nothing may reach the
 // form through the window afterwards.
 Form::~Form() {
+  std::erase(desktop_.loaded_, this);
   if (view_) desktop_.FormUnloaded(*this);
 }
 
 void Form::SetCaption(std::string_view c) {
   if (c == caption_) return;
   caption_ = std::string(c);
+  if (view_) view_->FormChanged();
+}
+
+void Form::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
   if (view_) view_->FormChanged();
 }
 
@@ -159,6 +166,7 @@ std::vector<Control*> Form::ChildrenOf(const Control* container) const {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
+  desktop_.loaded_.push_back(this);
   Form_Load();
 }
 
@@ -186,8 +194,15 @@ bool Form::Unload(int mode) {
   loaded_ = false;
   shown_ = false;
   active_ = nullptr;
+  std::erase(desktop_.loaded_, this);
   desktop_.FormUnloaded(*this);
   return true;
+}
+
+Form* Desktop::LoadedForm(std::string_view name) const {
+  for (Form* f : loaded_)
+    if (f->Name() == name) return f;
+  return nullptr;
 }
 
 void Form::Activate() { Form_Activate(); }

@@ -133,6 +133,9 @@ class Form {
   std::uint32_t BackColor = colors::ButtonFace;
   std::string Icon;
   int HelpContextID = 0;
+  // A disabled window takes no input; it still shows.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
 
   // Controls.
   template <typename C>
@@ -226,6 +229,7 @@ class Form {
   FormView* view_ = nullptr;
   bool loaded_ = false;
   bool shown_ = false;
+  bool enabled_ = true;
   bool unloading_ = false;
   // A focus change under way, and where a LostFocus handler sent the focus instead.
   bool moving_ = false;

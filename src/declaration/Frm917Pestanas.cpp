@@ -1,0 +1,240 @@
+// Moving through the tabs: leaving the identification tab checks it, each tab puts the focus
+// on its first field, sets the help topic F1 opens and reads its lists again; the financial
+// statements warn about consolidated figures and inflation.
+#include <span>
+#include <string>
+
+#include "declaration/Calculos.h"
+#include "declaration/Frm917.h"
+#include "platform/family/DataControl.h"
+#include "platform/forms/Grid.h"
+#include "runtime/Errors.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::declaration {
+
+namespace {
+
+// The help topic of each tab of a tab control; one for all its tabs where `todas` is set.
+struct AyudaDePestanas {
+  const char* pestanas;
+  std::span<const int> numeros = {};
+  int todas = 0;
+};
+constexpr int kAyudaSSTab1[] = {1043, 1034, 1045, 1032, 1033, 1047, 1046};
+constexpr int kAyudaSSTab3[] = {1035, 1040, 1037, 1036, 1039, 1039};
+constexpr int kAyudaSSTab4[] = {1049, 1054, 1052, 1042, 1044, 1048, 1031, 1050, 1051, 1053};
+constexpr AyudaDePestanas kAyudas[] = {
+    {"SSTab1", kAyudaSSTab1}, {"SSTab2", {}, 1043}, {"SSTab3", kAyudaSSTab3},
+    {"SSTab4", kAyudaSSTab4}, {"SSTab6", {}, 1050}, {"SSTab7", {}, 1051},
+};
+// A sent copy's general-information and non-domiciled tabs have topics of their own.
+constexpr int kAyudaEnviadaGeneral = 1038;
+constexpr int kAyudaEnviadaNoDomiciliados = 1036;
+constexpr int kAyudaEstadosFinancieros = 1034;
+
+int AyudaDe(std::string_view pestanas, int pagina) {
+  for (const auto& a : kAyudas)
+    if (pestanas == a.pestanas) {
+      if (a.todas) return a.todas;
+      if (pagina >= 0 && pagina < static_cast<int>(a.numeros.size())) return a.numeros[pagina];
+    }
+  return 0;
+}
+
+// The lists a tab reads again: the trial balance, then the dividends and vehicles of the
+// declaration.
+struct ListaDePestana {
+  const char* datos;
+  const char* fuente;
+  bool deLaDeclaracion;
+};
+constexpr ListaDePestana kBalance{"dtaBalanceAPP", "SELECT * FROM TMPF917BALANCE ", false};
+constexpr ListaDePestana kComplementarias[] = {
+    {"dtaDistribucionUtilidades", "SELECT * FROM TMPF917REDUIT ", true},
+    {"dtaVehiculos", "SELECT * FROM TMPF917VEHIC ", true},
+};
+constexpr const char* kFiltro = "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
+
+// The beneficiaries, with the name of their country; one whose country has no row is left out.
+constexpr const char* kNoDomiciliados =
+    "SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, A.nro_doc, A.No_retencion, A.retencion,"
+    " A.mto_retenido, MID(B.FUNCION,1,30) AS PAIS FROM ";
+
+constexpr const char* kConsolidada =
+    "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "
+    "Impuesto";
+constexpr const char* kInflacion = "Debe ingresar la información ajustada por inflación";
+
+enum PaginaSSTab1 : int { kIdentificacion, kFinancieros, kRenta, kCreditos, kDeuda, kComplementaria, kItf };
+constexpr int kCasillasDeuda[] = {137, 141, 144, 145};
+
+}  // namespace
+
+// ---- the check of the identification tab --------------------------------------------------
+
+bool Frm917::ValidaContForm1() { return true; }
+
+// Only a declaration that declares the income tax (not rectifying, or rectifying it) is
+// checked on leaving the identification tab.
+bool Frm917::IdentificacionValida() {
+  const bool declaraRenta = Opcion("OptRectifica", 0).Value() ||
+                            (Opcion("OptRectifica", 1).Value() && Get<forms::CheckBox>("ChkRenta").Value() == 1);
+  return !declaraRenta || ValidaContForm1();
+}
+
+// ---- lists ---------------------------------------------------------------------------------
+
+void Frm917::RefrescaLista(std::string_view datos, std::string sql, db::Params params) {
+  try {
+    EnlazaLista(datos, std::move(sql), std::move(params));
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+  }
+}
+
+void Frm917::RefrescaDeLaDeclaracion(const char* datos, const char* fuente) {
+  RefrescaLista(datos, std::string(fuente) + kFiltro, {sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+}
+
+// The stored table is read, the sent copy's by its correlative; with no taxpayer yet, none.
+void Frm917::RefrescaNoDomiciliados() {
+  const auto clave = Clave(sRuc);
+  RefrescaLista("dtaNoDomiciliados",
+                std::string(kNoDomiciliados) + clave.Tabla("F917NODOMIC") + " AS A, PARAM AS B WHERE " +
+                    clave.Condicion() + " AND SEMANA=0 AND B.NUMERO='976' AND B.ARGUMENTO = cod_pais"
+                                        " ORDER BY A.Beneficiario",
+                clave.Valores());
+}
+
+// ---- SSTab1 --------------------------------------------------------------------------------
+
+void Frm917::SSTab1_Click() {
+  for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
+  HelpContextID = AyudaDe("SSTab1", Pestanas("SSTab1").Tab());
+  for (int i = 0; i < 2; ++i) ctx_.desktop.DoEvents();
+}
+
+void Frm917::SSTab1_GotFocus() {
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(false);
+  Ejecuta(*this, {Calculo::Calcular126, 126});
+  ctx_.desktop.DoEvents();
+  const int pagina = Pestanas("SSTab1").Tab();
+  if (pagina == kIdentificacion || IdentificacionValida()) EntraEnPestana(pagina);
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+}
+
+void Frm917::EntraEnPestana(int pagina) {
+  const auto enfoca = [this](std::string_view nombre, int index = -1) {
+    if (auto* c = Find(nombre, index)) c->SetFocus();
+  };
+  const auto marco = [this](int index) -> forms::Control& { return Get<forms::Frame>("frame1", index); };
+  switch (pagina) {
+    case kIdentificacion:
+      for (int i : {1, 2, 4}) marco(i).SetVisible(true);
+      break;
+    case kFinancieros:
+      for (int i : {1, 6, 7}) {
+        marco(i).SetVisible(false);
+        marco(i).SetVisible(true);
+      }
+      enfoca("TxtValor", 300);
+      ctx_.desktop.DoEvents();
+      HelpContextID = kAyudaEstadosFinancieros;
+      ctx_.desktop.DoEvents();
+      enfoca("SSTab3");
+      ctx_.desktop.DoEvents();
+      RefrescaLista(kBalance.datos, kBalance.fuente);
+      return;
+    case kRenta:
+      marco(2).SetVisible(true);
+      enfoca("TxtValor", 103);
+      break;
+    case kCreditos:
+      if (marco(3).Visible() && TxtValor(123).Enabled()) enfoca("TxtValor", 123);
+      break;
+    case kDeuda:
+      for (int n : kCasillasDeuda)
+        if (TxtValor(n).Enabled()) {
+          enfoca("TxtValor", n);
+          break;
+        }
+      break;
+    case kComplementaria:
+      ctx_.desktop.DoEvents();
+      HelpContextID = AyudaDe("SSTab1", pagina);
+      ctx_.desktop.DoEvents();
+      enfoca("SSTab4");
+      for (const auto& l : kComplementarias) RefrescaDeLaDeclaracion(l.datos, l.fuente);
+      if (Texto("TxtNombreA").Enabled()) enfoca("TxtNombreA");
+      return;
+    default: return;  // the ITF tab's topic comes with its click
+  }
+  HelpContextID = AyudaDe("SSTab1", pagina);
+}
+
+// ---- the identification, financial-statement and complementary sub-tabs -------------------
+
+void Frm917::SSTab2_GotFocus() { HelpContextID = AyudaDe("SSTab2", 0); }
+
+void Frm917::SSTab3_Click() {
+  HelpContextID = kAyudaEstadosFinancieros;
+  HelpContextID = AyudaDe("SSTab3", Pestanas("SSTab3").Tab());
+}
+
+// Both warnings show each time the statements take the focus while they hold.
+void Frm917::SSTab3_GotFocus() {
+  HelpContextID = kAyudaEstadosFinancieros;
+  const int pagina = Pestanas("SSTab3").Tab();
+  if (!bHistorico && pagina <= 3 && (Opcion("OptMineria", 1).Value() || Opcion("OptHidrocarburos", 1).Value()))
+    ctx_.desktop.MsgBox(kConsolidada, forms::mb::OKOnly | forms::mb::Information, Caption());
+  constexpr int kPrimera[] = {300, 331, 461};
+  if (pagina < 3 && TxtValor(kPrimera[pagina]).Enabled()) TxtValor(kPrimera[pagina]).SetFocus();
+  HelpContextID = AyudaDe("SSTab3", pagina);
+  if (!bHistorico && Opcion("OptConvEstab", 1).Value() && Opcion("OptContMonExt", 0).Value())
+    ctx_.desktop.MsgBox(kInflacion, forms::mb::OKOnly | forms::mb::Exclamation, Caption());
+}
+
+void Frm917::SSTab4_Click() {
+  for (int i = 0; i < 5; ++i) ctx_.desktop.DoEvents();
+  SSTab4_GotFocus();
+  if (bHistorico) pCargaNoDomic();
+}
+
+void Frm917::SSTab4_GotFocus() {
+  auto& nuevo = Get<forms::CommandButton>("cmdNoDomic", 0);
+  nuevo.SetDefault(false);
+  const int pagina = Pestanas("SSTab4").Tab();
+  if (pagina == 0 && Texto("TxtNombreA").Enabled()) Texto("TxtNombreA").SetFocus();
+  if (pagina == 3) {
+    RefrescaNoDomiciliados();
+    for (int i = 0; i < 2; ++i) ctx_.desktop.DoEvents();
+    nuevo.SetDefault(true);
+    ctx_.desktop.DoEvents();
+  }
+  HelpContextID = AyudaDe("SSTab4", pagina);
+}
+
+void Frm917::pCargaNoDomic() {
+  const int pagina = Pestanas("SSTab4").Tab();
+  if (pagina == 0) {
+    if (Texto("TxtNombreA").Enabled()) Texto("TxtNombreA").SetFocus();
+    HelpContextID = kAyudaEnviadaGeneral;
+  }
+  if (pagina != 3) return;
+  RefrescaNoDomiciliados();
+  Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(true);
+  HelpContextID = kAyudaEnviadaNoDomiciliados;
+}
+
+void Frm917::SSTab6_Click() { HelpContextID = AyudaDe("SSTab6", 0); }
+void Frm917::SSTab7_Click() { HelpContextID = AyudaDe("SSTab7", 0); }
+
+// An opened declaration came from the registered list, which takes the user back.
+void Frm917::Form_Unload(int& /*cancel*/) {
+  if (iAccion != 1) return;
+  if (auto* lista = ctx_.desktop.LoadedForm("FrmContAbrir")) lista->SetEnabled(true);
+}
+
+}  // namespace zev::declaration
