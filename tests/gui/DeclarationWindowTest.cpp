@@ -156,7 +156,7 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   bool shown = false;
   std::vector<std::string> crossings;
   int rucRoom = 0, rucNeeds = -1, nameCaret = -1, complementaryRows = 0, arrows = -1;
-  std::string ruc, name;
+  std::string ruc, name, helpLine;
   AnswerBoxes boxes;
   WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
     shown = true;
@@ -189,6 +189,11 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
       complementaryRows = book->Rows();
       arrows = static_cast<int>(book->findChildren<QToolButton*>().size());
     }
+    // The mouse over the form's surface shows the tab's help line.
+    forms::user::MouseMove(*form, 100, 100);
+    QApplication::processEvents();
+    if (auto* line = qobject_cast<QLineEdit*>(renderer.WidgetOf(form->Get<forms::TextBox>("TxtAyuda"))))
+      helpLine = line->text().toStdString();
     complementaria = window->grab().toImage();
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab4"), 1);
     QApplication::processEvents();
@@ -210,6 +215,7 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   EXPECT_EQ(QString::fromStdString(name).trimmed().toStdString(), "EMPRESA DE DEMOSTRACION S.A.C.");
   EXPECT_EQ(nameCaret, 0) << "the name shows from its first character";
   EXPECT_EQ(complementaryRows, 2);
+  EXPECT_EQ(helpLine, "El registro de esta información es de caracter obligatorio");
   EXPECT_EQ(arrows, 0);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   for (const auto& [picture, file] : {std::pair{&identificacion, "declaration-ident.png"},

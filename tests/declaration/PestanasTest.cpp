@@ -1,0 +1,312 @@
+// Moving through the declaration form's tabs: the identification check behind its gate, the
+// help topic each tab leaves, the two warnings of the financial statements, the non-domiciled
+// list, the help line and what closing the form gives back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "declaration/DeclarationTesting.h"
+#include "platform/family/DataControl.h"
+#include "platform/database/SqlList.h"
+#include "runtime/Dates.h"
+#include "runtime/Text.h"
+
+namespace zev::declaration {
+namespace {
+
+using forms::MsgResult;
+
+constexpr const char* kRuc = "20500000008";
+constexpr const char* kOtro = "20601234565";
+constexpr const char* kConsolidada =
+    "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "
+    "Impuesto";
+constexpr const char* kInflacion = "Debe ingresar la información ajustada por inflación";
+constexpr std::uint32_t kAzulOscuro = 0xC00000;
+
+// The form with a stand-in for the identification check: it counts its runs and answers as
+// told.
+class ConCheque : public Frm917 {
+ public:
+  ConCheque(shell::Context& ctx, int& veces, const bool& respuesta) : Frm917(ctx), veces_(veces), respuesta_(respuesta) {}
+
+ protected:
+  bool ValidaContForm1() override {
+    ++veces_;
+    return respuesta_;
+  }
+
+ private:
+  int& veces_;
+  const bool& respuesta_;
+};
+
+class PestanasTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRuc, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<ConCheque>(c, veces_, valida_); });
+    desktop.SetHelpFile("C:\\ZEV\\0917\\zevdecl.hlp");
+  }
+  void Nueva(const std::function<void(Frm917&)>& mientras) {
+    ConContribuyente(kRuc, mientras);
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+
+  // The user goes back to the first tab and its taxpayer list, then picks tab `pagina`.
+  static void Entra(Frm917& f, int pagina) {
+    auto& pestanas = f.Get<forms::TabControl>("SSTab1");
+    pestanas.SetTab(0);
+    f.Get<forms::ComboBox>("CmbRuc").SetFocus();
+    forms::user::ChooseTab(pestanas, pagina);
+  }
+  static void Sub(Frm917& f, const char* pestanas, int pagina) {
+    forms::user::ChooseTab(f.Get<forms::TabControl>(pestanas), pagina);
+  }
+  void Enviada(const std::vector<std::pair<std::string, std::string>>& filas) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
+        " VALUES (6, ?, '2005', '0917', '001', 77, ?, 'CTRL01', '0')",
+        {kRuc, rt::DateTime::Serial(2006, 3, 1)});
+    for (const auto& [casilla, valor] : filas)
+      ctx.dbDatos.Execute(
+          "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
+          " VALUES (6, ?, '2005', '0917', '001', ?, ?)",
+          {kRuc, casilla, valor});
+  }
+  void AbreEnviada(const std::function<void(Frm917&)>& mientras) {
+    desktop.OnModal("Frm917", [&](forms::Form& f) {
+      mientras(dynamic_cast<Frm917&>(f));
+      f.Unload();
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "True", "001", "CTRL01"});
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+  // A non-domiciled beneficiary of a stored (or, with `correl`, a sent) declaration.
+  void NoDomiciliado(const std::string& ruc, const std::string& nombre, const std::string& pais,
+                     const std::string& correl = "") {
+    const std::string tabla = correl.empty() ? "F917NODOMIC" : "HF917NODOMIC";
+    std::string columnas = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, Beneficiario, cod_pais,"
+                           " direccion, No_retencion, retencion, mto_retenido, cnumero";
+    db::Params valores{6, ruc, "2005", "0917", 0, "1", nombre, nombre, pais, "CALLE 1", "100", "200", "30", "0"};
+    if (!correl.empty()) {
+      columnas += ", correl";
+      valores.emplace_back(correl);
+    }
+    ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + db::Marks(valores.size()) + ")",
+                        valores);
+  }
+  static std::vector<std::string> Lista(const Frm917& f, const char* campo) {
+    const auto& datos = f.Get<family::DataControl>("dtaNoDomiciliados");
+    std::vector<std::string> out;
+    for (int i = 0; i < datos.RecordCount(); ++i) out.push_back(rt::Trim(datos.Field(i, campo).text));
+    return out;
+  }
+
+  int veces_ = 0;
+  bool valida_ = true;
+};
+
+TEST_F(PestanasTest, TheIdentificationCheckRunsOnlyForADeclarationOfTheIncomeTax) {
+  struct Caso {
+    const char* nombre;
+    int rectifica;  // -1 unanswered
+    bool renta;
+    bool corre;
+  };
+  const Caso casos[] = {
+      {"unanswered", -1, false, false},
+      {"not rectifying", 0, false, true},
+      {"rectifying the income tax", 1, true, true},
+      {"rectifying, no concept yet", 1, false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Nueva([&](Frm917& f) {
+      if (c.rectifica == 1) desktop.Answer(MsgResult::OK);
+      if (c.rectifica >= 0) forms::user::Click(Muestra(Opcion(f, "OptRectifica", c.rectifica)));
+      for (int i : {0, 1})
+        if (c.rectifica < 0) Opcion(f, "OptRectifica", i).SetValue(false);
+      if (c.renta) forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkRenta")));
+      for (int pagina = 1; pagina <= 6; ++pagina) {
+        // The income tax alone answers the ITF No, which closes its tab.
+        if (!f.Get<forms::TabControl>("SSTab1").TabEnabled(pagina)) continue;
+        veces_ = 0;
+        Entra(f, pagina);
+        EXPECT_EQ(veces_, c.corre ? 1 : 0) << pagina;
+      }
+      if (c.rectifica == 1 && !c.renta) {
+        Entra(f, 1);
+        EXPECT_EQ(f.ActiveControl(), &Caja(f, 300));
+      }
+    });
+  }
+}
+
+TEST_F(PestanasTest, AFailedCheckEndsTheTabsEntry) {
+  valida_ = false;
+  Nueva([&](Frm917& f) {
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 0)));
+    Entra(f, 5);
+    EXPECT_EQ(veces_, 1);
+    EXPECT_EQ(f.Get<family::DataControl>("dtaDistribucionUtilidades").RecordSource(), "");
+    EXPECT_EQ(f.ActiveControl(), &f.Get<forms::TabControl>("SSTab1"));
+    Entra(f, 1);
+    EXPECT_NE(f.ActiveControl(), &Caja(f, 300));
+    EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+  });
+}
+
+TEST_F(PestanasTest, EachTabLeavesItsHelpTopicAndF1OpensIt) {
+  const int principales[] = {1043, 1035, 1045, 1032, 1033, 1049, 1046};
+  const int complementarias[] = {1049, 1054, 1052, 1042, 1044, 1048, 1031, 1050, 1051, 1053};
+  Nueva([&](Frm917& f) {
+    for (int pagina = 0; pagina < 7; ++pagina) {
+      Entra(f, pagina);
+      EXPECT_EQ(f.HelpContextID, principales[pagina]) << pagina;
+    }
+    Entra(f, 5);
+    for (int pagina = 0; pagina < 10; ++pagina) {
+      Sub(f, "SSTab4", pagina);
+      EXPECT_EQ(f.HelpContextID, complementarias[pagina]) << pagina;
+    }
+    forms::user::PressKey(f.Get<forms::TabControl>("SSTab4"), forms::keys::F1);
+    EXPECT_EQ(desktop.HelpRequests().back(), "C:\\ZEV\\0917\\zevdecl.hlp|1|1053");
+  });
+}
+
+TEST_F(PestanasTest, ASentCopysGeneralAndNonDomiciledTabsHaveTheirOwnTopics) {
+  Enviada({{"100", "1000"}});
+  AbreEnviada([&](Frm917& f) {
+    Entra(f, 5);
+    Sub(f, "SSTab4", 3);
+    EXPECT_EQ(f.HelpContextID, 1036);
+    Sub(f, "SSTab4", 0);
+    EXPECT_EQ(f.HelpContextID, 1038);
+  });
+}
+
+TEST_F(PestanasTest, TheFinancialStatementsWarn) {
+  Nueva([&](Frm917& f) {
+    Opcion(f, "OptMineria", 1).SetValue(true);  // as a stored answer comes back
+    desktop.Answer(MsgResult::OK, kConsolidada);
+    Entra(f, 1);
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Information);
+    EXPECT_EQ(desktop.Messages().back().title, Frm917::kCaption);
+  });
+  Nueva([&](Frm917& f) {
+    forms::user::Click(Muestra(Opcion(f, "OptDomiciliado", 1)));
+    forms::user::Click(Muestra(Opcion(f, "OptConvEstab", 1)));
+    forms::user::Click(Muestra(Opcion(f, "OptContMonExt", 0)));
+    desktop.Answer(MsgResult::OK, kInflacion);
+    Entra(f, 1);
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Exclamation);
+  });
+  const auto antes = desktop.Messages().size();
+  Enviada({{"822", "1"}, {"807", "1"}, {"804", "1"}, {"813", "0"}});
+  AbreEnviada([&](Frm917& f) {
+    EXPECT_TRUE(Opcion(f, "OptConvEstab", 1).Value());
+    Entra(f, 1);
+  });
+  EXPECT_EQ(desktop.Messages().size(), antes);
+}
+
+TEST_F(PestanasTest, TheNonDomiciledListShowsTheDeclarationsBeneficiariesWithTheirCountries) {
+  ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
+  ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'CL', 'CHILE', '000')");
+  NoDomiciliado(kRuc, "ZETA CORP", "US");
+  NoDomiciliado(kRuc, "ANDES LTDA", "CL");
+  NoDomiciliado(kRuc, "SIN PAIS", "XX");
+  NoDomiciliado(kOtro, "DE OTRO", "US");
+  NoDomiciliado(kRuc, "ENVIADO", "CL", "001");
+  Registrada(kRuc, {});
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    Entra(f, 5);
+    Sub(f, "SSTab4", 3);
+    EXPECT_EQ(Lista(f, "Beneficiario"), (std::vector<std::string>{"ANDES LTDA", "ZETA CORP"}));
+    EXPECT_EQ(Lista(f, "PAIS"), (std::vector<std::string>{"CHILE", "ESTADOS UNIDOS DE AMERICA"}));
+    EXPECT_TRUE(f.Get<forms::CommandButton>("cmdNoDomic", 0).Default());
+  });
+  Enviada({});
+  AbreEnviada([&](Frm917& f) {
+    Entra(f, 5);
+    Sub(f, "SSTab4", 3);
+    EXPECT_EQ(Lista(f, "Beneficiario"), std::vector<std::string>{"ENVIADO"});
+  });
+}
+
+// After a refused pick the list names another declaration's taxpayer: it shows none of it.
+TEST_F(PestanasTest, AfterARefusedPickTheNonDomiciledListIsEmpty) {
+  ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
+  NoDomiciliado(kOtro, "DE OTRO", "US");
+  Registrada(kOtro, {});
+  desktop.OnModal("Frm917", [&](forms::Form& form) {
+    auto& f = dynamic_cast<Frm917&>(form);
+    auto& lista = f.Get<forms::ComboBox>("CmbRuc");
+    desktop.Answer(MsgResult::OK);  // it is declared already
+    for (int i = 0; i < lista.ListCount(); ++i)
+      if (lista.List(i).starts_with(kOtro)) forms::user::Choose(lista, i);
+    EXPECT_EQ(f.sRuc, "");
+    Entra(f, 5);
+    Sub(f, "SSTab4", 3);
+    EXPECT_TRUE(Lista(f, "Beneficiario").empty());
+    EXPECT_TRUE(f.Get<forms::CommandButton>("cmdNoDomic", 0).Default());
+    f.Unload();
+  });
+  shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+TEST_F(PestanasTest, TheHelpLineTellsHowABoxIsComputed) {
+  Nueva([&](Frm917& f) {
+    auto& uno = f.Get<forms::TextBox>("TxtAyuda");
+    auto& dos = f.Get<forms::TextBox>("TxtAyuda1");
+    const auto sobre = [&](int n) { forms::user::MouseMove(Caja(f, n), 10, 10); };
+    sobre(330);
+    EXPECT_EQ(uno.Text(), "c330=c300+c301+c302+c304-c303+c305+c306+c307+c308+c310+c311+c313+");
+    EXPECT_EQ(dos.Text(), "c314+c315+c316+c317-c328+c325-c326+c327+c329");
+    EXPECT_EQ(uno.ForeColor(), kAzulOscuro);
+    EXPECT_EQ(dos.ForeColor(), kAzulOscuro);
+    sobre(138);  // its second line stays
+    EXPECT_EQ(uno.Text(), "c138 = c504 - c127 - c128 - c129       (Si es positivo \u20180\u2019)");
+    EXPECT_EQ(dos.Text(), "c314+c315+c316+c317-c328+c325-c326+c327+c329");
+    sobre(103);
+    EXPECT_EQ(uno.Text(), "Anotar los importes en nuevos soles sin considerar céntimos.");
+    EXPECT_EQ(dos.Text(), "");
+    EXPECT_EQ(uno.ForeColor(), 0U);
+
+    forms::user::Click(Muestra(Opcion(f, "OptDomiciliado", 1)));
+    sobre(113);
+    EXPECT_EQ(uno.Text(), "c113 = c110 * 30 %");
+    forms::user::Click(Muestra(Opcion(f, "OptConvEstab", 1)));
+    sobre(113);
+    EXPECT_EQ(uno.Text(), "");
+    forms::user::Click(Muestra(Opcion(f, "OptTipoCont", 1)));
+    sobre(113);
+    EXPECT_EQ(uno.Text(), "c113 = 0");
+
+    Entra(f, 5);
+    forms::user::MouseMove(f, 100, 100);
+    EXPECT_EQ(uno.Text(), "El registro de esta información es de caracter obligatorio");
+    EXPECT_EQ(dos.Text(), "en los conceptos que le correspondan.");
+  });
+}
+
+TEST_F(PestanasTest, ClosingAnOpenedDeclarationGivesTheRegisteredListBack) {
+  forms::Form lista(desktop, "FrmContAbrir");
+  lista.Load();
+  lista.SetEnabled(false);
+  Nueva([](Frm917&) {});
+  EXPECT_FALSE(lista.Enabled());
+  Registrada(kOtro, {});
+  AbreRegistrada(kOtro, "BETA S.A.C.", [](Frm917&) {});
+  EXPECT_TRUE(lista.Enabled());
+}
+
+}  // namespace
+}  // namespace zev::declaration
