@@ -46,6 +46,11 @@ struct GridColumn;
 
 namespace zev::declaration {
 
+namespace listas {
+struct Lista;
+struct Aviso;
+}  // namespace listas
+
 class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casillero {
  public:
   static constexpr const char* kCaption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF";
@@ -103,10 +108,12 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void MuestraBalance();
   // Points a list's data control at `sql` on the open database and reads its rows.
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
+  // The totals of the annex `tema` in their boxes; a failure is shown and they stay.
+  void MuestraTotalesDe(std::string_view tema);
   // The first column of `grilla` bound to the field `campo`.
   static forms::GridColumn& ColumnaDe(forms::Grid& grilla, std::string_view campo);
 
-  // ---- the detail lists' buttons (Frm917Listas.cpp): 0 Nuevo, 1 Modificar, 2 Eliminar ----
+  // ---- the detail lists' buttons (Frm917Listas.cpp): 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar ----
   void cmdAlquileres_Click(int index);
   void cmdMermas_Click(int index);
   void cmdDesmedros_Click(int index);
@@ -114,10 +121,30 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void cmdPerdidasExtraord_Click(int index);
   void cmdOperAdminis_Click(int index);
   void cmdAdministradorOper_Click(int index);
+  void cmdDistribucion_Click(int index);
+  void cmdVehiculos_Click(int index);
+  void cmdHidrocarburos_Click(int index);
+  void cmdMineria_Click(int index);
+  void cmdNoDomic_Click(int index);
+  void cmdSocios_Click(int index);
+  void grdDistribucion_DblClick();
+  void grdVehiculos_DblClick();
+  void grdGastos_DblClick();
+  void grdDistribucion_RowColChange();
+  void grdVehiculos_RowColChange();
+  void grdGastos_RowColChange();
   void BotonDeLista(std::string_view botones, int index);
-  void AbreRegistro(std::string_view botones, std::int16_t accion, const std::vector<std::string>& datos);
-  void EliminaFila(std::string_view botones);
-  void ReleeLista(std::string_view botones);
+  // Tells why a list's button cannot go on when `falla`; true then.
+  bool Falla(const listas::Aviso& aviso, bool falla);
+  void TrasFalla(const listas::Lista& l);
+  void CopiaNoDomiciliado(const db::Row& fila);
+  void AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion,
+                    const std::vector<std::string>& datos, int posicion = 0);
+  void EliminaFila(const listas::Lista& l, int filas);
+  bool BorraFila(const listas::Lista& l, const db::Row& fila);
+  // Reads the list again, at `posicion` where the list goes back to its row.
+  void ReleeLista(const listas::Lista& l, int posicion);
+  void SumaNoDomiciliados();
   // The answers that open a list and, on No, empty it once the user confirms.
   void OptMermas_Click(int index);
   void OptDesmedros_Click(int index);

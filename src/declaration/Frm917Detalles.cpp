@@ -21,6 +21,7 @@
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
 
@@ -241,6 +242,16 @@ void Frm917::EnlazaLista(std::string_view datos, std::string sql, db::Params par
   control.SetRecordSource(std::move(sql), std::move(params));
   control.SetDatabase(&ctx_.dbDatos);
   control.Refresh();
+}
+
+void Frm917::MuestraTotalesDe(std::string_view tema) {
+  const auto t = std::ranges::find(Temas(), tema, &Tema::nombre);
+  if (t == Temas().end()) throw std::logic_error("no annex " + std::string(tema));
+  try {
+    MuestraTotales(*this, ctx_.dbDatos, *t, {sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+  }
 }
 
 // The lists show the working rows just copied; the annexes' totals and the trial balance

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
-#include "declaration/Frm917Reacciones.h"
+#include "declaration/Frm917Listas.h"
+#include "platform/family/Montos.h"
+#include "runtime/Errors.h"
+#include "runtime/Format.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/Grid.h"
@@ -18,134 +21,54 @@
 
 namespace zev::declaration {
 
+using namespace listas;
+
 namespace {
 
-enum Boton : int { kNuevo = 0, kModificar = 1, kEliminar = 2 };
-
-// A key member handed to the dialog: the current row's column, or a fixed text.
-struct Dato {
-  const char* columna = nullptr;
-  const char* fijo = "";  // kept by Nuevo as well; a column is empty there
-};
-constexpr Dato Col(const char* columna) { return {.columna = columna}; }
-constexpr Dato Fijo(const char* texto) { return {.fijo = texto}; }
-
-// How the delete statement matches a column: the row's own value (a Null matching a Null),
-// the row's date compared as a date, or a fixed value of the list.
-enum class Como : std::uint8_t { Valor, Fecha, Fijo };
-struct Condicion {
-  const char* columna;
-  Como como = Como::Valor;
-  int fijo = 0;
+// What the members read besides the current row.
+struct Cuenta {
+  int filas;
+  bool rei;
+  bool otrosContratos;
 };
 
-// The answer that opens and closes a list: on No it asks before deleting the list's rows.
-struct Respuesta {
-  const char* par = nullptr;
-  const char* confirmacion = nullptr;
-  bool marcaCambio = false;
-};
-
-struct ListaConBotones {
-  const char* botones;
-  const char* grilla;
-  const char* datos;
-  const char* clave;     // the router's key of the register dialog
-  const char* pregunta;  // before deleting
-  const char* tabla;
-  std::vector<Dato> modifica;  // the key members, in the dialog's order
-  std::vector<Condicion> borra;
-  bool avisaSinFilas = false;  // an empty list says so before asking for a row
-  Respuesta respuesta = {};
-};
-
-constexpr const char* kOperaciones = "Desea eliminar los datos de la operacion ?";
-
-const std::vector<ListaConBotones>& Listas() {
-  static const std::vector<ListaConBotones> listas = {
-      {"cmdAlquileres", "grdAlquileres", "dtaAlquileres", "frmDetalleAlquileres",
-       "Desea eliminar los datos del alquiler ?", "TMPF917ALQUILER", {Col("tipo_doc"), Col("nro_doc")},
-       {{"tipo_doc"}, {"nro_doc"}}, true},
-      {"cmdMermas", "grdMermas", "dtaMermas", "frmDetalleMermas", "Desea eliminar los datos de la merma ?",
-       "TMPF917MERMAS",
-       {Col("ind_inf_tecnico"), Col("num_inf_tecnico"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}}, false,
-       {"OptMermas", "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los registros. "
-                     "¿Desea continuar?"}},
-      {"cmdDesmedros", "grdDesmedros", "dtaDesmedros", "frmDetalleDesmedros",
-       "Desea eliminar los datos del desmedro ?", "TMPF917DESMEDROS",
-       {Col("ind_destruccion"), Col("tip_documento"), Col("num_documento"), Col("id_juzg_paz"),
-        Col("num_corr_desm")},
-       {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}}, false,
-       {"OptDesmedros", "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán los registros. "
-                        "¿Desea continuar?"}},
-      {"cmdRegalias", "grdRegalias", "dtaRegalias", "frmDetalleRegalias", "Desea eliminar los datos de la regalía ?",
-       "TMPF917REGALIAS", {Col("tip_documento"), Col("num_documento"), Col("fec_contrato")},
-       {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}, false,
-       {"OptRegalias", "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán los registros. "
-                       "¿Desea continuar?"}},
-      {"cmdPerdidasExtraord", "grdPerdidasExtraord", "dtaPerdidasExtraord", "frmPerdidasExtraord",
-       "Desea eliminar los datos de la pérdida extraordinaria ?", "TMPF917PEREXTRA", {Col("num_corr_perd")},
-       {{"num_corr_perd"}}, false,
-       {"OptPerdidaExtraord", "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si selecciona NO se "
-                              "eliminarán los registros. ¿Desea continuar?", true}},
-      // Both financial-operation lists share a table; each keeps to its own kind.
-      {"cmdOperAdminis", "grdOperAdministradas", "dtaOperAdministradas", "frmOperacFinancieras", kOperaciones,
-       "TMPF917OPERFIN", {Fijo("1"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}, false,
-       {"OptOperFinAdmin", "Usted tiene registrado detalle de operaciones. Si selecciona NO se eliminarán los "
-                           "registros. ¿Desea continuar?"}},
-      {"cmdAdministradorOper", "grdAdmistOperaciones", "dtaAdministradorOper", "frmOperacFinancieras", kOperaciones,
-       "TMPF917OPERFIN", {Fijo("2"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}, false,
-       {"OptOperAdminFin", "Usted tiene registrado detalle de operaciones administradas. Si selecciona NO se "
-                           "eliminarán los registros. ¿Desea continuar?"}},
-  };
-  return listas;
-}
-
-const ListaConBotones& ListaDe(std::string_view botones) {
-  const auto& listas = Listas();
-  const auto l = std::ranges::find(listas, botones, &ListaConBotones::botones);
-  if (l == listas.end()) throw std::logic_error("no list of buttons " + std::string(botones));
-  return *l;
-}
-
-const ListaConBotones& ListaDeRespuesta(std::string_view par) {
-  const auto& listas = Listas();
-  const auto l = std::ranges::find_if(listas, [par](const auto& l) { return l.respuesta.par && par == l.respuesta.par; });
-  if (l == listas.end()) throw std::logic_error("no list answered by " + std::string(par));
-  return *l;
-}
-
-// The list's current row; none when column 0 (the document type, never empty) reads empty.
-const db::Row* FilaActual(const Frm917& f, const ListaConBotones& l) {
+// The list's current row; none when the grid's current row reads empty in its first column,
+// or when the list's own column says there is none.
+const db::Row* FilaActual(const Frm917& f, const listas::Lista& l) {
   const auto& grilla = f.Get<forms::Grid>(l.grilla);
   const int fila = grilla.Row();
-  if (fila < 0 || fila >= grilla.RowCount() || grilla.CellValue(fila, 0).text.empty()) return nullptr;
-  return &f.Get<family::DataControl>(l.datos).Current();
+  if (fila < 0 || fila >= grilla.RowCount()) return nullptr;
+  const db::Row& actual = f.Get<family::DataControl>(l.datos).Current();
+  if (l.columnaActual) return actual[l.columnaActual].IsNull() ? nullptr : &actual;
+  return grilla.CellValue(fila, 0).text.empty() ? nullptr : &actual;
 }
 
-std::vector<std::string> DatosNuevo(const ListaConBotones& l) {
-  std::vector<std::string> datos;
-  for (const auto& d : l.modifica) datos.emplace_back(d.columna ? "" : d.fijo);
-  return datos;
+std::vector<std::string> Miembros(const std::vector<Dato>& datos, const db::Row* fila, const Cuenta& c) {
+  std::vector<std::string> miembros;
+  for (const auto& d : datos) {
+    switch (d.de) {
+      // A date reads "dd/mm/yyyy", as the dialogs take it.
+      case De::Columna: miembros.push_back(fila ? (*fila)[d.texto].Text() : std::string()); break;
+      case De::Fijo: miembros.emplace_back(d.texto); break;
+      case De::Filas: miembros.push_back(std::to_string(c.filas)); break;
+      case De::Rei: miembros.emplace_back(c.rei ? "1" : "0"); break;
+      case De::OtrosContratos: miembros.emplace_back(c.otrosContratos ? "1" : "0"); break;
+    }
+  }
+  return miembros;
 }
 
-std::vector<std::string> DatosModifica(const ListaConBotones& l, const db::Row& fila) {
-  std::vector<std::string> datos;
-  // A date reads "dd/mm/yyyy", as the dialogs take it.
-  for (const auto& d : l.modifica) datos.push_back(d.columna ? fila[d.columna].Text() : d.fijo);
-  return datos;
+// The members of a new row: those of Modificar, its columns left empty.
+std::vector<std::string> MiembrosNuevos(const listas::Lista& l, const Cuenta& c) {
+  return Miembros(l.nuevo.empty() ? l.modifica : l.nuevo, nullptr, c);
 }
 
-// The statement that deletes the open declaration's working rows of the list, and only
-// `fila` of them when there is one.
-shell::Sql Borrado(const ListaConBotones& l, const std::string& ruc, const shell::Context& ctx,
-                   const db::Row* fila = nullptr) {
+// The statements that delete the open declaration's working rows of one table of the list,
+// and only `fila` of them when there is one.
+shell::Sql Borra(const Borrado& b, const std::string& ruc, const shell::Context& ctx, const db::Row* fila) {
   const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
-  shell::Sql sql{"DELETE FROM " + std::string(l.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
-  for (const auto& c : l.borra) {
+  shell::Sql sql{"DELETE FROM " + std::string(b.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
+  for (const auto& c : b.condiciones) {
     const std::string columna = c.columna;
     if (!fila && c.como != Como::Fijo) continue;
     switch (c.como) {
@@ -178,49 +101,169 @@ void Frm917::cmdRegalias_Click(int index) { BotonDeLista("cmdRegalias", index); 
 void Frm917::cmdPerdidasExtraord_Click(int index) { BotonDeLista("cmdPerdidasExtraord", index); }
 void Frm917::cmdOperAdminis_Click(int index) { BotonDeLista("cmdOperAdminis", index); }
 void Frm917::cmdAdministradorOper_Click(int index) { BotonDeLista("cmdAdministradorOper", index); }
+void Frm917::cmdDistribucion_Click(int index) { BotonDeLista("cmdDistribucion", index); }
+void Frm917::cmdVehiculos_Click(int index) { BotonDeLista("cmdVehiculos", index); }
+void Frm917::cmdHidrocarburos_Click(int index) { BotonDeLista("cmdHidrocarburos", index); }
+void Frm917::cmdMineria_Click(int index) { BotonDeLista("cmdMineria", index); }
+void Frm917::cmdNoDomic_Click(int index) { BotonDeLista("cmdNoDomic", index); }
+void Frm917::cmdSocios_Click(int index) { BotonDeLista("cmdSocios", index); }
+
+// A double click changes the row, unless a sent copy is shown.
+void Frm917::grdDistribucion_DblClick() {
+  if (!bHistorico) BotonDeLista("cmdDistribucion", kModificar);
+}
+void Frm917::grdVehiculos_DblClick() {
+  if (!bHistorico) BotonDeLista("cmdVehiculos", kModificar);
+}
+void Frm917::grdGastos_DblClick() {
+  if (!bHistorico) BotonDeLista("cmdNoDomic", kModificar);
+}
+// Moving through these lists counts as working in them.
+void Frm917::grdDistribucion_RowColChange() { AlgunCambio = true; }
+void Frm917::grdVehiculos_RowColChange() { AlgunCambio = true; }
+void Frm917::grdGastos_RowColChange() {
+  SumaNoDomiciliados();
+  AlgunCambio = true;
+}
 
 void Frm917::BotonDeLista(std::string_view botones, int index) {
   const auto& l = ListaDe(botones);
+  auto& datos = Get<family::DataControl>(l.datos);
+  // The sheets' flags are worked out on every click.
+  const Cuenta cuenta{datos.RecordCount(), Opcion("OptContMonExt", 0).Value(), v(275) > 0 || v(276) > 0};
+  // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
+  if (l.noDomiciliados) {
+    ctx_.noDomiciliado.sRucNoDomic = sRuc;
+    if (sRuc.empty() && index != kEliminar) return;
+  }
   switch (index) {
-    case kNuevo: AbreRegistro(botones, 1, DatosNuevo(l)); break;
-    case kModificar:
-      if (const db::Row* fila = FilaActual(*this, l)) AbreRegistro(botones, 2, DatosModifica(l, *fila));
-      break;
-    case kEliminar: EliminaFila(botones); break;
-    default: break;
+    case kNuevo:
+      if (l.limite && cuenta.filas >= l.limite) {
+        ctx_.desktop.MsgBox(" Solo deben registrarse los 50 principales socios. Estan registrados " +
+                                std::to_string(cuenta.filas),
+                            forms::mb::Critical, Caption());
+        ReleeLista(l, 0);
+        return;
+      }
+      return AbreRegistro(l, l.clave, l.accionNuevo, MiembrosNuevos(l, cuenta));
+    case kModificar: {
+      if (Falla(l.modificaSinFilas, cuenta.filas == 0)) return TrasFalla(l);
+      const db::Row* fila = FilaActual(*this, l);
+      if (Falla(l.modificaSinFila, !fila)) return TrasFalla(l);
+      const int posicion = Get<forms::Grid>(l.grilla).Row();
+      if (l.noDomiciliados) CopiaNoDomiciliado(*fila);
+      return AbreRegistro(l, l.clave, l.accionModifica, Miembros(l.modifica, fila, cuenta), posicion);
+    }
+    case kEliminar: return EliminaFila(l, cuenta.filas);
+    case kImportar:
+      if (l.claveImporta) AbreRegistro(l, l.claveImporta, l.accionImporta, Miembros(l.importa, nullptr, cuenta));
+      return;
+    default: return;
   }
 }
 
-// The dialog writes the working table itself; whatever it did, the list shows the table now.
-void Frm917::AbreRegistro(std::string_view botones, std::int16_t accion, const std::vector<std::string>& datos) {
-  const auto& l = ListaDe(botones);
-  shell::ModObjetos::AbreFormulario(ctx_, sRuc, accion, l.clave, "", "", bHistorico, sCorrel, datos);
-  AlgunCambio = true;
-  ReleeLista(botones);
+bool Frm917::Falla(const Aviso& aviso, bool falla) {
+  if (aviso.dice == Dice::NoSePrueba || !falla) return false;
+  switch (aviso.dice) {
+    case Dice::Error: MuestraMensaje(ctx_, aviso.texto); break;
+    case Dice::Critico: ctx_.desktop.MsgBox(aviso.texto, forms::mb::Critical, Caption()); break;
+    default: ctx_.desktop.SetMousePointer(forms::MousePointer::Default); break;
+  }
+  return true;
 }
 
-void Frm917::EliminaFila(std::string_view botones) {
-  const auto& l = ListaDe(botones);
-  if (l.avisaSinFilas && Get<family::DataControl>(l.datos).RecordCount() <= 0) {
-    MuestraMensaje(ctx_, "No existen registros para eliminar.");
-    return;
-  }
+// A sheet list shows its totals even when nothing opened.
+void Frm917::TrasFalla(const listas::Lista& l) {
+  if (l.despues == Despues::Totales) MuestraTotalesDe(l.tema);
+}
+
+// The row to change travels program-wide: the document, the name, the country's code, the
+// address and the three amounts.
+void Frm917::CopiaNoDomiciliado(const db::Row& fila) {
+  auto& n = ctx_.noDomiciliado;
+  n.sTipoDocNoDomic = fila["tipo_doc"].Text();
+  n.sNumDocNoDomic = fila["nro_doc"].Text();
+  n.sBeneficiarioNoDomic = fila["Beneficiario"].Text();
+  n.sPaisNoDomic = fila["cod_pais"].Text();
+  n.sDireccionNoDomic = fila["direccion"].Text();
+  n.sSinRetNoDomic = fila["No_retencion"].Text();
+  n.sConRetNoDomic = fila["retencion"].Text();
+  n.sRetenidoNoDomic = fila["mto_retenido"].Text();
+}
+
+// The dialog writes the tables itself; whatever it did, the list shows them now.
+void Frm917::AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion, const std::vector<std::string>& datos,
+                          int posicion) {
+  const std::string& ruc = l.noDomiciliados ? ctx_.noDomiciliado.sRucNoDomic : sRuc;
+  shell::ModObjetos::AbreFormulario(ctx_, ruc, accion, clave, "", "", bHistorico, sCorrel, datos);
+  if (l.marcaCambio) AlgunCambio = true;
+  ReleeLista(l, posicion);
+}
+
+void Frm917::EliminaFila(const listas::Lista& l, int filas) {
+  if (Falla(l.borraSinFilas, filas == 0)) return TrasFalla(l);
   const db::Row* fila = FilaActual(*this, l);
-  if (!fila) {
-    MuestraMensaje(ctx_, "Tiene que seleccionar registro a eliminar.");
-    return;
-  }
-  const auto respuesta =
-      ctx_.desktop.MsgBox(l.pregunta, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2, Caption());
-  if (respuesta != forms::MsgResult::Yes) {
+  if (Falla(l.borraSinFila, !fila)) return TrasFalla(l);
+  if (ctx_.desktop.MsgBox(l.pregunta, l.estiloPregunta, Caption()) != forms::MsgResult::Yes) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return;
   }
-  const auto sql = Borrado(l, sRuc, ctx_, fila);
-  // A failed statement has been shown; the list keeps its rows and its current one.
-  if (!shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params)) return;
-  AlgunCambio = true;
-  ReleeLista(botones);
+  // A row that is not there matches nothing: the question was asked all the same.
+  if (fila && !BorraFila(l, *fila)) return;
+  if (l.marcaCambio) AlgunCambio = true;
+  ReleeLista(l, 0);
+}
+
+// Every table of the list loses the row, or none does; a failure has been shown and the list
+// keeps its rows and its current one.
+bool Frm917::BorraFila(const listas::Lista& l, const db::Row& fila) {
+  try {
+    db::Transaction tx(ctx_.dbDatos);
+    for (const auto& b : l.borrados) {
+      const auto sql = Borra(b, sRuc, ctx_, &fila);
+      ctx_.dbDatos.Execute(sql.text, sql.params);
+    }
+    tx.Commit();
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+    return false;
+  }
+}
+
+void Frm917::ReleeLista(const listas::Lista& l, int posicion) {
+  // The grids bound to the data control follow its new rows.
+  auto& datos = Get<family::DataControl>(l.datos);
+  datos.Refresh();
+  if (l.noDomiciliados) ctx_.desktop.DoEvents();
+  switch (l.despues) {
+    case Despues::Nada: break;
+    case Despues::Posicion:
+      // The first row, unless Modificar came from further down: the same position again.
+      if (posicion > 0 && posicion < datos.RecordCount()) Get<forms::Grid>(l.grilla).SetRow(posicion);
+      break;
+    case Despues::Totales: MuestraTotalesDe(l.tema); break;
+  }
+}
+
+// The beneficiaries' amounts, of the copy the list shows; nothing with none.
+void Frm917::SumaNoDomiciliados() {
+  const auto clave = Clave(sRuc);
+  try {
+    const auto fila = ctx_.dbDatos
+                          .Query("SELECT SUM(val(No_retencion) * 1), SUM(val(Retencion) * 1) FROM " +
+                                     clave.Tabla("F917NODOMIC") + " WHERE " + clave.Condicion() + " AND SEMANA=0",
+                                 clave.Valores())
+                          .First();
+    const auto total = [](const db::Value& suma) {
+      return suma.IsNull() ? std::string() : rt::Format(suma.Number(), family::kPlano);
+    };
+    Texto("txtTotalNoSujeto").SetText(total(fila[0]));
+    Texto("txtTotalSujeto").SetText(total(fila[1]));
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+  }
+  ctx_.desktop.DoEvents();
 }
 
 void Frm917::OptMermas_Click(int index) { RespuestaDeLista("OptMermas", index); }
@@ -246,19 +289,14 @@ void Frm917::RespuestaDeLista(std::string_view par, int index) {
         Opcion(par, 1).SetValue(true);
         return;
       }
-      const auto sql = Borrado(l, sRuc, ctx_);
+      const auto sql = Borra(l.borrados.front(), sRuc, ctx_, nullptr);
       // A failure has been shown; the list shows the rows that stayed, and closes.
       shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params);
-      ReleeLista(l.botones);
+      ReleeLista(l, 0);
     }
   }
   Reacciona(par, index);
   if (l.respuesta.marcaCambio) AlgunCambio = true;
-}
-
-void Frm917::ReleeLista(std::string_view botones) {
-  // The grids bound to the data control follow its new rows.
-  Get<family::DataControl>(ListaDe(botones).datos).Refresh();
 }
 
 }  // namespace zev::declaration

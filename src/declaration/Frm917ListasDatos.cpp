@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "declaration/Frm917Listas.h"
+#include "platform/forms/Desktop.h"
+
+namespace zev::declaration::listas {
+
+namespace {
+
+constexpr int kPreguntaNo = forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2;
+constexpr const char* kSeleccione = "Tiene que seleccionar registro a eliminar.";
+constexpr Aviso kSinFilaAlBorrar{Dice::Error, kSeleccione};
+constexpr const char* kOperaciones = "Desea eliminar los datos de la operacion ?";
+constexpr const char* kEstaSeguro = "¿ Esta seguro de eliminar el registro ? ";
+// The dividend and vehicle lists say why Modificar and Eliminar cannot go on.
+constexpr Aviso kNadaQueModificar{Dice::Error, "No existen datos para modificar."};
+constexpr Aviso kSeleccioneAModificar{Dice::Error, "Tiene que seleccionar el registro a modificar."};
+constexpr Aviso kNadaQueEliminar{Dice::Error, "No existen datos para eliminar."};
+
+}  // namespace
+
+const std::vector<Lista>& Listas() {
+  static const std::vector<Lista> listas = {
+      {.botones = "cmdAlquileres", .grilla = "grdAlquileres", .datos = "dtaAlquileres",
+       .clave = "frmDetalleAlquileres", .modifica = {Col("tipo_doc"), Col("nro_doc")},
+       .borraSinFilas = {Dice::Error, "No existen registros para eliminar."}, .borraSinFila = kSinFilaAlBorrar,
+       .pregunta = "Desea eliminar los datos del alquiler ?", .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917ALQUILER", {{"tipo_doc"}, {"nro_doc"}}}}},
+      {.botones = "cmdMermas", .grilla = "grdMermas", .datos = "dtaMermas", .clave = "frmDetalleMermas",
+       .modifica = {Col("ind_inf_tecnico"), Col("num_inf_tecnico"), Col("tip_documento"), Col("num_documento")},
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos de la merma ?",
+       .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917MERMAS", {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}}}},
+       .respuesta = {"OptMermas", "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los "
+                                  "registros. ¿Desea continuar?"}},
+      {.botones = "cmdDesmedros", .grilla = "grdDesmedros", .datos = "dtaDesmedros", .clave = "frmDetalleDesmedros",
+       .modifica = {Col("ind_destruccion"), Col("tip_documento"), Col("num_documento"), Col("id_juzg_paz"),
+                    Col("num_corr_desm")},
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos del desmedro ?",
+       .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917DESMEDROS",
+                     {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}}}},
+       .respuesta = {"OptDesmedros", "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán "
+                                     "los registros. ¿Desea continuar?"}},
+      {.botones = "cmdRegalias", .grilla = "grdRegalias", .datos = "dtaRegalias", .clave = "frmDetalleRegalias",
+       .modifica = {Col("tip_documento"), Col("num_documento"), Col("fec_contrato")},
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos de la regalía ?",
+       .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917REGALIAS", {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}}},
+       .respuesta = {"OptRegalias", "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán "
+                                    "los registros. ¿Desea continuar?"}},
+      {.botones = "cmdPerdidasExtraord", .grilla = "grdPerdidasExtraord", .datos = "dtaPerdidasExtraord",
+       .clave = "frmPerdidasExtraord", .modifica = {Col("num_corr_perd")}, .borraSinFila = kSinFilaAlBorrar,
+       .pregunta = "Desea eliminar los datos de la pérdida extraordinaria ?", .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917PEREXTRA", {{"num_corr_perd"}}}},
+       .respuesta = {"OptPerdidaExtraord", "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si "
+                                           "selecciona NO se eliminarán los registros. ¿Desea continuar?", true}},
+      // Both financial-operation lists share a table; each keeps to its own kind.
+      {.botones = "cmdOperAdminis", .grilla = "grdOperAdministradas", .datos = "dtaOperAdministradas",
+       .clave = "frmOperacFinancieras",
+       .modifica = {Fijo("1"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones, .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917OPERFIN",
+                     {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
+       .respuesta = {"OptOperFinAdmin", "Usted tiene registrado detalle de operaciones. Si selecciona NO se "
+                                        "eliminarán los registros. ¿Desea continuar?"}},
+      {.botones = "cmdAdministradorOper", .grilla = "grdAdmistOperaciones", .datos = "dtaAdministradorOper",
+       .clave = "frmOperacFinancieras",
+       .modifica = {Fijo("2"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones, .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917OPERFIN",
+                     {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
+       .respuesta = {"OptOperAdminFin", "Usted tiene registrado detalle de operaciones administradas. Si "
+                                        "selecciona NO se eliminarán los registros. ¿Desea continuar?"}},
+
+      // The dividends and vehicles go back to the row they were at after Modificar.
+      {.botones = "cmdDistribucion", .grilla = "grdDistribucion", .datos = "dtaDistribucionUtilidades",
+       .clave = "frmRetDistribucionUtil",
+       .modifica = {Col("tipo_doc"), Col("nro_doc"), Col("fec_dist_div"), Col("fec_pago")},
+       .modificaSinFilas = kNadaQueModificar, .modificaSinFila = kSeleccioneAModificar,
+       .borraSinFilas = kNadaQueEliminar, .borraSinFila = kSinFilaAlBorrar, .pregunta = kEstaSeguro,
+       .estiloPregunta = forms::mb::YesNo,
+       .borrados = {{"TMPF917REDUIT",
+                     {{"tipo_doc"}, {"nro_doc"}, {"fec_dist_div", Como::Fecha}, {"fec_pago", Como::Fecha}}}},
+       .claveImporta = "frmImportarU41", .importa = {kVacio}, .despues = Despues::Posicion},
+      {.botones = "cmdVehiculos", .grilla = "grdVehiculos", .datos = "dtaVehiculos", .clave = "frmDetVehiculos",
+       .modifica = {Col("cod_categ"), Col("des_placa")}, .modificaSinFilas = kNadaQueModificar,
+       .modificaSinFila = kSeleccioneAModificar, .borraSinFilas = kNadaQueEliminar, .borraSinFila = kSinFilaAlBorrar,
+       .pregunta = kEstaSeguro, .estiloPregunta = forms::mb::YesNo | forms::mb::Question,
+       .borrados = {{"TMPF917VEHIC", {{"cod_categ"}, {"des_placa"}}}}, .despues = Despues::Posicion},
+      // The sheets are numbered from the rows listed; their totals feed the income tax.
+      {.botones = "cmdHidrocarburos", .grilla = "grdHidrocarburos", .datos = "dtaHidrocarburos",
+       .clave = "frmDetalleHidrocarburos", .nuevo = {kFilas, kVacio, kRei, kOtrosContratos},
+       .modifica = {Col("nro_anexo"), Col("nro_lote"), kRei, kOtrosContratos}, .columnaActual = "nro_lote",
+       .pregunta = "Desea eliminar los datos del lote ?", .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917HIDROCAR", {{"nro_lote"}}}}, .tema = "HIDROCAR", .despues = Despues::Totales},
+      {.botones = "cmdMineria", .grilla = "grdMineria", .datos = "dtaMineria", .clave = "frmDetalleMineras",
+       .nuevo = {kFilas, kVacio, kRei}, .modifica = {Col("nro_anexo"), Col("nro_concesion"), kRei},
+       .columnaActual = "nro_concesion", .borraSinFila = kSinFilaAlBorrar,
+       .pregunta = "Desea eliminar los datos de la concesión ?", .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917MINERIA", {{"nro_concesion"}}}}, .tema = "MINERIA", .despues = Despues::Totales},
+      // A beneficiary lives in the stored table, with its expense rows.
+      {.botones = "cmdNoDomic", .grilla = "grdGastos", .datos = "dtaNoDomiciliados", .clave = "frmNoDomic",
+       .accionNuevo = 0, .accionModifica = 1, .nuevo = {kVacio, kVacio}, .modifica = {kVacio, kVacio},
+       .modificaSinFilas = {Dice::Nada}, .borraSinFilas = {Dice::Nada},
+       .pregunta = "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. ¿Confirma que "
+                   "va a eliminar?",
+       .estiloPregunta = kPreguntaNo,
+       .borrados = {{"F917NODOMIC", {{"SEMANA", Como::Fijo, 0}, {"tipo_doc"}, {"nro_doc"}}},
+                    {"TMPF917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}},
+                    {"F917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}}},
+       .marcaCambio = false, .noDomiciliados = true},
+      {.botones = "cmdSocios", .grilla = "grdPricipalesSocios", .datos = "dtaSocios", .clave = "frmDetalleSocios",
+       .modifica = {Col("tipo_socio"), Col("tipo_doc_socio"), Col("nro_doc_socio")},
+       .modificaSinFilas = {Dice::Critico, " No existen registros para modificar"},
+       .modificaSinFila = {Dice::NoSePrueba}, .borraSinFila = kSinFilaAlBorrar,
+       .pregunta = "Desea eliminar los datos del socio ?", .estiloPregunta = kPreguntaNo,
+       .borrados = {{"TMPF917SOCIOS", {{"tipo_socio"}, {"tipo_doc_socio"}, {"nro_doc_socio"}}}},
+       .claveImporta = "frmImportarSocios", .accionImporta = 1, .importa = {kFilas}, .limite = 50},
+  };
+  return listas;
+}
+
+const Lista& ListaDe(std::string_view botones) {
+  const auto& listas = Listas();
+  const auto l = std::ranges::find(listas, botones, &Lista::botones);
+  if (l == listas.end()) throw std::logic_error("no list of buttons " + std::string(botones));
+  return *l;
+}
+
+const Lista& ListaDeRespuesta(std::string_view par) {
+  const auto& listas = Listas();
+  const auto l = std::ranges::find_if(listas, [par](const Lista& l) { return l.respuesta.par && par == l.respuesta.par; });
+  if (l == listas.end()) throw std::logic_error("no list answered by " + std::string(par));
+  return *l;
+}
+
+}  // namespace zev::declaration::listas
