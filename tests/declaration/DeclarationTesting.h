@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
+#include "runtime/Dates.h"
 #include "shell/InstalledContext.h"
 #include "platform/forms/User.h"
 #include "shell/MDIFrm.h"
@@ -75,6 +76,54 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
       f.Unload();
     });
     shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "False"});
+  }
+
+  // A non-domiciled beneficiary of a stored (or, with `correl`, a sent) declaration, its
+  // document number its name.
+  void NoDomiciliado(const std::string& ruc, const std::string& nombre, const std::string& pais,
+                     const std::string& correl = "", const std::string& sinRetencion = "100",
+                     const std::string& conRetencion = "200") {
+    const std::string tabla = correl.empty() ? "F917NODOMIC" : "HF917NODOMIC";
+    std::string columnas = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, Beneficiario, cod_pais,"
+                           " direccion, No_retencion, retencion, mto_retenido, cnumero";
+    db::Params valores{6, ruc, "2005", "0917", 0, "1", nombre, nombre, pais, "CALLE 1", sinRetencion, conRetencion,
+                       "30", "0"};
+    if (!correl.empty()) {
+      columnas += ", correl";
+      valores.emplace_back(correl);
+    }
+    std::string marcas = "?";
+    for (std::size_t i = 1; i < valores.size(); ++i) marcas += ", ?";
+    ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas + ")", valores);
+  }
+  // A sent copy "001" of `ruc` with its box rows.
+  void Enviada(const std::string& ruc, const std::vector<std::pair<std::string, std::string>>& casillas) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
+        " VALUES (6, ?, '2005', '0917', '001', 77, ?, 'CTRL01', '0')",
+        {ruc, rt::DateTime::Serial(2006, 3, 1)});
+    for (const auto& [casilla, valor] : casillas)
+      ctx.dbDatos.Execute(
+          "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
+          " VALUES (6, ?, '2005', '0917', '001', ?, ?)",
+          {ruc, casilla, valor});
+  }
+  void AbreEnviada(const std::string& ruc, const std::string& razon, const std::function<void(Frm917&)>& mientras) {
+    desktop.OnModal("Frm917", [&](forms::Form& f) {
+      mientras(dynamic_cast<Frm917&>(f));
+      f.Unload();
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "True", "001", "CTRL01"});
+  }
+  // The user enters tab `pagina` of the main tabs, from the taxpayer's field of the first.
+  static void Entra(Frm917& f, int pagina) {
+    auto& pestanas = f.Get<forms::TabControl>("SSTab1");
+    pestanas.SetTab(0);
+    if (auto& ruc = f.Get<forms::ComboBox>("CmbRuc"); !ruc.SetFocus()) f.Get<forms::TextBox>("TxtNumRuc").SetFocus();
+    forms::user::ChooseTab(pestanas, pagina);
+  }
+  static void Sub(Frm917& f, const char* pestanas, int pagina) {
+    forms::user::ChooseTab(f.Get<forms::TabControl>(pestanas), pagina);
   }
 
   static forms::TextBox& Caja(const Frm917& f, int n) { return f.Get<forms::TextBox>("TxtValor", n); }

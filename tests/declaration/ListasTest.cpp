@@ -31,20 +31,30 @@ class Registro : public shell::DetailDialog {
   Registro(shell::Context& ctx, const std::string& nombre, const std::vector<std::string>& miembros,
            std::vector<std::string>& visto, Escribe escribe)
       : DetailDialog(ctx, nombre), miembros_(miembros), visto_(visto), escribe_(std::move(escribe)) {
-    for (const auto& m : miembros_) Expose(m, valores_[m]);
+    // The sheets' flags are true or false; every other member is a text.
+    for (const auto& m : miembros_) {
+      if (m.starts_with("bActiva")) Expose(m, banderas_[m]);
+      else Expose(m, valores_[m]);
+    }
   }
 
  protected:
   void Form_Load() override {
     std::string linea = Name() + "|" + std::to_string(iAccion);
-    for (const auto& m : miembros_) linea += "|" + valores_[m];
+    for (const auto& m : miembros_)
+      linea += "|" + (banderas_.count(m) ? std::string(banderas_[m] ? "1" : "0") : valores_[m]);
     visto_.push_back(linea);
+    rucs.push_back(sRuc);
     if (escribe_) escribe_(ctx_, valores_);
   }
+
+ public:
+  static inline std::vector<std::string> rucs;  // what each dialog received as its RUC
 
  private:
   std::vector<std::string> miembros_;
   std::map<std::string, std::string, std::less<>> valores_;
+  std::map<std::string, bool, std::less<>> banderas_;
   std::vector<std::string>& visto_;
   Escribe escribe_;
 };
@@ -57,6 +67,14 @@ const std::map<std::string, std::vector<std::string>> kMiembros = {
     {"frmDetalleRegalias", {"sTipDocumento", "sNumDocumento", "sFechaContrato"}},
     {"frmPerdidasExtraord", {"sNumPerdida"}},
     {"frmOperacFinancieras", {"sIndTipo", "sCorrContrato", "sTipDocumento", "sNumDocumento"}},
+    {"frmRetDistribucionUtil", {"sTipoDoc", "sNumDoc", "sFecDist", "sFecPago"}},
+    {"frmImportarU41", {}},
+    {"frmDetVehiculos", {"sCategoria", "sPlaca"}},
+    {"frmDetalleHidrocarburos", {"sNumAnexo", "sNumLote", "bActivaRei", "bActivaPerdOtrCont"}},
+    {"frmDetalleMineras", {"sNumAnexo", "sNumConcesion", "bActivaRei"}},
+    {"frmNoDomic", {}},
+    {"frmDetalleSocios", {"sTipoSocio", "sTipoDoc", "sNumDoc"}},
+    {"frmImportarSocios", {"sRegActuales"}},
 };
 
 // The buttons, grid and data control of each list.
@@ -130,7 +148,7 @@ class ListasTest : public testing::DeclarationTest {
     for (forms::Control* at = &boton; at->Container(); at = at->Container())
       if (auto* pestanas = dynamic_cast<forms::TabControl*>(at->Container()))
         pestanas->SetTabVisible(at->ContainerTab(), true);
-    for (int i = 0; i < 3; ++i) f.Get<forms::CommandButton>(l.botones, i).SetEnabled(true);
+    boton.SetEnabled(true);
     f.AlgunCambio = false;  // picking the taxpayer marked it: only the button's own mark counts
     forms::user::Click(Muestra(boton));
   }
@@ -517,6 +535,272 @@ TEST_F(RespuestasDeListaTest, AFailingDeleteIsShownAndTheRowsStay) {
   const auto& m = desktop.Messages().back();
   EXPECT_TRUE(m.prompt.starts_with("Error Número : ")) << m.prompt;
   EXPECT_EQ(m.title, "Error al Ejecutar Sentencia SQL");
+}
+
+// ---- the lists with more to do ----
+
+const Lista kDividendos{"cmdDistribucion", "grdDistribucion", "dtaDistribucionUtilidades", "TMPF917REDUIT",
+                        "frmRetDistribucionUtil"};
+const Lista kVehiculos{"cmdVehiculos", "grdVehiculos", "dtaVehiculos", "TMPF917VEHIC", "frmDetVehiculos"};
+const Lista kHidrocarburos{"cmdHidrocarburos", "grdHidrocarburos", "dtaHidrocarburos", "TMPF917HIDROCAR",
+                           "frmDetalleHidrocarburos"};
+const Lista kMineria{"cmdMineria", "grdMineria", "dtaMineria", "TMPF917MINERIA", "frmDetalleMineras"};
+const Lista kSocios{"cmdSocios", "grdPricipalesSocios", "dtaSocios", "TMPF917SOCIOS", "frmDetalleSocios"};
+const Lista kNoDomiciliados{"cmdNoDomic", "grdGastos", "dtaNoDomiciliados", "F917NODOMIC", "frmNoDomic"};
+
+class ListasAnexasTest : public ListasTest {
+ protected:
+  void SetUp() override {
+    ListasTest::SetUp();
+    Registro::rucs.clear();
+  }
+  static std::string Texto(const Frm917& f, const char* caja) { return f.Get<forms::TextBox>(caja).Text(); }
+  static int Actual(const Frm917& f, const Lista& l) { return f.Get<forms::Grid>(l.grilla).Row(); }
+  // Rows put in a working table, and the list bound as its tab binds it.
+  void Liga(Frm917& f, const Lista& l) {
+    auto& datos = f.Get<family::DataControl>(l.datos);
+    datos.SetRecordSource("SELECT * FROM " + std::string(l.tabla) + " WHERE DOC_ID_D = ?", {kAlfa});
+    datos.SetDatabase(&ctx.dbDatos);
+    datos.Refresh();
+  }
+};
+
+TEST_F(ListasAnexasTest, ThePartnersAreFiftyAtMost) {
+  int documento = 10000000;
+  const auto socios = [&](Frm917& f, int n) {
+    for (int i = 1; i <= n; ++i)
+      Inserta(kSocios, {{"tipo_socio", "01"}, {"tipo_doc_socio", 1}, {"nro_doc_socio", std::to_string(++documento)},
+                        {"des_nom_razon", "SOCIO"}});
+    f.Get<family::DataControl>(kSocios.datos).Refresh();
+  };
+  Nueva([&](Frm917& f) {
+    desktop.Answer(forms::MsgResult::OK, " No existen registros para modificar");
+    Pulsa(f, kSocios, 1);
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+    socios(f, 12);
+    desktop.OnModal("frmImportarSocios", [](forms::Form& d) { d.Unload(); });
+    Pulsa(f, kSocios, 3);
+    socios(f, 37);
+    Cierra(kSocios);
+    Pulsa(f, kSocios, 0);  // 49: one more
+    socios(f, 1);
+    desktop.Answer(forms::MsgResult::OK, " Solo deben registrarse los 50 principales socios. Estan registrados 50");
+    Pulsa(f, kSocios, 0);
+    EXPECT_EQ(desktop.Messages().back().title, Frm917::kCaption);
+  });
+  EXPECT_EQ(visto_, (std::vector<std::string>{"frmImportarSocios|0|12", "frmDetalleSocios|1|||"}));
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+TEST_F(ListasAnexasTest, TheHydrocarbonSheetsHandTheirNumberAndFlagsAndShowTheirTotal) {
+  const auto hoja = [](int n, const char* lote, db::Value impuesto) {
+    return Campos{{"nro_anexo", n}, {"nro_lote", lote}, {"mto_imp_renta", std::move(impuesto)}};
+  };
+  Nueva([&](Frm917& f) {
+    // An empty list: the question is asked all the same, and the total is "0".
+    f.Get<forms::TextBox>("txtTotalHidrocar").SetText("9");
+    desktop.Answer(forms::MsgResult::Yes, "Desea eliminar los datos del lote ?");
+    Pulsa(f, kHidrocarburos, 2);
+    EXPECT_EQ(Texto(f, "txtTotalHidrocar"), "0");
+
+    for (const auto& h : {hoja(1, "L-1", "1234567"), hoja(2, "L-2", "1000"), hoja(3, "L-3", db::Value{})})
+      Inserta(kHidrocarburos, h);
+    f.Get<family::DataControl>(kHidrocarburos.datos).Refresh();
+    Opcion(f, "OptContMonExt", 0).SetValue(true);
+    Caja(f, 276).SetText("0");
+    Cierra(kHidrocarburos);
+    Pulsa(f, kHidrocarburos, 0);
+    EXPECT_EQ(Texto(f, "txtTotalHidrocar"), "1,235,567");
+    EXPECT_TRUE(f.AlgunCambio);
+
+    Opcion(f, "OptContMonExt", 1).SetValue(true);
+    Caja(f, 276).SetText("2");
+    f.Get<forms::Grid>(kHidrocarburos.grilla).SetRow(1);
+    Cierra(kHidrocarburos);
+    Pulsa(f, kHidrocarburos, 1);
+
+    f.Get<forms::TextBox>("txtTotalHidrocar").SetText("viejo");
+    desktop.Answer(forms::MsgResult::No, "Desea eliminar los datos del lote ?");
+    Pulsa(f, kHidrocarburos, 2);
+    EXPECT_EQ(Texto(f, "txtTotalHidrocar"), "viejo");
+    EXPECT_EQ(desktop.Messages().back().style, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2);
+  });
+  EXPECT_EQ(visto_, (std::vector<std::string>{"frmDetalleHidrocarburos|1|3||1|0", "frmDetalleHidrocarburos|2|2|L-2|0|1"}));
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+TEST_F(ListasAnexasTest, TheMiningSheetsShowTheirBalances) {
+  Nueva([&](Frm917& f) {
+    Inserta(kMineria, {{"nro_anexo", 4}, {"nro_concesion", "C-1"}, {"mto_sld_fa_fis", "500"}});
+    Inserta(kMineria, {{"nro_anexo", 7}, {"nro_concesion", "C-2"}, {"mto_sld_fa_fis", "700"}, {"mto_sld_fa_con", "0"}});
+    f.Get<family::DataControl>(kMineria.datos).Refresh();
+    f.Get<forms::Grid>(kMineria.grilla).SetRow(1);
+    Cierra(kMineria);
+    Pulsa(f, kMineria, 1);
+    EXPECT_EQ(Texto(f, "txtSaldoFavorFisco"), "1,200");
+    EXPECT_EQ(Texto(f, "txtSaldoFavorContrib"), "0");
+  });
+  EXPECT_EQ(visto_, std::vector<std::string>{"frmDetalleMineras|2|7|C-2|0"});
+}
+
+// Dividends and vehicles go back to the row they were at after Modificar, and to the first
+// after anything else; they say why they cannot go on.
+TEST_F(ListasAnexasTest, DividendsAndVehiclesKeepTheirPlace) {
+  const auto dividendo = [](const char* doc, int mesPago) {
+    return Campos{{"semana", 0}, {"tipo_doc", 1}, {"nro_doc", doc}, {"des_nom_razon", "ACCIONISTA"},
+                  {"fec_dist_div", rt::DateTime::Serial(2005, 3, 1)}, {"mto_imp_base", "1000"},
+                  {"mto_retenc", "41"}, {"fec_pago", rt::DateTime::Serial(2005, mesPago, 15)}};
+  };
+  Nueva([&](Frm917& f) {
+    Liga(f, kDividendos);
+    for (const auto& [boton, aviso] : {std::pair{1, "No existen datos para modificar."},
+                                       std::pair{2, "No existen datos para eliminar."}}) {
+      desktop.Answer(forms::MsgResult::OK, aviso);
+      Pulsa(f, kDividendos, boton);
+      EXPECT_EQ(desktop.Messages().back().title, "Error");
+    }
+    for (const auto& d : {dividendo("111", 4), dividendo("111", 5), dividendo("222", 4)}) Inserta(kDividendos, d);
+    f.Get<family::DataControl>(kDividendos.datos).Refresh();
+    f.Get<forms::Grid>(kDividendos.grilla).SetRow(2);
+    Cierra(kDividendos);
+    Pulsa(f, kDividendos, 1);
+    EXPECT_EQ(Actual(f, kDividendos), 2);
+    desktop.OnModal("frmImportarU41", [](forms::Form& d) { d.Unload(); });
+    Pulsa(f, kDividendos, 3);
+    EXPECT_EQ(Actual(f, kDividendos), 0);
+
+    // Only the row with that document and both dates goes.
+    f.Get<forms::Grid>(kDividendos.grilla).SetRow(1);
+    desktop.Answer(forms::MsgResult::Yes, "¿ Esta seguro de eliminar el registro ? ");
+    Pulsa(f, kDividendos, 2);
+    EXPECT_EQ(desktop.Messages().back().style, forms::mb::YesNo);
+    EXPECT_EQ(Muestra(f, kDividendos, "nro_doc"), (std::vector<std::string>{"111", "222"}));
+    EXPECT_EQ(Muestra(f, kDividendos, "fec_pago"), (std::vector<std::string>{"15/04/2005", "15/04/2005"}));
+    EXPECT_EQ(Actual(f, kDividendos), 0);
+
+    Liga(f, kVehiculos);
+    Inserta(kVehiculos, {{"semana", 0}, {"cod_categ", "A2"}, {"des_placa", "AB-1234"}, {"des_marca", "MARCA"}});
+    Inserta(kVehiculos, {{"semana", 0}, {"cod_categ", "A3"}, {"des_placa", "AB-1234"}, {"des_marca", "MARCA"}});
+    f.Get<family::DataControl>(kVehiculos.datos).Refresh();
+    f.Get<forms::Grid>(kVehiculos.grilla).SetRow(1);
+    desktop.Answer(forms::MsgResult::Yes, "¿ Esta seguro de eliminar el registro ? ");
+    Pulsa(f, kVehiculos, 2);
+    EXPECT_EQ(desktop.Messages().back().style, forms::mb::YesNo | forms::mb::Question);
+    EXPECT_EQ(Muestra(f, kVehiculos, "cod_categ"), std::vector<std::string>{"A2"});
+  });
+  EXPECT_EQ(visto_, (std::vector<std::string>{"frmRetDistribucionUtil|2|1|222|01/03/2005|15/04/2005",
+                                              "frmImportarU41|0"}));
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+class NoDomiciliadosTest : public ListasAnexasTest {
+ protected:
+  void SetUp() override {
+    ListasAnexasTest::SetUp();
+    ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
+  }
+  // The beneficiaries' tab, entered as the user does: its list is read then.
+  static void AlaLista(Frm917& f) {
+    Entra(f, 5);
+    Sub(f, "SSTab4", 3);
+  }
+  void Gasto(const char* tabla, const std::string& ruc, const std::string& doc) {
+    ctx.dbDatos.Execute("INSERT INTO " + std::string(tabla) +
+                            " (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, cod_denom, cnumero)"
+                            " VALUES (6, ?, '2005', '0917', 0, '1', ?, '01', '0')",
+                        {ruc, doc});
+  }
+  long Filas(const std::string& sql) {
+    return static_cast<long>(ctx.dbDatos.Query(sql).First()[0].Integer());
+  }
+};
+
+TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
+  NoDomiciliado(kAlfa, "ZETA CORP", "US", "", "1500000", "2500");
+  Nueva([&](Frm917& f) {
+    AlaLista(f);
+    Cierra(kNoDomiciliados);
+    Pulsa(f, kNoDomiciliados, 0);
+    Cierra(kNoDomiciliados);
+    Pulsa(f, kNoDomiciliados, 1);
+  });
+  EXPECT_EQ(visto_, (std::vector<std::string>{"frmNoDomic|0", "frmNoDomic|1"}));
+  EXPECT_EQ(Registro::rucs, (std::vector<std::string>{kAlfa, kAlfa}));
+  const auto& n = ctx.noDomiciliado;
+  EXPECT_EQ(n.sRucNoDomic, kAlfa);
+  EXPECT_EQ(std::vector<std::string>({n.sTipoDocNoDomic, n.sNumDocNoDomic, n.sBeneficiarioNoDomic, n.sPaisNoDomic,
+                                      n.sDireccionNoDomic, n.sSinRetNoDomic, n.sConRetNoDomic, n.sRetenidoNoDomic}),
+            (std::vector<std::string>{"1", "ZETA CORP", "ZETA CORP", "US", "CALLE 1", "1500000", "2500", "30"}));
+}
+
+// The beneficiary goes with its expense rows, of its declaration only, or nothing goes.
+TEST_F(NoDomiciliadosTest, EliminarTakesTheExpenseRowsWithIt) {
+  const std::string kDoc = "D'ANGELO 7";
+  for (const auto& ruc : {std::string(kAlfa), std::string("20601234565")}) {
+    NoDomiciliado(ruc, kDoc, "US");
+    Gasto("F917GNDOMRRTA", ruc, kDoc);
+    Gasto("TMPF917GNDOMRRTA", ruc, kDoc);
+  }
+  NoDomiciliado(kAlfa, "OTRO", "US");
+  const auto cuenta = [&] {
+    return std::vector<long>{Filas("SELECT COUNT(*) FROM F917NODOMIC"), Filas("SELECT COUNT(*) FROM F917GNDOMRRTA"),
+                             Filas("SELECT COUNT(*) FROM TMPF917GNDOMRRTA")};
+  };
+  const auto elimina = [&](Frm917& f, bool falla) {
+    AlaLista(f);
+    desktop.Answer(forms::MsgResult::Yes,
+                   "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. ¿Confirma que va "
+                   "a eliminar?");
+    if (falla) desktop.Answer(forms::MsgResult::OK);
+    Pulsa(f, kNoDomiciliados, 2);
+  };
+  Nueva([&](Frm917& f) {
+    // Picking the taxpayer emptied the working table: its row comes back as the copy left it.
+    Gasto("TMPF917GNDOMRRTA", kAlfa, kDoc);
+    ctx.dbDatos.Execute(
+        "CREATE TEMP TRIGGER bloquea BEFORE DELETE ON F917GNDOMRRTA BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+    elimina(f, true);
+    EXPECT_EQ(cuenta(), (std::vector<long>{3, 2, 1}));
+    EXPECT_TRUE(desktop.Messages().back().prompt.starts_with("Error Número : "));
+    ctx.dbDatos.Execute("DROP TRIGGER bloquea");
+    elimina(f, false);
+    EXPECT_EQ(cuenta(), (std::vector<long>{2, 1, 0}));
+    EXPECT_EQ(Muestra(f, kNoDomiciliados, "Beneficiario"), std::vector<std::string>{"OTRO"});
+  });
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM F917NODOMIC WHERE nro_doc = 'D''ANGELO 7'"), 1);
+}
+
+TEST_F(NoDomiciliadosTest, TheTotalsFollowTheRowAndTheCopyShown) {
+  Nueva([&](Frm917& f) {
+    f.Get<forms::TextBox>("txtTotalNoSujeto").SetText("viejo");
+    AlaLista(f);  // reading the list is a row change of its own
+    EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "");
+  });
+  ctx.dbDatos.Execute("DELETE FROM F917NODOMIC");
+  NoDomiciliado(kAlfa, "A", "US", "", "1500000", "2500");
+  NoDomiciliado(kAlfa, "B", "US", "", "1000", "500");
+  NoDomiciliado(kAlfa, "ENVIADO", "US", "001", "7000", "8000");
+  Enviada(kAlfa, {});
+  AbreEnviada(kAlfa, "ALFA S.A.", [&](Frm917& f) {
+    AlaLista(f);
+    f.Get<forms::Grid>(kNoDomiciliados.grilla).SetRow(0);
+    EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "7,000");
+    EXPECT_EQ(f.Get<forms::TextBox>("txtTotalSujeto").Text(), "8,000");
+    f.AlgunCambio = false;
+    forms::user::DoubleClick(f.Get<forms::Grid>(kNoDomiciliados.grilla));  // a sent copy opens nothing
+  });
+  Registrada(kAlfa, {});
+  AbreRegistrada(kAlfa, "ALFA S.A.", [&](Frm917& f) {
+    AlaLista(f);
+    f.Get<forms::Grid>(kNoDomiciliados.grilla).SetRow(1);
+    EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "1,501,000");
+    EXPECT_EQ(f.Get<forms::TextBox>("txtTotalSujeto").Text(), "3,000");
+    EXPECT_TRUE(f.AlgunCambio);
+    Cierra(kNoDomiciliados);
+    forms::user::DoubleClick(f.Get<forms::Grid>(kNoDomiciliados.grilla));
+  });
+  EXPECT_EQ(visto_, std::vector<std::string>{"frmNoDomic|1"});
+  EXPECT_TRUE(desktop.AllUsed());
 }
 
 }  // namespace

@@ -58,48 +58,10 @@ class PestanasTest : public testing::DeclarationTest {
     EXPECT_TRUE(desktop.AllUsed());
   }
 
-  // The user goes back to the first tab and its taxpayer list, then picks tab `pagina`.
-  static void Entra(Frm917& f, int pagina) {
-    auto& pestanas = f.Get<forms::TabControl>("SSTab1");
-    pestanas.SetTab(0);
-    f.Get<forms::ComboBox>("CmbRuc").SetFocus();
-    forms::user::ChooseTab(pestanas, pagina);
-  }
-  static void Sub(Frm917& f, const char* pestanas, int pagina) {
-    forms::user::ChooseTab(f.Get<forms::TabControl>(pestanas), pagina);
-  }
-  void Enviada(const std::vector<std::pair<std::string, std::string>>& filas) {
-    ctx.dbDatos.Execute(
-        "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
-        " VALUES (6, ?, '2005', '0917', '001', 77, ?, 'CTRL01', '0')",
-        {kRuc, rt::DateTime::Serial(2006, 3, 1)});
-    for (const auto& [casilla, valor] : filas)
-      ctx.dbDatos.Execute(
-          "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
-          " VALUES (6, ?, '2005', '0917', '001', ?, ?)",
-          {kRuc, casilla, valor});
-  }
+  void Enviada(const std::vector<std::pair<std::string, std::string>>& filas) { DeclarationTest::Enviada(kRuc, filas); }
   void AbreEnviada(const std::function<void(Frm917&)>& mientras) {
-    desktop.OnModal("Frm917", [&](forms::Form& f) {
-      mientras(dynamic_cast<Frm917&>(f));
-      f.Unload();
-    });
-    shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "True", "001", "CTRL01"});
+    DeclarationTest::AbreEnviada(kRuc, "ALFA S.A.", mientras);
     EXPECT_TRUE(desktop.AllUsed());
-  }
-  // A non-domiciled beneficiary of a stored (or, with `correl`, a sent) declaration.
-  void NoDomiciliado(const std::string& ruc, const std::string& nombre, const std::string& pais,
-                     const std::string& correl = "") {
-    const std::string tabla = correl.empty() ? "F917NODOMIC" : "HF917NODOMIC";
-    std::string columnas = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, Beneficiario, cod_pais,"
-                           " direccion, No_retencion, retencion, mto_retenido, cnumero";
-    db::Params valores{6, ruc, "2005", "0917", 0, "1", nombre, nombre, pais, "CALLE 1", "100", "200", "30", "0"};
-    if (!correl.empty()) {
-      columnas += ", correl";
-      valores.emplace_back(correl);
-    }
-    ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + db::Marks(valores.size()) + ")",
-                        valores);
   }
   static std::vector<std::string> Lista(const Frm917& f, const char* campo) {
     const auto& datos = f.Get<family::DataControl>("dtaNoDomiciliados");
@@ -256,6 +218,9 @@ TEST_F(PestanasTest, AfterARefusedPickTheNonDomiciledListIsEmpty) {
     Sub(f, "SSTab4", 3);
     EXPECT_TRUE(Lista(f, "Beneficiario").empty());
     EXPECT_TRUE(f.Get<forms::CommandButton>("cmdNoDomic", 0).Default());
+    auto& nuevo = f.Get<forms::CommandButton>("cmdNoDomic", 0);
+    nuevo.SetEnabled(true);
+    forms::user::Click(nuevo);  // without a taxpayer no dialog opens
     f.Unload();
   });
   shell::ModObjetos::AbreDeclaracion(ctx, 0, {});

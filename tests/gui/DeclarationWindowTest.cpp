@@ -434,39 +434,44 @@ TEST_F(DeclarationWindowShot, AStoredDeclarationOpensFromTheRegisteredListWithIt
   EXPECT_FALSE(running->mdi->IsLoaded());
 }
 
-// The shrinkage register's stand-in: it writes one row of the open declaration and closes.
-class MermaDePrueba : public shell::DetailDialog {
+// A register's stand-in: it writes one row of the open declaration (its RUC bound first).
+class RegistroDePrueba : public shell::DetailDialog {
  public:
-  MermaDePrueba(shell::Context& ctx, forms::Form*& vista) : DetailDialog(ctx, "frmDetalleMermas"), vista_(vista) {
+  RegistroDePrueba(shell::Context& ctx, const std::string& nombre, std::vector<std::string> miembros,
+                   std::string insercion, forms::Form*& vista)
+      : DetailDialog(ctx, nombre), insercion_(std::move(insercion)), vista_(vista) {
     vista_ = this;
-    SetCaption("Detalle de Mermas");
-    for (auto& [nombre, valor] : claves_) Expose(nombre, valor);
+    SetCaption(nombre);
+    for (const auto& m : miembros) {
+      if (m.starts_with("bActiva")) Expose(m, banderas_[m]);
+      else Expose(m, textos_[m]);
+    }
   }
-  ~MermaDePrueba() override { vista_ = nullptr; }
+  ~RegistroDePrueba() override { vista_ = nullptr; }
 
  protected:
-  void Form_Load() override {
-    ctx_.dbDatos.Execute(
-        "INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
-        " fec_inf_tecnico, tip_documento, num_documento, des_nom_razon, num_colegiatura, mto_merma, cnumero)"
-        " VALUES (6, ?, '2005', '0917', 1, 'IT-2005-01', '2005-06-30', 6, '20100000001', 'PERITOS ASOCIADOS S.A.',"
-        " 'CIP-1234', '15000', '0')",
-        {sRuc});
-  }
+  void Form_Load() override { ctx_.dbDatos.Execute(insercion_, {sRuc}); }
 
  private:
+  std::string insercion_;
   forms::Form*& vista_;
-  // The row's key members, which a new row receives empty.
-  std::pair<std::string, std::string> claves_[4] = {
-      {"sIndInfTecnico", ""}, {"sNumInfTecnico", ""}, {"sTipDocumento", ""}, {"sNumDocumento", ""}};
+  std::map<std::string, std::string> textos_;
+  std::map<std::string, bool> banderas_;
 };
 
 // Shrinkage answered Si opens its list; Nuevo opens the register, whose row the list then shows.
 TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
   Install();
   forms::Form* registro = nullptr;
-  ctx.dialogs.Register("frmDetalleMermas",
-                       [&registro](shell::Context& c) { return std::make_unique<MermaDePrueba>(c, registro); });
+  ctx.dialogs.Register("frmDetalleMermas", [&registro](shell::Context& c) {
+    return std::make_unique<RegistroDePrueba>(
+        c, "frmDetalleMermas", std::vector<std::string>{"sIndInfTecnico", "sNumInfTecnico", "sTipDocumento", "sNumDocumento"},
+        "INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
+        " fec_inf_tecnico, tip_documento, num_documento, des_nom_razon, num_colegiatura, mto_merma, cnumero)"
+        " VALUES (6, ?, '2005', '0917', 1, 'IT-2005-01', '2005-06-30', 6, '20100000001', 'PERITOS ASOCIADOS S.A.',"
+        " 'CIP-1234', '15000', '0')",
+        registro);
+  });
   Start();
   QApplication::processEvents();
 
@@ -547,6 +552,63 @@ TEST_F(DeclarationWindowShot, TheExemptionTabWithItsLegalBasisIsPictured) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   ASSERT_GT(exoneracion.width() * exoneracion.height(), 0);
   EXPECT_TRUE(exoneracion.save(QCoreApplication::applicationDirPath() + "/../declaration-exemption.png"));
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// Hydrocarbons answered Si shows their tab; a sheet added through its register joins the one
+// listed, and the total sums both.
+TEST_F(DeclarationWindowShot, TheHydrocarbonSheetsShowTheirTotal) {
+  Install();
+  forms::Form* registro = nullptr;
+  ctx.dialogs.Register("frmDetalleHidrocarburos", [&registro](shell::Context& c) {
+    return std::make_unique<RegistroDePrueba>(
+        c, "frmDetalleHidrocarburos", std::vector<std::string>{"sNumAnexo", "sNumLote", "bActivaRei", "bActivaPerdOtrCont"},
+        "INSERT INTO TMPF917HIDROCAR (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, nro_lote, des_activ_rel,"
+        " mto_imp_renta, cnumero) VALUES (6, ?, '2005', '0917', 2, 'Z-2B', 'EXPLOTACION', '1000', '0')",
+        registro);
+  });
+  Start();
+  QApplication::processEvents();
+
+  QImage hidrocarburos;
+  bool shown = false;
+  int rows = 0;
+  std::string total;
+  AnswerBoxes boxes;
+  WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    form->Get<forms::OptionButton>("OptHidrocarburos", 1).SetValue(true);  // as the stored answer comes back
+    ctx.dbDatos.Execute(
+        "INSERT INTO TMPF917HIDROCAR (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, nro_lote, des_activ_rel,"
+        " mto_imp_renta, cnumero) VALUES (6, ?, '2005', '0917', 1, 'Z-1', 'EXPLORACION', '1234567', '0')",
+        {form->sRuc});
+    form->Get<family::DataControl>("dtaHidrocarburos").Refresh();
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 5);
+    QApplication::processEvents();
+    auto& nuevo = form->Get<forms::CommandButton>("cmdHidrocarburos", 0);
+    cierra.Start();
+    forms::user::Click(nuevo);
+    QApplication::processEvents();
+    rows = form->Get<family::DataControl>("dtaHidrocarburos").RecordCount();
+    total = form->Get<forms::TextBox>("txtTotalHidrocar").Text();
+    hidrocarburos = renderer.Window()->grab().toImage();
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(total, "1,235,567");
+  ASSERT_GT(hidrocarburos.width() * hidrocarburos.height(), 0);
+  EXPECT_TRUE(hidrocarburos.save(QCoreApplication::applicationDirPath() + "/../declaration-hydrocarbons.png"));
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());
