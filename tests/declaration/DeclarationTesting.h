@@ -71,11 +71,15 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
   }
   // Opens the registered declaration of `ruc` as its list does and acts inside it.
   void AbreRegistrada(const std::string& ruc, const std::string& razon, const std::function<void(Frm917&)>& mientras) {
+    Abre({ruc, razon, "False"}, mientras);
+  }
+  // Opens a declaration as a list does with `datos` and acts inside it.
+  void Abre(const std::vector<std::string>& datos, const std::function<void(Frm917&)>& mientras) {
     desktop.OnModal("Frm917", [&](forms::Form& f) {
       mientras(dynamic_cast<Frm917&>(f));
       f.Unload();
     });
-    shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "False"});
+    shell::ModObjetos::AbreDeclaracion(ctx, 1, datos);
   }
 
   // A non-domiciled beneficiary of a stored (or, with `correl`, a sent) declaration, its
@@ -109,11 +113,7 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
           {ruc, casilla, valor});
   }
   void AbreEnviada(const std::string& ruc, const std::string& razon, const std::function<void(Frm917&)>& mientras) {
-    desktop.OnModal("Frm917", [&](forms::Form& f) {
-      mientras(dynamic_cast<Frm917&>(f));
-      f.Unload();
-    });
-    shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "True", "001", "CTRL01"});
+    Abre({ruc, razon, "True", "001", "CTRL01"}, mientras);
   }
   // The user enters tab `pagina` of the main tabs, from the taxpayer's field of the first.
   static void Entra(Frm917& f, int pagina) {

@@ -100,6 +100,34 @@ class WhenShown {
   QTimer timer_;
 };
 
+// "Nueva" opens the form, `act` works in it once it shows (and unloads it), and the program
+// ends; false when the form never showed.
+bool ConNueva(QtDesktop& desktop, shell::ModGen00::Running& running, declaration::Frm917*& form,
+              const std::function<void(FormRenderer&)>& act) {
+  bool shown = false;
+  WhenShown timer(desktop, [&form] { return form; }, [&](FormRenderer& renderer) {
+    shown = true;
+    act(renderer);
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running.mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+  return shown;
+}
+
+// A picture for a developer to look at, beside the test programs.
+void Guarda(const QImage& picture, const char* file) {
+  ASSERT_GT(picture.width() * picture.height(), 0) << file;
+  EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/../" + file)) << file;
+}
+
+void Sale(shell::ModGen00::Running& running) {
+  forms::user::Click(running.mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running.mdi->IsLoaded());
+}
+
 // Controls that a frame's line would cross: those (shown by the model) that do not lie within
 // the room inside their frame's line.
 std::vector<std::string> Crossings(const forms::Form& form, const FormRenderer& renderer) {
@@ -476,13 +504,12 @@ TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
   QApplication::processEvents();
 
   QImage mermas;
-  bool shown = false, nuevoEnabled = false;
+  bool nuevoEnabled = false;
   int rows = 0;
   std::string documento;
   AnswerBoxes boxes;
   WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
-  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
-    shown = true;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
     auto& list = form->Get<forms::ComboBox>("CmbRuc");
     if (list.ListCount() > 0) forms::user::Choose(list, 0);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 5);
@@ -499,21 +526,12 @@ TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
     rows = datos.RecordCount();
     if (rows > 0) documento = datos.Field(0, "num_documento").text;
     mermas = renderer.Window()->grab().toImage();
-    form->Unload();
-  });
-  timer.Start();
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
-  QApplication::processEvents();
-
-  ASSERT_TRUE(shown);
+  }));
   EXPECT_TRUE(nuevoEnabled);
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(documento, "20100000001");
-  ASSERT_GT(mermas.width() * mermas.height(), 0);
-  EXPECT_TRUE(mermas.save(QCoreApplication::applicationDirPath() + "/../declaration-shrinkage.png"));
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
-  QApplication::processEvents();
-  EXPECT_FALSE(running->mdi->IsLoaded());
+  Guarda(mermas, "declaration-shrinkage.png");
+  Sale(*running);
 }
 
 // Exemption Si with the legal basis "4" opens its list and the "Otros - Especifique" box.
@@ -523,10 +541,9 @@ TEST_F(DeclarationWindowShot, TheExemptionTabWithItsLegalBasisIsPictured) {
   QApplication::processEvents();
 
   QImage exoneracion;
-  bool shown = false, otrosOpen = false, formularioClosed = false;
+  bool otrosOpen = false, formularioClosed = false;
   AnswerBoxes boxes;
-  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
-    shown = true;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
     auto& list = form->Get<forms::ComboBox>("CmbRuc");
     if (list.ListCount() > 0) forms::user::Choose(list, 0);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab2"), 1);
@@ -540,21 +557,12 @@ TEST_F(DeclarationWindowShot, TheExemptionTabWithItsLegalBasisIsPictured) {
     otrosOpen = form->Get<forms::TextBox>("TxtValor", 216).Enabled();
     formularioClosed = !form->Get<forms::TextBox>("TxtValor", 220).Enabled();
     exoneracion = renderer.Window()->grab().toImage();
-    form->Unload();
-  });
-  timer.Start();
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
-  QApplication::processEvents();
-
-  ASSERT_TRUE(shown);
+  }));
   EXPECT_TRUE(otrosOpen);
   EXPECT_TRUE(formularioClosed);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
-  ASSERT_GT(exoneracion.width() * exoneracion.height(), 0);
-  EXPECT_TRUE(exoneracion.save(QCoreApplication::applicationDirPath() + "/../declaration-exemption.png"));
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
-  QApplication::processEvents();
-  EXPECT_FALSE(running->mdi->IsLoaded());
+  Guarda(exoneracion, "declaration-exemption.png");
+  Sale(*running);
 }
 
 // Hydrocarbons answered Si shows their tab; a sheet added through its register joins the one
@@ -573,13 +581,11 @@ TEST_F(DeclarationWindowShot, TheHydrocarbonSheetsShowTheirTotal) {
   QApplication::processEvents();
 
   QImage hidrocarburos;
-  bool shown = false;
   int rows = 0;
   std::string total;
   AnswerBoxes boxes;
   WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
-  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
-    shown = true;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
     auto& list = form->Get<forms::ComboBox>("CmbRuc");
     if (list.ListCount() > 0) forms::user::Choose(list, 0);
     form->Get<forms::OptionButton>("OptHidrocarburos", 1).SetValue(true);  // as the stored answer comes back
@@ -591,27 +597,17 @@ TEST_F(DeclarationWindowShot, TheHydrocarbonSheetsShowTheirTotal) {
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 5);
     QApplication::processEvents();
-    auto& nuevo = form->Get<forms::CommandButton>("cmdHidrocarburos", 0);
     cierra.Start();
-    forms::user::Click(nuevo);
+    forms::user::Click(form->Get<forms::CommandButton>("cmdHidrocarburos", 0));
     QApplication::processEvents();
     rows = form->Get<family::DataControl>("dtaHidrocarburos").RecordCount();
     total = form->Get<forms::TextBox>("txtTotalHidrocar").Text();
     hidrocarburos = renderer.Window()->grab().toImage();
-    form->Unload();
-  });
-  timer.Start();
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
-  QApplication::processEvents();
-
-  ASSERT_TRUE(shown);
+  }));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(total, "1,235,567");
-  ASSERT_GT(hidrocarburos.width() * hidrocarburos.height(), 0);
-  EXPECT_TRUE(hidrocarburos.save(QCoreApplication::applicationDirPath() + "/../declaration-hydrocarbons.png"));
-  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
-  QApplication::processEvents();
-  EXPECT_FALSE(running->mdi->IsLoaded());
+  Guarda(hidrocarburos, "declaration-hydrocarbons.png");
+  Sale(*running);
 }
 
 }  // namespace
