@@ -1,6 +1,8 @@
 #include "declaration/Calculos.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <set>
 #include <string>
@@ -200,6 +202,156 @@ std::string SumaCronograma(const Casillero& c, const Cronograma& cronograma) {
   return rt::Format(std::max(total, 0.0), kParentesis);
 }
 
+// ---- the statements' lines and totals --------------------------------------------------------
+
+// An operand: as read, or by its absolute value added or subtracted.
+enum class Toma : std::uint8_t { Valor, SumaAbs, RestaAbs };
+struct Operando {
+  int casilla;
+  Toma toma = Toma::Valor;
+};
+
+double Suma(const Casillero& c, std::span<const Operando> operandos) {
+  double t = 0;
+  for (const auto& o : operandos) {
+    const double v = c.v(o.casilla);
+    t += o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? std::abs(v) : -std::abs(v);
+  }
+  return t;
+}
+
+bool EnBlanco(const Casillero& c, std::span<const Operando> operandos) {
+  return std::ranges::all_of(operandos, [&c](const Operando& o) { return c.EnBlanco(o.casilla); });
+}
+
+// The boxes a list of operands reads, for the computations' table.
+template <std::size_t N>
+constexpr std::array<int, N> Casillas(const Operando (&operandos)[N]) {
+  std::array<int, N> casillas{};
+  for (std::size_t i = 0; i < N; ++i) casillas[i] = operandos[i].casilla;
+  return casillas;
+}
+
+// A result line of the income statement: its profit box and loss box (none for net sales),
+// every operand by its absolute value; at exactly 0 both sides write the same texts.
+enum class Lado : std::uint8_t { GananciaDesdeCero, GananciaSobreCero };
+struct Resultado {
+  int ganancia, perdida;
+  std::span<const Operando> operandos;
+  Lado lado = Lado::GananciaSobreCero;
+};
+
+constexpr Toma kMas = Toma::SumaAbs;
+constexpr Toma kMenos = Toma::RestaAbs;
+constexpr Operando kOp463[] = {{461, kMas}, {462, kMenos}};
+constexpr Operando kOp466[] = {{463, kMas}, {464, kMenos}};
+constexpr Operando kOp470[] = {{466, kMas}, {467, kMenos}, {468, kMenos}, {469, kMenos}};
+constexpr Operando kOp484[] = {{470, kMas}, {471, kMenos}, {472, kMenos}, {473, kMas}, {475, kMas},
+                               {476, kMas}, {477, kMas},   {478, kMenos}, {480, kMenos}};
+constexpr Operando kOp487[] = {{484, kMas}, {485, kMenos}, {486, kMenos}};
+constexpr Operando kOp492[] = {{487, kMas}, {489, kMenos}, {490, kMenos}};
+
+constexpr Resultado kLineaVentasNetas{463, 0, kOp463, Lado::GananciaDesdeCero};
+constexpr Resultado kLineaBruto{466, 467, kOp466, Lado::GananciaDesdeCero};
+constexpr Resultado kLineaOperativo{470, 471, kOp470, Lado::GananciaDesdeCero};
+constexpr Resultado kLineaAntesDeParticipaciones{484, 485, kOp484};
+constexpr Resultado kLineaAntesDeImpuesto{487, 489, kOp487};
+constexpr Resultado kLineaDelEjercicio{492, 493, kOp492};
+
+void EscribeResultado(Casillero& c, const Resultado& r) {
+  const double t = Suma(c, r.operandos);
+  const bool ganancia = r.lado == Lado::GananciaDesdeCero ? t >= 0 : t > 0;
+  // Net sales have no loss box: a negative difference shows 0.
+  if (!r.perdida) return c.Escribe(r.ganancia, ganancia ? rt::Format(t, kPlano) : "0");
+  if (ganancia) {
+    c.Escribe(r.ganancia, t, kPlano);
+    c.Escribe(r.perdida, "(0)");
+  } else {
+    c.Escribe(r.ganancia, "0");
+    c.Escribe(r.perdida, std::abs(t), kParentesis);
+  }
+}
+
+// A total of the balance sheet: its lines as read, the contra lines subtracted by their
+// absolute value; with the blank rule, all lines blank leave it blank.
+struct Total {
+  int casilla;
+  std::span<const Operando> operandos;
+  const char* patron;
+  bool blanco;
+};
+
+constexpr Operando kOp330[] = {{300}, {301}, {302}, {303, kMenos}, {304}, {305}, {306}, {307}, {308}, {310}, {311},
+                               {313}, {314}, {315}, {316}, {317}, {325}, {327}, {328, kMenos}, {326, kMenos}, {329}};
+constexpr Operando kOp342[] = {{331}, {332}, {333}, {335}, {336}, {337}, {338}, {339}, {340}, {341}};
+constexpr Operando kOp356[] = {{344}, {345}, {346}, {347}, {348}, {349}, {350}, {352}, {353, kMenos}, {354}, {355, kMenos}};
+constexpr Operando kOp358[] = {{342}, {356}};
+
+// Liabilities show a negative total with a minus sign, the other totals in parentheses.
+constexpr Total kTotalActivo{330, kOp330, kConSigno, true};
+constexpr Total kTotalPasivo{342, kOp342, kPlano, true};
+constexpr Total kTotalPatrimonio{356, kOp356, kConSigno, false};
+constexpr Total kTotalPasivoYPatrimonio{358, kOp358, kConSigno, false};
+
+void EscribeTotal(Casillero& c, const Total& t) {
+  if (t.blanco && EnBlanco(c, t.operandos)) return c.Escribe(t.casilla, "");
+  c.Escribe(t.casilla, Suma(c, t.operandos), t.patron);
+}
+
+// ---- the annexes' rows -------------------------------------------------------------------------
+
+// A box that shows the sum of stored box rows `desde` to `hasta`.
+struct SumaDeFilas {
+  int casilla, desde, hasta;
+  const char* patron;
+};
+constexpr SumaDeFilas kAdiciones{103, 520, 546, kPlano};
+constexpr SumaDeFilas kDeducciones{105, 547, 554, kParentesis};
+// The loss balances of 2001 to 2004, and the parts of those losses compensated in 2005.
+constexpr int kSaldosDesde = 881, kSaldosHasta = 884, kCompensadasHasta = 888;
+constexpr const char* kSinSeparadores = "###########0";
+
+// A box that shows the closing balances of a fixed-asset annex's classes 1 to 9.
+struct SumaDeClases {
+  int casilla;
+  const char* anexo;
+  const char* patron;
+};
+constexpr SumaDeClases kActivoFijo{317, "MOV_IME", "######,###,###,##0"};
+constexpr SumaDeClases kDepreciacion{328, "MOVDA_IME", kParentesis};
+
+// The rows' amounts by box; a box of the range has one row at most.
+std::map<int, double> Montos(const std::vector<FilaAnexo>& filas) {
+  std::map<int, double> montos;
+  for (const auto& f : filas) montos[static_cast<int>(rt::Val(f.clave))] = Monto(f.valor);
+  return montos;
+}
+
+double SumaEntre(const std::map<int, double>& montos, int desde, int hasta) {
+  double t = 0;
+  for (const auto& [n, monto] : montos)
+    if (n >= desde && n <= hasta) t += monto;
+  return t;
+}
+
+void EscribeSumaDeFilas(Casillero& c, const SumaDeFilas& s) {
+  const auto filas = c.FilasCasillas(s.desde, s.hasta);
+  if (!filas) return;  // the form has told the user; the box stays as it was
+  c.Escribe(s.casilla, SumaEntre(Montos(*filas), s.desde, s.hasta), s.patron);
+}
+
+// A class outside 1 to 9 is none of the annex's: it counts for nothing.
+void EscribeSumaDeClases(Casillero& c, const SumaDeClases& s) {
+  const auto filas = c.FilasActivos(s.anexo, s.casilla);
+  if (!filas) return;
+  std::map<int, double> clases;
+  for (const auto& f : *filas) {
+    const std::string clase = rt::Trim(f.clave);
+    if (clase.size() == 1 && clase[0] >= '1' && clase[0] <= '9') clases[clase[0] - '0'] = Monto(f.valor);
+  }
+  c.Escribe(s.casilla, SumaEntre(clases, 1, 9), s.patron);
+}
+
 // ---- the computations' table -----------------------------------------------------------------
 
 constexpr int kLee106y107[] = {100, 101, 103, 105};
@@ -212,9 +364,36 @@ constexpr int kEscribe126[] = {126};
 constexpr int kEscribe128[] = {128};
 constexpr int kEscribe130[] = {130};
 constexpr int kEscribe131[] = {131};
+constexpr int kEscribe103105[] = {103, 105};
+constexpr int kEscribe108[] = {108};
+constexpr int kEscribe317[] = {317};
+constexpr int kEscribe328[] = {328};
+constexpr auto kLee330 = Casillas(kOp330);
+constexpr int kEscribe330[] = {330};
+constexpr auto kLee342 = Casillas(kOp342);
+constexpr int kEscribe342[] = {342};
+constexpr auto kLee356 = Casillas(kOp356);
+constexpr int kEscribe356[] = {356};
+constexpr auto kLee358 = Casillas(kOp358);
+constexpr int kEscribe358[] = {358};
+constexpr auto kLee463 = Casillas(kOp463);
+constexpr int kEscribe463[] = {463};
+constexpr auto kLee466 = Casillas(kOp466);
+constexpr int kEscribe466[] = {466, 467};
+constexpr auto kLee470 = Casillas(kOp470);
+constexpr int kEscribe470[] = {470, 471};
+constexpr auto kLee484 = Casillas(kOp484);
+constexpr int kEscribe484[] = {484, 485};
+constexpr auto kLee487 = Casillas(kOp487);
+constexpr int kEscribe487[] = {487, 489, 100, 101};
+constexpr auto kLee492 = Casillas(kOp492);
+constexpr int kEscribe492[] = {492, 493};
 
 constexpr Computo kComputos[] = {
+    // The annexes' sums read their stored rows, no box.
+    {C::Calcular103105, "Calcular103105", {}, kEscribe103105, Calcular103105},
     {C::Calcular106y107, "Calcular106y107", kLee106y107, kEscribe106y107, Calcular106y107},
+    {C::Calcular108, "Calcular108", {}, kEscribe108, Calcular108},
     {C::Calcular110y111, "Calcular110y111", kLee110y111, kEscribe110y111, Calcular110y111},
     {C::Calcular113, "Calcular113", kLee113, kEscribe113, Calcular113},
     // The schedules' sums read the working schedule, no box.
@@ -222,6 +401,18 @@ constexpr Computo kComputos[] = {
     {C::Calcular128, "Calcular128", {}, kEscribe128, CalcularCronograma},
     {C::Calcular130, "Calcular130", {}, kEscribe130, CalcularCronograma},
     {C::Calcular131, "Calcular131", {}, kEscribe131, CalcularCronograma},
+    {C::Calcular317417, "Calcular317417", {}, kEscribe317, Calcular317417},
+    {C::Calcular328428, "Calcular328428", {}, kEscribe328, Calcular328428},
+    {C::Calcular330, "Calcular330", kLee330, kEscribe330, Calcular330},
+    {C::Calcular342, "Calcular342", kLee342, kEscribe342, Calcular342},
+    {C::Calcular356, "Calcular356", kLee356, kEscribe356, Calcular356},
+    {C::Calcular358, "Calcular358", kLee358, kEscribe358, Calcular358},
+    {C::Calcular463, "Calcular463", kLee463, kEscribe463, Calcular463},
+    {C::Calcular466y467, "Calcular466y467", kLee466, kEscribe466, Calcular466y467},
+    {C::Calcular470y471, "Calcular470y471", kLee470, kEscribe470, Calcular470y471},
+    {C::Calcular484y485, "Calcular484y485", kLee484, kEscribe484, Calcular484y485},
+    {C::Calcular487y489, "Calcular487y489", kLee487, kEscribe487, Calcular487y489},
+    {C::Calcular492y493, "Calcular492y493", kLee492, kEscribe492, Calcular492y493},
 };
 
 }  // namespace
@@ -357,6 +548,58 @@ void Calcular113(Casillero& c, int) {
 void CalcularCronograma(Casillero& c, int casilla) {
   const auto* cronograma = std::ranges::find(kCronogramas, casilla, &Cronograma::casilla);
   if (cronograma != std::end(kCronogramas)) c.Escribe(casilla, SumaCronograma(c, *cronograma));
+}
+
+
+// ---- the income statement, the balance sheet and the annexes ----------------------------------
+
+void Calcular463(Casillero& c, int) { EscribeResultado(c, kLineaVentasNetas); }
+void Calcular466y467(Casillero& c, int) { EscribeResultado(c, kLineaBruto); }
+void Calcular470y471(Casillero& c, int) { EscribeResultado(c, kLineaOperativo); }
+void Calcular484y485(Casillero& c, int) { EscribeResultado(c, kLineaAntesDeParticipaciones); }
+// The result before tax is where the tax's determination starts: boxes 100 and 101 take it.
+void Calcular487y489(Casillero& c, int) {
+  EscribeResultado(c, kLineaAntesDeImpuesto);
+  c.Escribe(100, c.Lee(487));
+  c.Escribe(101, c.Lee(489));
+}
+void Calcular492y493(Casillero& c, int) { EscribeResultado(c, kLineaDelEjercicio); }
+
+void Calcular330(Casillero& c, int) { EscribeTotal(c, kTotalActivo); }
+void Calcular342(Casillero& c, int) { EscribeTotal(c, kTotalPasivo); }
+void Calcular356(Casillero& c, int) { EscribeTotal(c, kTotalPatrimonio); }
+void Calcular358(Casillero& c, int) { EscribeTotal(c, kTotalPasivoYPatrimonio); }
+
+void Calcular103105(Casillero& c, int casilla) {
+  if (casilla == kAdiciones.casilla) EscribeSumaDeFilas(c, kAdiciones);
+  if (casilla == kDeducciones.casilla) EscribeSumaDeFilas(c, kDeducciones);
+}
+
+// The compensation of box 108 and the loss balances behind box 111. The flags and fields are
+// set before box 108 is written: its own handling runs this again and box 111 with them.
+void Calcular108(Casillero& c, int casilla) {
+  c.SaldosPendientes(false, false, false);
+  if (casilla != 108) return;
+  const auto filas = c.FilasCasillas(kSaldosDesde, kCompensadasHasta);
+  if (!filas) return;
+  const auto montos = Montos(*filas);
+  c.EscribeCampo("TxtCasilla884", "0");
+  if (const auto it = montos.find(kSaldosHasta); it != montos.end())
+    c.EscribeCampo("TxtCasilla884", rt::Format(it->second, kSinSeparadores));
+  const auto conSaldo = [&montos](int n) {
+    const auto it = montos.find(n);
+    return it != montos.end() && it->second != 0;
+  };
+  c.SaldosPendientes(conSaldo(881), conSaldo(882), conSaldo(883));
+  c.Escribe(108, SumaEntre(montos, kSaldosHasta + 1, kCompensadasHasta), kParentesis);
+  c.EscribeCampo("TxtTotalSaldo", rt::Format(SumaEntre(montos, kSaldosDesde, kSaldosHasta), kSinSeparadores));
+}
+
+void Calcular317417(Casillero& c, int casilla) {
+  if (casilla == kActivoFijo.casilla) EscribeSumaDeClases(c, kActivoFijo);
+}
+void Calcular328428(Casillero& c, int casilla) {
+  if (casilla == kDepreciacion.casilla) EscribeSumaDeClases(c, kDepreciacion);
 }
 
 }  // namespace zev::declaration

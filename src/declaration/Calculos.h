@@ -88,6 +88,24 @@ void Propaga(Casillero& casillas, int casilla);
 void Calcular106y107(Casillero& c, int = 0);
 void Calcular110y111(Casillero& c, int = 0);
 void Calcular113(Casillero& c, int = 0);
+// The income statement's results; 487 and 489 go on into boxes 100 and 101.
+void Calcular463(Casillero& c, int = 0);
+void Calcular466y467(Casillero& c, int = 0);
+void Calcular470y471(Casillero& c, int = 0);
+void Calcular484y485(Casillero& c, int = 0);
+void Calcular487y489(Casillero& c, int = 0);
+void Calcular492y493(Casillero& c, int = 0);
+// The balance sheet's totals.
+void Calcular330(Casillero& c, int = 0);
+void Calcular342(Casillero& c, int = 0);
+void Calcular356(Casillero& c, int = 0);
+void Calcular358(Casillero& c, int = 0);
+// The sums of the annexes' stored rows: box 103 or 105 as `casilla` says; box 108 with the
+// loss balances; boxes 317 and 328 from the fixed-asset annexes.
+void Calcular103105(Casillero& c, int casilla);
+void Calcular108(Casillero& c, int casilla);
+void Calcular317417(Casillero& c, int casilla);
+void Calcular328428(Casillero& c, int casilla);
 // Boxes 126, 128, 130 and 131: the sum of the box's monthly schedule.
 void CalcularCronograma(Casillero& c, int casilla);
 

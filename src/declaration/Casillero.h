@@ -3,6 +3,7 @@
 // boxes that hold amounts, the option answers and the working monthly schedule. The form
 // implements it over its controls; the tests fake it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ using family::kPlano;
 using family::Monto;
 
 struct Paso;
+
+// A stored row of an annex: its key (a box number, an asset class) and its value, as stored.
+struct FilaAnexo {
+  std::string clave, valor;
+};
 
 // One row of the working monthly schedule.
 struct FilaActa {
@@ -50,6 +56,15 @@ class Casillero {
   virtual std::string Periodo() const = 0;
   // The working schedule's rows of assistance type `tipo`, in the table's order.
   virtual std::vector<FilaActa> Acta(std::string_view tipo) const = 0;
+
+  // The stored box rows `desde` to `hasta` of the declaration (of the sent copy shown); none
+  // when they cannot be read, which the form has told the user.
+  virtual std::optional<std::vector<FilaAnexo>> FilasCasillas(int desde, int hasta) const = 0;
+  // The asset classes of a fixed-asset annex ("MOV_IME", "MOVDA_IME") for box `casilla`.
+  virtual std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const = 0;
+  virtual void EscribeCampo(std::string_view nombre, const std::string& texto) = 0;
+  // Which of the losses of 2001 to 2003 still carry a balance (the carry-forward question reads it).
+  virtual void SaldosPendientes(bool s881, bool s882, bool s883) = 0;
 
   // A rule of a single box (a question, a check, a display) in the handling of `casilla`:
   // the form's own; boxes without a form apply none.

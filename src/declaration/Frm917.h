@@ -235,6 +235,12 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void TasaRenta(const std::string& tasa) override;
   std::string Periodo() const override;
   std::vector<FilaActa> Acta(std::string_view tipo) const override;
+  std::optional<std::vector<FilaAnexo>> FilasCasillas(int desde, int hasta) const override;
+  std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const override;
+  void EscribeCampo(std::string_view nombre, const std::string& texto) override;
+  void SaldosPendientes(bool s881, bool s882, bool s883) override;
+  // The annex rows a query reads, as (key, value); none when the query fails, told the user.
+  std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
 
   // ---- typing in the boxes (Frm917Entrada.cpp) ----
   void TxtValor_GotFocus(int casilla);

@@ -6,7 +6,9 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"
+#include "runtime/Errors.h"
 #include "runtime/Text.h"
+#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
 
@@ -53,6 +55,46 @@ std::vector<FilaActa> Frm917::Acta(std::string_view tipo) const {
     filas.push_back({fila["per_pag"].Text(), fila["saluti"].Text(), fila["compen"].Text(), fila["otrcre"].Text(),
                      fila["pago_r"].Text()});
   return filas;
+}
+
+// ---- the annexes' stored rows, of the copy shown -------------------------------------------
+
+std::optional<std::vector<FilaAnexo>> Frm917::LeeAnexo(const std::string& sql, const db::Params& params) const {
+  try {
+    std::vector<FilaAnexo> filas;
+    for (const auto& fila : ctx_.dbDatos.Query(sql, params)) filas.push_back({fila[0].Text(), fila[1].Text()});
+    return filas;
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<FilaAnexo>> Frm917::FilasCasillas(int desde, int hasta) const {
+  const auto clave = Clave(rt::Trim(sRuc));
+  auto params = clave.Valores();
+  params.emplace_back(desde);
+  params.emplace_back(hasta);
+  return LeeAnexo("SELECT casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() +
+                      " AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ?",
+                  params);
+}
+
+std::optional<std::vector<FilaAnexo>> Frm917::FilasActivos(std::string_view anexo, int casilla) const {
+  const auto clave = Clave(rt::Trim(sRuc));
+  auto params = clave.Valores();
+  params.emplace_back(std::to_string(casilla));
+  return LeeAnexo("SELECT ClaseAct, SaldoFin FROM " + clave.Tabla("F917" + std::string(anexo)) + " WHERE " +
+                      clave.Condicion() + " AND CASILLA = ?",
+                  params);
+}
+
+void Frm917::EscribeCampo(std::string_view nombre, const std::string& texto) { Texto(nombre).SetText(texto); }
+
+void Frm917::SaldosPendientes(bool s881, bool s882, bool s883) {
+  bSaldo881 = s881;
+  bSaldo882 = s882;
+  bSaldo883 = s883;
 }
 
 }  // namespace zev::declaration

@@ -249,17 +249,41 @@ TEST(CalculosTest, EachComputationWritesOnlyTheBoxesItDeclares) {
 // Where the trigger table departs from "a computation runs when a box it reads changes".
 struct Diferencia {
   const char* computo;
-  std::set<int> demas;  // boxes that start it without being read by it
+  std::set<int> demas;       // boxes that start it without being read by it
+  std::set<int> sinDisparo;  // boxes it reads whose change does not start it
   const char* porque;
 };
 
+std::set<int> Rango(std::initializer_list<std::pair<int, int>> tramos) {
+  std::set<int> out;
+  for (const auto& [desde, hasta] : tramos)
+    for (int n = desde; n <= hasta; ++n) out.insert(n);
+  return out;
+}
+const std::set<int> kResultado = {100, 101, 103, 105};
+const std::set<int> kActivo = Rango({{300, 308}, {310, 311}, {313, 317}, {325, 329}});
+const std::set<int> kPasivo = Rango({{331, 333}, {335, 341}});
+const std::set<int> kPatrimonio = Rango({{344, 350}, {352, 355}});
+std::set<int> Union(std::set<int> a, const std::set<int>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
 const Diferencia kDiferencias[] = {
-    {"Calcular110y111", {100, 101, 103, 105},
+    {"Calcular110y111", kResultado, {},
      "run once more at the end of the result row, after the boxes it reads were recomputed"},
-    {"Calcular126", {126}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
-    {"Calcular128", {128}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
-    {"Calcular130", {130}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
-    {"Calcular131", {131}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
+    {"Calcular126", {126}, {}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
+    {"Calcular128", {128}, {}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
+    {"Calcular130", {130}, {}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
+    {"Calcular131", {131}, {}, "reads the working schedule: a change of its own box puts the schedule's sum back"},
+    {"Calcular103105", kResultado, {}, "reads the annex rows: the result row puts their sums back"},
+    {"Calcular108", Union(kResultado, {106, 107, 108, 150}), {},
+     "reads the annex rows: the result row and the income rows put their sum back"},
+    {"Calcular317417", kActivo, {}, "reads the asset annex: every asset line puts its total back"},
+    {"Calcular328428", kActivo, {}, "reads the depreciation annex: every asset line puts its total back"},
+    {"Calcular356", kPasivo, {}, "runs after the liabilities' total, for the grand total after it"},
+    {"Calcular358", Union(kPasivo, kPatrimonio), {342, 356},
+     "runs after the totals it adds, from their lines: a write of 342 or 356 starts nothing"},
 };
 
 TEST(CalculosTest, TheTriggerTableStartsEachComputationFromTheBoxesItReads) {
@@ -277,8 +301,9 @@ TEST(CalculosTest, TheTriggerTableStartsEachComputationFromTheBoxesItReads) {
     const auto* d = std::ranges::find_if(kDiferencias, [&](const Diferencia& x) {
       return std::string_view(x.computo) == computo.nombre;
     });
-    EXPECT_EQ(demas, d == std::end(kDiferencias) ? std::set<int>{} : d->demas);
-    EXPECT_TRUE(faltan.empty()) << "a box it reads starts nothing: " << *faltan.begin();
+    const bool hay = d != std::end(kDiferencias);
+    EXPECT_EQ(demas, hay ? d->demas : std::set<int>{});
+    EXPECT_EQ(faltan, hay ? d->sinDisparo : std::set<int>{});
   }
 }
 
@@ -287,6 +312,120 @@ TEST(CalculosTest, ABoxBelongsToOneRowOfTheTriggerTable) {
   EXPECT_EQ(std::ranges::adjacent_find(casillas), casillas.end());
   EXPECT_TRUE(PasosDe(111).empty());
   EXPECT_TRUE(PasosDe(146).empty());
+}
+
+// ---- the statements ----------------------------------------------------------------------------
+
+// Amounts typed one after another, each running its chain, as the user types them.
+CasilleroFalso Tecleado(const std::vector<std::pair<int, std::string>>& tecleo) {
+  CasilleroFalso c;
+  for (const auto& [n, texto] : tecleo) c.Escribe(n, texto);
+  return c;
+}
+
+TEST(CalculosTest, TheIncomeStatementRunsDownToTheIncomeTax) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> tecleo;
+    Cajas esperado;
+  };
+  const Caso casos[] = {
+      {"a profit",
+       {{461, "100,000"}, {462, "5,000"}, {464, "60,000"}, {468, "10,000"}, {469, "5,000"}, {472, "2,000"},
+        {473, "1,000"}, {486, "1,900"}},
+       {{463, "95,000"}, {466, "35,000"}, {467, "(0)"}, {470, "20,000"}, {471, "(0)"}, {484, "19,000"},
+        {485, "(0)"}, {487, "17,100"}, {100, "17,100"}, {489, "(0)"}, {101, "(0)"}, {492, "17,100"},
+        {493, "(0)"}, {110, "17,100"}, {113, "5,130"}}},
+      {"the tax of the year lowers the result only",
+       {{461, "100,000"}, {462, "5,000"}, {464, "60,000"}, {468, "10,000"}, {469, "5,000"}, {472, "2,000"},
+        {473, "1,000"}, {486, "1,900"}, {490, "5,130"}},
+       {{492, "11,970"}, {493, "(0)"}, {100, "17,100"}}},
+      {"a loss",
+       {{461, "1,000"}, {464, "1,500"}, {468, "200"}},
+       {{466, "0"}, {467, "(500)"}, {470, "0"}, {471, "(700)"}, {484, "0"}, {485, "(700)"}, {487, "0"},
+        {489, "(700)"}, {100, "0"}, {101, "(700)"}, {492, "0"}, {493, "(700)"}, {106, "0"}, {107, "(700)"},
+        {110, "0"}, {111, "(700)"}, {113, "0"}}},
+      {"a result of exactly nothing", {{461, "800"}, {480, "800"}}, {{470, "800"}, {484, "0"}, {485, "(0)"}}},
+      {"discounts above the sales", {{461, "100"}, {462, "150"}}, {{463, "0"}, {466, "0"}, {467, "(0)"}}},
+      {"a digit typed and erased", {{461, "5"}, {461, ""}},
+       {{463, "0"}, {466, "0"}, {467, "(0)"}, {470, "0"}, {471, "(0)"}, {100, "0"}, {101, "(0)"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Espera(Tecleado(caso.tecleo), caso.esperado);
+  }
+}
+
+TEST(CalculosTest, ALossLineCountsByItsAbsoluteValue) {
+  auto c = Con({{467, "(500)"}});
+  Calcular470y471(c);
+  Espera(c, {{470, "0"}, {471, "(500)"}});
+}
+
+TEST(CalculosTest, TheBalanceSheetTotals) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> tecleo;
+    Cajas esperado;
+  };
+  const Caso casos[] = {
+      {"contra lines subtract their absolute value", {{300, "1,000"}, {303, "(200)"}, {326, "100"}},
+       {{317, "0"}, {328, "(0)"}, {330, "700"}}},
+      {"contra lines above the rest", {{300, "100"}, {326, "500"}}, {{330, "(400)"}}},
+      {"a bracketed line lowers the total", {{300, "100"}, {301, "(50)"}}, {{330, "50"}}},
+      {"every asset line erased", {{300, "5"}, {300, ""}}, {{330, "0"}}},
+      {"liabilities", {{331, "500"}, {335, "800"}}, {{342, "1,300"}, {356, "0"}, {358, "1,300"}}},
+      {"liabilities and equity", {{331, "500"}, {335, "800"}, {344, "1,000"}, {355, "1,500"}},
+       {{356, "(500)"}, {358, "800"}}},
+      {"negative liabilities keep their minus", {{331, "-300"}}, {{342, "-300"}, {358, "(300)"}}},
+      {"equity alone", {{352, "800"}, {355, "(1,000)"}}, {{342, ""}, {356, "(200)"}, {358, "(200)"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Espera(Tecleado(caso.tecleo), caso.esperado);
+  }
+  // Blank lines leave the assets and the liabilities blank; equity and the grand total show 0.
+  auto c = Con({});
+  for (auto* calcula : {Calcular330, Calcular342, Calcular356, Calcular358}) calcula(c, 0);
+  Espera(c, {{330, ""}, {342, ""}, {356, "0"}, {358, "0"}});
+}
+
+// ---- the annexes' rows -------------------------------------------------------------------------
+
+TEST(CalculosTest, TheAnnexRowsMakeTheirBoxes) {
+  CasilleroFalso sinFilas;
+  sinFilas.Escribe(100, "1");
+  Espera(sinFilas, {{103, "0"}, {105, "(0)"}, {108, "(0)"}});
+  EXPECT_EQ(sinFilas.campos["TxtTotalSaldo"], "0");
+  EXPECT_EQ(sinFilas.campos["TxtCasilla884"], "0");
+  EXPECT_EQ(sinFilas.saldos, (std::vector<bool>{false, false, false}));
+
+  CasilleroFalso c;
+  c.filasCasillas = {{520, "1000"}, {546, "250"}, {547, "300"}, {555, "9"}, {881, "5000"},
+                     {882, "0"},    {884, "2000"}, {885, "1500"}};
+  c.Escribe(100, "5,000");
+  Espera(c, {{103, "1,250"}, {105, "(300)"}, {106, "5,950"}, {108, "(1,500)"}, {110, "4,450"}, {111, "(5,500)"},
+             {113, "1,335"}});
+  EXPECT_EQ(c.campos["TxtTotalSaldo"], "7000");
+  EXPECT_EQ(c.campos["TxtCasilla884"], "2000");
+  EXPECT_EQ(c.saldos, (std::vector<bool>{true, false, false}));
+}
+
+TEST(CalculosTest, TheFixedAssetAnnexesMakeBoxes317And328) {
+  CasilleroFalso c;
+  c.activos["MOV_IME 317"] = {{"1", "100"}, {"3", "200"}, {"9", "300"}, {"10", "999"}, {"0", "999"}};
+  c.activos["MOVDA_IME 328"] = {{"1", "50"}, {"2", "70"}};
+  c.Escribe(300, "1,000");
+  Espera(c, {{317, "600"}, {328, "(120)"}, {330, "1,480"}});
+}
+
+TEST(CalculosTest, UnreadableAnnexesLeaveTheirBoxesAsTheyWere) {
+  auto c = Con({{103, "1,000"}, {108, "(500)"}, {317, "40"}});
+  c.anexosIlegibles = true;
+  Calcular103105(c, 103);
+  Calcular108(c, 108);
+  Calcular317417(c, 317);
+  Espera(c, {{103, "1,000"}, {108, "(500)"}, {317, "40"}});
 }
 
 }  // namespace

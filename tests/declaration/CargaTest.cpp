@@ -112,7 +112,7 @@ TEST_F(CargaTest, StoredBoxesComeBackInTheirControlsAndFormats) {
     const char* visto;
   };
   const Caso casos[] = {
-      {"101", "-500", "TxtValor", 101, "(500)"},         // shown in parentheses, whatever the sign
+      {"123", "-500", "TxtValor", 123, "(500)"},         // shown in parentheses, whatever the sign
       {"129", "500", "TxtValor", 129, "(500)"},
       {"462", "abc", "TxtValor", 462, "(0)"},
       {"113", "12345", "TxtValor", 113, "12,345"},  // kept: a stability agreement leaves it typed
@@ -317,7 +317,9 @@ TEST_F(CargaTest, WithoutBoxRowsThePlainBoxesEmptyAndANullBankLeavesTheBankAsItW
       if (n != 212 && n != 353 && n != 355) Caja(f, n).SetText("999");
   };
   Abre([&](Frm917& f) {
-    for (int n : {100, 201, 300, 876, 877}) EXPECT_EQ(Caja(f, n).Text(), "") << n;
+    for (int n : {201, 300, 876, 877}) EXPECT_EQ(Caja(f, n).Text(), "") << n;
+    // Emptied, the income statement's lines still give a result before tax: none.
+    EXPECT_EQ(Caja(f, 100).Text(), "0");
     EXPECT_EQ(Pago(f).CodBanco(), "XX");
     EXPECT_EQ(Pago(f).NumCheque(), "5566");
     EXPECT_EQ(Pago(f).TipoPago(), "X");

@@ -24,6 +24,10 @@ class CasilleroFalso : public Casillero {
   std::map<std::string, std::string, std::less<>> codigos;
   std::set<std::pair<std::string, int>, std::less<>> pestanasVisibles;
   std::vector<std::pair<std::string, FilaActa>> acta;  // tipo_asist and row, in table order
+  std::map<int, std::string> filasCasillas;            // stored box rows
+  std::map<std::string, std::vector<FilaAnexo>, std::less<>> activos;  // by annex and box: "MOV_IME 317"
+  bool anexosIlegibles = false;
+  std::vector<bool> saldos = {false, false, false};
   bool historico = false;
   bool propaga = true;
   std::string tasa = "sin calcular";
@@ -69,6 +73,21 @@ class CasilleroFalso : public Casillero {
       if (t == tipo) filas.push_back(fila);
     return filas;
   }
+
+  std::optional<std::vector<FilaAnexo>> FilasCasillas(int desde, int hasta) const override {
+    if (anexosIlegibles) return std::nullopt;
+    std::vector<FilaAnexo> filas;
+    for (const auto& [n, valor] : filasCasillas)
+      if (n >= desde && n <= hasta) filas.push_back({std::to_string(n), valor});
+    return filas;
+  }
+  std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const override {
+    if (anexosIlegibles) return std::nullopt;
+    const auto it = activos.find(std::string(anexo) + " " + std::to_string(casilla));
+    return it == activos.end() ? std::vector<FilaAnexo>{} : it->second;
+  }
+  void EscribeCampo(std::string_view nombre, const std::string& texto) override { campos[std::string(nombre)] = texto; }
+  void SaldosPendientes(bool s881, bool s882, bool s883) override { saldos = {s881, s882, s883}; }
 
   // The texts written into `casilla`, in order.
   std::vector<std::string> EscriturasDe(int casilla) const {

@@ -343,18 +343,17 @@ TEST_F(Frm917Test, IncomeTaxByRegime) {
   }
 }
 
+// The loss balances and their compensation come from the box rows the box-108 assistant stored.
 TEST_F(Frm917Test, LossBalanceCarriedForward) {
-  struct Caso {
-    std::vector<std::pair<int, const char*>> casillas;
-    const char* saldo111;
-  };
-  for (const auto& c : {Caso{{{100, "1,000"}, {108, "(1,000)"}}, "(2,000)"}}) {
-    AbreNueva([&](Frm917& f) {
-      f.Get<forms::TextBox>("TxtTotalSaldo").SetText("3,000");
-      for (const auto& [n, texto] : c.casillas) Caja(f, n).SetText(texto);
-      EXPECT_EQ(Caja(f, 111).Text(), c.saldo111);
-    });
-  }
+  Casilla(kAlfa, "881", "3000");
+  Casilla(kAlfa, "885", "1000");
+  AbreNueva([&](Frm917& f) {
+    forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+    Caja(f, 100).SetText("1,000");
+    EXPECT_EQ(Caja(f, 108).Text(), "(1,000)");
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalSaldo").Text(), "3000");
+    EXPECT_EQ(Caja(f, 111).Text(), "(2,000)");
+  });
 }
 
 TEST_F(Frm917Test, MonthlySchedulesSumIntoTheirBoxes) {
