@@ -485,5 +485,91 @@ TEST_F(Frm917Test, ZoneAndRepresentativeDocumentTypeSetTheirBoxes) {
   });
 }
 
+// ---- the annexes' sums -------------------------------------------------------------------------
+
+class AnexosTest : public Frm917Test {
+ protected:
+  // A fixed-asset class of a declaration (a sent copy's with `correl`).
+  void Clase(const std::string& ruc, const char* tabla, const char* casilla, const char* clase, const char* saldo,
+             const std::string& correl = "") {
+    std::string columnas = "tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, SaldoFin, cnumero";
+    db::Params valores{6, ruc, "2005", "0917", 0, casilla, clase, saldo, "0"};
+    if (!correl.empty()) {
+      columnas += ", correl";
+      valores.emplace_back(correl);
+    }
+    std::string marcas = "?";
+    for (std::size_t i = 1; i < valores.size(); ++i) marcas += ", ?";
+    ctx.dbDatos.Execute(std::string("INSERT INTO ") + (correl.empty() ? "" : "H") + tabla + " (" + columnas +
+                            ") VALUES (" + marcas + ")",
+                        valores);
+  }
+  void Enviada(const std::string& correl, const std::vector<std::pair<std::string, std::string>>& filas) {
+    ctx.dbDatos.Execute(
+        "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
+        " VALUES (6, ?, '2005', '0917', ?, 1, ?, 'CTRL01', '0')",
+        {kAlfa, correl, rt::DateTime::Serial(2006, 3, 1)});
+    for (const auto& [casilla, valor] : filas)
+      ctx.dbDatos.Execute(
+          "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
+          " VALUES (6, ?, '2005', '0917', ?, ?, ?)",
+          {kAlfa, correl, casilla, valor});
+  }
+};
+
+// Only the rows of the declaration shown count: not another taxpayer's, not another copy's.
+TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
+  Casilla(kAlfa, "520", "1000");
+  Casilla(kBeta, "520", "7777");
+  Clase(kAlfa, "F917MOV_IME", "317", "1", "100");
+  Clase(kBeta, "F917MOV_IME", "317", "1", "900");
+  Clase(kAlfa, "F917MOV_IME", "317", "2", "40", "001");
+  Enviada("001", {{"100", "1000"}, {"300", "500"}, {"520", "300"}});
+  Enviada("002", {{"520", "5555"}});
+  Clase(kAlfa, "F917MOV_IME", "317", "2", "66", "002");
+  AbreNueva([&](Frm917& f) {
+    forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+    Caja(f, 100).SetText("1");
+    Caja(f, 300).SetText("1,000");
+    EXPECT_EQ(Caja(f, 103).Text(), "1,000");
+    EXPECT_EQ(Caja(f, 317).Text(), "100");
+    EXPECT_EQ(Caja(f, 330).Text(), "1,100");
+  });
+  Abre(1, {kAlfa, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
+    EXPECT_EQ(Caja(f, 103).Text(), "300");
+    EXPECT_EQ(Caja(f, 317).Text(), "40");
+  });
+}
+
+// The carry-forward question shows for a loss that no balance of 2003 carries.
+TEST_F(AnexosTest, ALossOffersTheCarryForwardSystemUnlessA2003BalanceRemains) {
+  for (const bool saldo2003 : {false, true}) {
+    SCOPED_TRACE(saldo2003);
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    if (saldo2003) Casilla(kAlfa, "883", "500");
+    AbreNueva([&](Frm917& f) {
+      forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+      Caja(f, 464).SetText("800");
+      EXPECT_EQ(Caja(f, 107).Text(), "(800)");
+      EXPECT_EQ(f.Get<forms::Frame>("FrameArrastre2005").Visible(), !saldo2003);
+    });
+  }
+}
+
+// A stored declaration comes back with its chain run but unchanged for the user.
+TEST_F(AnexosTest, AStoredChainLeavesTheDeclarationUnchanged) {
+  Cabecera(kAlfa);
+  for (const auto& [casilla, valor] : std::vector<std::pair<const char*, const char*>>{
+           {"461", "1000"}, {"463", "1000"}, {"466", "1000"}, {"467", "0"}, {"470", "1000"}, {"471", "0"},
+           {"484", "1000"}, {"485", "0"}, {"487", "1000"}, {"489", "0"}, {"492", "1000"}, {"493", "0"},
+           {"100", "1000"}, {"101", "0"}, {"106", "1000"}, {"107", "0"}, {"110", "1000"}, {"113", "300"}})
+    Casilla(kAlfa, casilla, valor);
+  Abre(1, {kAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
+    EXPECT_FALSE(f.AlgunCambio);
+    EXPECT_EQ(Caja(f, 100).Text(), "1,000");
+    EXPECT_EQ(Caja(f, 113).Text(), "300");
+  });
+}
+
 }  // namespace
 }  // namespace zev::declaration
