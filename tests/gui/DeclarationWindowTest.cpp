@@ -610,5 +610,54 @@ TEST_F(DeclarationWindowShot, TheHydrocarbonSheetsShowTheirTotal) {
   Sale(*running);
 }
 
+// The income statement typed with real keys: every result line follows in the same keystrokes.
+TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QImage estado;
+  std::map<int, std::string> shown;
+  std::vector<std::string> missing;
+  AnswerBoxes boxes;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
+    QApplication::processEvents();
+    QWidget* window = renderer.Window();
+    for (const auto& [box, digits] : {std::pair{461, QString("1000")}, {464, QString("1500")}, {468, QString("200")}}) {
+      const QString name = QString("TxtValor(%1)").arg(box);
+      QAccessibleInterface* a = FindAccessible(QAccessible::queryAccessibleInterface(window), name);
+      auto* widget = a ? qobject_cast<QWidget*>(a->object()) : nullptr;
+      if (!widget) {
+        missing.push_back(name.toStdString());
+        continue;
+      }
+      sent::Click(widget, QPoint(5, widget->height() / 2));
+      QApplication::processEvents();
+      for (QChar ch : digits) {
+        sent::Key(widget, ch.unicode(), QString(ch));
+        QApplication::processEvents();
+      }
+      sent::Key(widget, Qt::Key_Return, "\r");
+      QApplication::processEvents();
+    }
+    for (int box = 461; box <= 493; ++box)
+      if (const auto* c = form->Find("TxtValor", box)) shown[box] = dynamic_cast<const forms::TextBox&>(*c).Text();
+    estado = renderer.Window()->grab().toImage();
+  }));
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  const std::map<int, std::string> expected = {
+      {461, "1,000"}, {463, "1,000"}, {464, "(1,500)"}, {466, "0"}, {467, "(500)"}, {468, "(200)"},
+      {470, "0"},     {471, "(700)"}, {484, "0"},     {485, "(700)"}, {487, "0"}, {489, "(700)"},
+      {492, "0"},     {493, "(700)"}};
+  for (const auto& [box, text] : expected) EXPECT_EQ(shown[box], text) << box;
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  Guarda(estado, "declaration-income-statement.png");
+  Sale(*running);
+}
+
 }  // namespace
 }  // namespace zev::gui

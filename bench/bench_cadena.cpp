@@ -1,0 +1,106 @@
+// The recomputation chain on a declaration form built headless, as the tests build it, over a
+// stored declaration with annex, fixed-asset and schedule rows: a new amount in box 461 runs
+// the income statement down to the income tax; a new text in box 201 starts nothing. Prints
+// the ratio of the two and, above it, the time of one chain.
+#include <benchmark/benchmark.h>
+
+#include "Ratio.h"
+
+#include <memory>
+#include <string>
+
+#include "declaration/Frm917.h"
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/ScriptedDesktop.h"
+#include "runtime/Dates.h"
+#include "shell/Context.h"
+#include "support/InstallerTesting.h"
+
+namespace {
+
+using namespace zev;
+
+constexpr const char* kRuc = "20500000008";
+
+struct Declaracion {
+  forms::ScriptedDesktop desktop;
+  rt::FixedClock clock{rt::DateTime::Serial(2006, 3, 15)};
+  shell::Context ctx{desktop, clock};
+  std::unique_ptr<declaration::Frm917> form;
+
+  Declaracion() {
+    auto& installed = installer::testing::InstalledFamily::Get();
+    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
+    ctx.sPeriodoDecl = "2005";
+    ctx.sFormularioDecl = "0917";
+    ctx.sSysUser = "CONTADOR";
+    Guarda();
+    form = std::make_unique<declaration::Frm917>(ctx);
+    form->iAccion = 1;
+    form->sRuc = kRuc;
+    form->sRazon = "ALFA S.A.";
+    form->Load();
+  }
+  ~Declaracion() {
+    form.reset();
+    for (const char* tabla : {"CAB", "DET", "ACTA", "F917MOV_IME", "F917MOVDA_IME", "CONT"})
+      ctx.dbDatos.Execute(std::string("DELETE FROM ") + tabla);
+  }
+
+  void Guarda() {
+    auto& db = ctx.dbDatos;
+    db.Execute("INSERT INTO CONT VALUES (6, ?, 1, 'ALFA S.A.', 'CONTADOR')", {kRuc});
+    db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+               "VALUES (6, ?, '2005', '0917', 1, '0')",
+               {kRuc});
+    const auto casilla = [&](int n, const std::string& valor) {
+      db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+                 " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+                 {kRuc, std::to_string(n), valor});
+    };
+    for (int n = 520; n <= 554; ++n) casilla(n, std::to_string(n));
+    for (int n = 881; n <= 888; ++n) casilla(n, "1000");
+    for (int n : {462, 464, 468, 469, 472, 473, 486}) casilla(n, "1000");
+    for (int mes = 1; mes <= 12; ++mes)
+      db.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti, compen,"
+                 " otrcre, pago_r, factor, cNumero) VALUES (6, ?, '2005', '0917', ?, '4', '100', ' ', ' ', ' ', 0,"
+                 " '000000')",
+                 {kRuc, "2005" + std::string(mes < 10 ? "0" : "") + std::to_string(mes)});
+    for (const char* tabla : {"F917MOV_IME", "F917MOVDA_IME"})
+      for (int clase = 1; clase <= 9; ++clase)
+        db.Execute(std::string("INSERT INTO ") + tabla +
+                       " (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, SaldoFin, cnumero)"
+                       " VALUES (6, ?, '2005', '0917', 0, ?, ?, '500', '0')",
+                   {kRuc, std::string(tabla) == "F917MOV_IME" ? "317" : "328", std::to_string(clase)});
+  }
+};
+
+Declaracion& Una() {
+  static Declaracion declaracion;
+  return declaracion;
+}
+
+// Each write a real change: two amounts in turn.
+void Escribe(benchmark::State& state, int casilla, const char* a, const char* b) {
+  auto& caja = Una().form->Get<forms::TextBox>("TxtValor", casilla);
+  bool par = false;
+  for (auto _ : state) {
+    caja.SetText(par ? a : b);
+    par = !par;
+  }
+}
+
+void BM_Cadena461(benchmark::State& state) { Escribe(state, 461, "100,000", "100,001"); }
+void BM_SinCadena201(benchmark::State& state) { Escribe(state, 201, "OTRO A", "OTRO B"); }
+
+BENCHMARK(BM_Cadena461);
+BENCHMARK(BM_SinCadena201);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zev::bench::RunWithRatio(
+      argc, argv,
+      zev::bench::RatioReporter("BM_Cadena461", "BM_SinCadena201", "chain of box 461 / write of box 201"));
+}
