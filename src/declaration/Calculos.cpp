@@ -60,6 +60,9 @@ constexpr Tramo kSaldos[] = {{138, 139}, {505, 505}};
 constexpr Paso kPasosSaldos[] = {{C::Calcular146}};
 constexpr Tramo kUsoSaldo[] = {{140, 141}, {144, 145}};
 constexpr Paso kPasosUsoSaldo[] = {{C::ReglaCasillasSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
+// Box 506 runs the balances as box 504 does after it: a credit with refund changes them.
+constexpr Tramo k506[] = {{506, 506}};
+constexpr Paso kPasos506[] = {{C::ReglaCasillasSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
 constexpr Tramo k504[] = {{504, 504}};
 constexpr Paso kPasos504[] = {{C::Calcular506}, {C::ReglaCasillasSaldo}, {C::Calcular505_138y139}, {C::Calcular146}};
 constexpr Tramo k155[] = {{155, 155}};
@@ -134,6 +137,7 @@ constexpr Disparo kDisparos[] = {
     {kSaldos, kPasosSaldos},
     {kUsoSaldo, kPasosUsoSaldo},
     {k504, kPasos504},
+    {k506, kPasos506},
     {k155, kPasos155},
     {k156, kPasos156},
     {k157, kPasos157},
@@ -209,13 +213,14 @@ enum class Toma : std::uint8_t { Valor, SumaAbs, RestaAbs };
 struct Operando {
   int casilla;
   Toma toma = Toma::Valor;
+  double factor = 1;
 };
 
 double Suma(const Casillero& c, std::span<const Operando> operandos) {
   double t = 0;
   for (const auto& o : operandos) {
     const double v = c.v(o.casilla);
-    t += o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? std::abs(v) : -std::abs(v);
+    t += o.factor * (o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? std::abs(v) : -std::abs(v));
   }
   return t;
 }
@@ -279,6 +284,7 @@ struct Total {
   std::span<const Operando> operandos;
   const char* patron;
   bool blanco;
+  bool sinNegativo = false;  // a negative total counts 0
 };
 
 constexpr Operando kOp330[] = {{300}, {301}, {302}, {303, kMenos}, {304}, {305}, {306}, {307}, {308}, {310}, {311},
@@ -295,7 +301,78 @@ constexpr Total kTotalPasivoYPatrimonio{358, kOp358, kConSigno, false};
 
 void EscribeTotal(Casillero& c, const Total& t) {
   if (t.blanco && EnBlanco(c, t.operandos)) return c.Escribe(t.casilla, "");
-  c.Escribe(t.casilla, Suma(c, t.operandos), t.patron);
+  const double suma = Suma(c, t.operandos);
+  c.Escribe(t.casilla, t.sinNegativo ? std::max(suma, 0.0) : suma, t.patron);
+}
+
+// ---- credits, the balances and the ITF ----------------------------------------------------
+
+// The credits taken from the tax, without refund and with refund.
+constexpr Operando kCreditosSinDevolucion[] = {{123, kMenos}, {125, kMenos}, {136, kMenos}, {134, kMenos},
+                                               {126, kMenos}};
+constexpr Operando kOp506[] = {{504}, {127, kMenos}, {128, kMenos}, {129, kMenos}, {130, kMenos}};
+constexpr Operando kOp146[] = {{505}, {141, kMenos}, {144, kMenos}, {145, kMas}};
+constexpr Operando kOp165[] = {{565}, {163, kMenos}, {164, kMas}};
+constexpr Total kSaldoConDevolucion{506, kOp506, kConSigno, false};
+constexpr Total kDeudaTotal{146, kOp146, kConSigno, true, true};
+constexpr Total kDeudaItf{165, kOp165, kConSigno, true, true};
+
+// The ITF cascade: payments made without cash, 15 % of all payments, the base above it.
+constexpr Operando kOp157[] = {{155}, {156, Toma::Valor, -1}};
+constexpr Operando kOp158[] = {{155, Toma::Valor, 0.15}};
+constexpr Operando kOp159[] = {{157}, {158, Toma::Valor, -1}};
+constexpr Total kSinEfectivo{157, kOp157, kPlano, true, true};
+constexpr Total kQuincePorCiento{158, kOp158, kPlano, true};
+constexpr Total kBaseItf{159, kOp159, kPlano, true, true};
+
+constexpr const char* kMineria = "OptMineria";
+constexpr const char* kHidrocarburos = "OptHidrocarburos";
+constexpr int kCasillasExportador[] = {141, 145};
+
+bool Si(const Casillero& c, const char* par) { return c.Elegida(par, 1) || c.Respuesta(par) == "1"; }
+
+// Boxes 141 and 145 closed, and emptied unless a stored declaration is being put back.
+void CierraExportador(Casillero& c) {
+  for (int n : kCasillasExportador) {
+    c.Estado(n, Cierre::Cerrada);
+    if (!c.Cargando()) c.Escribe(n, "");
+  }
+}
+void AbreExportador(Casillero& c) {
+  for (int n : kCasillasExportador) c.Estado(n, Cierre::Habilitada);
+}
+void CierraUso(Casillero& c) {
+  c.Escribe(137, "");
+  c.Estado(137, Cierre::Cerrada);
+}
+// What box 137 says the balance in favour is used for: "1" a refund, "2" later payments.
+std::string Uso(const Casillero& c) { return rt::Trim(c.Lee(137)); }
+// The sign of a displayed text: its leading number ("1,000" reads 1, "(500)" reads 0).
+double Signo(const Casillero& c, int casilla) { return rt::Val(c.Lee(casilla)); }
+
+// Mining: box 137 as its balance in favour says; 141 and 145 stay closed.
+void UsoMineria(Casillero& c, bool abre) {
+  if (c.v(138) != 0 && abre) c.Estado(137, Cierre::Habilitada);
+  if (c.v(138) == 0) CierraUso(c);
+  CierraExportador(c);
+}
+
+// The balance in favour (e < 0) or due; `refund` is what box 138 shows under a use of "1".
+std::string Saldos(Casillero& c, double e, bool convenio, const std::string& t506, const std::string& t131) {
+  if (Casilla144Abierta(c)) c.Estado(144, Cierre::Habilitada);
+  if (e >= 0) {
+    c.Escribe(138, "0");
+    c.Escribe(139, std::abs(e), kPlano);
+    if (SinRestriccion(c)) AbreExportador(c);
+    return c.Lee(139);
+  }
+  const std::string uso = Uso(c);
+  if (convenio && uso == "1") c.Escribe(138, std::abs(Monto(t131)) + std::abs(Monto(t506)), kParentesis);
+  else if (convenio && uso == "2") c.Escribe(138, t506);
+  else c.Escribe(138, std::abs(e), kParentesis);
+  c.Escribe(139, "0");
+  CierraExportador(c);
+  return "0";
 }
 
 // ---- the annexes' rows -------------------------------------------------------------------------
@@ -389,6 +466,27 @@ constexpr int kEscribe487[] = {487, 489, 100, 101};
 constexpr auto kLee492 = Casillas(kOp492);
 constexpr int kEscribe492[] = {492, 493};
 
+constexpr int kLee504[] = {113, 123, 125, 136, 134, 126};
+constexpr int kEscribe504[] = {504};
+constexpr auto kLee506 = Casillas(kOp506);
+constexpr int kEscribe506[] = {506};
+constexpr int kLee505[] = {506, 131, 137};
+constexpr int kEscribe505[] = {138, 139, 141, 144, 145, 505, 504, 506, 137};
+constexpr auto kLee146 = Casillas(kOp146);
+constexpr int kEscribe146[] = {146};
+constexpr auto kLee165 = Casillas(kOp165);
+constexpr int kEscribe165[] = {165};
+constexpr int kLee157[] = {155, 156};
+constexpr int kEscribe157[] = {157};
+constexpr int kLee158[] = {155};
+constexpr int kEscribe158[] = {158};
+constexpr int kLee159[] = {157, 158};
+constexpr int kEscribe159[] = {159};
+constexpr int kLee160[] = {159};
+constexpr int kEscribe160[] = {160};
+constexpr int kLee161[] = {160};
+constexpr int kEscribe161[] = {161, 565};
+
 constexpr Computo kComputos[] = {
     // The annexes' sums read their stored rows, no box.
     {C::Calcular103105, "Calcular103105", {}, kEscribe103105, Calcular103105},
@@ -413,6 +511,16 @@ constexpr Computo kComputos[] = {
     {C::Calcular484y485, "Calcular484y485", kLee484, kEscribe484, Calcular484y485},
     {C::Calcular487y489, "Calcular487y489", kLee487, kEscribe487, Calcular487y489},
     {C::Calcular492y493, "Calcular492y493", kLee492, kEscribe492, Calcular492y493},
+    {C::Calcular504, "Calcular504", kLee504, kEscribe504, Calcular504},
+    {C::Calcular506, "Calcular506", kLee506, kEscribe506, Calcular506},
+    {C::Calcular505_138y139, "Calcular505_138y139", kLee505, kEscribe505, Calcular505_138y139},
+    {C::Calcular146, "Calcular146", kLee146, kEscribe146, Calcular146},
+    {C::Calcular165, "Calcular165", kLee165, kEscribe165, Calcular165},
+    {C::Calcular157, "Calcular157", kLee157, kEscribe157, Calcular157},
+    {C::Calcular158, "Calcular158", kLee158, kEscribe158, Calcular158},
+    {C::Calcular159, "Calcular159", kLee159, kEscribe159, Calcular159},
+    {C::Calcular160, "Calcular160", kLee160, kEscribe160, Calcular160},
+    {C::Calcular161, "Calcular161", kLee161, kEscribe161, Calcular161},
 };
 
 }  // namespace
@@ -445,6 +553,10 @@ std::span<const int> CasillasConPasos() {
 
 void Ejecuta(Casillero& casillas, const Paso& paso, int casilla) {
   if (paso.calculo == Calculo::Manejador) return Propaga(casillas, paso.argumento);
+  // The balance and payment rules work on the boxes alone.
+  if (paso.calculo == Calculo::ReglaCasillasSaldo) return ReglaCasillasSaldo(casillas, casilla, SinRestriccion);
+  if (paso.calculo == Calculo::ReglaUsoSaldo) return ReglaUsoSaldo(casillas, casilla);
+  if (paso.calculo == Calculo::ReglaPago) return ReglaPago(casillas, casilla);
   if (const Computo* c = ComputoDe(paso.calculo)) return c->funcion(casillas, paso.argumento);
   if (paso.calculo >= Calculo::ReglaArrastre) casillas.Regla(paso, casilla);
 }
@@ -600,6 +712,131 @@ void Calcular317417(Casillero& c, int casilla) {
 }
 void Calcular328428(Casillero& c, int casilla) {
   if (casilla == kDepreciacion.casilla) EscribeSumaDeClases(c, kDepreciacion);
+}
+
+
+// ---- credits, the balances and the ITF ----------------------------------------------------
+
+bool CondicionRenta(const Casillero& c) {
+  return c.Elegida("OptRectifica", 0) || (c.Elegida("OptRectifica", 1) && c.Marcada("ChkRenta"));
+}
+bool SinRestriccion(const Casillero& c) { return c.Elegida("OptRectifica", 0) || c.Marcada("ChkRenta"); }
+bool Casilla144Abierta(const Casillero& c) { return !c.Elegida("OptRectifica", 1) || c.Marcada("ChkRenta"); }
+
+// Mining alone takes its figures from its sheets; hydrocarbons start from their sheets' tax.
+void Calcular504(Casillero& c, int) {
+  const bool hidrocarburos = c.Elegida(kHidrocarburos, 1);
+  if (c.Elegida(kMineria, 1) && !hidrocarburos) return;
+  const std::string base = hidrocarburos ? c.Campo("txtTotalHidrocar") : c.Lee(113);
+  if (base.empty() && EnBlanco(c, kCreditosSinDevolucion)) return c.Escribe(504, "");
+  const double r = std::abs(Monto(base)) + Suma(c, kCreditosSinDevolucion);
+  c.Escribe(504, r >= 0 ? rt::Format(r, kPlano) : "0");
+}
+
+void Calcular506(Casillero& c, int) {
+  if (c.Elegida(kMineria, 1) && !c.Elegida(kHidrocarburos, 1)) return;
+  EscribeTotal(c, kSaldoConDevolucion);
+}
+
+void Calcular505_138y139(Casillero& c, int) {
+  if (c.Cargando()) return;
+  std::string t506 = c.Lee(506);
+  const std::string t131 = c.Lee(131);
+  const bool mineria = c.Elegida(kMineria, 1), hidrocarburos = c.Elegida(kHidrocarburos, 1);
+  std::string r;
+  if (Si(c, "OptInafectacion")) {
+    c.Escribe(138, "");
+    c.Escribe(139, "");
+    for (int n : {141, 144, 145}) {
+      c.Estado(n, Cierre::Cerrada);
+      c.Escribe(n, "");
+    }
+  } else if (mineria || hidrocarburos) {
+    if (hidrocarburos) {
+      Calcular504(c);
+      Calcular506(c);
+      t506 = c.Lee(506);
+      r = Saldos(c, Monto(t506) + Monto(t131), false, t506, t131);
+      ReglaUsoSaldo(c);
+    }
+    // Both answered: the mining sheets' figures stand.
+    if (mineria) {
+      if (const std::string contribuyente = c.Campo("txtSaldoFavorContrib"); !contribuyente.empty())
+        c.Escribe(138, std::abs(Monto(contribuyente)), kParentesis);
+      const std::string fisco = c.Campo("txtSaldoFavorFisco");
+      c.Escribe(139, fisco.empty() ? std::string() : rt::Format(Monto(fisco), kPlano));
+      r = c.Lee(139);
+    }
+  } else {
+    const bool convenio = Si(c, "OptConvEstab");
+    r = Saldos(c, Monto(t506) + Monto(t131), convenio, t506, t131);
+    if (!convenio) ReglaUsoSaldo(c);
+  }
+  c.Escribe(505, Monto(r), kConSigno);
+}
+
+void Calcular146(Casillero& c, int) { EscribeTotal(c, kDeudaTotal); }
+void Calcular165(Casillero& c, int) { EscribeTotal(c, kDeudaItf); }
+
+std::string SaldoDeudaTrib(const Casillero& c) {
+  if (c.EnBlanco(180) && c.EnBlanco(181)) return {};
+  return rt::Format(c.v(180) + c.v(181), kPlano);
+}
+
+// The use of the balance in favour: a refund returns the whole balance, ITAN payments included;
+// an application against later payments carries only the part that comes from box 506.
+void ReglaUsoSaldo(Casillero& c, int) {
+  if (c.Elegida(kMineria, 1)) return UsoMineria(c, SinRestriccion(c));
+  if (Signo(c, 139) > 0 || (c.Lee(138) == "0" && c.Lee(139) == "0")) return CierraUso(c);
+  if (SinRestriccion(c)) c.Estado(137, Cierre::Habilitada);
+  const std::string uso = Uso(c);
+  const double s506 = c.v(506), s131 = std::abs(c.v(131));
+  if (s506 < 0) {
+    if (uso == "1") c.Escribe(138, s131 + std::abs(s506), kParentesis);
+    if (uso == "2") c.Escribe(138, c.Lee(506));
+  } else {
+    if (uso == "1") c.Escribe(138, std::abs(s131 - std::abs(s506)), kParentesis);
+    if (uso == "2") c.Escribe(138, "(0)");
+  }
+}
+
+void ReglaCasillasSaldo(Casillero& c, int, bool (*abre137)(const Casillero&)) {
+  if (c.Elegida(kMineria, 1)) return UsoMineria(c, abre137(c));
+  if (Signo(c, 139) <= 0) {
+    if (c.Lee(138) != "0" || c.Lee(139) != "0") {
+      if (abre137(c)) c.Estado(137, Cierre::Habilitada);
+    } else {
+      CierraUso(c);
+    }
+    return CierraExportador(c);
+  }
+  // A balance due: restricted, 141 and 145 keep what they show.
+  CierraUso(c);
+  if (SinRestriccion(c)) AbreExportador(c);
+}
+
+void ReglaPago(Casillero& c, int) {
+  const std::string saldo = SaldoDeudaTrib(c);
+  if (!saldo.empty() && Monto(saldo) == 0) c.TipoPago("E");
+  c.MontoPagar(saldo);
+}
+
+void Calcular157(Casillero& c, int) { EscribeTotal(c, kSinEfectivo); }
+void Calcular158(Casillero& c, int) { EscribeTotal(c, kQuincePorCiento); }
+void Calcular159(Casillero& c, int) { EscribeTotal(c, kBaseItf); }
+// The tax: 0.08 % of the base, doubled, multiplied in this order.
+void Calcular160(Casillero& c, int) {
+  if (c.EnBlanco(159) || c.v(159) < 0) return c.Escribe(160, "");
+  c.Escribe(160, ((c.v(159) * 0.08) / 100) * 2, kPlano);
+}
+// The tax to settle, carried to the debt as it stands.
+void Calcular161(Casillero& c, int) {
+  if (c.EnBlanco(160)) {
+    c.Escribe(161, "");
+    return c.Escribe(565, "");
+  }
+  c.Escribe(161, c.v(160) >= 0 ? rt::Format(c.v(160), kPlano) : std::string());
+  c.Escribe(565, c.Lee(161));
 }
 
 }  // namespace zev::declaration

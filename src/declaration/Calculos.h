@@ -4,6 +4,7 @@
 // order. A computation's writes run their own dependants through the same table.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "declaration/Casillero.h"
 
@@ -106,6 +107,31 @@ void Calcular103105(Casillero& c, int casilla);
 void Calcular108(Casillero& c, int casilla);
 void Calcular317417(Casillero& c, int casilla);
 void Calcular328428(Casillero& c, int casilla);
+// The credits, the balance in favour (138) or due (139, 505), the total debts and the ITF.
+void Calcular504(Casillero& c, int = 0);
+void Calcular506(Casillero& c, int = 0);
+void Calcular505_138y139(Casillero& c, int = 0);
+void Calcular146(Casillero& c, int = 0);
+void Calcular165(Casillero& c, int = 0);
+void Calcular157(Casillero& c, int = 0);
+void Calcular158(Casillero& c, int = 0);
+void Calcular159(Casillero& c, int = 0);
+void Calcular160(Casillero& c, int = 0);
+void Calcular161(Casillero& c, int = 0);
+// The amount the payment control takes: boxes 180 and 181; "" when both are blank.
+std::string SaldoDeudaTrib(const Casillero& c);
+// The declaration declares the income tax: not rectifying, or rectifying it.
+bool CondicionRenta(const Casillero& c);
+// Not restricted to the ITF: "No" to the rectification, or the income tax ticked.
+bool SinRestriccion(const Casillero& c);
+bool Casilla144Abierta(const Casillero& c);
+// Box 137 (the use of the balance in favour) and boxes 141 and 145 opened or closed by the
+// balances; `abre137` says whether the declaration may open box 137.
+void ReglaCasillasSaldo(Casillero& c, int casilla, bool (*abre137)(const Casillero&));
+// Box 138 from the use chosen in box 137.
+void ReglaUsoSaldo(Casillero& c, int casilla = 0);
+// The payment control follows boxes 180 and 181.
+void ReglaPago(Casillero& c, int casilla = 0);
 // Boxes 126, 128, 130 and 131: the sum of the box's monthly schedule.
 void CalcularCronograma(Casillero& c, int casilla);
 

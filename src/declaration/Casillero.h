@@ -29,8 +29,9 @@ struct FilaActa {
   std::string per_pag, saluti, compen, otrcre, pago_r;
 };
 
-// A computed box either takes its result (locked) or is left to be typed (open).
-enum class Cierre : std::uint8_t { Bloqueada, Abierta };
+// A computed box either takes its result (locked) or is left to be typed (open, white); a
+// typed box is enabled (white, unless locked as a sent copy's) or closed (disabled, button face).
+enum class Cierre : std::uint8_t { Bloqueada, Abierta, Habilitada, Cerrada };
 
 class Casillero {
  public:
@@ -63,6 +64,13 @@ class Casillero {
   // The asset classes of a fixed-asset annex ("MOV_IME", "MOVDA_IME") for box `casilla`.
   virtual std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const = 0;
   virtual void EscribeCampo(std::string_view nombre, const std::string& texto) = 0;
+  // Whether the check box `casilla` is ticked.
+  virtual bool Marcada(std::string_view casilla) const = 0;
+  // The form is putting a stored declaration on the form.
+  virtual bool Cargando() const = 0;
+  // The payment control's type ("E") and amount.
+  virtual void TipoPago(const std::string& tipo) = 0;
+  virtual void MontoPagar(const std::string& monto) = 0;
   // Which of the losses of 2001 to 2003 still carry a balance (the carry-forward question reads it).
   virtual void SaldosPendientes(bool s881, bool s882, bool s883) = 0;
 

@@ -239,6 +239,10 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const override;
   void EscribeCampo(std::string_view nombre, const std::string& texto) override;
   void SaldosPendientes(bool s881, bool s882, bool s883) override;
+  bool Marcada(std::string_view casilla) const override;
+  bool Cargando() const override;
+  void TipoPago(const std::string& tipo) override;
+  void MontoPagar(const std::string& monto) override;
   // The annex rows a query reads, as (key, value); none when the query fails, told the user.
   std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
 

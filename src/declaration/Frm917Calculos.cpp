@@ -6,6 +6,7 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"
+#include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -23,6 +24,12 @@ void Frm917::Escribe(int casilla, const std::string& texto) { TxtValor(casilla).
 
 void Frm917::Estado(int casilla, Cierre cierre) {
   auto& caja = TxtValor(casilla);
+  if (cierre == Cierre::Cerrada) return Abre(caja, false);
+  if (cierre == Cierre::Habilitada) {
+    caja.SetEnabled(true);
+    if (!caja.Locked()) caja.SetBackColor(forms::colors::White);
+    return;
+  }
   caja.SetEnabled(true);
   caja.SetLocked(cierre == Cierre::Bloqueada);
   caja.SetBackColor(cierre == Cierre::Bloqueada ? forms::colors::ButtonFace : forms::colors::White);
@@ -90,6 +97,13 @@ std::optional<std::vector<FilaAnexo>> Frm917::FilasActivos(std::string_view anex
 }
 
 void Frm917::EscribeCampo(std::string_view nombre, const std::string& texto) { Texto(nombre).SetText(texto); }
+
+bool Frm917::Marcada(std::string_view casilla) const { return Get<forms::CheckBox>(casilla).Value() == 1; }
+bool Frm917::Cargando() const { return bCargando; }
+void Frm917::TipoPago(const std::string& tipo) { Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago(tipo); }
+void Frm917::MontoPagar(const std::string& monto) {
+  Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_MontoPagar(monto);
+}
 
 void Frm917::SaldosPendientes(bool s881, bool s882, bool s883) {
   bSaldo881 = s881;

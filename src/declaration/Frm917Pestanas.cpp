@@ -77,11 +77,7 @@ bool Frm917::ValidaContForm1() { return true; }
 
 // Only a declaration that declares the income tax (not rectifying, or rectifying it) is
 // checked on leaving the identification tab.
-bool Frm917::IdentificacionValida() {
-  const bool declaraRenta = Opcion("OptRectifica", 0).Value() ||
-                            (Opcion("OptRectifica", 1).Value() && Get<forms::CheckBox>("ChkRenta").Value() == 1);
-  return !declaraRenta || ValidaContForm1();
-}
+bool Frm917::IdentificacionValida() { return !CondicionRenta(*this) || ValidaContForm1(); }
 
 // ---- lists ---------------------------------------------------------------------------------
 
@@ -119,6 +115,7 @@ void Frm917::SSTab1_GotFocus() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(false);
   Ejecuta(*this, {Calculo::Calcular126, 126});
+  Calcular505_138y139(*this);
   ctx_.desktop.DoEvents();
   const int pagina = Pestanas("SSTab1").Tab();
   if (pagina == kIdentificacion || IdentificacionValida()) EntraEnPestana(pagina);
@@ -155,6 +152,9 @@ void Frm917::EntraEnPestana(int pagina) {
       if (marco(3).Visible() && TxtValor(123).Enabled()) enfoca("TxtValor", 123);
       break;
     case kDeuda:
+      // The balances again, then who may use the balance in favour, as the debt tab shows it.
+      Calcular505_138y139(*this);
+      ReglaCasillasSaldo(*this, 0, Casilla144Abierta);
       for (int n : kCasillasDeuda)
         if (TxtValor(n).Enabled()) {
           enfoca("TxtValor", n);

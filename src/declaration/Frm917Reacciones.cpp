@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "declaration/Calculos.h"
 #include "declaration/Controles.h"
 #include "platform/forms/Controls.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -37,6 +38,7 @@ enum class Hace : std::uint8_t {
   Borra,              // a fixed statement on the working tables, its failure shown
   BorraFueraDeCarga,  // the same, but not while the stored answers are being restored
   Responde,           // the table's row `control` for `desde`, as a call
+  Saldos,             // the balances in favour and due computed again
   OlvidaUbigeo,       // the location code forgotten, program-wide and in its box
   Grupo,              // the effects of a group, in order
 };
@@ -318,7 +320,8 @@ constexpr Efecto kInafectoNo[] = {
 
 constexpr Efecto kConvenioSi[] = {
     Caja(Hace::Abre, 224), Si("Label1", 46), Si("Label1", 30), Si("Label1", 31), Si("Frame16"), Si("Frame32"),
-    Si("OptContMonExt", 0, 1), Pestana(Hace::OcultaPestana, "SSTab2", 3), Cuando(kTasaVacia, Prueba::SinExoneracion),
+    Si("OptContMonExt", 0, 1), Pestana(Hace::OcultaPestana, "SSTab2", 3), {Hace::Saldos},
+    Cuando(kTasaVacia, Prueba::SinExoneracion),
     Si("OptHidrocarburos", 0, 1), Par(Hace::Limpia, "OptHidrocarburos"), Pestana(Hace::OcultaPestana, "SSTab3", 5),
     No("Label1", 44), No("OptMineria", 0, 1), Par(Hace::Limpia, "OptMineria"), Pestana(Hace::OcultaPestana, "SSTab3", 4),
     Pestana(Hace::AbrePestana, "SSTab2", 2), Pestana(Hace::CierraPestana, "SSTab2", 3), Llama("OptBeneficiosTrib", 0),
@@ -332,7 +335,8 @@ constexpr Efecto kBeneficiosReabiertos[] = {
 constexpr Efecto kConvenioNo[] = {
     Caja(Hace::Cierra, 224), Caja(Hace::Vacia, 224), No("Label1", 46), No("Label1", 30), No("Label1", 31),
     No("Frame16"), No("Frame32"), No("OptContMonExt", 0, 1), Par(Hace::Limpia, "OptContMonExt"),
-    No("OptDecPagMonExt", 0, 1), Par(Hace::Limpia, "OptDecPagMonExt"), Llama("OptHidrocarburos", 0), No("Label1", 41),
+    No("OptDecPagMonExt", 0, 1), Par(Hace::Limpia, "OptDecPagMonExt"), {Hace::Saldos}, Llama("OptHidrocarburos", 0),
+    No("Label1", 41),
     No("OptHidrocarburos", 0, 1), Par(Hace::Limpia, "OptHidrocarburos"), Pestana(Hace::OcultaPestana, "SSTab3", 5),
     Llama("OptMineria", 0), No("Label1", 44), No("OptMineria", 0, 1), Par(Hace::Limpia, "OptMineria"),
     Pestana(Hace::OcultaPestana, "SSTab3", 4),
@@ -576,6 +580,7 @@ void AplicaUno(const Respondiendo& r, const Efecto& e, int i) {
       shell::ModFuncionesGenerales::EjecutaSQL(r.ctx, e.control);
       break;
     case Hace::Responde: Reacciona(r, e.control, i); break;
+    case Hace::Saldos: Calcular505_138y139(r.casillas); break;
     case Hace::OlvidaUbigeo:
       r.ctx.sCodUbigeo.clear();
       f.Get<forms::TextBox>("TxtUbigeo").SetText("");

@@ -3,6 +3,7 @@
 // fields that depend on it, kept as one table by answer and button.
 #include <string_view>
 
+#include "declaration/Casillero.h"
 #include "declaration/Frm917Respuestas.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
@@ -12,6 +13,7 @@ namespace zev::declaration {
 // The form answering, and what its reactions read besides its controls.
 struct Respondiendo {
   forms::Form& f;
+  Casillero& casillas;  // the form's boxes, as the computations see them
   shell::Context& ctx;
   const Respuestas& respuestas;
   bool cargando;  // while the stored answers come back, what only the user's choice clears stays

@@ -284,6 +284,12 @@ const Diferencia kDiferencias[] = {
     {"Calcular356", kPasivo, {}, "runs after the liabilities' total, for the grand total after it"},
     {"Calcular358", Union(kPasivo, kPatrimonio), {342, 356},
      "runs after the totals it adds, from their lines: a write of 342 or 356 starts nothing"},
+    {"Calcular506", {113, 123, 125, 126, 134, 136}, {}, "runs after box 504 in the handling of the tax and its credits"},
+    {"Calcular505_138y139", {140, 141, 144, 145, 504}, {137},
+     "the balances follow the debt's boxes and the credits; box 137 runs only the use of the balance"},
+    {"Calcular146", {113, 131, 138, 139, 140, 504, 506}, {},
+     "closes every handling of the tax, the credits and the balances"},
+    {"Calcular165", {161}, {}, "the ITF's tax reaches the debt through box 161 and its copy in 565"},
 };
 
 TEST(CalculosTest, TheTriggerTableStartsEachComputationFromTheBoxesItReads) {

@@ -118,7 +118,6 @@ TEST_F(CargaTest, StoredBoxesComeBackInTheirControlsAndFormats) {
       {"113", "12345", "TxtValor", 113, "12,345"},  // kept: a stability agreement leaves it typed
       {"330", "-500", "TxtValor", 330, "(500)"},          // signed
       {"342", "500", "TxtValor", 342, "500"},
-      {"506", "x", "TxtValor", 506, "0"},
       {"208", "20100070970", "TxtValor", 208, "20100070970"},  // a RUC, digits alone
       {"209", "15", "TxtValor", 209, "15"},
       {"211", "AB-12", "TxtValor", 211, "AB-12"},

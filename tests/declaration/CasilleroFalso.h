@@ -27,6 +27,9 @@ class CasilleroFalso : public Casillero {
   std::map<int, std::string> filasCasillas;            // stored box rows
   std::map<std::string, std::vector<FilaAnexo>, std::less<>> activos;  // by annex and box: "MOV_IME 317"
   bool anexosIlegibles = false;
+  std::set<std::string, std::less<>> marcadas;
+  bool cargando = false;
+  std::string tipoPago = "X", montoPagar = "sin escribir";
   std::vector<bool> saldos = {false, false, false};
   bool historico = false;
   bool propaga = true;
@@ -88,6 +91,10 @@ class CasilleroFalso : public Casillero {
   }
   void EscribeCampo(std::string_view nombre, const std::string& texto) override { campos[std::string(nombre)] = texto; }
   void SaldosPendientes(bool s881, bool s882, bool s883) override { saldos = {s881, s882, s883}; }
+  bool Marcada(std::string_view casilla) const override { return marcadas.contains(casilla); }
+  bool Cargando() const override { return cargando; }
+  void TipoPago(const std::string& tipo) override { tipoPago = tipo; }
+  void MontoPagar(const std::string& monto) override { montoPagar = monto; }
 
   // The texts written into `casilla`, in order.
   std::vector<std::string> EscriturasDe(int casilla) const {

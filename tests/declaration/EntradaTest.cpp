@@ -25,6 +25,7 @@ class EntradaTest : public testing::DeclarationTest {
   // The user clicks into the box.
   static forms::TextBox& Entra(Frm917& f, int n) {
     auto& caja = Caja(f, n);
+    if (n == 137) caja.SetEnabled(true);  // the balance's rules open it for a balance in favour only
     Muestra(caja);
     EXPECT_TRUE(forms::user::Focus(caja)) << n;
     return caja;
@@ -96,6 +97,7 @@ TEST_F(EntradaTest, EachBoxKeepsItsOwnKeys) {
     SCOPED_TRACE(std::to_string(c.casilla) + " " + c.teclas);
     Nueva([&](Frm917& f) {
       if (c.casilla == 201) Caja(f, 201).SetEnabled(true);
+      if (c.casilla == 137) Caja(f, 138).SetText("(100)");  // a balance in favour, which 137 uses
       auto& caja = Entra(f, c.casilla);
       f.AlgunCambio = false;
       forms::user::Type(caja, c.teclas);
