@@ -434,5 +434,178 @@ TEST(CalculosTest, UnreadableAnnexesLeaveTheirBoxesAsTheyWere) {
   Espera(c, {{103, "1,000"}, {108, "(500)"}, {317, "40"}});
 }
 
+// ---- credits, balances and the ITF ---------------------------------------------------------------
+
+// A declaration that does not rectify, as a new one starts.
+CasilleroFalso SinRectificar() {
+  CasilleroFalso c;
+  c.elegidas.insert({"OptRectifica", 0});
+  return c;
+}
+
+bool Abierta(const CasilleroFalso& c, int n) {
+  const auto it = c.estados.find(n);
+  return it != c.estados.end() && it->second == Cierre::Habilitada;
+}
+bool Cerrada(const CasilleroFalso& c, int n) {
+  const auto it = c.estados.find(n);
+  return it != c.estados.end() && it->second == Cierre::Cerrada;
+}
+
+TEST(CalculosTest, ABalanceDueReachesTheTotalDebt) {
+  auto c = SinRectificar();
+  c.Escribe(100, "3,334");
+  Espera(c, {{113, "1,000"}, {504, "1,000"}, {506, "1,000"}, {138, "0"}, {139, "1,000"}, {505, "1,000"},
+             {146, "1,000"}, {137, ""}});
+  EXPECT_TRUE(Cerrada(c, 137));
+  for (int n : {141, 144, 145}) EXPECT_TRUE(Abierta(c, n)) << n;
+  c.Escribe(141, "(200)");
+  c.Escribe(144, "700");
+  c.Escribe(145, "50");
+  Espera(c, {{146, "150"}});
+  c.Escribe(144, "900");
+  Espera(c, {{146, "0"}});  // a negative debt counts nothing
+
+  auto credito = SinRectificar();
+  credito.Escribe(100, "3,334");
+  credito.Escribe(123, "(1,500)");
+  Espera(credito, {{504, "0"}, {506, "0"}, {138, "0"}, {139, "0"}, {505, "0"}, {146, "0"}, {137, ""}});
+  EXPECT_TRUE(Cerrada(credito, 137));
+}
+
+TEST(CalculosTest, ABalanceInFavourIsUsedAsBox137Says) {
+  struct Caso {
+    const char* nombre;
+    const char* itan;  // saluti of the ITAN payment of April
+    bool convenio;
+    std::vector<std::pair<int, std::string>> tecleo;
+    std::vector<std::pair<std::string, std::string>> usos;  // box 137, then box 138
+  };
+  const Caso casos[] = {
+      {"credits above the tax", nullptr, false, {{100, "3,334"}, {129, "1,600"}},
+       {{"", "(600)"}, {"1", "(600)"}, {"2", "(600)"}}},
+      {"ITAN payments above what is owed", "500", false, {{100, "667"}},
+       {{"", "(300)"}, {"1", "(300)"}, {"2", "(0)"}}},
+      {"both", "100", false, {{100, "3,334"}, {129, "1,400"}}, {{"", "(500)"}, {"2", "(400)"}}},
+      // Under an agreement the tax is typed.
+      {"both, under a stability agreement", "100", true, {{113, "1,000"}, {129, "1,400"}},
+       {{"", "(500)"}, {"1", "(500)"}, {"2", "(400)"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    auto c = SinRectificar();
+    if (caso.convenio) c.respuestas["OptConvEstab"] = "1";
+    if (caso.itan) {
+      c.acta = {{"9", {"200504", caso.itan}}};
+      c.Escribe(131, "x");  // its handling sums the schedule again
+    }
+    for (const auto& [n, texto] : caso.tecleo) c.Escribe(n, texto);
+    Espera(c, {{139, "0"}, {505, "0"}, {146, "0"}});
+    if (!caso.convenio) {
+      EXPECT_TRUE(Abierta(c, 137));
+    }
+    for (int n : {141, 145}) EXPECT_TRUE(Cerrada(c, n)) << n;
+    for (const auto& [uso, saldo] : caso.usos) {
+      c.Escribe(137, uso);
+      if (caso.convenio) Calcular505_138y139(c);  // an agreement's use is read by the balances themselves
+      EXPECT_EQ(c.Lee(138), saldo) << "uso " << uso;
+    }
+  }
+}
+
+// A credit with refund changes the balances at once, not at the next visit of the tabs.
+TEST(CalculosTest, Box506RunsTheBalances) {
+  auto c = SinRectificar();
+  c.Escribe(100, "3,334");
+  c.Escribe(129, "300");
+  Espera(c, {{506, "700"}, {139, "700"}, {505, "700"}, {146, "700"}});
+}
+
+TEST(CalculosTest, TheRegimesOwnBalances) {
+  auto inafecto = SinRectificar();
+  inafecto.respuestas["OptInafectacion"] = "1";
+  inafecto.cajas = {{141, "(10)"}, {144, "20"}, {145, "30"}};
+  inafecto.Escribe(100, "3,334");
+  Espera(inafecto, {{138, ""}, {139, ""}, {505, "0"}, {141, ""}, {144, ""}, {145, ""}});
+  for (int n : {141, 144, 145}) EXPECT_TRUE(Cerrada(inafecto, n)) << n;
+
+  auto mineria = SinRectificar();
+  mineria.elegidas.insert({"OptMineria", 1});
+  mineria.cajas = {{504, "77"}, {506, "88"}};
+  mineria.campos = {{"txtSaldoFavorContrib", "1,500"}, {"txtSaldoFavorFisco", "2500"}};
+  mineria.Escribe(113, "1,000");  // mining alone keeps 504 and 506: the balances run from the tabs
+  Calcular505_138y139(mineria);
+  Espera(mineria, {{504, "77"}, {506, "88"}, {138, "(1,500)"}, {139, "2,500"}, {505, "2,500"}});
+
+  auto hidrocarburos = SinRectificar();
+  hidrocarburos.elegidas.insert({"OptHidrocarburos", 1});
+  hidrocarburos.campos = {{"txtTotalHidrocar", "4,000"}};
+  hidrocarburos.Escribe(113, "1,000");
+  Espera(hidrocarburos, {{504, "4,000"}, {506, "4,000"}, {139, "4,000"}, {505, "4,000"}});
+}
+
+// Rectifying the ITF alone, box 137 never opens; while loading, 141 and 145 keep their texts.
+TEST(CalculosTest, RestrictedAndLoadingDeclarations) {
+  CasilleroFalso c;
+  c.elegidas.insert({"OptRectifica", 1});
+  c.Escribe(100, "3,334");
+  c.Escribe(129, "1,600");
+  EXPECT_EQ(c.Lee(138), "(600)");
+  EXPECT_FALSE(Abierta(c, 137));
+
+  auto cargando = SinRectificar();
+  cargando.cajas = {{141, "(200)"}, {145, "50"}, {138, "(100)"}, {139, "0"}};
+  cargando.cargando = true;
+  ReglaCasillasSaldo(cargando, 141, SinRestriccion);
+  Espera(cargando, {{141, "(200)"}, {145, "50"}});
+  EXPECT_TRUE(Cerrada(cargando, 141));
+}
+
+TEST(CalculosTest, ThePaymentFollowsTheAmountsToPay) {
+  struct Caso {
+    const char* nombre;
+    Cajas cajas;
+    const char* tipo;
+    const char* monto;
+  };
+  const Caso casos[] = {
+      {"nothing to pay", {{180, "0"}}, "E", "0"},
+      {"both blank", {}, "X", ""},
+      {"both taxes", {{180, "1,234"}, {181, "56"}}, "X", "1,290"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    auto c = Con(caso.cajas);
+    ReglaPago(c);
+    EXPECT_EQ(c.tipoPago, caso.tipo);
+    EXPECT_EQ(c.montoPagar, caso.monto);
+  }
+}
+
+TEST(CalculosTest, TheItfCascade) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> tecleo;
+    Cajas esperado;
+  };
+  const Caso casos[] = {
+      {"above 15 %", {{155, "1,000,000"}, {156, "500,000"}},
+       {{157, "500,000"}, {158, "150,000"}, {159, "350,000"}, {160, "560"}, {161, "560"}, {565, "560"}, {165, "560"}}},
+      {"payments made before", {{155, "1,000,000"}, {156, "500,000"}, {163, "100"}}, {{165, "460"}}},
+      {"and interest", {{155, "1,000,000"}, {156, "500,000"}, {163, "100"}, {164, "40"}}, {{165, "500"}}},
+      {"halves round up", {{155, "10"}}, {{157, "10"}, {158, "2"}, {159, "8"}, {160, "0"}}},
+      {"4.5 rounds up", {{155, "30"}}, {{158, "5"}}},
+      {"all paid in cash", {{155, "100"}, {156, "200"}}, {{157, "0"}, {159, "0"}}},
+      {"cleared with the debt's boxes kept", {{155, "1,000,000"}, {156, "500,000"}, {163, "100"}, {164, "40"},
+                                              {155, ""}, {156, ""}},
+       {{157, ""}, {158, ""}, {159, ""}, {160, ""}, {161, ""}, {565, ""}, {165, "0"}}},
+      {"everything cleared", {{155, "10"}, {163, "100"}, {155, ""}, {163, ""}}, {{565, ""}, {165, ""}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Espera(Tecleado(caso.tecleo), caso.esperado);
+  }
+}
+
 }  // namespace
 }  // namespace zev::declaration

@@ -273,5 +273,48 @@ TEST_F(PestanasTest, ClosingAnOpenedDeclarationGivesTheRegisteredListBack) {
   EXPECT_TRUE(lista.Enabled());
 }
 
+// Entering the debt tab works out who may use the balance in favour and the exporter's boxes.
+TEST_F(PestanasTest, TheDebtTabOpensWhatItsBalancesAllow) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Frm917&)> prepara;
+    bool uso;                // box 137 enabled
+    const char* exportador;  // boxes 141 and 145: "abierta", "cerrada" or "igual"
+  };
+  const Caso casos[] = {
+      {"mining with no balance in favour",
+       [](Frm917& f) { Opcion(f, "OptMineria", 1).SetValue(true); }, false, "cerrada"},
+      {"nothing in favour and nothing due", [](Frm917&) {}, false, "cerrada"},
+      {"a balance due", [](Frm917& f) { Caja(f, 100).SetText("3,334"); }, false, "abierta"},
+      {"a balance due, rectifying the ITF alone",
+       [this](Frm917& f) {
+         Caja(f, 100).SetText("3,334");
+         desktop.Answer(MsgResult::OK);
+         forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+         forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+       },
+       false, "igual"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Nueva([&](Frm917& f) {
+      forms::user::Click(Muestra(Opcion(f, "OptDomiciliado", 1)));
+      c.prepara(f);
+      const bool antes = Caja(f, 141).Enabled();
+      Entra(f, 4);
+      EXPECT_EQ(Caja(f, 137).Enabled(), c.uso);
+      if (!c.uso) {
+        EXPECT_EQ(Caja(f, 137).Text(), "");
+      }
+      const std::string exportador = c.exportador;
+      for (int n : {141, 145}) {
+        const bool esperada = exportador == "igual" ? antes : exportador == "abierta";
+        EXPECT_EQ(Caja(f, n).Enabled(), esperada) << n;
+      }
+      EXPECT_EQ(f.HelpContextID, 1033);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zev::declaration

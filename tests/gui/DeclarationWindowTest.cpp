@@ -174,6 +174,23 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const QString& 
   return nullptr;
 }
 
+// The user clicks into a box, found by its name as a script finds it, types digits and Enter;
+// false when the box is not on show.
+bool Teclea(QWidget* window, int box, const QString& digits) {
+  QAccessibleInterface* a = FindAccessible(QAccessible::queryAccessibleInterface(window), QString("TxtValor(%1)").arg(box));
+  auto* widget = a ? qobject_cast<QWidget*>(a->object()) : nullptr;
+  if (!widget || !widget->isVisible()) return false;
+  sent::Click(widget, QPoint(5, widget->height() / 2));
+  QApplication::processEvents();
+  for (QChar ch : digits) {
+    sent::Key(widget, ch.unicode(), QString(ch));
+    QApplication::processEvents();
+  }
+  sent::Key(widget, Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  return true;
+}
+
 TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
   Install();
   Start();
@@ -626,24 +643,8 @@ TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
     QApplication::processEvents();
-    QWidget* window = renderer.Window();
-    for (const auto& [box, digits] : {std::pair{461, QString("1000")}, {464, QString("1500")}, {468, QString("200")}}) {
-      const QString name = QString("TxtValor(%1)").arg(box);
-      QAccessibleInterface* a = FindAccessible(QAccessible::queryAccessibleInterface(window), name);
-      auto* widget = a ? qobject_cast<QWidget*>(a->object()) : nullptr;
-      if (!widget) {
-        missing.push_back(name.toStdString());
-        continue;
-      }
-      sent::Click(widget, QPoint(5, widget->height() / 2));
-      QApplication::processEvents();
-      for (QChar ch : digits) {
-        sent::Key(widget, ch.unicode(), QString(ch));
-        QApplication::processEvents();
-      }
-      sent::Key(widget, Qt::Key_Return, "\r");
-      QApplication::processEvents();
-    }
+    for (const auto& [box, digits] : {std::pair{461, QString("1000")}, {464, QString("1500")}, {468, QString("200")}})
+      if (!Teclea(renderer.Window(), box, digits)) missing.push_back(std::to_string(box));
     for (int box = 461; box <= 493; ++box)
       if (const auto* c = form->Find("TxtValor", box)) shown[box] = dynamic_cast<const forms::TextBox&>(*c).Text();
     estado = renderer.Window()->grab().toImage();
@@ -656,6 +657,41 @@ TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
   for (const auto& [box, text] : expected) EXPECT_EQ(shown[box], text) << box;
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   Guarda(estado, "declaration-income-statement.png");
+  Sale(*running);
+}
+
+// A result typed in the income statement ends as a debt: the debt tab pictured with the payment.
+TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QImage deuda;
+  std::map<int, std::string> shown;
+  bool typed = false, usoGreyed = false;
+  AnswerBoxes boxes;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    auto& list = form->Get<forms::ComboBox>("CmbRuc");
+    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
+    QApplication::processEvents();
+    typed = Teclea(renderer.Window(), 461, "3334");
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 4);
+    QApplication::processEvents();
+    typed = typed && Teclea(renderer.Window(), 141, "200");
+    for (int box : {137, 139, 141, 146, 505}) shown[box] = form->Get<forms::TextBox>("TxtValor", box).Text();
+    usoGreyed = !form->Get<forms::TextBox>("TxtValor", 137).Enabled();
+    deuda = renderer.Window()->grab().toImage();
+  }));
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(shown[139], "1,000");
+  EXPECT_EQ(shown[505], "1,000");
+  EXPECT_EQ(shown[141], "(200)");
+  EXPECT_EQ(shown[146], "800");
+  EXPECT_TRUE(usoGreyed);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  Guarda(deuda, "declaration-debt.png");
   Sale(*running);
 }
 
