@@ -18,7 +18,9 @@
 // and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
 // the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas) and the
 // computations (Calculos).
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -165,6 +167,25 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void OptItanAnexo_Click(int index);
   void chkItanPagos_Click(int index);
 
+  // ---- the consistency validation (Frm917Validacion.cpp) ----
+  // The full run: every failing rule a line of "Mens.txt", then the modal checks; false when
+  // no taxpayer is chosen, a modal check failed or the file could not be written.
+  bool ValidaDeclaracion();
+  // The silent run: whether every rule it applies passes.
+  bool DeclaracionConsistente();
+  // The look-ups of the rules.
+  void pSumaBalance();
+  bool ExisteBalance();
+  void UitEjercicio();
+  void UitPeriodo(std::string_view anno);
+  bool ExisteCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo);
+  std::string LeeCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo);
+  bool ValidaPeriodo();
+  bool ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno);
+  // The trial balance's column sums, from saldos_ini_d to result_nat_g; the UIT texts.
+  std::array<double, 14> aTotBalance{};
+  std::string sUitEjercicio, sUitPeriodo;
+
   // ---- tax-regime answers (Frm917Regimen.cpp); the rectification calls the non-subjection ----
   void OptDomiciliado_Click(int index);
   void OptTipoCont_Click(int index);
@@ -271,6 +292,12 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
   void Reacciona(std::string_view par, int index);
+
+  // ---- the validation's frame (Frm917Validacion.cpp) ----
+  std::string RucDeLaCorrida() const;
+  bool EscribeMens(const std::vector<std::string>& lineas);
+  bool AvisaModal(const char* mensaje, int casilla);
+  std::optional<std::string> FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo);
 
   // ---- tabs (Frm917Pestanas.cpp) ----
   void SSTab1_Click();

@@ -114,6 +114,16 @@ bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo) 
               .Empty();
 }
 
+// Of several rows of one year the latest date counts.
+std::string UitVigente(Context& ctx, std::string_view anno) {
+  const auto filas = ctx.dbDatos.Query(
+      "SELECT Funcion FROM PARAM WHERE Numero = '404' AND zev_left(Argumento, 4) <= ? ORDER BY zev_left(Argumento, 4),"
+      " Argumento",
+      {anno});
+  if (filas.Empty()) return {};
+  return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
+}
+
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
                      std::int16_t inicio) {
   const auto rows = ctx.dbDatos.Query(

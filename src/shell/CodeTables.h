@@ -30,6 +30,9 @@ std::string DescTipoDoc(Context& ctx, std::string_view codigo, std::uint8_t cual
 // at that position of the record is "1").
 bool ExisteTipoDoc(Context& ctx, std::string_view codigo, std::int16_t contexto);
 bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo);
+// The tax unit (UIT) in force in year `anno`: the amount of the latest row of group 404 not
+// after it, as plain digits ("00003300.00" gives "3300"); "" when none is.
+std::string UitVigente(Context& ctx, std::string_view anno);
 // `longitud` characters of the record from `inicio`, as stored; "" when the code has no row,
 // and for a document type whose field reads "OTROS".
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,

@@ -1,0 +1,370 @@
+// The consistency validation: the full run behind Validar writes every failing rule as a line
+// of "Mens.txt" and then makes its modal checks; the silent run behind Grabar answers whether
+// the declaration is complete. Both walk one table of rules, each a test on the form's
+// controls in a small vocabulary; the look-ups the rules use are here too.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "declaration/Calculos.h"
+#include "declaration/Controles.h"
+#include "declaration/Frm917.h"
+#include "platform/family/DataControl.h"
+#include "platform/family/ZEVUtil.h"
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::declaration {
+
+namespace {
+
+// ---- the rules' vocabulary -------------------------------------------------------------------
+
+enum class Prueba : std::uint8_t {
+  SinContestar,  // pair `control` with neither button chosen
+  Elegido,       // button `indice` of pair `control` chosen
+  Habilitado,    // the control's own Enabled
+  Vacio,         // the text is exactly ""
+  EnBlanco,      // the text is "" once trimmed
+  Largo,         // the untrimmed text has `a` to `b` characters
+  LargoMal,      // the text is blank, or shorter than `a` or longer than `b`
+  Empieza,       // the text's first character is `texto`
+  Marcada,       // check box ticked
+  Codigo,        // the list's code is one of `texto` ("1|2")
+  FechaFuera,    // the benefit date is no calendar date from `texto` to `hasta`
+};
+
+struct Condicion {
+  Prueba prueba;
+  const char* control;
+  int indice = -1;
+  const char* texto = nullptr;
+  int a = 0, b = 0;
+  bool negada = false;
+  const char* hasta = nullptr;
+};
+constexpr Condicion Sin(const char* par) { return {Prueba::SinContestar, par}; }
+constexpr Condicion Es(const char* par, int i) { return {Prueba::Elegido, par, i}; }
+constexpr Condicion Abierta(const char* c, int i = -1) { return {Prueba::Habilitado, c, i}; }
+constexpr Condicion Blanca(const char* c, int i = -1) { return {Prueba::EnBlanco, c, i}; }
+constexpr Condicion No(Condicion c) {
+  c.negada = true;
+  return c;
+}
+
+// When a rule applies, and how the silent run treats it.
+enum class Alcance : std::uint8_t { Siempre, Renta, AlFinal };
+enum class Silencio : std::uint8_t { Igual, NoAplica };
+
+struct Regla {
+  Alcance alcance;
+  std::vector<Condicion> falla;  // every condition holds
+  const char* mensaje;
+  Silencio silencio = Silencio::Igual;
+};
+
+constexpr const char* kTelefono = "TxtTelefono";
+constexpr const char* kBeneficio = "cboBeneficiosTrib";
+constexpr const char* kFechaBeneficio =
+    "Identificación - Exoneraciones y convenios : Registre la fecha del beneficio correctamente.";
+
+Condicion Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
+Condicion CodigoBeneficio(const char* codigos) { return {Prueba::Codigo, kBeneficio, -1, codigos}; }
+Condicion FechaFuera(const char* desde) {
+  return {.prueba = Prueba::FechaFuera, .control = "MkePeriodo", .texto = desde, .hasta = "31/12/2005"};
+}
+
+// In the full run's order; group 2 (the benefit date again) closes it.
+const std::vector<Regla>& Reglas() {
+  static const std::vector<Regla> reglas = {
+      {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 1, 5}},
+       "Identificación-Datos Generales : Ingrese su número de teléfono o un número de referencia"},
+      {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 8, 8}, No({Prueba::Empieza, kTelefono, -1, "9"})},
+       "Identificación-Datos Generales : El número ingresado debe ser de 7 dígitos, o un celular de 8 ó 7 dígitos"},
+      {Alcance::Siempre, {{Prueba::Empieza, kTelefono, -1, "9"}, {Prueba::Largo, kTelefono, -1, nullptr, 0, 6}},
+       "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos"},
+      {Alcance::Siempre, {Es("OptRectifica", 1), No({Prueba::Marcada, "ChkRenta"}), No({Prueba::Marcada, "ChkITF"})},
+       "Identificación-Rectificatoria : Indique el concepto que está rectificando. "},
+      {Alcance::Renta, {Sin("OptActEco")},
+       "Indique si ha obtenido ingresos gravados al 31 de diciembre del 2005 iguales o superiores a S/. 1'650,000 "
+       "(500 UIT) y se encuentra obligado a declarar el Balance de Comprobación según la Resolución de "
+       "Superintendencia que aprueba el presente formulario."},
+      // Rule 20 fails under the same condition: the silent run needs only one.
+      {Alcance::Renta, {Sin("OptBeneficiosTrib"), Abierta("OptBeneficiosTrib", 0)},
+       "Identificación-Exoneración, Convenios, Otros : Indique si esta acogido o no a Beneficios Tributarios ",
+       Silencio::NoAplica},
+      {Alcance::Renta, {Sin("OptTipoCont"), Abierta("OptTipoCont", 1)},
+       "Identificación - Exoneraciones y convenios : Indique si está exonerado totalmente del Impuesto a la Renta "
+       "por alguna norma legal."},
+      {Alcance::Renta, {Es("OptTipoCont", 1), Blanca("cboBaseLegalExonera")},
+       "Identificación - Exoneraciones y convenios : Seleccione la base legal de la Exoneración."},
+      {Alcance::Renta, {Es("OptTipoCont", 1), Abierta("TxtValor", 220), Box(Prueba::LargoMal, 220, 8, 13)},
+       "Identificación - Exoneraciones y convenios : Ingrese correctamente el número de orden del formulario con "
+       "el que comunicó la exoneración."},
+      {Alcance::Renta, {Es("OptTipoCont", 1), Abierta("TxtValor", 216), Blanca("TxtValor", 216)},
+       "Identificación - Exoneraciones y convenios : Especifique Otros tipos de base legal."},
+      {Alcance::Renta, {Sin("OptInafectacion"), Abierta("OptInafectacion", 1)},
+       "Identificación - Exoneraciones y convenios : Indicar si está Inafecto al Impuesto a la Renta por alguna "
+       "norma legal."},
+      {Alcance::Renta, {Es("OptInafectacion", 1), Blanca("cboBaseLegalInafecta")},
+       "Identificación - Exoneraciones y convenios : Seleccione la base legal de inafectación."},
+      {Alcance::Renta, {Es("OptInafectacion", 1), Abierta("TxtValor", 222), Blanca("TxtValor", 222)},
+       "Identificación - Exoneraciones y convenios : Especifique Otros tipos de base legal de inafectación."},
+      {Alcance::Renta, {Sin("OptDonaciones"), Abierta("OptDonaciones", 0)},
+       "Identificación - Exoneraciones y convenios : Indicar si está deduciendo gastos por concepto de donaciones "
+       "según lo dispuesto en el literal x) del artículo 37° del TUO del Impuesto a la Renta."},
+      {Alcance::Renta, {Es("OptDonaciones", 1), Abierta("TxtValor", 227), Blanca("TxtValor", 227)},
+       "Identificación - Exoneraciones y convenios : Registre información de detalle de Donaciones."},
+      {Alcance::Renta, {Sin("OptConvEstab"), Abierta("OptConvEstab", 0)},
+       "Identificación - Exoneraciones y convenios : Indique si tiene o no convenio de estabilidad."},
+      {Alcance::Renta, {Es("OptConvEstab", 1), Box(Prueba::LargoMal, 224, 8, 10)},
+       "Identificación - Exoneraciones y convenios : Registre correctamente el número de orden del formulario con "
+       "el que comunicó el Convenio de Estabilidad."},
+      {Alcance::Renta, {Sin("OptContMonExt"), Abierta("OptContMonExt", 0)},
+       "Identificación - Exoneraciones y convenios : Indique si está autorizado a llevar Contabilidad en Moneda "
+       "Extranjera."},
+      {Alcance::Renta, {Sin("OptDecPagMonExt"), Abierta("OptDecPagMonExt", 0)},
+       "Identificación - Exoneraciones y convenios : Indique si está autorizado a presentar sus Declaraciones de "
+       "Tributos en Moneda Extranjera."},
+      {Alcance::Renta, {Sin("OptBeneficiosTrib"), Abierta("OptBeneficiosTrib", 0)},
+       "Identificación - Exoneraciones y convenios : Indique si esta acogido o no a Beneficios Tributarios."},
+      {Alcance::Renta, {CodigoBeneficio("1|2"), FechaFuera("01/01/2005")}, kFechaBeneficio},
+      {Alcance::Renta, {CodigoBeneficio("3"), FechaFuera("01/01/1999")}, kFechaBeneficio},
+      {Alcance::Renta, {Es("OptBeneficiosTrib", 1), {Prueba::Vacio, kBeneficio}},
+       "Identificación - Exoneraciones y convenios : Selecciones el rubro del beneficio."},
+      {Alcance::Renta,
+       {Es("OptBeneficiosTrib", 1), No({Prueba::Vacio, kBeneficio}), CodigoBeneficio("9"), Abierta("TxtValor", 201),
+        Blanca("TxtValor", 201)},
+       "Identificación - Exoneraciones y convenios : Especifique Otros rubros del beneficio."},
+      {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
+       kFechaBeneficio, Silencio::NoAplica},
+      {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
+       kFechaBeneficio, Silencio::NoAplica},
+  };
+  return reglas;
+}
+
+// ---- the modal checks of the full run ------------------------------------------------------
+
+enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
+struct Modal {
+  Chequeo chequeo;
+  const char* mensaje;
+  int casilla;  // the box the focus goes to; 0: the benefit date
+};
+constexpr Modal kModales[] = {
+    {Chequeo::RucContador, "El RUC del Contador no es Válido.", 208},
+    {Chequeo::ContadorIgual, "El RUC del Contador no puede ser igual al RUC del Contribuyente.", 208},
+    {Chequeo::RucRepresentante, "El RUC no es Válido.", 226},
+    {Chequeo::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
+    {Chequeo::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
+    {Chequeo::Fecha, "La fecha no es Válida.", 0},
+};
+
+constexpr const char* kColumnasBalance[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
+                                            "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed",
+                                            "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
+                                            "result_nat_p", "result_nat_g"};
+constexpr const char* kColumnasConDatos[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d",
+                                             "mov_ejerci_h", "tran_cance_d", "tran_cance_h"};
+
+bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
+
+bool Cumple(const forms::Form& f, const shell::Context& ctx, const Condicion& c) {
+  const auto texto = [&]() -> std::string {
+    const forms::Control& control = f.Get<forms::Control>(c.control, c.indice);
+    if (const auto* caja = dynamic_cast<const forms::TextBox*>(&control)) return caja->Text();
+    if (const auto* lista = dynamic_cast<const forms::ComboBox*>(&control)) return lista->Text();
+    return {};
+  };
+  bool r = false;
+  switch (c.prueba) {
+    case Prueba::SinContestar: r = !Elegido(f, c.control, 0) && !Elegido(f, c.control, 1); break;
+    case Prueba::Elegido: r = Elegido(f, c.control, c.indice); break;
+    case Prueba::Habilitado: r = f.Get<forms::Control>(c.control, c.indice).Enabled(); break;
+    case Prueba::Vacio: r = texto().empty(); break;
+    case Prueba::EnBlanco: r = rt::Trim(texto()).empty(); break;
+    case Prueba::Largo: {
+      const long n = rt::Len(texto());
+      r = n >= c.a && n <= c.b;
+      break;
+    }
+    case Prueba::LargoMal: {
+      const std::string t = texto();
+      const long n = rt::Len(t);
+      r = rt::Trim(t).empty() || n < c.a || n > c.b;
+      break;
+    }
+    case Prueba::Empieza: r = rt::Left(texto(), 1) == c.texto; break;
+    case Prueba::Marcada: r = f.Get<forms::CheckBox>(c.control).Value() == 1; break;
+    case Prueba::Codigo: {
+      const std::string codigo = CodigoDe(f.Get<forms::ComboBox>(c.control));
+      r = !codigo.empty() && rt::InStr("|" + std::string(c.texto) + "|", "|" + codigo + "|") > 0;
+      break;
+    }
+    case Prueba::FechaFuera: {
+      const std::string fecha = f.Get<forms::MaskedEdit>(c.control).Text();
+      r = !(rt::IsDate(fecha) && ctx.oUtil->ValidaFecha(fecha, c.texto, c.hasta));
+      break;
+    }
+  }
+  return r != c.negada;
+}
+
+bool FallaRegla(const forms::Form& f, const shell::Context& ctx, const Regla& regla) {
+  for (const auto& c : regla.falla)
+    if (!Cumple(f, ctx, c)) return false;
+  return true;
+}
+
+bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
+  const std::string contador = f.Get<forms::TextBox>("TxtValor", 208).Text();
+  const std::string representante = f.Get<forms::TextBox>("TxtValor", 226).Text();
+  const std::string tipo = rt::Left(f.Get<forms::ComboBox>("cboTipDocRepLegal").Text(), 2);
+  const auto rucMalo = [&ctx](const std::string& t) {
+    // Both read the number trimmed.
+    return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
+  };
+  switch (chequeo) {
+    case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
+    case Chequeo::ContadorIgual: return rt::Trim(contador) == ruc;
+    case Chequeo::RucRepresentante: return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
+    case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
+    case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
+    case Chequeo::Fecha:
+      return Elegido(f, "OptBeneficiosTrib", 0) && !f.ValidaPeriodo() &&
+             f.Get<forms::MaskedEdit>("MkePeriodo").Text() != "__/__/____";
+  }
+  return false;
+}
+
+constexpr int kPaginaComplementaria = 5;
+
+}  // namespace
+
+// ---- look-ups ------------------------------------------------------------------------------
+
+// A text counts by its leading number: "1,234" adds 1.
+void Frm917::pSumaBalance() {
+  aTotBalance.fill(0);
+  for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
+    for (std::size_t k = 0; k < aTotBalance.size(); ++k) aTotBalance[k] += rt::Val(fila[kColumnasBalance[k]].Text());
+}
+
+bool Frm917::ExisteBalance() {
+  for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
+    for (const char* columna : kColumnasConDatos)
+      if (!fila[columna].IsNull() && !fila[columna].Text().empty()) return true;
+  return false;
+}
+
+void Frm917::UitEjercicio() { sUitEjercicio = shell::ModFuncionesGenerales::UitVigente(ctx_, ctx_.sPeriodoDecl); }
+void Frm917::UitPeriodo(std::string_view anno) { sUitPeriodo = shell::ModFuncionesGenerales::UitVigente(ctx_, anno); }
+
+std::optional<std::string> Frm917::FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+  const auto filas = ctx_.dbDatos.Query(
+      "SELECT i_valor FROM DET WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CASILLA=?",
+      {rt::Trim(ruc), periodo, ctx_.sFormularioDecl, casilla});
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  if (filas.Empty()) return std::nullopt;
+  // A missing value reads as an empty one.
+  return filas.First()[0].IsNull() ? std::string() : filas.First()[0].Text();
+}
+
+bool Frm917::ExisteCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+  return FilaDet(casilla, ruc, periodo).has_value();
+}
+
+std::string Frm917::LeeCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
+  return FilaDet(casilla, ruc, periodo).value_or("");
+}
+
+bool Frm917::ValidaPeriodo() { return ValidaPer_Ann(Get<forms::MaskedEdit>("MkePeriodo"), "2005"); }
+
+// Every position typed, year-month-day within the year, a month from 1 to 12; the day is not
+// tried against its month.
+bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno) {
+  const std::string t = MkePer.Text();
+  if (t.find('_') != std::string::npos || t.size() < 10) return false;
+  const std::string d = rt::Right(t, 4) + rt::Mid(t, 4, 2) + rt::Left(t, 2);
+  const std::string anno(psAnno);
+  if (d < anno + "0101" || d > anno + "1231") return false;
+  const double mes = rt::Val(rt::Mid(t, 4, 2));
+  return mes >= 1 && mes <= 12;
+}
+
+// ---- the runs ------------------------------------------------------------------------------
+
+std::string Frm917::RucDeLaCorrida() const {
+  const std::string texto = iAccion == 0 ? Get<forms::ComboBox>("CmbRuc").Text() : Texto("TxtNumRuc").Text();
+  return rt::Trim(rt::Left(texto, 11));
+}
+
+bool Frm917::ValidaDeclaracion() {
+  ctx_.iInconsistente = 0;
+  const std::string ruc = RucDeLaCorrida();
+  ctx_.sNombreArchivo = ctx_.sSysPath + "Mens.txt";
+  std::vector<std::string> lineas;
+  if (iAccion == 0 && ruc.empty()) {
+    if (!EscribeMens(lineas)) return false;
+    Pestanas("SSTab1").SetTab(0);
+    ctx_.desktop.MsgBox("Debe seleccionar un Contribuyente.", forms::mb::OKOnly | forms::mb::Critical, Caption());
+    Lista("CmbRuc").SetFocus();
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    return false;
+  }
+  const bool renta = CondicionRenta(*this);
+  for (const auto& regla : Reglas()) {
+    if (regla.alcance == Alcance::Renta && !renta) continue;
+    if (!FallaRegla(*this, ctx_, regla)) continue;
+    ctx_.sMensajeError = regla.mensaje;
+    lineas.push_back(ctx_.sMensajeError);
+    ctx_.iInconsistente = 1;
+  }
+  if (!EscribeMens(lineas)) return false;
+  if (!renta) return true;
+  for (const auto& m : kModales)
+    if (FallaModal(*this, ctx_, m.chequeo, ruc)) return AvisaModal(m.mensaje, m.casilla);
+  return true;
+}
+
+// A file that cannot be written is said so, with nothing shown as found.
+bool Frm917::EscribeMens(const std::vector<std::string>& lineas) {
+  try {
+    rt::WriteLines(ctx_.sNombreArchivo, lineas);
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    ctx_.iInconsistente = 0;
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    ctx_.desktop.MsgBox("No se pudo escribir el archivo de inconsistencias " + ctx_.sNombreArchivo + "\n" +
+                            e.Description(),
+                        forms::mb::OKOnly | forms::mb::Critical, Caption());
+    return false;
+  }
+}
+
+bool Frm917::AvisaModal(const char* mensaje, int casilla) {
+  Pestanas("SSTab1").SetTab(casilla ? kPaginaComplementaria : 0);
+  if (casilla) Pestanas("SSTab4").SetTab(0);
+  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
+  auto& foco = casilla ? static_cast<forms::Control&>(TxtValor(casilla)) : Get<forms::MaskedEdit>("MkePeriodo");
+  if (foco.Enabled()) foco.SetFocus();
+  return false;
+}
+
+bool Frm917::DeclaracionConsistente() {
+  const bool renta = CondicionRenta(*this);
+  for (const auto& regla : Reglas()) {
+    if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
+    if (regla.alcance == Alcance::Renta && !renta) continue;
+    if (FallaRegla(*this, ctx_, regla)) return false;
+  }
+  return true;
+}
+
+}  // namespace zev::declaration

@@ -1,0 +1,221 @@
+// The consistency validation on a loaded declaration form: the look-ups, the full run's
+// "Mens.txt" and modal checks, the silent run, and the first identification rules.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "declaration/DeclarationTesting.h"
+#include "platform/family/DataControl.h"
+#include "runtime/Text.h"
+
+namespace zev::declaration {
+namespace {
+
+namespace fs = std::filesystem;
+using forms::MsgResult;
+
+constexpr const char* kRuc = "20500000008";  // a valid RUC
+
+class ValidacionTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRuc, "ALFA S.A."}});
+    carpeta_ = fs::temp_directory_path() / ("zev-validacion-" + std::to_string(::getpid()));
+    fs::create_directories(carpeta_);
+    ctx.sSysPath = carpeta_.string() + "/";
+  }
+  void TearDown() override {
+    fs::remove_all(carpeta_);
+    DeclarationTest::TearDown();
+  }
+  void Nueva(const std::function<void(Frm917&)>& mientras) {
+    ConContribuyente(kRuc, mientras);
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+  // The bytes of "Mens.txt" as written.
+  std::string Bytes() const {
+    std::ifstream in(carpeta_ / "Mens.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::vector<std::string> Lineas() const {
+    std::vector<std::string> out;
+    std::string bytes = Bytes();
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto fin = bytes.find("\r\n", at);
+      out.push_back(rt::Cp1252ToUtf8(bytes.substr(at, fin - at)));
+      at = fin + 2;
+    }
+    return out;
+  }
+  bool Escribe(const std::vector<std::string>& lineas, const std::string& linea) const {
+    return std::ranges::find(lineas, linea) != lineas.end();
+  }
+
+  fs::path carpeta_;
+};
+
+TEST_F(ValidacionTest, TheLookUps) {
+  Nueva([&](Frm917& f) {
+    f.UitPeriodo("2004");
+    EXPECT_EQ(f.sUitPeriodo, "3200");
+    f.UitPeriodo("2003");
+    EXPECT_EQ(f.sUitPeriodo, "");
+    f.UitEjercicio();
+    EXPECT_EQ(f.sUitEjercicio, "3300");
+
+    ctx.dbDatos.Execute("DELETE FROM TMPF917BALANCE");
+    EXPECT_FALSE(f.ExisteBalance());
+    ctx.dbDatos.Execute("INSERT INTO TMPF917BALANCE (codigo, suma_mayor_d, saldo_deudor) VALUES ('10', '1,234', '5')");
+    f.pSumaBalance();
+    EXPECT_EQ(f.aTotBalance[4], 1);  // the number ends at the comma
+    EXPECT_EQ(f.aTotBalance[6], 5);
+    EXPECT_FALSE(f.ExisteBalance());  // neither a total nor a balance column counts
+    ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET mov_ejerci_h = '7'");
+    EXPECT_TRUE(f.ExisteBalance());
+
+    Casilla(kRuc, "553", "12");
+    EXPECT_TRUE(f.ExisteCasilla("553", std::string("  ") + kRuc + " ", "2005"));
+    EXPECT_EQ(f.LeeCasilla("553", kRuc, "2005"), "12");
+    EXPECT_FALSE(f.ExisteCasilla("553", kRuc, "2004"));
+    EXPECT_EQ(f.LeeCasilla("554", kRuc, "2005"), "");
+
+    auto& fecha = f.Get<forms::MaskedEdit>("MkePeriodo");
+    for (const auto& [texto, valida] : {std::pair{"31/12/2005", true}, {"01/01/2005", true}, {"01/13/2005", false},
+                                        {"1_/06/2005", false}, {"15/06/2004", false}, {"__/__/____", false}}) {
+      if (std::string(texto) == "01/13/2005") desktop.Answer(MsgResult::OK, "La Fecha no es Válida.");  // as typed
+      fecha.SetMaskedText(texto);
+      EXPECT_EQ(f.ValidaPeriodo(), valida) << texto;
+    }
+    fecha.SetMaskedText("30/06/2005");
+    EXPECT_TRUE(f.ValidaPer_Ann(fecha, "2005"));
+    fecha.SetMaskedText("31/12/2004");
+    EXPECT_FALSE(f.ValidaPer_Ann(fecha, "2005"));
+  });
+}
+
+TEST_F(ValidacionTest, WithoutATaxpayerNothingIsChecked) {
+  desktop.OnModal("Frm917", [&](forms::Form& form) {
+    auto& f = dynamic_cast<Frm917&>(form);
+    f.Get<forms::TabControl>("SSTab1").SetTab(2);
+    desktop.Answer(MsgResult::OK, "Debe seleccionar un Contribuyente.");
+    EXPECT_FALSE(f.ValidaDeclaracion());
+    EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.Get<forms::ComboBox>("CmbRuc"));
+    f.Unload();
+  });
+  shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+  EXPECT_EQ(desktop.Messages().size(), 1U);
+  EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+  EXPECT_TRUE(fs::exists(carpeta_ / "Mens.txt"));
+  EXPECT_EQ(Bytes(), "");
+  EXPECT_EQ(ctx.iInconsistente, 0);
+  EXPECT_EQ(ctx.sNombreArchivo, ctx.sSysPath + "Mens.txt");
+}
+
+TEST_F(ValidacionTest, TheTelephonesRulesWriteTheirLines) {
+  Nueva([&](Frm917& f) {
+    f.Get<forms::TextBox>("TxtTelefono").SetText("91234");
+    EXPECT_TRUE(f.ValidaDeclaracion());
+    const auto lineas = Lineas();
+    ASSERT_GE(lineas.size(), 2U);
+    EXPECT_EQ(lineas[0], "Identificación-Datos Generales : Ingrese su número de teléfono o un número de referencia");
+    EXPECT_EQ(lineas[1], "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos");
+    EXPECT_NE(Bytes().find("8 \xF3 7 d\xEDgitos\r\n"), std::string::npos);  // Windows-1252, CR LF
+    EXPECT_EQ(ctx.iInconsistente, 1);
+
+    f.Get<forms::TextBox>("TxtTelefono").SetText("1234567");
+    EXPECT_TRUE(f.ValidaDeclaracion());
+    for (const auto& linea : Lineas()) EXPECT_FALSE(linea.starts_with("Identificación-Datos Generales")) << linea;
+  });
+}
+
+TEST_F(ValidacionTest, AnUnansweredBenefitIsToldWhileItsButtonIsEnabled) {
+  const std::string regla6 =
+      "Identificación-Exoneración, Convenios, Otros : Indique si esta acogido o no a Beneficios Tributarios ";
+  const std::string regla20 =
+      "Identificación - Exoneraciones y convenios : Indique si esta acogido o no a Beneficios Tributarios.";
+  Nueva([&](Frm917& f) {
+    auto& no = f.Get<forms::OptionButton>("OptBeneficiosTrib", 0);
+    no.SetEnabled(true);
+    f.ValidaDeclaracion();
+    auto lineas = Lineas();
+    const auto seis = std::ranges::find(lineas, regla6), veinte = std::ranges::find(lineas, regla20);
+    ASSERT_NE(seis, lineas.end());
+    ASSERT_NE(veinte, lineas.end());
+    EXPECT_LT(seis, veinte);
+    EXPECT_FALSE(f.DeclaracionConsistente());
+    no.SetEnabled(false);
+    f.ValidaDeclaracion();
+    lineas = Lineas();
+    EXPECT_FALSE(Escribe(lineas, regla6) || Escribe(lineas, regla20));
+  });
+}
+
+TEST_F(ValidacionTest, TheModalChecks) {
+  Nueva([&](Frm917& f) {
+    auto& contador = Caja(f, 208);
+    contador.SetText(std::string(" ") + kRuc);
+    desktop.Answer(MsgResult::OK, "El RUC del Contador no puede ser igual al RUC del Contribuyente.");
+    // The box, back in the user's hands, shows its bare number, which its own rule checks too.
+    desktop.Answer(MsgResult::OK, "El RUC no puede ser igual al RUC del Contribuyente.");
+    EXPECT_FALSE(f.ValidaDeclaracion());
+    EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), 5);
+    EXPECT_EQ(f.Get<forms::TabControl>("SSTab4").Tab(), 0);
+    EXPECT_EQ(f.ActiveControl(), &contador);
+    EXPECT_FALSE(Lineas().empty());  // the rules' lines stay
+    contador.SetText("");
+
+    auto& tipo = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+    for (int i = 0; i < tipo.ListCount(); ++i)
+      if (tipo.List(i).starts_with("01")) tipo.SetListIndex(i);
+    Caja(f, 226).SetText("");
+    desktop.Answer(MsgResult::OK, "El DNI o LE debe ser de 8 dígitos.");
+    EXPECT_FALSE(f.ValidaDeclaracion());
+
+    // Rectifying the ITF alone skips them.
+    desktop.Answer(MsgResult::OK);
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+    forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+    EXPECT_TRUE(f.ValidaDeclaracion());
+  });
+}
+
+// The silent run fails exactly when the full run writes a line of a rule it applies.
+TEST_F(ValidacionTest, TheSilentRunAgreesWithTheFullOne) {
+  Nueva([&](Frm917& f) {
+    for (int i = 0; i < 2; ++i) {
+      f.ValidaDeclaracion();
+      EXPECT_EQ(f.DeclaracionConsistente(), Lineas().empty());
+      // Answer what a plain declaration answers, and no line is left.
+      for (const char* par : {"OptActEco", "OptTipoCont", "OptInafectacion", "OptDonaciones", "OptConvEstab",
+                              "OptBeneficiosTrib"})
+        if (!Opcion(f, par, 0).Value() && !Opcion(f, par, 1).Value()) Opcion(f, par, 0).SetValue(true);
+      for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) Opcion(f, par, 0).SetEnabled(false);
+    }
+    EXPECT_TRUE(f.DeclaracionConsistente());
+  });
+}
+
+TEST_F(ValidacionTest, AFileThatCannotBeWrittenIsSaidSo) {
+  ctx.sSysPath = (carpeta_ / "no-existe" / "").string();
+  Nueva([&](Frm917& f) {
+    f.Get<forms::TextBox>("TxtTelefono").SetText("91234");
+    desktop.Answer(MsgResult::OK);
+    EXPECT_FALSE(f.ValidaDeclaracion());
+    EXPECT_NE(desktop.Messages().back().prompt.find("Mens.txt"), std::string::npos);
+    EXPECT_EQ(ctx.iInconsistente, 0);
+  });
+}
+
+}  // namespace
+}  // namespace zev::declaration
+
