@@ -73,8 +73,6 @@ constexpr int kCasillasDeuda[] = {137, 141, 144, 145};
 
 // ---- the check of the identification tab --------------------------------------------------
 
-bool Frm917::ValidaContForm1() { return true; }
-
 // Only a declaration that declares the income tax (not rectifying, or rectifying it) is
 // checked on leaving the identification tab.
 bool Frm917::IdentificacionValida() { return !CondicionRenta(*this) || ValidaContForm1(); }

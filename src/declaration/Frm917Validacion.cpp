@@ -37,6 +37,12 @@ enum class Prueba : std::uint8_t {
   Marcada,       // check box ticked
   Codigo,        // the list's code is one of `texto` ("1|2")
   FechaFuera,    // the benefit date is no calendar date from `texto` to `hasta`
+  FechaDelAnno,  // the date box reads a calendar date of the declaration's year
+  Pagina,        // page `indice` of tab control `control` visible
+  Nueva,         // a new declaration
+  SinContribuyente,  // no taxpayer chosen
+  YaExiste,      // the taxpayer chosen has a stored declaration
+  NingunoDe,     // neither pair `control` nor pair `texto` has a button chosen
 };
 
 struct Condicion {
@@ -175,7 +181,29 @@ constexpr const char* kColumnasConDatos[] = {"saldos_ini_d", "saldos_ini_h", "mo
 
 bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
 
-bool Cumple(const forms::Form& f, const shell::Context& ctx, const Condicion& c) {
+// What the tests read besides the controls.
+struct Entorno {
+  const forms::Form& f;
+  const shell::Context& ctx;
+  bool nueva;
+  bool yaExiste;
+};
+
+// Every position typed, year-month-day within the year, a month from 1 to 12; the day is not
+// tried against its month.
+bool FechaEnAnno(const forms::MaskedEdit& fecha, std::string_view anno) {
+  const std::string t = fecha.Text();
+  if (t.find('_') != std::string::npos || t.size() < 10) return false;
+  const std::string d = rt::Right(t, 4) + rt::Mid(t, 4, 2) + rt::Left(t, 2);
+  const std::string a(anno);
+  if (d < a + "0101" || d > a + "1231") return false;
+  const double mes = rt::Val(rt::Mid(t, 4, 2));
+  return mes >= 1 && mes <= 12;
+}
+
+bool Cumple(const Entorno& e, const Condicion& c) {
+  const forms::Form& f = e.f;
+  const shell::Context& ctx = e.ctx;
   const auto texto = [&]() -> std::string {
     const forms::Control& control = f.Get<forms::Control>(c.control, c.indice);
     if (const auto* caja = dynamic_cast<const forms::TextBox*>(&control)) return caja->Text();
@@ -201,7 +229,7 @@ bool Cumple(const forms::Form& f, const shell::Context& ctx, const Condicion& c)
       break;
     }
     case Prueba::Empieza: r = rt::Left(texto(), 1) == c.texto; break;
-    case Prueba::Marcada: r = f.Get<forms::CheckBox>(c.control).Value() == 1; break;
+    case Prueba::Marcada: r = f.Get<forms::CheckBox>(c.control, c.indice).Value() == 1; break;
     case Prueba::Codigo: {
       const std::string codigo = CodigoDe(f.Get<forms::ComboBox>(c.control));
       r = !codigo.empty() && rt::InStr("|" + std::string(c.texto) + "|", "|" + codigo + "|") > 0;
@@ -212,13 +240,27 @@ bool Cumple(const forms::Form& f, const shell::Context& ctx, const Condicion& c)
       r = !(rt::IsDate(fecha) && ctx.oUtil->ValidaFecha(fecha, c.texto, c.hasta));
       break;
     }
+    case Prueba::FechaDelAnno: {
+      const auto& fecha = f.Get<forms::MaskedEdit>(c.control);
+      r = fecha.Text() != "__/__/____" && rt::IsDate(fecha.Text()) && FechaEnAnno(fecha, ctx.sPeriodoDecl);
+      break;
+    }
+    case Prueba::Pagina: r = f.Get<forms::TabControl>(c.control).TabVisible(c.indice); break;
+    case Prueba::Nueva: r = e.nueva; break;
+    case Prueba::SinContribuyente:
+      r = rt::Trim(rt::Left(f.Get<forms::ComboBox>("CmbRuc").Text(), 11)).empty();
+      break;
+    case Prueba::YaExiste: r = e.yaExiste; break;
+    case Prueba::NingunoDe:
+      r = !Elegido(f, c.control, 0) && !Elegido(f, c.control, 1) && !Elegido(f, c.texto, 0) && !Elegido(f, c.texto, 1);
+      break;
   }
   return r != c.negada;
 }
 
-bool FallaRegla(const forms::Form& f, const shell::Context& ctx, const Regla& regla) {
-  for (const auto& c : regla.falla)
-    if (!Cumple(f, ctx, c)) return false;
+bool Todas(const Entorno& e, const std::vector<Condicion>& condiciones) {
+  for (const auto& c : condiciones)
+    if (!Cumple(e, c)) return false;
   return true;
 }
 
@@ -241,6 +283,147 @@ bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::stri
              f.Get<forms::MaskedEdit>("MkePeriodo").Text() != "__/__/____";
   }
   return false;
+}
+
+// ---- the identification tab's check ------------------------------------------------------
+
+// A check stops the user with its message, or ends the check passed, or jumps to the Amazon
+// block; where the focus goes after the message.
+enum class Accion : std::uint8_t { Avisa, Aprueba, AlaAmazonia };
+enum class Foco : std::uint8_t { Campo, CampoSiHabilitado, Salir, Ninguno };
+struct Chequeo1 {
+  Accion accion;
+  std::vector<Condicion> cuando;
+  const char* mensaje = nullptr;
+  int subtab = -1;  // of SSTab2; -1 leaves it
+  Foco foco = Foco::Salir;
+  const char* campo = nullptr;
+  int indice = -1;
+};
+
+Chequeo1 Avisa(std::vector<Condicion> cuando, const char* mensaje, int subtab, Foco foco = Foco::Salir,
+               const char* campo = nullptr, int indice = -1) {
+  return {Accion::Avisa, std::move(cuando), mensaje, subtab, foco, campo, indice};
+}
+Chequeo1 EnCaja(std::vector<Condicion> cuando, const char* mensaje, int subtab, int casilla) {
+  return Avisa(std::move(cuando), mensaje, subtab, Foco::Campo, "TxtValor", casilla);
+}
+Condicion Pagina(int pagina) { return {Prueba::Pagina, "SSTab2", pagina}; }
+Condicion Vacia(int casilla) { return {Prueba::Vacio, "TxtValor", casilla}; }
+
+constexpr const char* kBaseLegal = "Seleccione la base legal.";
+constexpr const char* kOtrosBase = "Especifique Otros tipos de base legal.";
+constexpr const char* kFechaCorrecta = "Registre la fecha correctamente.";
+
+const std::vector<Chequeo1>& ChequeosDeIdentificacion() {
+  static const std::vector<Chequeo1> chequeos = {
+      Avisa({{Prueba::Nueva, ""}, {Prueba::SinContribuyente, ""}}, "Debe seleccionar un Contribuyente.", -1,
+            Foco::Campo, "CmbRuc"),
+      Avisa({Sin("OptITF")},
+            "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo "
+            "o Medios de Pago.",
+            -1, Foco::Ninguno),
+      Avisa({{Prueba::Largo, kTelefono, -1, nullptr, 1, 5}}, "Ingrese su número de teléfono o un número de referencia.",
+            -1, Foco::Campo, kTelefono),
+      Avisa({{Prueba::Nueva, ""}, {Prueba::YaExiste, ""}},
+            "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
+            "contribuyente.",
+            -1, Foco::Campo, "CmbRuc"),
+      // Never met from the tabs, whose handler checks only an answered rectification.
+      Avisa({Sin("OptRectifica")}, "Indique si la presente declaración rectifica o sustituye a otra.", -1),
+      Avisa({Sin("OptActEco")},
+            "Indique si ha obtenido ingresos gravados al 31 de diciembre del 2005 iguales o superiores a S/. 1'650,000 "
+            "(500 UIT) y se encuentra obligado a declarar el Balance de Comprobación según la Resolución de "
+            "Superintendencia que aprueba el presente formulario.",
+            -1),
+      Avisa({Sin("OptDomiciliado")}, "Indique la condición de domicilio.", -1),
+      Avisa({Sin("OptAlquileres"), Abierta("OptAlquileres", 0)},
+            "Debe seleccionar si ha pagado alquiler por algún bien mueble o inmueble durante el ejercicio.", -1),
+      Avisa({Sin("OptTipoCont"), Abierta("OptTipoCont", 1)},
+            "Indique si está exonerado totalmente del Impuesto a la Renta por alguna norma legal.", 1),
+      Avisa({Es("OptTipoCont", 1), Blanca("cboBaseLegalExonera")}, kBaseLegal, 1, Foco::Campo, "cboBaseLegalExonera"),
+      EnCaja({Abierta("TxtValor", 220), Es("OptTipoCont", 1), Box(Prueba::LargoMal, 220, 8, 13)},
+             "Ingrese correctamente el número de orden del formulario con el que comunicó la exoneración o el número "
+             "de Resolución de Intendencia KOVAR.",
+             1, 220),
+      EnCaja({Abierta("TxtValor", 216), Es("OptTipoCont", 1), Blanca("TxtValor", 216)}, kOtrosBase, 1, 216),
+      Avisa({Sin("OptInafectacion"), Abierta("OptInafectacion", 1)},
+            "Está Inafecto al Impuesto a la Renta por alguna norma legal.", 1),
+      Avisa({Es("OptInafectacion", 1), Blanca("cboBaseLegalInafecta")}, kBaseLegal, 1, Foco::Campo,
+            "cboBaseLegalInafecta"),
+      EnCaja({Abierta("TxtValor", 222), Es("OptInafectacion", 1), Blanca("TxtValor", 222)}, kOtrosBase, 1, 222),
+      Avisa({Sin("OptDonaciones"), Abierta("OptDonaciones", 0)},
+            "Debe seleccionar si está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) "
+            "del artículo 37° del TUO del Impuesto a la Renta.",
+            1),
+      EnCaja({Abierta("TxtValor", 227), Es("OptDonaciones", 1), Blanca("TxtValor", 227)},
+             "Registre información de detalle de Donaciones.", 1, 227),
+      Avisa({Sin("OptConvEstab"), Abierta("OptConvEstab", 0)}, "Indique si tiene o no convenio de estabilidad.", 1),
+      EnCaja({Es("OptConvEstab", 1), Box(Prueba::LargoMal, 224, 8, 10)},
+             "Registre correctamente el número de orden del formulario con el que comunicó el Convenio de Estabilidad.",
+             1, 224),
+      Avisa({Sin("OptContMonExt"), Abierta("OptContMonExt", 0)},
+            "Indique si está autorizado a llevar Contabilidad en Moneda Extranjera.", 1),
+      Avisa({Sin("OptDecPagMonExt"), Abierta("OptDecPagMonExt", 0)},
+            "Indique si está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera.", 1),
+      Avisa({Sin("OptBeneficiosTrib"), Abierta("OptBeneficiosTrib", 0)},
+            "Indique si esta acogido o no a Beneficios Tributarios", 1),
+      Avisa({Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")}, kFechaCorrecta, 1,
+            Foco::Campo, "MkePeriodo"),
+      Avisa({Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")}, kFechaCorrecta, 1,
+            Foco::Campo, "MkePeriodo"),
+      Avisa({Es("OptBeneficiosTrib", 1), {Prueba::Vacio, kBeneficio}}, "Selecciones el rubro del beneficio.", 1,
+            Foco::Campo, kBeneficio),
+      EnCaja({Es("OptBeneficiosTrib", 1), CodigoBeneficio("9"), Abierta("TxtValor", 201), Blanca("TxtValor", 201)},
+             "Especifique Otros rubros del beneficio.", 1, 201),
+      Avisa({Pagina(2), {Prueba::NingunoDe, "OptHidrocarburos", -1, "OptMineria"}},
+            "Indique si tiene concesiones mineras o hidrocarburos.", 2),
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(275)},
+       "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(276)},
+       "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(277)},
+       "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
+      EnCaja({Pagina(2), Es("OptMineria", 1), Vacia(228)}, "Registre información en la casillas 228.", 2, 228),
+      // Non-taxable: neither the reorganisation nor the ITAN is asked.
+      {Accion::AlaAmazonia, {Es("OptInafectacion", 1)}},
+      Avisa({Sin("OptReorganizacion"), Abierta("OptReorganizacion", 0)},
+            "Indicar si ha participado en un proceso de reorganización de sociedades durante el ejercicio 2005.", 4),
+      Avisa({Es("OptReorganizacion", 1), {Prueba::Vacio, "cboTipoReorganizacion"}},
+            "Debe seleccionar el tipo de Reorganización", 4, Foco::CampoSiHabilitado, "cboTipoReorganizacion"),
+      Avisa({Es("OptReorganizacion", 1), No({Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
+            "Registre la fecha de reorganización correctamente.", 4, Foco::CampoSiHabilitado, "mkeFechaReorganiza"),
+      Avisa({Es("OptReorganizacion", 1), Vacia(278)}, "Registre las empresas participantes en la reorganización.", 4,
+            Foco::CampoSiHabilitado, "TxtValor", 278),
+      Avisa({Sin("OptItan"), Abierta("OptItan", 0)},
+            "Indicar si presentado el Formulario Virtual - ZEV 931 del Impuesto Temporal a los Activos Netos - ITAN.",
+            4),
+      Avisa({Sin("OptItanAnexo"), Abierta("OptItanAnexo", 0)},
+            "Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
+            "025-2005 EF).",
+            4),
+      Avisa({Es("OptItanAnexo", 1), No({Prueba::Marcada, "chkItanPagos", 0}), No({Prueba::Marcada, "chkItanPagos", 1})},
+            "Registre como son utilizados los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN.", 4),
+      // The Amazon block: only while its sub-tab shows, and for a taxpayer under its regime.
+      {Accion::Aprueba, {No(Pagina(3))}},
+      Avisa({Abierta("Frame19"), Sin("OptLeyAmazonia")}, "Señale si tiene acogimiento a la ley de amazonía.", 3),
+      Avisa({Abierta("Frame21"), Sin("OptUbicAmazonia")}, "Señale si esta ubicado en la amazonía.", 3),
+      {Accion::Aprueba, {No(Es("OptLeyAmazonia", 1)), No(Es("OptUbicAmazonia", 1))}},
+      {Accion::Aprueba, {Es("OptDomFiscal", 0)}},
+      Avisa({Sin("OptDomFiscal")},
+            "Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y coincide con el lugar donde tiene su "
+            "administración y contabilidad.",
+            3),
+      Avisa({Sin("OptZona")}, "Señale la zona a la que corresponde su domicilio.", 3),
+      Avisa({Blanca("TxtUbigeo")}, "Señale el ubigeo al que corresponde su zona.", 3, Foco::Campo, "CmdZona1"),
+      Avisa({Blanca("TxtOfReg")}, "Ingrese la oficina registral.", 3, Foco::Campo, "TxtOfReg"),
+      Avisa({Blanca("TxtFicha")}, "Ingrese el tomo o ficha.", 3, Foco::Campo, "TxtFicha"),
+      Avisa({Blanca("TxtFolio")}, "Ingrese el folio.", 3, Foco::Campo, "TxtFolio"),
+      Avisa({Blanca("TxtAsiento")}, "Ingrese el asiento.", 3, Foco::Campo, "TxtAsiento"),
+      Avisa({Blanca("TxtActFijAmazonia")}, "Monto de activos fijos al 31/12/2005 ubicados en la Amazonia.", 3,
+            Foco::Campo, "TxtActFijAmazonia"),
+  };
+  return chequeos;
 }
 
 constexpr int kPaginaComplementaria = 5;
@@ -286,16 +469,8 @@ std::string Frm917::LeeCasilla(std::string_view casilla, std::string_view ruc, s
 
 bool Frm917::ValidaPeriodo() { return ValidaPer_Ann(Get<forms::MaskedEdit>("MkePeriodo"), "2005"); }
 
-// Every position typed, year-month-day within the year, a month from 1 to 12; the day is not
-// tried against its month.
 bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno) {
-  const std::string t = MkePer.Text();
-  if (t.find('_') != std::string::npos || t.size() < 10) return false;
-  const std::string d = rt::Right(t, 4) + rt::Mid(t, 4, 2) + rt::Left(t, 2);
-  const std::string anno(psAnno);
-  if (d < anno + "0101" || d > anno + "1231") return false;
-  const double mes = rt::Val(rt::Mid(t, 4, 2));
-  return mes >= 1 && mes <= 12;
+  return FechaEnAnno(MkePer, psAnno);
 }
 
 // ---- the runs ------------------------------------------------------------------------------
@@ -319,9 +494,10 @@ bool Frm917::ValidaDeclaracion() {
     return false;
   }
   const bool renta = CondicionRenta(*this);
+  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
   for (const auto& regla : Reglas()) {
     if (regla.alcance == Alcance::Renta && !renta) continue;
-    if (!FallaRegla(*this, ctx_, regla)) continue;
+    if (!Todas(entorno, regla.falla)) continue;
     ctx_.sMensajeError = regla.mensaje;
     lineas.push_back(ctx_.sMensajeError);
     ctx_.iInconsistente = 1;
@@ -357,12 +533,39 @@ bool Frm917::AvisaModal(const char* mensaje, int casilla) {
   return false;
 }
 
+// The identification tab's answers, checked as the user leaves it; the first failure brings
+// the tab back with its message and puts the user on the field.
+bool Frm917::ValidaContForm1() {
+  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
+  const auto& chequeos = ChequeosDeIdentificacion();
+  for (std::size_t i = 0; i < chequeos.size(); ++i) {
+    const auto& c = chequeos[i];
+    if (!Todas(entorno, c.cuando)) continue;
+    switch (c.accion) {
+      case Accion::Aprueba: return true;
+      case Accion::AlaAmazonia:
+        while (i + 1 < chequeos.size() && chequeos[i + 1].accion != Accion::Aprueba) ++i;
+        continue;
+      case Accion::Avisa: break;
+    }
+    Pestanas("SSTab1").SetTab(0);
+    if (c.subtab >= 0) Pestanas("SSTab2").SetTab(c.subtab);
+    ctx_.desktop.MsgBox(c.mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
+    forms::Control* foco = c.foco == Foco::Salir ? Find("CmdCancelar") : c.campo ? Find(c.campo, c.indice) : nullptr;
+    if (foco && c.foco != Foco::Ninguno && (c.foco != Foco::CampoSiHabilitado || foco->Enabled())) foco->SetFocus();
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    return false;
+  }
+  return true;
+}
+
 bool Frm917::DeclaracionConsistente() {
   const bool renta = CondicionRenta(*this);
+  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
   for (const auto& regla : Reglas()) {
     if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
     if (regla.alcance == Alcance::Renta && !renta) continue;
-    if (FallaRegla(*this, ctx_, regla)) return false;
+    if (Todas(entorno, regla.falla)) return false;
   }
   return true;
 }

@@ -17,6 +17,18 @@
 
 namespace zev::declaration::testing {
 
+// The form, with the identification check left out where a test is about something else.
+class Frm917DePrueba : public Frm917 {
+ public:
+  Frm917DePrueba(shell::Context& ctx, const bool& revisa) : Frm917(ctx), revisa_(revisa) {}
+
+ protected:
+  bool ValidaContForm1() override { return !revisa_ || Frm917::ValidaContForm1(); }
+
+ private:
+  const bool& revisa_;
+};
+
 class DeclarationTest : public shell::testing::InstalledContextTest {
  protected:
   void SetUp() override {
@@ -28,7 +40,7 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
     ctx.mdi = mdi_.get();
     ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
     ctx.windows.Register("Frm917", [this](shell::Context& c) {
-      auto form = std::make_unique<Frm917>(c);
+      auto form = std::make_unique<Frm917DePrueba>(c, revisaIdentificacion_);
       if (antesDeCargar_) antesDeCargar_(*form);
       return form;
     });
@@ -140,6 +152,8 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
 
   std::unique_ptr<shell::MDIFrm> mdi_;
   std::function<void(Frm917&)> antesDeCargar_;
+  // Leaving the identification tab checks its answers.
+  bool revisaIdentificacion_ = true;
 };
 
 }  // namespace zev::declaration::testing

@@ -697,6 +697,7 @@ class NoDomiciliadosTest : public ListasAnexasTest {
  protected:
   void SetUp() override {
     ListasAnexasTest::SetUp();
+    revisaIdentificacion_ = false;  // the beneficiaries' tab is reached without answering the first
     ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
   }
   // The beneficiaries' tab, entered as the user does: its list is read then.

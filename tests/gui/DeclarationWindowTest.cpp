@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -47,11 +48,19 @@ namespace {
 // The declaration form, telling the test while it exists.
 class Vista : public declaration::Frm917 {
  public:
-  Vista(shell::Context& ctx, declaration::Frm917*& vista) : Frm917(ctx), vista_(vista) { vista_ = this; }
+  Vista(shell::Context& ctx, declaration::Frm917*& vista, const bool& revisa)
+      : Frm917(ctx), vista_(vista), revisa_(revisa) {
+    vista_ = this;
+  }
   ~Vista() override { vista_ = nullptr; }
+
+ protected:
+  // The pictures of the other tabs are reached without answering the first one.
+  bool ValidaContForm1() override { return !revisa_ || Frm917::ValidaContForm1(); }
 
  private:
   declaration::Frm917*& vista_;
+  const bool& revisa_;
 };
 
 class DeclarationWindowShot : public zev::testing::FamilyTest {
@@ -71,11 +80,12 @@ class DeclarationWindowShot : public zev::testing::FamilyTest {
   shell::Context ctx{desktop, clock};
   declaration::Frm917* form = nullptr;
   std::optional<shell::ModGen00::Running> running;
+  bool revisa = false;
 
   void SetUp() override {
     FamilyTest::SetUp();
     host.emplace(host::WindowRegistry().Register("Quorvel"));
-    ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<Vista>(c, form); });
+    ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<Vista>(c, form, revisa); });
   }
 };
 
@@ -692,6 +702,56 @@ TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
   EXPECT_TRUE(usoGreyed);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   Guarda(deuda, "declaration-debt.png");
+  Sale(*running);
+}
+
+// Leaving the identification tab of an opened declaration with the ITF question unanswered:
+// the check's message shows over the form (pictured), and after OK the form stays on its
+// first tab.
+TEST_F(DeclarationWindowShot, LeavingTheIdentificationTabChecksItsAnswers) {
+  Install();
+  revisa = true;
+  Start();
+  auto& db = ctx.dbDatos;
+  db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Tipo_Ingreso, Nombre, Usuario) VALUES (6, ?, 1, ?, ?)",
+             {"20500000008", "ALFA S.A.", "ADMIN"});
+  db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, ?)",
+             {"20500000008", "A1B2C3"});
+  for (const auto& [box, value] : {std::pair{"805", "0"}, {"807", "1"}, {"028", "4567890"}})
+    db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+               " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+               {"20500000008", box, value});
+  QApplication::processEvents();
+
+  QImage aviso;
+  std::string texto;
+  int tab = -1;
+  QTimer caja;
+  caja.setInterval(20);
+  QObject::connect(&caja, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    texto = box->text().toStdString();
+    QApplication::processEvents();
+    aviso = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    box->buttons().front()->click();
+  });
+  caja.start();
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer&) {
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    QApplication::processEvents();
+    tab = form->Get<forms::TabControl>("SSTab1").Tab();
+    form->Unload();
+  });
+  timer.Start();
+  shell::ModObjetos::AbreDeclaracion(ctx, 1, {"20500000008", "ALFA S.A.", "False"});
+  QApplication::processEvents();
+
+  EXPECT_EQ(texto,
+            "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
+            "Medios de Pago.");
+  EXPECT_EQ(tab, 0);
+  Guarda(aviso, "declaration-identification-check.png");
   Sale(*running);
 }
 
