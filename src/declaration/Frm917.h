@@ -71,9 +71,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void Form_Activate() override;
   void Form_Unload(int& cancel) override;
   void Form_MouseMove(int button, int shift, int x, int y) override;
-  // The identification checks that guard leaving the first tab; false when one failed (it has
-  // told the user and brought the first tab back).
-  virtual bool ValidaContForm1();
 
  private:
   // The handlers of the controls, by control and event.
@@ -168,6 +165,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void chkItanPagos_Click(int index);
 
   // ---- the consistency validation (Frm917Validacion.cpp) ----
+  // The identification checks that guard leaving the first tab; false when one failed (it has
+  // told the user and brought the first tab back).
+  virtual bool ValidaContForm1();
   // The full run: every failing rule a line of "Mens.txt", then the modal checks; false when
   // no taxpayer is chosen, a modal check failed or the file could not be written.
   bool ValidaDeclaracion();

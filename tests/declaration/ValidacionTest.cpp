@@ -216,6 +216,118 @@ TEST_F(ValidacionTest, AFileThatCannotBeWrittenIsSaidSo) {
   });
 }
 
+// ---- the identification tab's check ------------------------------------------------------------
+
+// A step: what the user answers, then what leaving the tab says ("" when it lets the user go),
+// on which sub-tab and where the focus goes.
+struct Paso {
+  const char* nombre;
+  std::function<void(Frm917&)> responde;
+  const char* mensaje;
+  int subtab = -1;
+  const char* foco = nullptr;
+  int indice = -1;
+};
+
+class ChequeoTest : public ValidacionTest {
+ protected:
+  static void Elige(Frm917& f, const char* par, int i) { Opcion(f, par, i).SetValue(true); }
+  void Recorre(const std::vector<Paso>& pasos) {
+    Nueva([&](Frm917& f) {
+      for (const auto& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.responde(f);
+        f.Get<forms::TabControl>("SSTab2").SetTab(0);
+        if (*p.mensaje) desktop.Answer(MsgResult::OK, p.mensaje);
+        const bool pasa = f.ValidaContForm1();
+        EXPECT_EQ(pasa, !*p.mensaje);
+        if (pasa) continue;
+        EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), 0);
+        EXPECT_EQ(f.Get<forms::TabControl>("SSTab2").Tab(), p.subtab < 0 ? 0 : p.subtab);
+        if (p.foco) {
+          EXPECT_EQ(f.ActiveControl(), f.Find(p.foco, p.indice));
+        }
+        EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+      }
+    });
+  }
+};
+
+TEST_F(ChequeoTest, TheAnswersUpToANonTaxableCompany) {
+  Recorre({
+      {"nothing answered", [](Frm917&) {},
+       "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
+       "Medios de Pago."},
+      {"a short telephone", [](Frm917& f) { Elige(f, "OptITF", 0); f.Get<forms::TextBox>("TxtTelefono").SetText("123"); },
+       "Ingrese su número de teléfono o un número de referencia.", -1, "TxtTelefono"},
+      {"the trial balance", [](Frm917& f) { f.Get<forms::TextBox>("TxtTelefono").SetText(""); },
+       "Indique si ha obtenido ingresos gravados al 31 de diciembre del 2005 iguales o superiores a S/. 1'650,000 "
+       "(500 UIT) y se encuentra obligado a declarar el Balance de Comprobación según la Resolución de "
+       "Superintendencia que aprueba el presente formulario.",
+       -1, "CmdCancelar"},
+      {"the domicile", [](Frm917& f) { Elige(f, "OptActEco", 0); }, "Indique la condición de domicilio.", -1,
+       "CmdCancelar"},
+      {"the rentals", [](Frm917& f) { Elige(f, "OptDomiciliado", 1); },
+       "Debe seleccionar si ha pagado alquiler por algún bien mueble o inmueble durante el ejercicio."},
+      {"the exemption", [](Frm917& f) { Elige(f, "OptAlquileres", 0); },
+       "Indique si está exonerado totalmente del Impuesto a la Renta por alguna norma legal.", 1},
+      {"the non-subjection", [](Frm917& f) { Elige(f, "OptTipoCont", 0); },
+       "Está Inafecto al Impuesto a la Renta por alguna norma legal.", 1},
+      {"its legal basis", [](Frm917& f) { Elige(f, "OptInafectacion", 1); }, "Seleccione la base legal.", 1,
+       "cboBaseLegalInafecta"},
+      {"its other basis",
+       [](Frm917& f) {
+         auto& base = f.Get<forms::ComboBox>("cboBaseLegalInafecta");
+         for (int i = 0; i < base.ListCount(); ++i)
+           if (rt::Trim(rt::Right(base.List(i), 10)) == "6") base.SetListIndex(i);
+       },
+       "Especifique Otros tipos de base legal.", 1, "TxtValor", 222},
+      // Non-taxable: reorganisation and ITAN are not asked, and the Amazon tab is hidden.
+      {"done", [](Frm917& f) { Caja(f, 222).SetText("LEY 1"); }, ""},
+  });
+}
+
+TEST_F(ChequeoTest, ReorganisationItanAndTheAmazonRegime) {
+  const auto generales = [](Frm917& f) {
+    for (const auto& [par, i] : std::vector<std::pair<const char*, int>>{
+             {"OptITF", 0}, {"OptActEco", 0}, {"OptDomiciliado", 1}, {"OptAlquileres", 0}, {"OptTipoCont", 0},
+             {"OptInafectacion", 0}, {"OptDonaciones", 0}, {"OptConvEstab", 0}, {"OptBeneficiosTrib", 0}})
+      Elige(f, par, i);
+  };
+  Recorre({
+      {"the reorganisation", generales,
+       "Indicar si ha participado en un proceso de reorganización de sociedades durante el ejercicio 2005.", 4,
+       "CmdCancelar"},
+      {"its kind", [](Frm917& f) { Elige(f, "OptReorganizacion", 1); }, "Debe seleccionar el tipo de Reorganización",
+       4, "cboTipoReorganizacion"},
+      {"its date", [](Frm917& f) { f.Get<forms::ComboBox>("cboTipoReorganizacion").SetListIndex(1); },
+       "Registre la fecha de reorganización correctamente.", 4, "mkeFechaReorganiza"},
+      {"its companies", [](Frm917& f) { f.Get<forms::MaskedEdit>("mkeFechaReorganiza").SetMaskedText("30/06/2005"); },
+       "Registre las empresas participantes en la reorganización.", 4},
+      {"the ITAN", [](Frm917& f) { Caja(f, 278).SetText("100"); },
+       "Indicar si presentado el Formulario Virtual - ZEV 931 del Impuesto Temporal a los Activos Netos - ITAN.", 4},
+      {"its annex", [](Frm917& f) { Elige(f, "OptItan", 1); },
+       "Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
+       "025-2005 EF).",
+       4},
+      {"the payments' use", [](Frm917& f) { Elige(f, "OptItanAnexo", 1); },
+       "Registre como son utilizados los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN.", 4},
+      // A new declaration starts with "No" to both Amazon questions: nothing more is asked.
+      {"neither Amazon answer", [](Frm917& f) { f.Get<forms::CheckBox>("chkItanPagos", 1).SetValue(1); }, ""},
+      {"the Amazon law",
+       [](Frm917& f) {
+         for (int i : {0, 1}) Opcion(f, "OptLeyAmazonia", i).SetValue(false);
+       },
+       "Señale si tiene acogimiento a la ley de amazonía.", 3},
+      {"the Amazon location",
+       [](Frm917& f) {
+         Elige(f, "OptLeyAmazonia", 0);
+         for (int i : {0, 1}) Opcion(f, "OptUbicAmazonia", i).SetValue(false);
+       },
+       "Señale si esta ubicado en la amazonía.", 3},
+      {"neither again", [](Frm917& f) { Elige(f, "OptUbicAmazonia", 0); }, ""},
+  });
+}
+
 }  // namespace
 }  // namespace zev::declaration
-
