@@ -110,6 +110,12 @@ class WhenShown {
   QTimer timer_;
 };
 
+// The first taxpayer of the RUC list picked, as the user does.
+void EligeContribuyente(declaration::Frm917& form) {
+  auto& list = form.Get<forms::ComboBox>("CmbRuc");
+  if (list.ListCount() > 0) forms::user::Choose(list, 0);
+}
+
 // "Nueva" opens the form, `act` works in it once it shows (and unloads it), and the program
 // ends; false when the form never showed.
 bool ConNueva(QtDesktop& desktop, shell::ModGen00::Running& running, declaration::Frm917*& form,
@@ -219,10 +225,9 @@ TEST_F(DeclarationWindowShot, NuevaOpensTheFormWhoseTabsArePictured) {
     title = window->windowTitle();
     crossings = Crossings(*form, renderer);
     // The first taxpayer of the RUC list: its RUC whole in the list, its name from its start.
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     QApplication::processEvents();
-    if (auto* combo = qobject_cast<QComboBox*>(renderer.WidgetOf(list))) {
+    if (auto* combo = qobject_cast<QComboBox*>(renderer.WidgetOf(form->Get<forms::ComboBox>("CmbRuc")))) {
       ruc = combo->currentText().left(11).toStdString();
       QStyleOptionComboBox option;
       option.initFrom(combo);
@@ -537,8 +542,7 @@ TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
   AnswerBoxes boxes;
   WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 5);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab4"), 7);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab6"), 0);
@@ -571,8 +575,7 @@ TEST_F(DeclarationWindowShot, TheExemptionTabWithItsLegalBasisIsPictured) {
   bool otrosOpen = false, formularioClosed = false;
   AnswerBoxes boxes;
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab2"), 1);
     QApplication::processEvents();
     forms::user::Click(form->Get<forms::OptionButton>("OptDomiciliado", 1));
@@ -613,8 +616,7 @@ TEST_F(DeclarationWindowShot, TheHydrocarbonSheetsShowTheirTotal) {
   AnswerBoxes boxes;
   WhenShown cierra(desktop, [&] { return registro; }, [&](FormRenderer&) { registro->Unload(); });
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     form->Get<forms::OptionButton>("OptHidrocarburos", 1).SetValue(true);  // as the stored answer comes back
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917HIDROCAR (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, nro_lote, des_activ_rel,"
@@ -648,8 +650,7 @@ TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
   std::vector<std::string> missing;
   AnswerBoxes boxes;
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
     QApplication::processEvents();
@@ -681,8 +682,7 @@ TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
   bool typed = false, usoGreyed = false;
   AnswerBoxes boxes;
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    auto& list = form->Get<forms::ComboBox>("CmbRuc");
-    if (list.ListCount() > 0) forms::user::Choose(list, 0);
+    EligeContribuyente(*form);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
     QApplication::processEvents();
