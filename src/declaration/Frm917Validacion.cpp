@@ -3,6 +3,7 @@
 // the declaration is complete. Both walk one table of rules, each a test on the form's
 // controls in a small vocabulary; the look-ups the rules use are here too.
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
+#include "platform/family/Montos.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
@@ -43,6 +45,12 @@ enum class Prueba : std::uint8_t {
   SinContribuyente,  // no taxpayer chosen
   YaExiste,      // the taxpayer chosen has a stored declaration
   NingunoDe,     // neither pair `control` nor pair `texto` has a button chosen
+  AlgunaVacia,   // one of boxes `a` to `b` is empty
+  CuentaCero,    // the counts of boxes `a` to `b` add up to 0
+  CuentaDistinta,  // the counts of boxes `a` to `b` differ from the rows of data control `texto`
+  VaciaOCero,    // the text is empty or exactly "0"
+  RegimenAmazonia,  // "Si" to the Amazon law or to the location in the Amazon
+  SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
 };
 
 struct Condicion {
@@ -67,11 +75,15 @@ constexpr Condicion No(Condicion c) {
 enum class Alcance : std::uint8_t { Siempre, Renta, AlFinal };
 enum class Silencio : std::uint8_t { Igual, NoAplica };
 
+// What a message ends with: nothing, box 228's text, or a number after a blank.
+enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan };
+
 struct Regla {
   Alcance alcance;
   std::vector<Condicion> falla;  // every condition holds
   const char* mensaje;
   Silencio silencio = Silencio::Igual;
+  Anexa anexa = Anexa::Nada;
 };
 
 constexpr const char* kTelefono = "TxtTelefono";
@@ -80,6 +92,9 @@ constexpr const char* kFechaBeneficio =
     "Identificación - Exoneraciones y convenios : Registre la fecha del beneficio correctamente.";
 
 Condicion Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
+Condicion PaginaAmazonia() { return {Prueba::Pagina, "SSTab2", 3}; }
+// Under the Amazon regime: by its law or by its location.
+Condicion ReginenAmazonia() { return {Prueba::RegimenAmazonia, ""}; }
 Condicion CodigoBeneficio(const char* codigos) { return {Prueba::Codigo, kBeneficio, -1, codigos}; }
 Condicion FechaFuera(const char* desde) {
   return {.prueba = Prueba::FechaFuera, .control = "MkePeriodo", .texto = desde, .hasta = "31/12/2005"};
@@ -147,6 +162,84 @@ const std::vector<Regla>& Reglas() {
        {Es("OptBeneficiosTrib", 1), No({Prueba::Vacio, kBeneficio}), CodigoBeneficio("9"), Abierta("TxtValor", 201),
         Blanca("TxtValor", 201)},
        "Identificación - Exoneraciones y convenios : Especifique Otros rubros del beneficio."},
+      // ---- mining and hydrocarbons (under a stability agreement), reorganisation, ITAN, the Amazon ----
+      {Alcance::Renta, {Es("OptConvEstab", 1), {Prueba::NingunoDe, "OptMineria", -1, "OptHidrocarburos"}},
+       "Identificación - Minería e Hidrocarburos : Indique si tiene concesiones mineras o hidrocarburos."},
+      {Alcance::Renta, {Es("OptConvEstab", 1), Es("OptMineria", 1), Box(Prueba::Vacio, 228)},
+       "Identificación - Minería e Hidrocarburos : Registre información en la casilla 228 ."},
+      {Alcance::Renta,
+       {Es("OptConvEstab", 1), Es("OptMineria", 1), No(Box(Prueba::Vacio, 228)), Box(Prueba::CuentaCero, 0, 228, 228)},
+       "Identificación - Minería e Hidrocarburos : El valor de la casilla 228 debe ser mayor a 0."},
+      {Alcance::Renta,
+       {Es("OptConvEstab", 1), Es("OptMineria", 1), No(Box(Prueba::Vacio, 228)),
+        {Prueba::CuentaDistinta, "TxtValor", -1, "dtaMineria", 228, 228}},
+       "Identificación - Minería e Hidrocarburos : Debe registrar el mismo número de concesiones señaladas en la "
+       "casilla 228 : ",
+       Silencio::Igual, Anexa::Texto228},
+      {Alcance::Renta, {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), Box(Prueba::AlgunaVacia, 0, 275, 277)},
+       "Identificación - Minería e Hidrocarburos : Registre información en las casillas 275, 276 y 277."},
+      {Alcance::Renta,
+       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), No(Box(Prueba::AlgunaVacia, 0, 275, 277)),
+        Box(Prueba::CuentaCero, 0, 275, 277)},
+       "Identificación - Minería e Hidrocarburos : El valor de la suma de las casillas 275, 276 y 277  debe ser mayor "
+       "a 0."},
+      {Alcance::Renta,
+       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), No(Box(Prueba::AlgunaVacia, 0, 275, 277)),
+        {Prueba::CuentaDistinta, "TxtValor", -1, "dtaHidrocarburos", 275, 277}},
+       "Identificación - Minería e Hidrocarburos : Debe registrar el mismo número de contratos señalados en las "
+       "casillas 275, 276 y 277 : ",
+       Silencio::Igual, Anexa::SumaContratos},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptReorganizacion"), Abierta("OptReorganizacion", 0)},
+       "Identificación - Reorganización de Sociedades / ITAN : Indicar si ha participado en un proceso de "
+       "reorganización de sociedades durante el ejercicio 2005."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), {Prueba::Vacio, "cboTipoReorganizacion"}},
+       "Identificación - Reorganización de Sociedades / ITAN : Debe seleccionar el tipo de Reorganización."},
+      {Alcance::Renta,
+       {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), No({Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
+       "Identificación - Reorganización de Sociedades / ITAN : Registre la fecha de reorganización correctamente."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), Box(Prueba::VaciaOCero, 278)},
+       "Identificación - Reorganización de Sociedades / ITAN : Registre las empresas participantes en la "
+       "reorganización."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptItan"), Abierta("OptItan", 0)},
+       "Identificación - Reorganización de Sociedades / ITAN : Indicar si presentado el Formulario Virtual - ZEV 931 "
+       "del Impuesto Temporal a los Activos Netos - ITAN."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptItanAnexo"), Abierta("OptItanAnexo", 0)},
+       "Identificación - Reorganización de Sociedades / ITAN : Indicar si presentó Anexo aprobado por el Reg. del "
+       "Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptItanAnexo", 0), Box(Prueba::Vacio, 279)},
+       "Identificación - Reorganización de Sociedades / ITAN : Registre el Saldo de Itan NO aplicado como Crédito."},
+      // Box 279 against the balance, outside mining: at most one of the three fails.
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 15)},
+       "El valor de la casilla 279 debe ser igual a la casilla 131."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 16)},
+       "El valor de la casilla 279 debe ser igual a la casilla 506 - 131 : ", Silencio::Igual, Anexa::DiferenciaItan},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 17)},
+       "El valor de la casilla 279 debe ser 0 ."},
+      {Alcance::Renta,
+       {No(Es("OptInafectacion", 1)), Es("OptItanAnexo", 1), No({Prueba::Marcada, "chkItanPagos", 0}),
+        No({Prueba::Marcada, "chkItanPagos", 1})},
+       "Identificación - Reorganización de Sociedades / ITAN : Registre como son utilizados los pagos por concepto "
+       "de Impuesto Temporal a los Activos Netos - ITAN."},
+      {Alcance::Renta, {Sin("OptDomiciliado")}, "Identificación- Datos generales : Indique la condición de domicilio."},
+      {Alcance::Renta, {No({Prueba::NingunoDe, "OptZona", -1, "OptZona"}), Blanca("TxtUbigeo")},
+       "Identificación-Régimen de la Amazonía y Frontera : Registre el Ubigeo"},
+      {Alcance::Renta, {PaginaAmazonia(), Abierta("Frame21"), Sin("OptUbicAmazonia")},
+       "Identificación-Régimen de la Amazonía y Frontera : Señale si esta ubicado en la amazonía"},
+      {Alcance::Renta, {PaginaAmazonia(), Sin("OptLeyAmazonia"), Es("OptUbicAmazonia", 0)},
+       "Identificación-Régimen de la Amazonía y Frontera : Señale si esta ubicado en la amazonia"},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), Sin("OptDomFiscal")},
+       "Identificación-Régimen de la Amazonía y Frontera : Indique si su domicilio fiscal se encuentra ubicado en "
+       "la Amazonia y coincide con el lugar donde tiene su administración y contabilidad."},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtOfReg")},
+       "Identificación-Régimen de la Amazonía y Frontera : Ingrese la oficina registral de registros publicos"},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtFicha")},
+       "Identificación-Régimen de la Amazonía y Frontera : Ingrese el tomo o ficha de registros publicos"},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtFolio")},
+       "Identificación-Régimen de la Amazonía y Frontera : Ingrese el folio de registros publicos"},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtAsiento")},
+       "Identificación-Régimen de la Amazonía y Frontera : Ingrese el asiento de registros publicos"},
+      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtActFijAmazonia")},
+       "Identificación-Régimen de la Amazonía y Frontera : Ingrese el monto de activos fijos ubicados en la amazonía"},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
        kFechaBeneficio, Silencio::NoAplica},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
@@ -180,6 +273,18 @@ constexpr const char* kColumnasConDatos[] = {"saldos_ini_d", "saldos_ini_h", "mo
                                              "mov_ejerci_h", "tran_cance_d", "tran_cance_h"};
 
 bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
+
+double Cuenta(const forms::Form& f, int desde, int hasta) {
+  double t = 0;
+  for (int n = desde; n <= hasta; ++n) t += rt::Val(f.Get<forms::TextBox>("TxtValor", n).Text());
+  return t;
+}
+double Monto(const forms::Form& f, int casilla) { return family::Monto(f.Get<forms::TextBox>("TxtValor", casilla).Text()); }
+// The ITAN balance not taken as credit: what is left of the ITAN payments over box 506.
+double DiferenciaItan(const forms::Form& f) { return std::abs(std::abs(Monto(f, 506)) - std::abs(Monto(f, 131))); }
+
+// A number appended to a message: a blank, then its plain digits.
+std::string Numero(double n) { return " " + rt::CStr(n); }
 
 // What the tests read besides the controls.
 struct Entorno {
@@ -251,11 +356,37 @@ bool Cumple(const Entorno& e, const Condicion& c) {
       r = rt::Trim(rt::Left(f.Get<forms::ComboBox>("CmbRuc").Text(), 11)).empty();
       break;
     case Prueba::YaExiste: r = e.yaExiste; break;
+    case Prueba::AlgunaVacia:
+      for (int n = c.a; n <= c.b; ++n) r = r || f.Get<forms::TextBox>("TxtValor", n).Text().empty();
+      break;
+    case Prueba::CuentaCero: r = Cuenta(f, c.a, c.b) == 0; break;
+    case Prueba::CuentaDistinta:
+      r = Cuenta(f, c.a, c.b) != f.Get<family::DataControl>(c.texto).RecordCount();
+      break;
+    case Prueba::RegimenAmazonia: r = Elegido(f, "OptLeyAmazonia", 1) || Elegido(f, "OptUbicAmazonia", 1); break;
+    case Prueba::VaciaOCero: r = texto().empty() || texto() == "0"; break;
+    case Prueba::SaldoItan: {
+      const double s506 = Monto(f, 506), a131 = std::abs(Monto(f, 131)), a279 = std::abs(Monto(f, 279));
+      if (c.a == 15) r = s506 <= 0 && a279 != a131;
+      if (c.a == 16) r = s506 > 0 && a131 > std::abs(s506) && a279 != DiferenciaItan(f);
+      if (c.a == 17) r = s506 > 0 && a131 <= std::abs(s506) && Monto(f, 279) != 0;
+      break;
+    }
     case Prueba::NingunoDe:
       r = !Elegido(f, c.control, 0) && !Elegido(f, c.control, 1) && !Elegido(f, c.texto, 0) && !Elegido(f, c.texto, 1);
       break;
   }
   return r != c.negada;
+}
+
+std::string Mensaje(const forms::Form& f, const Regla& regla) {
+  switch (regla.anexa) {
+    case Anexa::Nada: break;
+    case Anexa::Texto228: return regla.mensaje + f.Get<forms::TextBox>("TxtValor", 228).Text();
+    case Anexa::SumaContratos: return regla.mensaje + Numero(Cuenta(f, 275, 277));
+    case Anexa::DiferenciaItan: return regla.mensaje + Numero(DiferenciaItan(f));
+  }
+  return regla.mensaje;
 }
 
 bool Todas(const Entorno& e, const std::vector<Condicion>& condiciones) {
@@ -498,7 +629,7 @@ bool Frm917::ValidaDeclaracion() {
   for (const auto& regla : Reglas()) {
     if (regla.alcance == Alcance::Renta && !renta) continue;
     if (!Todas(entorno, regla.falla)) continue;
-    ctx_.sMensajeError = regla.mensaje;
+    ctx_.sMensajeError = Mensaje(*this, regla);
     lineas.push_back(ctx_.sMensajeError);
     ctx_.iInconsistente = 1;
   }

@@ -195,9 +195,10 @@ TEST_F(ValidacionTest, TheSilentRunAgreesWithTheFullOne) {
     for (int i = 0; i < 2; ++i) {
       f.ValidaDeclaracion();
       EXPECT_EQ(f.DeclaracionConsistente(), Lineas().empty());
-      // Answer what a plain declaration answers, and no line is left.
+      // Answer what a plain domiciled declaration answers, and no line is left.
+      Opcion(f, "OptDomiciliado", 1).SetValue(true);
       for (const char* par : {"OptActEco", "OptTipoCont", "OptInafectacion", "OptDonaciones", "OptConvEstab",
-                              "OptBeneficiosTrib"})
+                              "OptBeneficiosTrib", "OptReorganizacion", "OptItan"})
         if (!Opcion(f, par, 0).Value() && !Opcion(f, par, 1).Value()) Opcion(f, par, 0).SetValue(true);
       for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) Opcion(f, par, 0).SetEnabled(false);
     }
@@ -327,6 +328,86 @@ TEST_F(ChequeoTest, ReorganisationItanAndTheAmazonRegime) {
        "Señale si esta ubicado en la amazonía.", 3},
       {"neither again", [](Frm917& f) { Elige(f, "OptUbicAmazonia", 0); }, ""},
   });
+}
+
+// ---- mining, hydrocarbons, ITAN and the Amazon regime ----------------------------------------
+
+TEST_F(ValidacionTest, TheSecondIdentificationGroup) {
+  constexpr const char* kMineria = "Identificación - Minería e Hidrocarburos : ";
+  struct Caso {
+    const char* nombre;
+    std::function<void(Frm917&)> prepara;
+    std::vector<std::string> escribe, noEscribe;
+  };
+  const auto conRegistro = [this](Frm917& f, const char* tabla, const char* datos, const char* clave, int filas) {
+    for (int i = 1; i <= filas; ++i)
+      ctx.dbDatos.Execute(std::string("INSERT INTO ") + tabla + " (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, " +
+                              clave + ", cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '0')",
+                          {kRuc, i, "C-" + std::to_string(i)});
+    f.Get<family::DataControl>(datos).Refresh();
+  };
+  const Caso casos[] = {
+      {"an agreement with neither answer",
+       [](Frm917& f) { Opcion(f, "OptConvEstab", 1).SetValue(true); },
+       {std::string(kMineria) + "Indique si tiene concesiones mineras o hidrocarburos."}, {}},
+      {"mining with no concession",
+       [](Frm917& f) {
+         Opcion(f, "OptConvEstab", 1).SetValue(true);
+         Opcion(f, "OptMineria", 1).SetValue(true);
+         Caja(f, 228).SetText("0");
+       },
+       {std::string(kMineria) + "El valor de la casilla 228 debe ser mayor a 0."},
+       {std::string(kMineria) + "Debe registrar el mismo número de concesiones señaladas en la casilla 228 : 0"}},
+      {"two concessions and one sheet",
+       [&](Frm917& f) {
+         Opcion(f, "OptConvEstab", 1).SetValue(true);
+         Opcion(f, "OptMineria", 1).SetValue(true);
+         Caja(f, 228).SetText("2");
+         conRegistro(f, "TMPF917MINERIA", "dtaMineria", "nro_concesion", 1);
+       },
+       {std::string(kMineria) + "Debe registrar el mismo número de concesiones señaladas en la casilla 228 : 2"}, {}},
+      {"two contracts and one sheet",
+       [&](Frm917& f) {
+         Opcion(f, "OptConvEstab", 1).SetValue(true);
+         Opcion(f, "OptHidrocarburos", 1).SetValue(true);
+         for (const auto& [n, t] : {std::pair{275, "1"}, {276, "1"}, {277, "0"}}) Caja(f, n).SetText(t);
+         conRegistro(f, "TMPF917HIDROCAR", "dtaHidrocarburos", "nro_lote", 1);
+       },
+       {std::string(kMineria) +
+        "Debe registrar el mismo número de contratos señalados en las casillas 275, 276 y 277 :  2"},
+       {}},
+      {"ITAN payments above what is owed",
+       [this](Frm917& f) {
+         ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti, compen, otrcre, pago_r, factor)"
+                             " VALUES ('200504', '9', '1500', ' ', ' ', ' ', 0)");
+         Caja(f, 131).SetText("x");
+         Caja(f, 100).SetText("3,334");
+       },
+       {"El valor de la casilla 279 debe ser igual a la casilla 506 - 131 :  500"}, {}},
+      {"the Amazon law without its registry",
+       [](Frm917& f) {
+         forms::user::Click(Muestra(Opcion(f, "OptDomiciliado", 1)));
+         for (const char* par : {"OptTipoCont", "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib"})
+           forms::user::Click(Muestra(Opcion(f, par, 0)));
+         Opcion(f, "OptLeyAmazonia", 1).SetValue(true);
+       },
+       {"Identificación-Régimen de la Amazonía y Frontera : Indique si su domicilio fiscal se encuentra ubicado en "
+        "la Amazonia y coincide con el lugar donde tiene su administración y contabilidad.",
+        "Identificación-Régimen de la Amazonía y Frontera : Ingrese la oficina registral de registros publicos",
+        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el monto de activos fijos ubicados en la amazonía"},
+       {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Nueva([&](Frm917& f) {
+      c.prepara(f);
+      EXPECT_TRUE(f.ValidaDeclaracion());
+      const auto lineas = Lineas();
+      for (const auto& l : c.escribe) EXPECT_TRUE(Escribe(lineas, l)) << l;
+      for (const auto& l : c.noEscribe) EXPECT_FALSE(Escribe(lineas, l)) << l;
+      EXPECT_FALSE(f.DeclaracionConsistente());
+    });
+  }
 }
 
 }  // namespace
