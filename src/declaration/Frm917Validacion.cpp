@@ -50,6 +50,8 @@ enum class Prueba : std::uint8_t {
   CuentaDistinta,  // the counts of boxes `a` to `b` differ from the rows of data control `texto`
   VaciaOCero,    // the text is empty or exactly "0"
   RegimenAmazonia,  // "Si" to the Amazon law or to the location in the Amazon
+  RegimenSinUtilidades,  // exempt, non-taxable or not domiciled
+  Aritmetica,    // an arithmetic test on the boxes' amounts, `funcion`
   SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
 };
 
@@ -61,6 +63,7 @@ struct Condicion {
   int a = 0, b = 0;
   bool negada = false;
   const char* hasta = nullptr;
+  bool (*funcion)(const forms::Form&) = nullptr;
 };
 constexpr Condicion Sin(const char* par) { return {Prueba::SinContestar, par}; }
 constexpr Condicion Es(const char* par, int i) { return {Prueba::Elegido, par, i}; }
@@ -76,7 +79,7 @@ enum class Alcance : std::uint8_t { Siempre, Renta, AlFinal };
 enum class Silencio : std::uint8_t { Igual, NoAplica };
 
 // What a message ends with: nothing, box 228's text, or a number after a blank.
-enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan };
+enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan, Tope150 };
 
 struct Regla {
   Alcance alcance;
@@ -101,6 +104,68 @@ Condicion FechaFuera(const char* desde) {
 }
 
 // In the full run's order; group 2 (the benefit date again) closes it.
+double Cuenta(const forms::Form& f, int desde, int hasta) {
+  double t = 0;
+  for (int n = desde; n <= hasta; ++n) t += rt::Val(f.Get<forms::TextBox>("TxtValor", n).Text());
+  return t;
+}
+double Monto(const forms::Form& f, int casilla) { return family::Monto(f.Get<forms::TextBox>("TxtValor", casilla).Text()); }
+// The ITAN balance not taken as credit: what is left of the ITAN payments over box 506.
+double DiferenciaItan(const forms::Form& f) { return std::abs(std::abs(Monto(f, 506)) - std::abs(Monto(f, 131))); }
+
+
+// ---- the income tax and the financial statements ----
+
+bool Vacias(const forms::Form& f, std::initializer_list<int> casillas) {
+  for (int n : casillas)
+    if (!f.Get<forms::TextBox>("TxtValor", n).Text().empty()) return false;
+  return true;
+}
+bool Blancas(const forms::Form& f, std::initializer_list<int> casillas) {
+  for (int n : casillas)
+    if (!rt::Trim(f.Get<forms::TextBox>("TxtValor", n).Text()).empty()) return false;
+  return true;
+}
+constexpr std::initializer_list<int> kPasivo = {331, 332, 333, 335, 336, 337, 338, 339, 340, 341};
+constexpr std::initializer_list<int> kPatrimonio = {344, 345, 346, 347, 348, 349, 350, 352, 353, 354, 355};
+constexpr std::initializer_list<int> kEstadoDeResultados = {461, 462, 464, 468, 469, 472, 473,
+                                                            475, 476, 477, 478, 480, 486, 490};
+
+// A fifth of the net income left after the losses compensated, in whole soles, never below 0.
+double Tope150(const forms::Form& f) {
+  const double base = std::abs(Monto(f, 106)) - std::abs(Monto(f, 108));
+  return base <= 0 ? 0 : std::floor(base / 5);
+}
+bool Sobre150(const forms::Form& f) { return std::abs(Monto(f, 150)) > Tope150(f); }
+bool CompensaDeMas(const forms::Form& f) {
+  return Monto(f, 106) > 0 && Monto(f, 106) < std::abs(Monto(f, 108)) && Monto(f, 107) <= 0;
+}
+bool Saldo108Errado(const forms::Form& f) {
+  const double a107 = std::abs(Monto(f, 107));
+  return !f.Get<forms::TextBox>("TxtValor", 107).Text().empty() && a107 > 0 &&
+         std::abs(Monto(f, 111)) - a107 != std::abs(Monto(f, 108));
+}
+bool SinActivo(const forms::Form& f) {
+  return Vacias(f, {300, 301, 302, 303, 304, 305, 306, 307, 308, 310, 311, 313, 314, 315, 316, 317, 325, 326, 327,
+                    328, 329});
+}
+bool SinPasivoNiPatrimonio(const forms::Form& f) { return Blancas(f, kPasivo) || Blancas(f, kPatrimonio); }
+bool ResultadoSinEstado(const forms::Form& f) { return !Blancas(f, {354, 355}) && Blancas(f, kEstadoDeResultados); }
+bool ActivoDistinto(const forms::Form& f) { return Monto(f, 330) != Monto(f, 358); }
+bool Con348(const forms::Form& f) {
+  const std::string t = f.Get<forms::TextBox>("TxtValor", 348).Text();
+  return !t.empty() && t != "0";
+}
+bool SinEstado(const forms::Form& f) { return Blancas(f, kEstadoDeResultados); }
+bool Sin113(const forms::Form& f) {
+  const auto& caja = f.Get<forms::TextBox>("TxtValor", 113);
+  return rt::Trim(caja.Text()).empty() && !caja.Locked();
+}
+
+Condicion Resulta(bool (*funcion)(const forms::Form&)) {
+  return {.prueba = Prueba::Aritmetica, .control = "", .funcion = funcion};
+}
+
 const std::vector<Regla>& Reglas() {
   static const std::vector<Regla> reglas = {
       {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 1, 5}},
@@ -240,6 +305,29 @@ const std::vector<Regla>& Reglas() {
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el asiento de registros publicos"},
       {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtActFijAmazonia")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el monto de activos fijos ubicados en la amazonía"},
+      // ---- the income tax and the financial statements ----
+      {Alcance::Renta, {Resulta(Sobre150)},
+       "Impuesto a la Renta : El valor de la casilla 150 no podrá ser mayor al 20% de la casilla 106 - casilla 108 : "
+       "monto = ",
+       Silencio::Igual, Anexa::Tope150},
+      {Alcance::Renta, {Resulta(CompensaDeMas)},
+       "El total de compensación de pérdidas no puede ser mayor que la Renta Neta del ejercicio (Casilla 106)"},
+      {Alcance::Renta, {Resulta(Saldo108Errado)},
+       "El total de la casilla 108 no es correcto , ingrese nuevamente y recalcule"},
+      {Alcance::Renta, {Resulta(SinActivo)}, "Estados Financieros - Activo : Debe registrar valores en el Activo "},
+      {Alcance::Renta, {Resulta(SinPasivoNiPatrimonio)},
+       "Estados Financieros - Activo : Debe registrar valores en el Pasivo y Patrimonio "},
+      {Alcance::Renta, {Resulta(ResultadoSinEstado)},
+       "Estados Financieros-Pasivo y Patrimonio : Si existe la casilla 354 ó 355 debe existir información en el "
+       "Estado de Ganancias y Perdidas"},
+      {Alcance::Renta, {Resulta(ActivoDistinto)},
+       "Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser igual a Total Pasivo + Patrimonio  "
+       "(Histórico)"},
+      {Alcance::Renta, {{Prueba::RegimenSinUtilidades, ""}, Resulta(Con348)},
+       "Estados Financieros-Pasivo y Patrimonio : No debe existir información en la Casilla 348"},
+      {Alcance::Renta, {Resulta(SinEstado)}, "Debe ingresar algun valor en Estado de Ganancias y Pérdidas"},
+      {Alcance::Renta, {No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)), Resulta(Sin113)},
+       "Impuesto a la Renta : Debe ingresar valor en la casilla 113"},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
        kFechaBeneficio, Silencio::NoAplica},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
@@ -273,15 +361,6 @@ constexpr const char* kColumnasConDatos[] = {"saldos_ini_d", "saldos_ini_h", "mo
                                              "mov_ejerci_h", "tran_cance_d", "tran_cance_h"};
 
 bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
-
-double Cuenta(const forms::Form& f, int desde, int hasta) {
-  double t = 0;
-  for (int n = desde; n <= hasta; ++n) t += rt::Val(f.Get<forms::TextBox>("TxtValor", n).Text());
-  return t;
-}
-double Monto(const forms::Form& f, int casilla) { return family::Monto(f.Get<forms::TextBox>("TxtValor", casilla).Text()); }
-// The ITAN balance not taken as credit: what is left of the ITAN payments over box 506.
-double DiferenciaItan(const forms::Form& f) { return std::abs(std::abs(Monto(f, 506)) - std::abs(Monto(f, 131))); }
 
 // A number appended to a message: a blank, then its plain digits.
 std::string Numero(double n) { return " " + rt::CStr(n); }
@@ -364,6 +443,10 @@ bool Cumple(const Entorno& e, const Condicion& c) {
       r = Cuenta(f, c.a, c.b) != f.Get<family::DataControl>(c.texto).RecordCount();
       break;
     case Prueba::RegimenAmazonia: r = Elegido(f, "OptLeyAmazonia", 1) || Elegido(f, "OptUbicAmazonia", 1); break;
+    case Prueba::RegimenSinUtilidades:
+      r = Elegido(f, "OptTipoCont", 1) || Elegido(f, "OptInafectacion", 1) || Elegido(f, "OptDomiciliado", 0);
+      break;
+    case Prueba::Aritmetica: r = c.funcion(f); break;
     case Prueba::VaciaOCero: r = texto().empty() || texto() == "0"; break;
     case Prueba::SaldoItan: {
       const double s506 = Monto(f, 506), a131 = std::abs(Monto(f, 131)), a279 = std::abs(Monto(f, 279));
@@ -385,6 +468,7 @@ std::string Mensaje(const forms::Form& f, const Regla& regla) {
     case Anexa::Texto228: return regla.mensaje + f.Get<forms::TextBox>("TxtValor", 228).Text();
     case Anexa::SumaContratos: return regla.mensaje + Numero(Cuenta(f, 275, 277));
     case Anexa::DiferenciaItan: return regla.mensaje + Numero(DiferenciaItan(f));
+    case Anexa::Tope150: return regla.mensaje + rt::CStr(Tope150(f));
   }
   return regla.mensaje;
 }

@@ -201,7 +201,12 @@ TEST_F(ValidacionTest, TheSilentRunAgreesWithTheFullOne) {
                               "OptBeneficiosTrib", "OptReorganizacion", "OptItan"})
         if (!Opcion(f, par, 0).Value() && !Opcion(f, par, 1).Value()) Opcion(f, par, 0).SetValue(true);
       for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) Opcion(f, par, 0).SetEnabled(false);
+      // Statements that balance: an asset, a liability, equity of nothing, a sale.
+      for (const auto& [n, t] : {std::pair{300, "1,000"}, {331, "1,000"}, {344, "0"}, {461, "1,000"}})
+        Caja(f, n).SetText(t);
     }
+    f.ValidaDeclaracion();
+    EXPECT_EQ(Lineas(), std::vector<std::string>{});
     EXPECT_TRUE(f.DeclaracionConsistente());
   });
 }
@@ -408,6 +413,32 @@ TEST_F(ValidacionTest, TheSecondIdentificationGroup) {
       EXPECT_FALSE(f.DeclaracionConsistente());
     });
   }
+}
+
+TEST_F(ValidacionTest, TheIncomeTaxRules) {
+  constexpr const char* k150 =
+      "Impuesto a la Renta : El valor de la casilla 150 no podrá ser mayor al 20% de la casilla 106 - casilla 108 : "
+      "monto = ";
+  constexpr const char* k14 =
+      "El total de compensación de pérdidas no puede ser mayor que la Renta Neta del ejercicio (Casilla 106)";
+  Nueva([&](Frm917& f) {
+    Caja(f, 100).SetText("1,005");
+    Caja(f, 150).SetText("202");
+    f.ValidaDeclaracion();
+    EXPECT_TRUE(Escribe(Lineas(), std::string(k150) + "201"));
+    Caja(f, 150).SetText("201");
+    f.ValidaDeclaracion();
+    EXPECT_FALSE(Escribe(Lineas(), std::string(k150) + "201"));
+  });
+  Casilla(kRuc, "885", "500");  // a compensation of 500 stored by the box-108 assistant
+  Nueva([&](Frm917& f) {
+    Caja(f, 100).SetText("100");
+    Caja(f, 150).SetText("1");
+    f.ValidaDeclaracion();
+    const auto lineas = Lineas();
+    EXPECT_TRUE(Escribe(lineas, std::string(k150) + "0"));
+    EXPECT_TRUE(Escribe(lineas, k14));
+  });
 }
 
 }  // namespace
