@@ -295,6 +295,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // ---- the validation's frame (Frm917Validacion.cpp) ----
   std::string RucDeLaCorrida() const;
+  // What the rules read of the database for the run's RUC: box 553's stored value, and whether
+  // a counterpart detail stays below three UIT.
+  void LeeParaReglas(const std::string& ruc, std::optional<std::string>& casilla553, bool& contrapartidaMenor);
   bool EscribeMens(const std::vector<std::string>& lineas);
   bool AvisaModal(const char* mensaje, int casilla);
   std::optional<std::string> FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo);

@@ -51,6 +51,9 @@ enum class Prueba : std::uint8_t {
   VaciaOCero,    // the text is empty or exactly "0"
   RegimenAmazonia,  // "Si" to the Amazon law or to the location in the Amazon
   RegimenSinUtilidades,  // exempt, non-taxable or not domiciled
+  Existe553,     // the deductions' detail has a row of box 553
+  Valor553,      // and its value is not "0"
+  ContrapartidaMenor,  // a counterpart detail of boxes 301 to 337 stays below three UIT
   Aritmetica,    // an arithmetic test on the boxes' amounts, `funcion`
   SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
 };
@@ -161,6 +164,17 @@ bool Sin113(const forms::Form& f) {
   const auto& caja = f.Get<forms::TextBox>("TxtValor", 113);
   return rt::Trim(caja.Text()).empty() && !caja.Locked();
 }
+
+// The disabled staff's boxes 289 to 291: how many are filled.
+int Discapacitados(const forms::Form& f) {
+  int llenas = 0;
+  for (int n : {289, 290, 291}) llenas += f.Get<forms::TextBox>("TxtValor", n).Text().empty() ? 0 : 1;
+  return llenas;
+}
+bool SinDiscapacitados(const forms::Form& f) { return Discapacitados(f) == 0; }
+bool ConDiscapacitados(const forms::Form& f) { return Discapacitados(f) == 3; }
+bool DiscapacitadosIncompletos(const forms::Form& f) { return Discapacitados(f) == 1 || Discapacitados(f) == 2; }
+bool DiscapacitadoEnCero(const forms::Form& f) { return Monto(f, 289) <= 0 || Monto(f, 290) <= 0 || Monto(f, 291) <= 0; }
 
 Condicion Resulta(bool (*funcion)(const forms::Form&)) {
   return {.prueba = Prueba::Aritmetica, .control = "", .funcion = funcion};
@@ -325,9 +339,30 @@ const std::vector<Regla>& Reglas() {
        "(Histórico)"},
       {Alcance::Renta, {{Prueba::RegimenSinUtilidades, ""}, Resulta(Con348)},
        "Estados Financieros-Pasivo y Patrimonio : No debe existir información en la Casilla 348"},
+      {Alcance::Renta, {{Prueba::ContrapartidaMenor, ""}},
+       "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe información ingresada que debe ser "
+       "mayor a 3 UIT."},
       {Alcance::Renta, {Resulta(SinEstado)}, "Debe ingresar algun valor en Estado de Ganancias y Pérdidas"},
       {Alcance::Renta, {No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)), Resulta(Sin113)},
        "Impuesto a la Renta : Debe ingresar valor en la casilla 113"},
+      // ---- the disabled staff, whatever the rectification ----
+      {Alcance::Siempre,
+       {Resulta(SinDiscapacitados), No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)), {Prueba::Existe553, ""}},
+       "Información Complementaria - Información de personal discapacitado empleado: Si registró información sobre "
+       "personal discapacitado en el detalle de la casilla 105 (Impuesto a la Renta - Deducciones para determinar la "
+       "Renta Imponible), debe registrar información en las casillas 289, 290 y 291."},
+      {Alcance::Siempre,
+       {Resulta(ConDiscapacitados), No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)),
+        No({Prueba::Existe553, ""})},
+       "Información Complementaria - Información de personal discapacitado empleado : Si registró información sobre "
+       "personal discapacitado debe registrarla también en el detalle de la casilla 105 (Impuesto a la Renta - "
+       "Deducciones para determinar la Renta Imponible)."},
+      {Alcance::Siempre, {Resulta(ConDiscapacitados), Resulta(DiscapacitadoEnCero), {Prueba::Valor553, ""}},
+       "Información Complementaria - Información de personal discapacitado empleado : Los valores de las casillas "
+       "289, 290 y 291 debe ser mayores a 0."},
+      {Alcance::Siempre, {Resulta(DiscapacitadosIncompletos)},
+       "Información Complementaria - Información de personal discapacitado empleado: Debe registrar todos los datos "
+       "sobre personal empleado discapacitado (casillas 289, 290 y 291)."},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
        kFechaBeneficio, Silencio::NoAplica},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
@@ -371,6 +406,10 @@ struct Entorno {
   const shell::Context& ctx;
   bool nueva;
   bool yaExiste;
+  // The stored row of box 553 (the disabled staff in the deductions' detail), and whether a
+  // counterpart detail stays below three UIT: read once per run, where the rules need them.
+  std::optional<std::string> casilla553 = std::nullopt;
+  bool contrapartidaMenor = false;
 };
 
 // Every position typed, year-month-day within the year, a month from 1 to 12; the day is not
@@ -447,6 +486,9 @@ bool Cumple(const Entorno& e, const Condicion& c) {
       r = Elegido(f, "OptTipoCont", 1) || Elegido(f, "OptInafectacion", 1) || Elegido(f, "OptDomiciliado", 0);
       break;
     case Prueba::Aritmetica: r = c.funcion(f); break;
+    case Prueba::Existe553: r = e.casilla553.has_value(); break;
+    case Prueba::Valor553: r = e.casilla553 && *e.casilla553 != "0"; break;
+    case Prueba::ContrapartidaMenor: r = e.contrapartidaMenor; break;
     case Prueba::VaciaOCero: r = texto().empty() || texto() == "0"; break;
     case Prueba::SaldoItan: {
       const double s506 = Monto(f, 506), a131 = std::abs(Monto(f, 131)), a279 = std::abs(Monto(f, 279));
@@ -690,6 +732,22 @@ bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psA
 
 // ---- the runs ------------------------------------------------------------------------------
 
+// What the rules read of the database: box 553's stored row and the counterpart details, whose
+// rows other than the consolidated one reach three UIT each.
+void Frm917::LeeParaReglas(const std::string& ruc, std::optional<std::string>& casilla553, bool& contrapartidaMenor) {
+  if (ExisteCasilla("553", ruc, ctx_.sPeriodoDecl)) casilla553 = LeeCasilla("553", ruc, ctx_.sPeriodoDecl);
+  UitEjercicio();
+  const double tope = 3 * rt::Val(sUitEjercicio);
+  for (const auto& fila : ctx_.dbDatos.Query(
+           "SELECT saldo FROM TMPF917CASEF WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
+           " AND casilla IN ('301', '303', '304', '335', '337') AND tipo_doc <> 99",
+           {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl}))
+    if (rt::Val(fila[0].Text()) < tope) {
+      contrapartidaMenor = true;
+      break;
+    }
+}
+
 std::string Frm917::RucDeLaCorrida() const {
   const std::string texto = iAccion == 0 ? Get<forms::ComboBox>("CmbRuc").Text() : Texto("TxtNumRuc").Text();
   return rt::Trim(rt::Left(texto, 11));
@@ -709,7 +767,8 @@ bool Frm917::ValidaDeclaracion() {
     return false;
   }
   const bool renta = CondicionRenta(*this);
-  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
+  Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
+  LeeParaReglas(ruc, entorno.casilla553, entorno.contrapartidaMenor);
   for (const auto& regla : Reglas()) {
     if (regla.alcance == Alcance::Renta && !renta) continue;
     if (!Todas(entorno, regla.falla)) continue;
@@ -776,7 +835,8 @@ bool Frm917::ValidaContForm1() {
 
 bool Frm917::DeclaracionConsistente() {
   const bool renta = CondicionRenta(*this);
-  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
+  Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
+  LeeParaReglas(RucDeLaCorrida(), entorno.casilla553, entorno.contrapartidaMenor);
   for (const auto& regla : Reglas()) {
     if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
     if (regla.alcance == Alcance::Renta && !renta) continue;

@@ -441,5 +441,49 @@ TEST_F(ValidacionTest, TheIncomeTaxRules) {
   });
 }
 
+// Counterpart details reach three UIT each (9,900 in 2005), the consolidated row aside.
+TEST_F(ValidacionTest, CounterpartDetailsAndDisabledStaff) {
+  constexpr const char* k21 =
+      "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe información ingresada que debe ser mayor "
+      "a 3 UIT.";
+  const std::string kDiscapacitados = "Información Complementaria - Información de personal discapacitado empleado";
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, const char*>> contrapartidas;  // tipo_doc, saldo
+    std::vector<std::pair<int, const char*>> cajas;
+    const char* valor553;
+    bool falla21;
+    const char* discapacitados;  // the start of the disabled-staff line after the section, or ""
+  };
+  const Caso casos[] = {
+      {"at the limit", {{6, "9900"}, {99, "10"}}, {}, nullptr, false, ""},
+      {"below it", {{6, "9899"}}, {}, nullptr, true, ""},
+      {"staff in the deductions only", {}, {}, "5", false, ": Si registró información sobre personal discapacitado en"},
+      {"one box of three", {}, {{289, "1"}}, nullptr, false, ": Debe registrar todos los datos"},
+      {"a share that reads 0", {}, {{289, "1"}, {290, "2"}, {291, "0.40"}}, "5", false,
+       " : Los valores de las casillas 289, 290 y 291"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    if (c.valor553) Casilla(kRuc, "553", c.valor553);
+    Nueva([&](Frm917& f) {
+      int i = 0;
+      for (const auto& [tipo, saldo] : c.contrapartidas)
+        ctx.dbDatos.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla,"
+                            " tipo_doc, nro_doc, saldo, cnumero) VALUES (6, ?, '2005', '0917', 0, '301', ?, ?, ?, '0')",
+                            {kRuc, tipo, std::to_string(++i), saldo});
+      for (const auto& [n, t] : c.cajas) Caja(f, n).SetText(t);
+      f.ValidaDeclaracion();
+      const auto lineas = Lineas();
+      EXPECT_EQ(Escribe(lineas, k21), c.falla21);
+      const bool hay = std::ranges::any_of(lineas, [&](const std::string& l) {
+        return *c.discapacitados && l.starts_with(kDiscapacitados + c.discapacitados);
+      });
+      EXPECT_EQ(hay, *c.discapacitados != 0);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zev::declaration
