@@ -34,6 +34,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
+#include "runtime/Currency.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
 
@@ -183,7 +184,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   bool ValidaPeriodo();
   bool ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno);
   // The trial balance's column sums, from saldos_ini_d to result_nat_g; the UIT texts.
-  std::array<double, 14> aTotBalance{};
+  std::array<rt::Currency, 14> aTotBalance{};
   std::string sUitEjercicio, sUitPeriodo;
 
   // ---- tax-regime answers (Frm917Regimen.cpp); the rectification calls the non-subjection ----
@@ -295,9 +296,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // ---- the validation's frame (Frm917Validacion.cpp) ----
   std::string RucDeLaCorrida() const;
-  // What the rules read of the database for the run's RUC: box 553's stored value, and whether
-  // a counterpart detail stays below three UIT.
-  void LeeParaReglas(const std::string& ruc, std::optional<std::string>& casilla553, bool& contrapartidaMenor);
   bool EscribeMens(const std::vector<std::string>& lineas);
   bool AvisaModal(const char* mensaje, int casilla);
   std::optional<std::string> FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo);

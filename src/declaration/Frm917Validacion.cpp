@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/Montos.h"
+#include "platform/family/ZEVFormaDePago.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
@@ -56,6 +59,18 @@ enum class Prueba : std::uint8_t {
   ContrapartidaMenor,  // a counterpart detail of boxes 301 to 337 stays below three UIT
   Aritmetica,    // an arithmetic test on the boxes' amounts, `funcion`
   SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
+  SinBalance,    // the trial balance holds no amount
+  Totales,       // trial-balance totals `a` and `b` differ, each plus a result box from `indice` on
+  PaginaAbierta,  // page `indice` of tab control `control` enabled
+  BlancoEnVoz,   // the text is blank; for the silent run, empty
+  CondicionItf,  // the declaration is not a rectification, or it rectifies the ITF
+  SinFormaDePago,  // the payment form is neither cash nor cheque
+  ChequeIncompleto,  // a cheque without its bank or its number
+  SinFilas,      // data control `texto` gives no row now
+  MasFilas,      // data control `texto` gives more than `a` rows now
+  VehiculosDeMas,  // more vehicles than the prior year's income allows
+  RucEmpieza,    // the run's RUC begins with `texto`
+  SociosSinCien,  // the partners' percentages do not add up to 100
 };
 
 struct Condicion {
@@ -79,10 +94,11 @@ constexpr Condicion No(Condicion c) {
 
 // When a rule applies, and how the silent run treats it.
 enum class Alcance : std::uint8_t { Siempre, Renta, AlFinal };
-enum class Silencio : std::uint8_t { Igual, NoAplica };
+enum class Silencio : std::uint8_t { Igual, NoAplica, SoloCallada };
 
 // What a message ends with: nothing, box 228's text, or a number after a blank.
-enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan, Tope150 };
+// Totales writes the two sides with `entre` between them; Vehiculos the allowance, then `entre`.
+enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan, Tope150, Totales, Socios, Vehiculos };
 
 struct Regla {
   Alcance alcance;
@@ -90,9 +106,11 @@ struct Regla {
   const char* mensaje;
   Silencio silencio = Silencio::Igual;
   Anexa anexa = Anexa::Nada;
+  const char* entre = nullptr;
 };
 
 constexpr const char* kTelefono = "TxtTelefono";
+constexpr int kPaginaComplementaria = 5;
 constexpr const char* kBeneficio = "cboBeneficiosTrib";
 constexpr const char* kFechaBeneficio =
     "Identificación - Exoneraciones y convenios : Registre la fecha del beneficio correctamente.";
@@ -176,8 +194,56 @@ bool ConDiscapacitados(const forms::Form& f) { return Discapacitados(f) == 3; }
 bool DiscapacitadosIncompletos(const forms::Form& f) { return Discapacitados(f) == 1 || Discapacitados(f) == 2; }
 bool DiscapacitadoEnCero(const forms::Form& f) { return Monto(f, 289) <= 0 || Monto(f, 290) <= 0 || Monto(f, 291) <= 0; }
 
+// The trial balance's results of the year against the income statement's.
+bool Pasivo241y242(const forms::Form& f) { return Monto(f, 241) != Monto(f, 242); }
+bool Pasivo241y492(const forms::Form& f) { return Monto(f, 241) != Monto(f, 492); }
+bool Activo240y243(const forms::Form& f) { return Monto(f, 240) != Monto(f, 243); }
+bool Activo240y493(const forms::Form& f) { return std::abs(Monto(f, 240)) != std::abs(Monto(f, 493)); }
+
+// ---- the debt and the complementary information ----
+
+bool Blanco(const forms::Form& f, int casilla) {
+  return rt::Trim(f.Get<forms::TextBox>("TxtValor", casilla).Text()).empty();
+}
+bool SinRepresentante(const forms::Form& f) { return Blanco(f, 225) || Blanco(f, 226); }
+bool ConSaldo138(const forms::Form& f) { return std::abs(Monto(f, 138)) > 0; }
+// A zone "26" alone is what an untouched accountant's frame holds.
+bool ConContador(const forms::Form& f) {
+  const std::string zona = rt::Trim(f.Get<forms::TextBox>("TxtValor", 209).Text());
+  return (!zona.empty() && zona != "26") || !Blanco(f, 208) || (!Blanco(f, 211) && !Blanco(f, 212));
+}
+bool PorcentajeSobre100(const forms::Form& f) {
+  return !Blanco(f, 291) && rt::Val(f.Get<forms::TextBox>("TxtValor", 291).Text()) > 100;
+}
+bool Con877(const forms::Form& f) { return rt::Val(rt::Trim(f.Get<forms::TextBox>("TxtValor", 877).Text())) > 0; }
+bool Itf156Mayor(const forms::Form& f) { return std::abs(Monto(f, 156)) > std::abs(Monto(f, 155)); }
+
 Condicion Resulta(bool (*funcion)(const forms::Form&)) {
   return {.prueba = Prueba::Aritmetica, .control = "", .funcion = funcion};
+}
+Condicion Filas(Prueba p, const char* datos, int tope = 0) { return {p, "", -1, datos, tope}; }
+Condicion Llena(int casilla) { return No(Blanca("TxtValor", casilla)); }
+
+// The trial balance's rules apply while its tab shows.
+Condicion ConBalance() { return {Prueba::Pagina, "SSTab3", 3}; }
+Regla Totales(int debe, int haber, const char* mensaje, const char* entre, int resultado = -1) {
+  return {Alcance::Renta,
+          {ConBalance(), {.prueba = Prueba::Totales, .control = "", .indice = resultado, .a = debe, .b = haber}},
+          mensaje,
+          Silencio::Igual,
+          Anexa::Totales,
+          entre};
+}
+// A register's rules apply while the complementary tab, and the register's own page, are enabled.
+Regla Registro(int pagina, std::vector<Condicion> falla, const char* mensaje) {
+  falla.insert(falla.begin(), {Prueba::PaginaAbierta, "SSTab1", kPaginaComplementaria});
+  if (pagina >= 0) falla.insert(falla.begin() + 1, {Prueba::PaginaAbierta, "SSTab4", pagina});
+  return {Alcance::Siempre, std::move(falla), mensaje};
+}
+Regla Vehiculos(std::vector<Condicion> falla, const char* mensaje, Anexa anexa = Anexa::Nada,
+                const char* entre = nullptr) {
+  falla.insert(falla.begin(), {Prueba::PaginaAbierta, "SSTab4", 4});
+  return {Alcance::Renta, std::move(falla), mensaje, Silencio::Igual, anexa, entre};
 }
 
 const std::vector<Regla>& Reglas() {
@@ -319,6 +385,31 @@ const std::vector<Regla>& Reglas() {
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el asiento de registros publicos"},
       {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtActFijAmazonia")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el monto de activos fijos ubicados en la amazonía"},
+      // ---- the trial balance ----
+      {Alcance::Renta, {ConBalance(), {Prueba::SinBalance, ""}},
+       "Debe ingresar información en el balance de comprobación histórico"},
+      Totales(0, 1, "El total saldos iniciales no son iguales. Debe = ", " y Haber = "),
+      Totales(2, 3, "Los totales de movimientos del ejercicio . Debe = ", " y Haber = "),
+      Totales(4, 5, "Los totales de sumas del mayor no son iguales. Debe = ", " y Haber = "),
+      Totales(6, 7, "Los totales de Saldos al 31/12/2005 no son iguales. Deudor = ", " y Acreedor = "),
+      Totales(8, 9, "El total transferencias y cancelaciones no son iguales. Debe = ", " Haber = "),
+      Totales(10, 11, "El sub-total cuentas de balance+ Resultados del ejercicio no son iguales. Activo = ",
+              " Pasivo = ", 240),
+      Totales(12, 13,
+              "El sub-total Resultados por Naturaleza + Resultados del ejercicio no son iguales. Pérdidas = ",
+              " Ganancias = ", 242),
+      {Alcance::Renta, {ConBalance(), Resulta(Pasivo241y242)},
+       "Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Pasivo debe ser igual a  "
+       "Resultados por Naturaleza-Pérdidas."},
+      {Alcance::Renta, {ConBalance(), Resulta(Pasivo241y492)},
+       "Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Pasivo debe ser igual a la Casilla "
+       "492 - Resultado del ejercicio -Utilidad del Estado de Ganancias y de Pérdidas."},
+      {Alcance::Renta, {ConBalance(), Resulta(Activo240y243)},
+       "Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Activo debe ser igual a  "
+       "Resultados por Naturaleza-Ganancias."},
+      {Alcance::Renta, {ConBalance(), Resulta(Activo240y493)},
+       "Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Activo debe ser igual a la Casilla "
+       "493 - Resultado del ejercicio -Pérdida del Estado de Ganancias y de Pérdidas."},
       // ---- the income tax and the financial statements ----
       {Alcance::Renta, {Resulta(Sobre150)},
        "Impuesto a la Renta : El valor de la casilla 150 no podrá ser mayor al 20% de la casilla 106 - casilla 108 : "
@@ -363,6 +454,109 @@ const std::vector<Regla>& Reglas() {
       {Alcance::Siempre, {Resulta(DiscapacitadosIncompletos)},
        "Información Complementaria - Información de personal discapacitado empleado: Debe registrar todos los datos "
        "sobre personal empleado discapacitado (casillas 289, 290 y 291)."},
+      // ---- the debt ----
+      {Alcance::Siempre, {No(Es("OptInafectacion", 1)), {Prueba::SinFormaDePago, ""}},
+       "Determinación de la Deuda : Indique la forma de pago."},
+      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Box(Prueba::BlancoEnVoz, 180)},
+       "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)"},
+      {Alcance::Siempre, {{Prueba::CondicionItf, ""}, Abierta("TxtValor", 181), Blanca("TxtValor", 181)},
+       "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)"},
+      // ---- the complementary information ----
+      {Alcance::Renta, {Resulta(SinRepresentante)},
+       "Información Complementaria : Ingrese los datos del Representante Legal"},
+      {Alcance::Renta, {Es("OptIngAnual", 1), Blanca("TxtValor", 215)},
+       "Información Complementaria : Ingrese total ingresos anuales (casilla 215)"},
+      {Alcance::Renta, {Resulta(ConSaldo138), Blanca("TxtValor", 137)},
+       "Determinación de la Deuda : Tiene saldo a favor, indique la opción en la casilla 137"},
+      {Alcance::Renta, {Resulta(ConContador), Blanca("TxtValor", 209)},
+       "Información Complementaria : Debe ingresar el código de la zona de colegiatura del contador",
+       Silencio::NoAplica},
+      {Alcance::Renta, {Resulta(ConContador), Blanca("TxtValor", 211), Blanca("TxtValor", 212)},
+       "Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. C.M.A. del contador", Silencio::NoAplica},
+      {Alcance::Renta, {No(Box(Prueba::Vacio, 478)), Box(Prueba::Vacio, 477)},
+       "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa información en las casilla 478 debe "
+       "ingresar también la casilla 477."},
+      // ---- the registers ----
+      Registro(7, {Sin("OptMermas")},
+               "Información complementaria - Mermas : Indicar si a deducido gastos por mermas en el ejercicio "
+               "gravable 2005."),
+      Registro(7, {Es("OptMermas", 1), Filas(Prueba::SinFilas, "dtaMermas")},
+               "Información complementaria - Mermas : Si a deducido gastos por mermas en el ejercicio gravable 2005 "
+               "debe registrarlos."),
+      Registro(7, {Sin("OptDesmedros")},
+               "Información complementaria - Desmedros : Indicar si deducido gastos por desmedros en el ejercicio "
+               "gravable 2005."),
+      Registro(7, {Es("OptDesmedros", 1), Filas(Prueba::SinFilas, "dtaDesmedros")},
+               "Información complementaria - Desmedros : Si ha deducido gastos por desmedros en el ejercicio "
+               "gravable 2005 debe registrarlos."),
+      Registro(9, {Sin("OptRegalias")},
+               "Información complementaria - Regalías : Indicar si ha devengado Regalías a Beneficiarios "
+               "domiciliados durante el ejercicio 2005"),
+      Registro(9, {Es("OptRegalias", 1), Filas(Prueba::SinFilas, "dtaRegalias")},
+               "Información complementaria - Regalías : Si ha devengado Regalías a Beneficiarios domiciliados "
+               "durante el ejercicio 2005 debe registrarlas."),
+      Registro(2, {Sin("OptPerdidaExtraord")},
+               "Información complementaria - Pérdidas Extraordinarias : Indique si ha sufrido pérdidas "
+               "extraordinarias por caso fortuito, fuerza mayor o delitos cometidos en su perjuicio durante el "
+               "ejercicio 2005 ."),
+      Registro(2, {Es("OptPerdidaExtraord", 1), Filas(Prueba::SinFilas, "dtaPerdidasExtraord")},
+               "Información complementaria - Pérdidas Extraordinarias : Si ha sufrido pérdidas extraordinarias por "
+               "caso fortuito, fuerza mayor o delitos cometidos en su perjuicio durante el ejercicio 2005 debe "
+               "registrarlas."),
+      Registro(-1, {Sin("OptAlquileres")},
+               "Identificación - Datos Generales : Indicar si ha pagado alquiler por algún bien mueble o inmueble "
+               "durante el ejercicio 2005."),
+      Registro(-1, {Es("OptAlquileres", 1), Filas(Prueba::SinFilas, "dtaAlquileres")},
+               "Información complementaria - Alquileres : Si ha pagado alquiler por algún bien mueble o inmueble "
+               "durante el ejercicio debe registrarlos."),
+      Registro(8, {Sin("OptOperAdminFin")},
+               "Información complementaria - Operaciones Financieras :  Indique si durante el 2005 ha administrado "
+               "operaciones financieras que correspondan a terceros."),
+      Registro(8, {Es("OptOperAdminFin", 1), Filas(Prueba::SinFilas, "dtaAdministradorOper")},
+               "Información complementaria - Operaciones Financieras :  Si durante el 2005 ha administrado "
+               "operaciones financieras que correspondan a terceros debe registrarlas."),
+      Registro(8, {Sin("OptOperFinAdmin")},
+               "Información complementaria - Operaciones Financieras :  Indique si durante el 2005 le han "
+               "administrado sus operaciones financieras."),
+      Registro(8, {Es("OptOperFinAdmin", 1), Filas(Prueba::SinFilas, "dtaOperAdministradas")},
+               "Información complementaria - Operaciones Financieras :  Si durante el 2005 le han administrado sus "
+               "operaciones financieras debe registrarlas."),
+      {Alcance::Siempre, {Resulta(PorcentajeSobre100)},
+       "Información complementaria - Información General : El porcentaje del personal con discapacidad no debe ser "
+       "mayor a 100%. "},
+      {Alcance::Siempre, {Filas(Prueba::MasFilas, "dtaSocios", 50)},
+       "Información complementaria - Socios :  Solo deben registrarse los 50 principales socios. Estan registrados ",
+       Silencio::Igual, Anexa::Socios},
+      // ---- the vehicles and the partners ----
+      Vehiculos({Blanca("TxtValor", 876)},
+                "Información Complementaria : Debe ingresar los Ingresos Netos Anuales del ejercicio anterior "
+                "(Identificación de Vehículos)."),
+      Vehiculos({Llena(876), {Prueba::VehiculosDeMas, ""}},
+                "Información Complementaria : Debe ingresar como máximo el detalle de ", Anexa::Vehiculos,
+                " vehículos A2,A3 y A4 asignados a actividades de dirección, representación y administración "),
+      Vehiculos({Blanca("TxtValor", 877)},
+                "Información Complementaria : Debe ingresar el total de vehículos asignados a actividades de "
+                "dirección, representación y administración."),
+      Vehiculos({Llena(877), {Prueba::CuentaDistinta, "TxtValor", -1, "dtaVehiculos", 877, 877}},
+                "Información Complementaria : El total de vehículos asignados a actividades de dirección, "
+                "representación y administración debe ser igual al total de registros ingresados."),
+      Vehiculos({Resulta(Con877), Filas(Prueba::SinFilas, "dtaVehiculos")},
+                "Información Complementaria : Debe ingresar detalle de vehículos."),
+      {Alcance::Renta, {{Prueba::RucEmpieza, "", -1, "20"}, Filas(Prueba::SinFilas, "dtaSocios")},
+       "Información Complementaria : Debe consignar información de los principales socios, asociados, "
+       "participacionistas y otros."},
+      {Alcance::Renta, {{Prueba::SociosSinCien, ""}},
+       "Información Complementaria : El Porcentaje de participación sobre el capital debe ser 100% en información de "
+       "los principales socios, asociados, participacionistas y otros."},
+      // ---- the ITF: each rule only once the one before passes ----
+      {Alcance::Siempre, {Es("OptITF", 1), Blanca("TxtValor", 155)},
+       "ITF: Debe ingresar Monto total de pagos realizados en el ejercicio gravable (Cas 155)."},
+      {Alcance::Siempre, {Es("OptITF", 1), Llena(155), Blanca("TxtValor", 156)},
+       "ITF: Debe Ingresar Monto de pagos realiz. en el ejercicio gravable - utilizando dinero en efectivo o Medios "
+       "de Pago (Cas 156)."},
+      {Alcance::Siempre, {Es("OptITF", 1), Llena(155), Llena(156), Resulta(Itf156Mayor)},
+       "ITF: El monto ingresado en la casilla 156 no puede ser mayor que la casilla 155."},
+      {Alcance::Siempre, {{Prueba::ChequeIncompleto, ""}}, "", Silencio::SoloCallada},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
        kFechaBeneficio, Silencio::NoAplica},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
@@ -400,17 +594,106 @@ bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms:
 // A number appended to a message: a blank, then its plain digits.
 std::string Numero(double n) { return " " + rt::CStr(n); }
 
-// What the tests read besides the controls.
+template <class T, class Lee>
+const T& UnaVez(std::optional<T>& leido, Lee lee) {
+  if (!leido) leido = lee();
+  return *leido;
+}
+
+// What the tests read besides the controls. What they read of the database is read the first
+// time a rule asks for it in the run, so a silent run that stops early reads no more.
 struct Entorno {
-  const forms::Form& f;
-  const shell::Context& ctx;
+  Frm917& f;
+  shell::Context& ctx;
   bool nueva;
   bool yaExiste;
-  // The stored row of box 553 (the disabled staff in the deductions' detail), and whether a
-  // counterpart detail stays below three UIT: read once per run, where the rules need them.
-  std::optional<std::string> casilla553 = std::nullopt;
-  bool contrapartidaMenor = false;
+  bool callada = false;  // the silent run
+  std::string ruc = {};
+
+  // The stored value of box 553 (the disabled staff in the deductions' detail).
+  const std::optional<std::string>& Casilla553() const {
+    return UnaVez(casilla553_, [&] {
+      return f.ExisteCasilla("553", ruc, ctx.sPeriodoDecl) ? std::optional(f.LeeCasilla("553", ruc, ctx.sPeriodoDecl))
+                                                          : std::nullopt;
+    });
+  }
+  // A counterpart detail of boxes 301 to 337, the consolidated row aside, below three UIT.
+  bool ContrapartidaMenor() const {
+    return UnaVez(contrapartidaMenor_, [&] {
+      f.UitEjercicio();
+      const double tope = 3 * rt::Val(f.sUitEjercicio);
+      for (const auto& fila : ctx.dbDatos.Query(
+               "SELECT saldo FROM TMPF917CASEF WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
+               " AND casilla IN ('301', '303', '304', '335', '337') AND tipo_doc <> 99",
+               {ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl}))
+        if (rt::Val(fila[0].Text()) < tope) return true;
+      return false;
+    });
+  }
+  bool ExisteBalance() const { return UnaVez(existeBalance_, [&] { return f.ExisteBalance(); }); }
+  // The trial balance's totals, summed once in the run.
+  const std::array<rt::Currency, 14>& Totales() const {
+    if (!sumado_) f.pSumaBalance();
+    sumado_ = true;
+    return f.aTotBalance;
+  }
+  // The UIT of 2004, which grades the prior year's income.
+  double Uit2004() const {
+    return UnaVez(uit2004_, [&] {
+      f.UitPeriodo("2004");
+      return rt::Val(f.sUitPeriodo);
+    });
+  }
+  // The partners' percentages added up as decimals; none without a partner row.
+  const std::optional<rt::Currency>& SumaSocios() const {
+    return UnaVez(sumaSocios_, [&] {
+      const auto filas = ctx.dbDatos.Query(
+          "SELECT porcentaje FROM TMPF917SOCIOS WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?",
+          {ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl});
+      std::optional<rt::Currency> total;
+      for (const auto& fila : filas) total = total.value_or(rt::Currency()) + rt::Currency::FromVal(fila[0].Text());
+      return total;
+    });
+  }
+
+  mutable std::optional<std::optional<std::string>> casilla553_;
+  mutable std::optional<bool> contrapartidaMenor_, existeBalance_;
+  mutable bool sumado_ = false;
+  mutable std::optional<double> uit2004_;
+  mutable std::optional<std::optional<rt::Currency>> sumaSocios_;
 };
+
+// The rows a register's data control gives at the moment of the run.
+int Filas(const forms::Form& f, const char* datos) { return f.Get<family::DataControl>(datos).RowsNow(); }
+
+// A box's amount for the trial balance's exact sums.
+rt::Currency MontoExacto(const forms::Form& f, int casilla) {
+  return rt::Currency::FromUnits(std::llround(Monto(f, casilla)));
+}
+
+// The two sides a trial-balance rule compares.
+std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Condicion& c) {
+  const auto& totales = e.Totales();
+  rt::Currency debe = totales[static_cast<std::size_t>(c.a)], haber = totales[static_cast<std::size_t>(c.b)];
+  if (c.indice > 0) {
+    debe += MontoExacto(e.f, c.indice);
+    haber += MontoExacto(e.f, c.indice + 1);
+  }
+  return {debe, haber};
+}
+
+// Vehicles allowed by the prior year's net income, graded in UIT of 2004.
+constexpr double kTopesVehiculos[] = {3200, 16100, 24200, 32300};
+int VehiculosPermitidos(const Entorno& e) {
+  const double uit = e.Uit2004(), ingresos = Monto(e.f, 876);
+  int n = 1;
+  for (double tope : kTopesVehiculos) n += ingresos > tope * uit ? 1 : 0;
+  return n;
+}
+
+const family::ZEVFormaDePago& FormaDePago(const forms::Form& f) {
+  return f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+}
 
 // Every position typed, year-month-day within the year, a month from 1 to 12; the day is not
 // tried against its month.
@@ -479,16 +762,44 @@ bool Cumple(const Entorno& e, const Condicion& c) {
       break;
     case Prueba::CuentaCero: r = Cuenta(f, c.a, c.b) == 0; break;
     case Prueba::CuentaDistinta:
-      r = Cuenta(f, c.a, c.b) != f.Get<family::DataControl>(c.texto).RecordCount();
+      r = Cuenta(f, c.a, c.b) != Filas(f, c.texto);
       break;
     case Prueba::RegimenAmazonia: r = Elegido(f, "OptLeyAmazonia", 1) || Elegido(f, "OptUbicAmazonia", 1); break;
     case Prueba::RegimenSinUtilidades:
       r = Elegido(f, "OptTipoCont", 1) || Elegido(f, "OptInafectacion", 1) || Elegido(f, "OptDomiciliado", 0);
       break;
     case Prueba::Aritmetica: r = c.funcion(f); break;
-    case Prueba::Existe553: r = e.casilla553.has_value(); break;
-    case Prueba::Valor553: r = e.casilla553 && *e.casilla553 != "0"; break;
-    case Prueba::ContrapartidaMenor: r = e.contrapartidaMenor; break;
+    case Prueba::Existe553: r = e.Casilla553().has_value(); break;
+    case Prueba::Valor553: r = e.Casilla553() && *e.Casilla553() != "0"; break;
+    case Prueba::ContrapartidaMenor: r = e.ContrapartidaMenor(); break;
+    case Prueba::SinBalance: r = !e.ExisteBalance(); break;
+    case Prueba::Totales: {
+      const auto [debe, haber] = Lados(e, c);
+      r = debe != haber;
+      break;
+    }
+    case Prueba::PaginaAbierta: r = f.Get<forms::TabControl>(c.control).TabEnabled(c.indice); break;
+    case Prueba::BlancoEnVoz: r = e.callada ? texto().empty() : rt::Trim(texto()).empty(); break;
+    case Prueba::CondicionItf:
+      r = Elegido(f, "OptRectifica", 0) ||
+          (Elegido(f, "OptRectifica", 1) && f.Get<forms::CheckBox>("ChkITF").Value() == 1);
+      break;
+    case Prueba::SinFormaDePago: {
+      const std::string& tipo = FormaDePago(f).TipoPago();
+      r = tipo != "C" && tipo != "E";
+      break;
+    }
+    case Prueba::ChequeIncompleto: {
+      const auto& pago = FormaDePago(f);
+      r = pago.TipoPago() == "C" && (pago.CodBanco() == "XX" || pago.CodBanco().empty() || pago.NumCheque() == "0" ||
+                                     pago.NumCheque().empty());
+      break;
+    }
+    case Prueba::SinFilas: r = Filas(f, c.texto) == 0; break;
+    case Prueba::MasFilas: r = Filas(f, c.texto) > c.a; break;
+    case Prueba::VehiculosDeMas: r = Filas(f, "dtaVehiculos") > VehiculosPermitidos(e); break;
+    case Prueba::RucEmpieza: r = e.ruc.starts_with(c.texto); break;
+    case Prueba::SociosSinCien: r = e.SumaSocios() && *e.SumaSocios() != rt::Currency::FromUnits(100); break;
     case Prueba::VaciaOCero: r = texto().empty() || texto() == "0"; break;
     case Prueba::SaldoItan: {
       const double s506 = Monto(f, 506), a131 = std::abs(Monto(f, 131)), a279 = std::abs(Monto(f, 279));
@@ -504,13 +815,20 @@ bool Cumple(const Entorno& e, const Condicion& c) {
   return r != c.negada;
 }
 
-std::string Mensaje(const forms::Form& f, const Regla& regla) {
+std::string Mensaje(const Entorno& e, const Regla& regla) {
+  const forms::Form& f = e.f;
   switch (regla.anexa) {
     case Anexa::Nada: break;
     case Anexa::Texto228: return regla.mensaje + f.Get<forms::TextBox>("TxtValor", 228).Text();
     case Anexa::SumaContratos: return regla.mensaje + Numero(Cuenta(f, 275, 277));
     case Anexa::DiferenciaItan: return regla.mensaje + Numero(DiferenciaItan(f));
     case Anexa::Tope150: return regla.mensaje + rt::CStr(Tope150(f));
+    case Anexa::Totales: {
+      const auto [debe, haber] = Lados(e, regla.falla.back());
+      return regla.mensaje + debe.ToString() + regla.entre + haber.ToString();
+    }
+    case Anexa::Socios: return regla.mensaje + Numero(Filas(f, "dtaSocios"));
+    case Anexa::Vehiculos: return regla.mensaje + Numero(VehiculosPermitidos(e)) + regla.entre;
   }
   return regla.mensaje;
 }
@@ -683,17 +1001,16 @@ const std::vector<Chequeo1>& ChequeosDeIdentificacion() {
   return chequeos;
 }
 
-constexpr int kPaginaComplementaria = 5;
-
 }  // namespace
 
 // ---- look-ups ------------------------------------------------------------------------------
 
 // A text counts by its leading number: "1,234" adds 1.
 void Frm917::pSumaBalance() {
-  aTotBalance.fill(0);
+  aTotBalance.fill(rt::Currency());
   for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
-    for (std::size_t k = 0; k < aTotBalance.size(); ++k) aTotBalance[k] += rt::Val(fila[kColumnasBalance[k]].Text());
+    for (std::size_t k = 0; k < aTotBalance.size(); ++k)
+      aTotBalance[k] += rt::Currency::FromVal(fila[kColumnasBalance[k]].Text());
 }
 
 bool Frm917::ExisteBalance() {
@@ -732,22 +1049,6 @@ bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psA
 
 // ---- the runs ------------------------------------------------------------------------------
 
-// What the rules read of the database: box 553's stored row and the counterpart details, whose
-// rows other than the consolidated one reach three UIT each.
-void Frm917::LeeParaReglas(const std::string& ruc, std::optional<std::string>& casilla553, bool& contrapartidaMenor) {
-  if (ExisteCasilla("553", ruc, ctx_.sPeriodoDecl)) casilla553 = LeeCasilla("553", ruc, ctx_.sPeriodoDecl);
-  UitEjercicio();
-  const double tope = 3 * rt::Val(sUitEjercicio);
-  for (const auto& fila : ctx_.dbDatos.Query(
-           "SELECT saldo FROM TMPF917CASEF WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?"
-           " AND casilla IN ('301', '303', '304', '335', '337') AND tipo_doc <> 99",
-           {ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl}))
-    if (rt::Val(fila[0].Text()) < tope) {
-      contrapartidaMenor = true;
-      break;
-    }
-}
-
 std::string Frm917::RucDeLaCorrida() const {
   const std::string texto = iAccion == 0 ? Get<forms::ComboBox>("CmbRuc").Text() : Texto("TxtNumRuc").Text();
   return rt::Trim(rt::Left(texto, 11));
@@ -767,12 +1068,11 @@ bool Frm917::ValidaDeclaracion() {
     return false;
   }
   const bool renta = CondicionRenta(*this);
-  Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
-  LeeParaReglas(ruc, entorno.casilla553, entorno.contrapartidaMenor);
+  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N", false, ruc};
   for (const auto& regla : Reglas()) {
-    if (regla.alcance == Alcance::Renta && !renta) continue;
+    if (regla.silencio == Silencio::SoloCallada || (regla.alcance == Alcance::Renta && !renta)) continue;
     if (!Todas(entorno, regla.falla)) continue;
-    ctx_.sMensajeError = Mensaje(*this, regla);
+    ctx_.sMensajeError = Mensaje(entorno, regla);
     lineas.push_back(ctx_.sMensajeError);
     ctx_.iInconsistente = 1;
   }
@@ -835,8 +1135,7 @@ bool Frm917::ValidaContForm1() {
 
 bool Frm917::DeclaracionConsistente() {
   const bool renta = CondicionRenta(*this);
-  Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N"};
-  LeeParaReglas(RucDeLaCorrida(), entorno.casilla553, entorno.contrapartidaMenor);
+  const Entorno entorno{*this, ctx_, iAccion == 0, sPuedeRegistrar == "N", true, RucDeLaCorrida()};
   for (const auto& regla : Reglas()) {
     if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
     if (regla.alcance == Alcance::Renta && !renta) continue;

@@ -10,10 +10,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/DataControl.h"
+#include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -59,6 +61,32 @@ class ValidacionTest : public testing::DeclarationTest {
   bool Escribe(const std::vector<std::string>& lineas, const std::string& linea) const {
     return std::ranges::find(lineas, linea) != lineas.end();
   }
+  // Partner rows of the open declaration, one per percentage.
+  void Socios(const std::vector<std::string>& porcentajes) {
+    int i = 0;
+    for (const auto& p : porcentajes)
+      ctx.dbDatos.Execute("INSERT INTO TMPF917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio,"
+                          " tipo_doc_socio, nro_doc_socio, porcentaje, cnumero) VALUES (6, ?, '2005', '0917', '01',"
+                          " 6, ?, ?, '0')",
+                          {kRuc, std::to_string(++i), p});
+  }
+  // What a plain domiciled declaration answers, so that no rule fails.
+  void Completa(Frm917& f) {
+    Opcion(f, "OptDomiciliado", 1).SetValue(true);
+    for (const char* par : {"OptActEco", "OptTipoCont", "OptInafectacion", "OptDonaciones", "OptConvEstab",
+                            "OptBeneficiosTrib", "OptReorganizacion", "OptItan", "OptMermas", "OptDesmedros",
+                            "OptRegalias", "OptPerdidaExtraord", "OptAlquileres", "OptOperAdminFin",
+                            "OptOperFinAdmin", "OptITF"})
+      if (!Opcion(f, par, 0).Value() && !Opcion(f, par, 1).Value()) Opcion(f, par, 0).SetValue(true);
+    for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) Opcion(f, par, 0).SetEnabled(false);
+    // Statements that balance: an asset, a liability, equity of nothing, a sale; nothing to pay
+    // and cash; the representative; no vehicle.
+    for (const auto& [n, t] : {std::pair{300, "1,000"}, {331, "1,000"}, {344, "0"}, {461, "1,000"}, {180, "0"},
+                               {181, "0"}, {225, "1"}, {226, "12345678"}, {876, "1"}, {877, "0"}})
+      Caja(f, n).SetText(t);
+    f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago("E");
+    Socios({"100"});
+  }
 
   fs::path carpeta_;
 };
@@ -76,8 +104,8 @@ TEST_F(ValidacionTest, TheLookUps) {
     EXPECT_FALSE(f.ExisteBalance());
     ctx.dbDatos.Execute("INSERT INTO TMPF917BALANCE (codigo, suma_mayor_d, saldo_deudor) VALUES ('10', '1,234', '5')");
     f.pSumaBalance();
-    EXPECT_EQ(f.aTotBalance[4], 1);  // the number ends at the comma
-    EXPECT_EQ(f.aTotBalance[6], 5);
+    EXPECT_EQ(f.aTotBalance[4], rt::Currency::FromUnits(1));  // the number ends at the comma
+    EXPECT_EQ(f.aTotBalance[6], rt::Currency::FromUnits(5));
     EXPECT_FALSE(f.ExisteBalance());  // neither a total nor a balance column counts
     ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET mov_ejerci_h = '7'");
     EXPECT_TRUE(f.ExisteBalance());
@@ -195,15 +223,7 @@ TEST_F(ValidacionTest, TheSilentRunAgreesWithTheFullOne) {
     for (int i = 0; i < 2; ++i) {
       f.ValidaDeclaracion();
       EXPECT_EQ(f.DeclaracionConsistente(), Lineas().empty());
-      // Answer what a plain domiciled declaration answers, and no line is left.
-      Opcion(f, "OptDomiciliado", 1).SetValue(true);
-      for (const char* par : {"OptActEco", "OptTipoCont", "OptInafectacion", "OptDonaciones", "OptConvEstab",
-                              "OptBeneficiosTrib", "OptReorganizacion", "OptItan"})
-        if (!Opcion(f, par, 0).Value() && !Opcion(f, par, 1).Value()) Opcion(f, par, 0).SetValue(true);
-      for (const char* par : {"OptContMonExt", "OptDecPagMonExt"}) Opcion(f, par, 0).SetEnabled(false);
-      // Statements that balance: an asset, a liability, equity of nothing, a sale.
-      for (const auto& [n, t] : {std::pair{300, "1,000"}, {331, "1,000"}, {344, "0"}, {461, "1,000"}})
-        Caja(f, n).SetText(t);
+      if (i == 0) Completa(f);
     }
     f.ValidaDeclaracion();
     EXPECT_EQ(Lineas(), std::vector<std::string>{});
@@ -483,6 +503,234 @@ TEST_F(ValidacionTest, CounterpartDetailsAndDisabledStaff) {
       EXPECT_EQ(hay, *c.discapacitados != 0);
     });
   }
+}
+
+// ---- the trial balance, the debt, the complementary information and the ITF ------------------
+
+// A case starts from a declaration where no rule fails.
+struct Quiebre {
+  const char* nombre;
+  std::function<void(Frm917&)> prepara;
+  std::vector<std::string> escribe, noEscribe = {};
+  bool consistente = false;  // what the silent run answers
+};
+
+class QuiebreTest : public ValidacionTest {
+ protected:
+  void Recorre(std::span<const Quiebre> casos) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      ctx.dbDatos.Execute("DELETE FROM TMPF917SOCIOS");
+      Nueva([&](Frm917& f) {
+        Completa(f);
+        c.prepara(f);
+        EXPECT_TRUE(f.ValidaDeclaracion());
+        const auto lineas = Lineas();
+        for (const auto& l : c.escribe) EXPECT_EQ(std::ranges::count(lineas, l), 1) << l;
+        for (const auto& l : c.noEscribe) EXPECT_FALSE(Escribe(lineas, l)) << l;
+        if (c.escribe.empty()) {
+          EXPECT_EQ(lineas, std::vector<std::string>{});
+        }
+        EXPECT_EQ(f.DeclaracionConsistente(), c.consistente);
+      });
+    }
+  }
+  // "Si" to the trial balance, which shows its tab, and its rows.
+  void Balance(Frm917& f, const std::vector<std::pair<const char*, const char*>>& columnas) {
+    forms::user::Click(Muestra(Opcion(f, "OptActEco", 1)));
+    ctx.dbDatos.Execute("DELETE FROM TMPF917BALANCE");
+    for (const auto& [columna, valor] : columnas)
+      ctx.dbDatos.Execute(std::string("INSERT INTO TMPF917BALANCE (codigo, ") + columna + ") VALUES ('10', ?)",
+                          {valor});
+  }
+  // Vehicle rows of the declaration; the complementary tab binds their list to it.
+  void ConVehiculos(Frm917& f, int n) {
+    for (int i = 1; i <= n; ++i)
+      ctx.dbDatos.Execute("INSERT INTO TMPF917VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ,"
+                          " des_placa, cnumero) VALUES (6, ?, '2005', '0917', 0, 'A2', ?, '0')",
+                          {kRuc, "P-" + std::to_string(i)});
+    Entra(f, 5);
+  }
+};
+
+constexpr const char* kSinBalance = "Debe ingresar información en el balance de comprobación histórico";
+
+TEST_F(QuiebreTest, TheTrialBalance) {
+  const Quiebre casos[] = {
+      {"opening balances apart",
+       [this](Frm917& f) { Balance(f, {{"saldos_ini_d", "1000.5"}, {"saldos_ini_h", "1000"}}); },
+       {"El total saldos iniciales no son iguales. Debe = 1000.5 y Haber = 1000"}},
+      {"an empty trial balance: the result boxes alone, blank, agree",
+       [this](Frm917& f) { Balance(f, {}); },
+       {kSinBalance}},
+      {"a loss in the balance accounts",
+       [this](Frm917& f) {
+         Balance(f, {{"mov_ejerci_d", "5"}, {"mov_ejerci_h", "5"}});
+         Caja(f, 240).SetText("(20)");
+         Caja(f, 493).SetText("(20)");
+         Caja(f, 243).SetText("(20)");
+       },
+       {"El sub-total cuentas de balance+ Resultados del ejercicio no son iguales. Activo = -20 Pasivo = 0"},
+       {"Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Activo debe ser igual a la Casilla "
+        "493 - Resultado del ejercicio -Pérdida del Estado de Ganancias y de Pérdidas."}},
+      {"the liabilities' result against the profit",
+       [this](Frm917& f) {
+         Balance(f, {{"mov_ejerci_d", "5"}, {"mov_ejerci_h", "5"}, {"cuenta_bal_a", "7"}, {"result_nat_g", "7"}});
+         Caja(f, 241).SetText("7");
+         Caja(f, 242).SetText("7");
+       },
+       {"Balance de Comprobación - Resultados del ejercicio : Cuentas de Balance-Pasivo debe ser igual a la Casilla "
+        "492 - Resultado del ejercicio -Utilidad del Estado de Ganancias y de Pérdidas."}},
+      {"a hidden tab skips the trial balance",
+       [this](Frm917& f) {
+         Balance(f, {{"saldos_ini_d", "1"}});
+         forms::user::Click(Muestra(Opcion(f, "OptActEco", 0)));
+       },
+       {}, {}, true},
+  };
+  Recorre(casos);
+}
+
+TEST_F(QuiebreTest, TheDebtAndTheComplementaryInformation) {
+  constexpr const char* k180 = "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)";
+  constexpr const char* kZona =
+      "Información Complementaria : Debe ingresar el código de la zona de colegiatura del contador";
+  const auto pago = [](Frm917& f) -> family::ZEVFormaDePago& {
+    return f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+  };
+  const Quiebre casos[] = {
+      {"no payment form", [&](Frm917& f) { pago(f).set_TipoPago("X"); },
+       {"Determinación de la Deuda : Indique la forma de pago."}},
+      // Only the silent run looks at the cheque.
+      {"a cheque with no bank", [&](Frm917& f) { pago(f).set_TipoPago("C"); }, {}, {}, false},
+      {"box 180 of blanks: blank for one run, not empty for the other", [](Frm917& f) { Caja(f, 180).SetText("  "); },
+       {k180}, {}, true},
+      {"box 180 empty", [](Frm917& f) { Caja(f, 180).SetText(""); }, {k180}},
+      {"no representative", [](Frm917& f) { Caja(f, 226).SetText(" "); },
+       {"Información Complementaria : Ingrese los datos del Representante Legal"}},
+      {"the accountant's RUC without the zone", [](Frm917& f) { Caja(f, 208).SetText("20100070970"); }, {kZona}, {},
+       true},
+      {"a zone without the accountant's numbers", [](Frm917& f) { Caja(f, 209).SetText("15"); },
+       {"Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. C.M.A. del contador"}, {}, true},
+      {"zone 26 alone is no accountant", [](Frm917& f) { Caja(f, 209).SetText("26"); }, {}, {}, true},
+      {"box 478 without box 477", [](Frm917& f) { Caja(f, 478).SetText("5"); },
+       {"Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa información en las casilla 478 debe "
+        "ingresar también la casilla 477."}},
+  };
+  Recorre(casos);
+}
+
+TEST_F(QuiebreTest, RegistersPartnersAndVehicles) {
+  constexpr const char* kMermas =
+      "Información complementaria - Mermas : Si a deducido gastos por mermas en el ejercicio gravable 2005 debe "
+      "registrarlos.";
+  constexpr const char* kVehiculos = "Información Complementaria : Debe ingresar como máximo el detalle de ";
+  constexpr const char* kAdministracion =
+      " vehículos A2,A3 y A4 asignados a actividades de dirección, representación y administración ";
+  constexpr const char* kCien =
+      "Información Complementaria : El Porcentaje de participación sobre el capital debe ser 100% en información de "
+      "los principales socios, asociados, participacionistas y otros.";
+  const auto vehiculos = [this](const char* ingresos, int n) {
+    return [this, ingresos, n](Frm917& f) {
+      ConVehiculos(f, n);
+      Caja(f, 876).SetText(ingresos);
+      Caja(f, 877).SetText(std::to_string(n));
+    };
+  };
+  const auto socios = [this](std::vector<std::string> porcentajes) {
+    return [this, porcentajes](Frm917&) {
+      ctx.dbDatos.Execute("DELETE FROM TMPF917SOCIOS");
+      Socios(porcentajes);
+    };
+  };
+  const Quiebre casos[] = {
+      {"shrinkage answered Si with no row", [](Frm917& f) { Opcion(f, "OptMermas", 1).SetValue(true); }, {kMermas}},
+      {"its register's page closed",
+       [](Frm917& f) {
+         Opcion(f, "OptMermas", 1).SetValue(true);
+         f.Get<forms::TabControl>("SSTab4").SetTabEnabled(7, false);
+       },
+       {}, {}, true},
+      {"a row not yet shown still counts",
+       [this](Frm917& f) {
+         Opcion(f, "OptMermas", 1).SetValue(true);
+         ctx.dbDatos.Execute("INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico,"
+                             " num_inf_tecnico, tip_documento, num_documento, cnumero)"
+                             " VALUES (6, ?, '2005', '0917', 1, '1', 6, '1', '0')",
+                             {kRuc});
+       },
+       {}, {}, true},
+      {"51 partners", socios(std::vector<std::string>(51, "1")),
+       {"Información complementaria - Socios :  Solo deben registrarse los 50 principales socios. Estan registrados  "
+        "51"}},
+      {"no partner for a company", socios({}),
+       {"Información Complementaria : Debe consignar información de los principales socios, asociados, "
+        "participacionistas y otros."},
+       {kCien}},
+      {"shares that add up exactly",
+       socios({"10.1", "10.1", "10.1", "10.1", "10.1", "10.1", "10.1", "10.1", "10.1", "9.1"}), {}, {}, true},
+      {"shares short of 100", socios({"50", "40"}), {kCien}},
+      {"two vehicles allowed, three listed", vehiculos("10,240,001", 3),
+       {std::string(kVehiculos) + " 2" + kAdministracion}},
+      {"one allowed", vehiculos("10,240,000", 2), {std::string(kVehiculos) + " 1" + kAdministracion}},
+      {"within the allowance", vehiculos("10,240,000", 1), {}, {}, true},
+      {"a total that is not the rows' count", [](Frm917& f) { Caja(f, 877).SetText("2"); },
+       {"Información Complementaria : El total de vehículos asignados a actividades de dirección, representación y "
+        "administración debe ser igual al total de registros ingresados.",
+        "Información Complementaria : Debe ingresar detalle de vehículos."}},
+  };
+  Recorre(casos);
+}
+
+TEST_F(QuiebreTest, TheItfRulesOneAtATime) {
+  constexpr const char* k155 = "ITF: Debe ingresar Monto total de pagos realizados en el ejercicio gravable (Cas 155).";
+  constexpr const char* k156 =
+      "ITF: Debe Ingresar Monto de pagos realiz. en el ejercicio gravable - utilizando dinero en efectivo o Medios de "
+      "Pago (Cas 156).";
+  constexpr const char* kMayor = "ITF: El monto ingresado en la casilla 156 no puede ser mayor que la casilla 155.";
+  const auto itf = [](const char* c155, const char* c156) {
+    return [c155, c156](Frm917& f) {
+      Opcion(f, "OptITF", 1).SetValue(true);
+      Caja(f, 155).SetText(c155);
+      Caja(f, 156).SetText(c156);
+    };
+  };
+  const Quiebre casos[] = {
+      {"nothing", itf("", "5"), {k155}, {k156, kMayor}},
+      {"no cash payments", itf("100", " "), {k156}, {k155, kMayor}},
+      {"more in cash than in all", itf("100", "(200)"), {kMayor}, {k155, k156}},
+      {"within", itf("100", "100"), {}, {}, true},
+  };
+  Recorre(casos);
+}
+
+// Rectifying the ITF alone leaves the complementary tab closed: of these rules only the debt's
+// payment form and ITF amount, the disabled staff's, the partners' count and the ITF's stand.
+TEST_F(QuiebreTest, AnItfOnlyRectificationMeetsItsOwnRules) {
+  Nueva([&](Frm917& f) {
+    Completa(f);
+    desktop.Answer(MsgResult::OK);
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+    forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+    ASSERT_FALSE(f.Get<forms::TabControl>("SSTab1").TabEnabled(5));
+    Opcion(f, "OptMermas", 1).SetValue(true);
+    Opcion(f, "OptITF", 1).SetValue(true);
+    for (const auto& [n, t] : {std::pair{181, ""}, {289, "1"}, {225, ""}, {876, ""}, {155, ""}})
+      Caja(f, n).SetText(t);
+    f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago("X");  // after what recomputes it
+    ctx.dbDatos.Execute("DELETE FROM TMPF917SOCIOS");
+    Socios(std::vector<std::string>(51, "0"));
+    EXPECT_TRUE(f.ValidaDeclaracion());
+    std::vector<std::string> esperadas = {
+        "Información Complementaria - Información de personal discapacitado empleado: Debe registrar todos los datos "
+        "sobre personal empleado discapacitado (casillas 289, 290 y 291).",
+        "Determinación de la Deuda : Indique la forma de pago."};
+    if (Caja(f, 181).Enabled()) esperadas.push_back("Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)");
+    esperadas.push_back(
+        "Información complementaria - Socios :  Solo deben registrarse los 50 principales socios. Estan registrados  51");
+    esperadas.push_back("ITF: Debe ingresar Monto total de pagos realizados en el ejercicio gravable (Cas 155).");
+    EXPECT_EQ(Lineas(), esperadas);
+  });
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ void DataControl::Refresh() {
   Reloaded();
 }
 
+int DataControl::RowsNow() const {
+  if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
+  return source_.empty() ? 0 : static_cast<int>(database_->Query(source_, params_).size());
+}
+
 forms::Cell DataControl::Field(int row, std::string_view name) const {
   if (row < 0 || row >= RecordCount()) return {};
   const db::Row& r = rows_[static_cast<std::size_t>(row)];
