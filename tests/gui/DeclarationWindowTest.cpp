@@ -37,6 +37,7 @@
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
 #include "platform/host/FamilyFolder.h"
+#include "shell/FrmConsist.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/ModGen00.h"
 #include "shell/ModObjetos.h"
@@ -752,6 +753,73 @@ TEST_F(DeclarationWindowShot, LeavingTheIdentificationTabChecksItsAnswers) {
             "Medios de Pago.");
   EXPECT_EQ(tab, 0);
   Guarda(aviso, "declaration-identification-check.png");
+  Sale(*running);
+}
+
+// A plain declaration breaking a few rules: the full run writes them, in the rules' order, and
+// the inconsistency viewer shows the file (pictured).
+TEST_F(DeclarationWindowShot, TheInconsistencyViewerShowsTheRulesInTheirOrder) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QImage visor;
+  std::string mostrado;
+  bool corrida = false;
+  AnswerBoxes boxes;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer&) {
+    EligeContribuyente(*form);
+    auto& f = *form;
+    const auto opcion = [&f](const char* par, int i) -> forms::OptionButton& {
+      return f.Get<forms::OptionButton>(par, i);
+    };
+    opcion("OptDomiciliado", 1).SetValue(true);
+    for (const char* par : {"OptTipoCont", "OptInafectacion", "OptDonaciones", "OptConvEstab", "OptBeneficiosTrib",
+                            "OptReorganizacion", "OptItan", "OptDesmedros", "OptRegalias", "OptPerdidaExtraord",
+                            "OptAlquileres", "OptOperAdminFin", "OptOperFinAdmin", "OptContMonExt", "OptDecPagMonExt"})
+      if (!opcion(par, 0).Value() && !opcion(par, 1).Value()) opcion(par, 0).SetValue(true);
+    // What breaks: a trial balance answered Si and left empty, an Amazon investment above its
+    // limit, shrinkage without its rows, vehicles counted but not listed, the ITF without box 155.
+    forms::user::Click(opcion("OptActEco", 1));
+    opcion("OptMermas", 1).SetValue(true);
+    opcion("OptITF", 1).SetValue(true);
+    for (const auto& [n, t] : {std::pair{100, "1,005"}, {150, "202"}, {300, "1,000"}, {331, "1,000"}, {344, "0"},
+                               {461, "1,005"}, {180, "0"}, {181, "0"}, {225, "1"}, {226, "12345678"}, {876, "1"},
+                               {877, "2"}})
+      f.Get<forms::TextBox>("TxtValor", n).SetText(t);
+    f.Get<forms::TextBox>("TxtTelefono").SetText("4567890");
+    corrida = f.ValidaDeclaracion();
+    WhenShown verlo(desktop, [&]() -> forms::Form* { return desktop.LoadedForm("FrmConsist"); },
+                    [&](FormRenderer& renderer) {
+                      QApplication::processEvents();
+                      auto* visorForm = desktop.LoadedForm("FrmConsist");
+                      mostrado = visorForm->Get<forms::TextBox>("TxtPreliminar").Text();
+                      visor = renderer.Window()->grab().toImage();
+                      forms::user::Click(visorForm->Get<forms::CommandButton>("CmdGrabar"));
+                    });
+    verlo.Start();
+    shell::FrmConsist viewer(ctx);
+    viewer.Show(true);
+  }));
+  EXPECT_TRUE(corrida);
+  const std::vector<std::string> esperadas = {
+      "Debe ingresar información en el balance de comprobación histórico",
+      "Impuesto a la Renta : El valor de la casilla 150 no podrá ser mayor al 20% de la casilla 106 - casilla 108 : "
+      "monto = 201",
+      "Información complementaria - Mermas : Si a deducido gastos por mermas en el ejercicio gravable 2005 debe "
+      "registrarlos.",
+      "Información Complementaria : El total de vehículos asignados a actividades de dirección, representación y "
+      "administración debe ser igual al total de registros ingresados.",
+      "Información Complementaria : Debe ingresar detalle de vehículos.",
+      "ITF: Debe ingresar Monto total de pagos realizados en el ejercicio gravable (Cas 155).",
+  };
+  std::vector<std::size_t> lugares;
+  for (const auto& l : esperadas) {
+    lugares.push_back(mostrado.find(l + "\r\n"));
+    EXPECT_NE(lugares.back(), std::string::npos) << l;
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(lugares));
+  Guarda(visor, "declaration-inconsistencies.png");
   Sale(*running);
 }
 
