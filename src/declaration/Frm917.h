@@ -187,6 +187,22 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   std::array<rt::Currency, 14> aTotBalance{};
   std::string sUitEjercicio, sUitPeriodo;
 
+  // ---- saving (Frm917Grabacion.cpp) ----
+  void CmdGrabar_Click();
+  // The whole save; false when a check refused it or a write failed, and then nothing
+  // stored has changed.
+  bool Graba();
+  // The box row of `casilla` with `valor` as the box stores it; nothing for a blank value.
+  void GrabaCasilla(std::string_view casilla, std::string_view valor, std::string_view ruc, std::string_view periodo);
+  // The box that records the form's version date.
+  void GrabaCasillaFormulario(std::string_view formulario, std::string_view ruc, std::string_view periodo);
+  // The answers kept in other controls than the boxes, as box rows (Frm917GrabaRespuestas.cpp).
+  void GrabaRespuestas(const std::string& ruc, const std::string& periodo);
+  // The monthly schedules and the working detail tables copied back to the stored ones
+  // (Frm917GrabaTablas.cpp).
+  void CopiaActa(const std::string& ruc);
+  void CopiaTablas(const std::string& ruc);
+
   // ---- tax-regime answers (Frm917Regimen.cpp); the rectification calls the non-subjection ----
   void OptDomiciliado_Click(int index);
   void OptTipoCont_Click(int index);
