@@ -173,7 +173,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   // no taxpayer is chosen, a modal check failed or the file could not be written.
   bool ValidaDeclaracion();
   // The silent run: whether every rule it applies passes.
-  bool DeclaracionConsistente();
+  virtual bool DeclaracionConsistente();
   // The look-ups of the rules.
   void pSumaBalance();
   bool ExisteBalance();
@@ -309,6 +309,16 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
   void Reacciona(std::string_view par, int index);
+
+  // ---- the save's steps (Frm917Grabacion.cpp) ----
+  bool Rechaza(const char* mensaje, forms::Control* foco);
+  bool PuedeGrabar(const std::string& ruc);
+  bool FechaDeBeneficioValida();
+  void Limpia(const std::string& ruc);
+  void GrabaCabecera();
+  void GrabaCasillas(const std::string& ruc, const std::string& periodo);
+  void OlvidaAmazonia();
+  void Cierra();
 
   // ---- the validation's frame (Frm917Validacion.cpp) ----
   std::string RucDeLaCorrida() const;

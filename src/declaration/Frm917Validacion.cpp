@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declaration/Calculos.h"
+#include "declaration/Chequeos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
@@ -567,7 +568,6 @@ const std::vector<Regla>& Reglas() {
 
 // ---- the modal checks of the full run ------------------------------------------------------
 
-enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
 struct Modal {
   Chequeo chequeo;
   const char* mensaje;
@@ -839,26 +839,6 @@ bool Todas(const Entorno& e, const std::vector<Condicion>& condiciones) {
   return true;
 }
 
-bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
-  const std::string contador = f.Get<forms::TextBox>("TxtValor", 208).Text();
-  const std::string representante = f.Get<forms::TextBox>("TxtValor", 226).Text();
-  const std::string tipo = rt::Left(f.Get<forms::ComboBox>("cboTipDocRepLegal").Text(), 2);
-  const auto rucMalo = [&ctx](const std::string& t) {
-    // Both read the number trimmed.
-    return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
-  };
-  switch (chequeo) {
-    case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
-    case Chequeo::ContadorIgual: return rt::Trim(contador) == ruc;
-    case Chequeo::RucRepresentante: return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
-    case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
-    case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
-    case Chequeo::Fecha:
-      return Elegido(f, "OptBeneficiosTrib", 0) && !f.ValidaPeriodo() &&
-             f.Get<forms::MaskedEdit>("MkePeriodo").Text() != "__/__/____";
-  }
-  return false;
-}
 
 // ---- the identification tab's check ------------------------------------------------------
 
@@ -1002,6 +982,27 @@ const std::vector<Chequeo1>& ChequeosDeIdentificacion() {
 }
 
 }  // namespace
+
+bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
+  const std::string contador = f.Get<forms::TextBox>("TxtValor", 208).Text();
+  const std::string representante = f.Get<forms::TextBox>("TxtValor", 226).Text();
+  const std::string tipo = rt::Left(f.Get<forms::ComboBox>("cboTipDocRepLegal").Text(), 2);
+  const auto rucMalo = [&ctx](const std::string& t) {
+    // Both read the number trimmed.
+    return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
+  };
+  switch (chequeo) {
+    case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
+    case Chequeo::ContadorIgual: return rt::Trim(contador) == ruc;
+    case Chequeo::RucRepresentante: return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
+    case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
+    case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
+    case Chequeo::Fecha:
+      return Elegido(f, "OptBeneficiosTrib", 0) && !f.ValidaPeriodo() &&
+             f.Get<forms::MaskedEdit>("MkePeriodo").Text() != "__/__/____";
+  }
+  return false;
+}
 
 // ---- look-ups ------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // under its name with a hook that runs on each new form before it loads.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,16 +18,21 @@
 
 namespace zev::declaration::testing {
 
-// The form, with the identification check left out where a test is about something else.
+// The form, with the identification check left out where a test is about something else, and
+// the silent check's answer chosen where a save's test needs one.
 class Frm917DePrueba : public Frm917 {
  public:
-  Frm917DePrueba(shell::Context& ctx, const bool& revisa) : Frm917(ctx), revisa_(revisa) {}
+  Frm917DePrueba(shell::Context& ctx, const bool& revisa, const std::optional<bool>& consistente)
+      : Frm917(ctx), revisa_(revisa), consistente_(consistente) {}
+
+  bool DeclaracionConsistente() override { return consistente_ ? *consistente_ : Frm917::DeclaracionConsistente(); }
 
  protected:
   bool ValidaContForm1() override { return !revisa_ || Frm917::ValidaContForm1(); }
 
  private:
   const bool& revisa_;
+  const std::optional<bool>& consistente_;
 };
 
 class DeclarationTest : public shell::testing::InstalledContextTest {
@@ -40,7 +46,7 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
     ctx.mdi = mdi_.get();
     ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '1')");
     ctx.windows.Register("Frm917", [this](shell::Context& c) {
-      auto form = std::make_unique<Frm917DePrueba>(c, revisaIdentificacion_);
+      auto form = std::make_unique<Frm917DePrueba>(c, revisaIdentificacion_, consistente_);
       if (antesDeCargar_) antesDeCargar_(*form);
       return form;
     });
@@ -154,6 +160,8 @@ class DeclarationTest : public shell::testing::InstalledContextTest {
   std::function<void(Frm917&)> antesDeCargar_;
   // Leaving the identification tab checks its answers.
   bool revisaIdentificacion_ = true;
+  // The silent check's answer for the save; none: the real check.
+  std::optional<bool> consistente_;
 };
 
 }  // namespace zev::declaration::testing

@@ -1,0 +1,18 @@
+#pragma once
+// The checks of the accountant's and the legal representative's documents and of the benefit
+// date that both the full validation and the save make before anything else.
+#include <cstdint>
+#include <string>
+
+#include "shell/Context.h"
+
+namespace zev::declaration {
+
+class Frm917;
+
+enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
+
+// Whether `chequeo` fails on the form for the declaration of `ruc`.
+bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::string& ruc);
+
+}  // namespace zev::declaration

@@ -1,0 +1,308 @@
+// "&Grabar": the checks that refuse a save, the clean-up, the header and box rows, the closing
+// messages, and a save that fails part-way leaving everything stored as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "declaration/DeclarationTesting.h"
+#include "platform/family/ZEVFormaDePago.h"
+#include "runtime/Format.h"
+#include "runtime/Text.h"
+#include "shell/CheckCode.h"
+
+namespace zev::declaration {
+namespace {
+
+using forms::MsgResult;
+
+constexpr const char* kRuc = "20500000008";
+constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
+constexpr const char* kConInconsistencias =
+    "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a "
+    "KOVAR.";
+
+class GrabacionTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRuc, "ALFA S.A."}});
+    revisaIdentificacion_ = false;
+  }
+  // The stored rows of the declaration, table by table, as text.
+  std::vector<std::string> Volcado(const char* tabla) {
+    std::vector<std::string> filas;
+    for (const auto& fila : ctx.dbDatos.Query(std::string("SELECT * FROM ") + tabla + " WHERE DOC_ID_D=? ORDER BY 1, 2, 3, 4, 5",
+                                              {kRuc})) {
+      std::string t;
+      for (std::size_t i = 0; i < fila.size(); ++i) t += fila[i].Text() + "|";
+      filas.push_back(t);
+    }
+    return filas;
+  }
+  std::map<std::string, std::string> Det() {
+    std::map<std::string, std::string> det;
+    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE DOC_ID_D=?", {kRuc}))
+      det[fila[0].Text()] = fila[1].Text();
+    return det;
+  }
+  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
+  // The ITF answered No, as a new declaration must before it is saved.
+  static void SinItf(Frm917& f) { forms::user::Click(Muestra(Opcion(f, "OptITF", 0))); }
+};
+
+// ---- the checks ------------------------------------------------------------------------------
+
+struct Rechazo {
+  const char* nombre;
+  std::function<void(Frm917&)> prepara;
+  const char* mensaje;
+  int pestana;
+  const char* foco = nullptr;  // where the focus goes; null: it stays
+  int indice = -1;
+};
+
+TEST_F(GrabacionTest, EachCheckRefusesWithItsMessageTabAndFocus) {
+  const Rechazo casos[] = {
+      {"the ITF unanswered", [](Frm917&) {},
+       "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en efectivo o "
+       "Medios de Pago.",
+       0},
+      {"a benefit of 2005 dated in 2004",
+       [this](Frm917& f) {
+         SinItf(f);
+         forms::user::Click(Muestra(Opcion(f, "OptBeneficiosTrib", 1)));
+         auto& lista = f.Get<forms::ComboBox>("cboBeneficiosTrib");
+         for (int i = 0; i < lista.ListCount(); ++i)
+           if (rt::Trim(rt::Right(lista.List(i), 10)) == "1") lista.SetListIndex(i);
+         desktop.Answer(MsgResult::OK, "La Fecha no es Válida.");  // as typed
+         f.Get<forms::MaskedEdit>("MkePeriodo").SetMaskedText("31/12/2004");
+       },
+       "La Fecha no es Válida.", 0, "MkePeriodo"},
+      {"the accountant's RUC the taxpayer's",
+       [this](Frm917& f) {
+         SinItf(f);
+         desktop.Answer(MsgResult::OK);  // as typed
+         Caja(f, 208).SetText(kRuc);
+       },
+       "El RUC no puede ser igual al RUC del Contribuyente.", 5, "TxtValor", 208},
+      {"a DNI of seven digits",
+       [](Frm917& f) {
+         SinItf(f);
+         auto& tipo = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+         for (int i = 0; i < tipo.ListCount(); ++i)
+           if (tipo.List(i).starts_with("01")) tipo.SetListIndex(i);
+         Caja(f, 226).SetText("1234567");
+       },
+       "El DNI o LE debe ser de 8 dígitos.", 5, "TxtValor", 226},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ConContribuyente(kRuc, [&](Frm917& f) {
+      c.prepara(f);
+      f.Get<forms::TabControl>("SSTab1").SetTab(1);
+      desktop.Answer(MsgResult::OK, c.mensaje);
+      EXPECT_FALSE(f.Graba());
+      EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+      EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), c.pestana);
+      if (c.foco) {
+        EXPECT_EQ(f.ActiveControl(), f.Find(c.foco, c.indice));
+      }
+      EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+    });
+    EXPECT_TRUE(Cab().Empty());
+    EXPECT_TRUE(Det().empty());
+  }
+}
+
+TEST_F(GrabacionTest, AnOpenedDeclarationIsAskedItsItfAndItsConcept) {
+  Registrada(kRuc, {{"100", "1000"}});
+  const auto antes = Volcado("DET");
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    desktop.Answer(MsgResult::OK, "Debe indicar si tiene saldo por regularizar del ITF");
+    EXPECT_FALSE(f.Graba());
+    SinItf(f);
+    desktop.Answer(MsgResult::OK);  // the rectification's own warning
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+    for (const char* concepto : {"ChkRenta", "ChkITF"}) f.Get<forms::CheckBox>(concepto).SetValue(0);
+    desktop.Answer(MsgResult::OK, "Ingrese el concepto que está rectificando");
+    EXPECT_FALSE(f.Graba());
+  });
+  EXPECT_EQ(Volcado("DET"), antes);
+}
+
+TEST_F(GrabacionTest, ABenefitFrom1999PassesItsDate) {
+  consistente_ = true;
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    SinItf(f);
+    auto& lista = f.Get<forms::ComboBox>("cboBeneficiosTrib");
+    for (int i = 0; i < lista.ListCount(); ++i)
+      if (rt::Trim(rt::Right(lista.List(i), 10)) == "3") lista.SetListIndex(i);
+    f.Get<forms::MaskedEdit>("MkePeriodo").SetMaskedText("15/06/1999");
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    EXPECT_TRUE(f.Graba());
+  });
+  EXPECT_EQ(Cab().size(), 1U);
+}
+
+// ---- the header and the box rows -------------------------------------------------------------
+
+TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
+  for (const bool completa : {true, false}) {
+    SCOPED_TRACE(completa);
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    consistente_ = completa;
+    ConContribuyente(kRuc, [&](Frm917& f) {
+      SinItf(f);
+      Caja(f, 100).SetText("1,234");
+      Caja(f, 180).SetText("370");
+      f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago("X");
+      desktop.Answer(MsgResult::OK, completa ? kSatisfactoria : kConInconsistencias);
+      EXPECT_TRUE(f.Graba());
+      EXPECT_EQ(desktop.Messages().back().Icon(), completa ? forms::mb::Information : forms::mb::Exclamation);
+      EXPECT_FALSE(f.AlgunCambio);
+      EXPECT_EQ(ctx.iEstadoGrabacion, 1);
+    });
+    const auto cab = Cab();
+    ASSERT_EQ(cab.size(), 1U);
+    const auto& c = cab.First();
+    EXPECT_EQ(c["fec_pro"].Text(), rt::Format(ctx.clock.Now(), "dd/mm/yyyy"));
+    EXPECT_EQ(c["Efectivo"].Text(), "370");
+    for (const char* columna : {"cheque", "bcolibrad", "nrocheque"}) EXPECT_EQ(c[columna].Text(), " ") << columna;
+    EXPECT_EQ(c["rectifica"].Text(), "0");
+    EXPECT_EQ(c["estado"].Integer(), completa ? 0 : 9);
+    EXPECT_EQ(c["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(c, 5));
+    EXPECT_EQ(c["cNumero"].Text().size(), 6U);
+
+    auto det = Det();
+    for (const auto& [casilla, valor] : std::map<std::string, std::string>{
+             {"100", "1234"}, {"106", "1234"}, {"107", "0"}, {"113", "370"}, {"180", "370"}, {"790", "22/09/2009"}})
+      EXPECT_EQ(det[casilla], valor) << casilla;
+    for (const char* ausente : {"181", "137"}) EXPECT_EQ(det.count(ausente), 0U) << ausente;
+    const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRuc});
+    for (const auto& fila : filas) {
+      EXPECT_EQ(fila["idcasilla"].Text(), fila["casilla"].Text() == "180" ? "05" : "01");
+      EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, 6));
+    }
+  }
+}
+
+TEST_F(GrabacionTest, PaidByChequeTheHeaderCarriesTheCheque) {
+  consistente_ = true;
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    SinItf(f);
+    Caja(f, 100).SetText("4,300");
+    Caja(f, 180).SetText("1,290");
+    auto& pago = f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+    pago.set_TipoPago("C");
+    pago.set_CodBanco("11");
+    pago.set_NumCheque("004512");
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    EXPECT_TRUE(f.Graba());
+  });
+  const auto c = Cab().First();
+  EXPECT_EQ(c["cheque"].Text(), "1290");
+  EXPECT_EQ(c["Efectivo"].Text(), " ");
+  EXPECT_EQ(c["bcolibrad"].Text(), "11");
+  EXPECT_EQ(c["nrocheque"].Text(), "004512");
+}
+
+// An assistant's provisional header keeps its key and gets its code; an annex row stays, a
+// box emptied loses its row, a percentage takes two decimals.
+TEST_F(GrabacionTest, ASecondSaveReplacesThePlainBoxesAndKeepsTheAnnexRows) {
+  consistente_ = true;
+  ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
+                      " VALUES (6, ?, '2005', '0917', 1, '0')",
+                      {kRuc});
+  Casilla(kRuc, "520", "5");
+  Casilla(kRuc, "461", "900");
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    SinItf(f);
+    Caja(f, 461).SetText("");
+    Caja(f, 291).SetText("12.5");
+    desktop.Answer(MsgResult::OK);  // whatever the closing says
+    desktop.Answer(MsgResult::OK);
+    desktop.Answer(MsgResult::OK);
+    EXPECT_TRUE(f.Graba());
+    EXPECT_EQ(Caja(f, 291).Text(), "12.50");
+  });
+  auto det = Det();
+  EXPECT_EQ(det["520"], "5");
+  EXPECT_EQ(det.count("461"), 0U);
+  EXPECT_EQ(det["291"], "12.50");
+  const auto cab = Cab();
+  ASSERT_EQ(cab.size(), 1U);
+  EXPECT_NE(cab.First()["cNumero"].Text(), "0");
+}
+
+TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
+  consistente_ = true;
+  constexpr const char* kMayor =
+      "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar. Se generará un pago en exceso.";
+  constexpr const char* kMenor =
+      "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.La KOVAR emitirá una Orden de Pago.";
+  for (const auto& [pagar, mensaje] : {std::pair{"120", kMayor}, {"50", kMenor}, {"100", ""}}) {
+    SCOPED_TRACE(pagar);
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    ConContribuyente(kRuc, [&](Frm917& f) {
+      SinItf(f);
+      Caja(f, 100).SetText("334");  // a tax of 100
+      Caja(f, 180).SetText(pagar);
+      ASSERT_EQ(Caja(f, 146).Text(), "100");
+      if (*mensaje) desktop.Answer(MsgResult::OK, mensaje);
+      desktop.Answer(MsgResult::OK, kSatisfactoria);
+      EXPECT_TRUE(f.Graba());
+    });
+  }
+}
+
+// A write the database refuses after the header and the box deletes: every stored row is as
+// before, one message tells the statement's error, and the form still holds unsaved changes.
+TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
+  consistente_ = true;
+  Registrada(kRuc, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
+  Casilla(kRuc, "520", "5");
+  const auto cab = Volcado("CAB");
+  const auto det = Volcado("DET");
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    Caja(f, 216).SetText(std::string(300, 'X'));  // longer than a stored value can be
+    ctx.iEstadoGrabacion = 0;
+    desktop.Answer(MsgResult::OK);
+    EXPECT_FALSE(f.Graba());
+    EXPECT_EQ(desktop.Messages().back().title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+    EXPECT_TRUE(f.AlgunCambio);
+    EXPECT_EQ(ctx.iEstadoGrabacion, 0);
+    EXPECT_TRUE(f.IsLoaded());
+  });
+  EXPECT_EQ(Volcado("CAB"), cab);
+  EXPECT_EQ(Volcado("DET"), det);
+}
+
+// Rectifying the ITF alone keeps only the ITF's boxes, the annex rows gone too.
+TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
+  consistente_ = true;
+  Registrada(kRuc, {{"100", "1000"}, {"878", "1"}});
+  Casilla(kRuc, "520", "5");
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    desktop.Answer(MsgResult::OK);
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+    forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+    Caja(f, 155).SetText("100,000");
+    Caja(f, 156).SetText("70,000");
+    for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
+    EXPECT_TRUE(f.Graba());
+  });
+  for (const auto& [casilla, valor] : Det()) {
+    const int n = std::stoi(casilla);
+    EXPECT_TRUE((n >= 155 && n <= 165) || n == 565 || n == 181 || n == 790) << casilla << " " << valor;
+  }
+  EXPECT_EQ(Det()["155"], "100000");
+  EXPECT_EQ(Cab().First()["rectifica"].Text(), "1");
+}
+
+}  // namespace
+}  // namespace zev::declaration
