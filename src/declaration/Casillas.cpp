@@ -359,7 +359,7 @@ constexpr Tramo kCatalogo[] = {
     {694, 697, {.destino = Destino::Ninguno}},
     {721, 721, {.destino = Destino::Ninguno}},
     {790, 790, {.destino = Destino::Ninguno}},
-    {801, 801, {.destino = Destino::Ninguno}},
+    {801, 801, {.destino = Destino::Ninguno, .control = "TxtRazon"}},
     {802, 802, {.destino = Destino::Respuesta, .control = "OptBeneficiosTrib"}},
     {803, 803, {.destino = Destino::Respuesta, .control = "OptTipoCont"}},
     {804, 804, {.destino = Destino::Respuesta, .control = "OptConvEstab"}},

@@ -73,7 +73,9 @@ struct Casilla {
   Diseno diseno = Diseno::Ninguna;
   Destino destino = Destino::Caja;
   Patron patron = Patron::Plano;
-  const char* control = nullptr;  // Campo, Lista, Fecha, Ubigeo, Respuesta: the control
+  // Campo, Lista, Fecha, Ubigeo, Respuesta: the control; the save reads a coded box from it
+  // (and the taxpayer's name from the one box 801 names, which the load passes over).
+  const char* control = nullptr;
   int indice = -1;                // a member of a control array (check-box answers)
   bool abiertaEnEnviada = false;  // a sent copy leaves it as it is: its annex shows the copy
   int itf = 0;                    // the place in which the ITF answer "No" empties it; 0 none
