@@ -94,7 +94,8 @@ constexpr Tema kTemas[] = {
     {"OPERFIN", 6},
 };
 
-constexpr std::int16_t kCuentaActa = 5;
+// The schedule's code sums its declaration key and month as numbers.
+constexpr std::int16_t kNumericasActa = 5;
 constexpr std::string_view kOtroTestigo = "1";
 
 // The result of the year, and the boxes that hold it in the stored columns' order.
@@ -179,8 +180,9 @@ void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave,
   db::Params valores = clave.Valores();
   valores.emplace_back(kResultado);
   auto filas = db.OpenTable(temas::Guardada(t.nombre), clave.Condicion() + " AND codigo = ?", valores);
-  db::Row& fila = filas.Empty() ? filas.AddNew() : filas[0];
-  if (fila["codigo"].IsNull()) {
+  const bool nueva = filas.Empty();
+  db::Row& fila = nueva ? filas.AddNew() : filas[0];
+  if (nueva) {
     const auto columnas = clave.Columnas();
     const auto valoresClave = clave.ValoresColumnas();
     for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = valoresClave[i];
@@ -204,7 +206,7 @@ void Frm917::CopiaActa(const std::string& ruc) {
   const auto clave = Clave(ruc);
   BorraDeLaDeclaracion(db, clave, "ACTA");
   if (!CondicionRenta(*this)) return;
-  Copia(db, {clave, ruc}, {"TMPACTA", "ACTA", kCuentaActa, kClaveDeLaGrabacion});
+  Copia(db, {clave, ruc}, {"TMPACTA", "ACTA", kNumericasActa, kClaveDeLaGrabacion});
 }
 
 void Frm917::CopiaTablas(const std::string& ruc) {

@@ -53,7 +53,11 @@ class GrabaTablasTest : public testing::DeclarationTest {
     EXPECT_TRUE(desktop.AllUsed());
   }
   void Rectifica(Frm917& f, Rectificacion r) {
-    if (r == Rectificacion::SinRespuesta) return;
+    if (r == Rectificacion::SinRespuesta) {
+      // A new declaration starts at "No".
+      for (int i : {0, 1}) Opcion(f, "OptRectifica", i).SetValue(false);
+      return;
+    }
     if (r == Rectificacion::No) {
       Opcion(f, "OptRectifica", 0).SetValue(true);
       return;
@@ -131,13 +135,6 @@ const std::vector<Tema> kTemas = {
     {"HIDROCAR", 6, "OptHidrocarburos"}, {"RTAFTEEXT", 6}, {"CREDITOS", 9}, {"SOCIOS", 7},
     {"MERMAS", 8},    {"DESMEDROS", 8}, {"REGALIAS", 7},  {"PEREXTRA", 5},  {"OPERFIN", 6},
 };
-std::vector<const char*> Respuestas() {
-  std::vector<const char*> out;
-  for (const auto& t : kTemas)
-    if (t.respuesta) out.push_back(t.respuesta);
-  return out;
-}
-
 TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWhetherTheScheduleIsStored) {
   struct Caso {
     Rectificacion r;
@@ -157,7 +154,7 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
       for (const auto& [mes, tipo, factor] : {std::tuple{"200503", "4", 0.0}, {"200604", "4", 0.5},
                                               {"200603", "7", 0.0}, {"200501", "9", 2.0}})
         Inserta("TMPACTA", {{"per_pag", mes}, {"tipo_asist", tipo}, {"saluti", "100"}, {"compen", "20"},
-                            {"otrcre", ""}, {"pago_r", db::Null{}}, {"factor", factor}});
+                            {"otrcre", "0"}, {"pago_r", db::Null{}}, {"factor", factor}});
       Graba(f);
       const auto trabajo = ctx.dbDatos.Query("SELECT per_pag, factor FROM TMPACTA ORDER BY per_pag, tipo_asist");
       std::map<std::string, double> factores;
@@ -185,47 +182,58 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
 }
 
 // Every topic: the declaration's earlier rows go, another declaration's stay, and each
-// working row is stored with its values and a code of its own.
+// working row is stored with its values and a code of its own where the topic's answer lets
+// it; the form takes mining or hydrocarbons, not both.
 TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes) {
-  for (const auto& t : kTemas) {
-    const std::string guardada = std::string("F917") + t.nombre;
-    Inserta(guardada, ConClave(kRuc, Generica(guardada, 3)));
-    Inserta(guardada, ConClave(kOtro, Generica(guardada, 3)));
-  }
-  std::map<std::string, Campos> trabajo;
-  Declaracion(Rectificacion::No, Respuestas(), [&](Frm917& f) {
-    for (const auto& t : kTemas) {
-      const std::string tabla = std::string("TMPF917") + t.nombre;
-      trabajo[t.nombre] = Generica(tabla, 2);
-      Trabajo(t.nombre, trabajo[t.nombre]);
-    }
-    Graba(f);
-  });
   // What the save puts in place of the working value.
   const std::map<std::string, db::Value> propios = {{"nro_anexo", 1}, {"indica", db::Null{}}};
-  for (const auto& t : kTemas) {
-    SCOPED_TRACE(t.nombre);
-    const std::string guardada = std::string("F917") + t.nombre;
-    const auto filas = Guardadas(guardada, kRuc, t.nombre == std::string("BALANCE") ? "AND codigo <> '891'" : "");
-    ASSERT_EQ(filas.size(), 1u);
-    const auto& fila = filas[0];
-    EXPECT_EQ(fila["tip_doc_d"].Number(), 6);
-    EXPECT_EQ(fila["doc_id_d"].Text(), kRuc);
-    EXPECT_EQ(fila["periodo"].Text(), "2005");
-    EXPECT_EQ(fila["formulario"].Text(), "0917");
-    for (std::size_t i = 0; i < fila.size(); ++i) {
-      const std::string nombre = rt::LCase(fila.FieldAt(i).name);
-      if (EsClave(nombre) || nombre == "cnumero") continue;
-      const auto propio = propios.find(nombre);
-      const auto& origen = *std::ranges::find_if(trabajo[t.nombre], [&](const auto& c) { return Es(c.first, nombre); });
-      EXPECT_EQ(fila[i].Text(), propio != propios.end() ? propio->second.Text() : origen.second.Text()) << nombre;
+  for (const auto& si : {std::vector<std::string>{"OptActEco", "OptMineria"},
+                         std::vector<std::string>{"OptActEco", "OptHidrocarburos"}}) {
+    SCOPED_TRACE(si.back());
+    for (const auto& t : kTemas) {
+      const std::string guardada = std::string("F917") + t.nombre;
+      ctx.dbDatos.Execute("DELETE FROM " + guardada);
+      Inserta(guardada, ConClave(kRuc, Generica(guardada, 3)));
+      Inserta(guardada, ConClave(kOtro, Generica(guardada, 3)));
     }
-    EXPECT_NE(fila["cnumero"].Text(), "2") << "a working code is never copied";
-    EsperaCodigos(guardada, t.n);
-    EXPECT_EQ(Guardadas(guardada, kOtro).size(), 1u) << "another declaration's rows stay";
+    std::map<std::string, Campos> trabajo;
+    std::vector<const char*> respuestas;
+    for (const auto& r : si) respuestas.push_back(r.c_str());
+    Declaracion(Rectificacion::No, respuestas, [&](Frm917& f) {
+      for (const auto& t : kTemas) {
+        trabajo[t.nombre] = Generica(std::string("TMPF917") + t.nombre, 2);
+        Trabajo(t.nombre, trabajo[t.nombre]);
+      }
+      Graba(f);
+    });
+    for (const auto& t : kTemas) {
+      SCOPED_TRACE(t.nombre);
+      const std::string guardada = std::string("F917") + t.nombre;
+      const auto filas = Guardadas(guardada, kRuc, t.nombre == std::string("BALANCE") ? "AND codigo <> '891'" : "");
+      EXPECT_EQ(Guardadas(guardada, kOtro).size(), 1u) << "another declaration's rows stay";
+      if (t.respuesta && std::ranges::find(si, t.respuesta) == si.end()) {
+        EXPECT_TRUE(filas.Empty());
+        continue;
+      }
+      ASSERT_EQ(filas.size(), 1u);
+      const auto& fila = filas[0];
+      EXPECT_EQ(fila["tip_doc_d"].Number(), 6);
+      EXPECT_EQ(fila["doc_id_d"].Text(), kRuc);
+      EXPECT_EQ(fila["periodo"].Text(), "2005");
+      EXPECT_EQ(fila["formulario"].Text(), "0917");
+      for (std::size_t i = 0; i < fila.size(); ++i) {
+        const std::string nombre = rt::LCase(fila.FieldAt(i).name);
+        if (EsClave(nombre) || nombre == "cnumero") continue;
+        const auto propio = propios.find(nombre);
+        const auto& origen =
+            *std::ranges::find_if(trabajo[t.nombre], [&](const auto& c) { return Es(c.first, nombre); });
+        EXPECT_EQ(fila[i].Text(), propio != propios.end() ? propio->second.Text() : origen.second.Text()) << nombre;
+      }
+      EXPECT_NE(fila["cnumero"].Text(), "2") << "a working code is never copied";
+      EsperaCodigos(guardada, t.n);
+    }
   }
 }
-
 
 TEST_F(GrabaTablasTest, TheTrialBalanceStoresItsAccountsAndTheResultOfTheYearOnlyWithSi) {
   struct Caso {
@@ -276,34 +284,46 @@ TEST_F(GrabaTablasTest, AWorkingAccount891KeepsItsOtherAmountsUnderTheResult) {
 }
 
 TEST_F(GrabaTablasTest, TheColumnsTheSaveSetsItself) {
-  Declaracion(Rectificacion::Renta, {"OptMineria", "OptHidrocarburos"}, [&](Frm917& f) {
+  Declaracion(Rectificacion::Renta, {}, [&](Frm917& f) {
     for (const auto& [kind, juez] : {std::pair{1, ""}, {2, "JP-04"}})
       Trabajo("DESMEDROS", {{"num_corr_desm", kind}, {"ind_destruccion", kind}, {"tip_documento", 1},
                             {"num_documento", "123"}, {"id_juzg_paz", juez}, {"cNumero", "000000"}});
-    for (int hoja : {5, 9}) {
-      Trabajo("MINERIA", {{"nro_anexo", hoja}, {"nro_concesion", "C" + std::to_string(hoja)}});
-      Trabajo("HIDROCAR", {{"nro_anexo", hoja}, {"nro_lote", "L" + std::to_string(hoja)}});
-    }
     Trabajo("RTAFTEEXT", {{"casilla", "123"}, {"cod_pais", "9249"}, {"mto_impuesto", "40"}});
     Graba(f);
-    EXPECT_EQ(Textos(ctx.dbDatos.Query("SELECT nro_anexo FROM TMPF917MINERIA"), "nro_anexo"),
-              (std::vector<std::string>{"5", "9"}))
-        << "the working sheets keep their numbers";
   });
   EXPECT_EQ(Textos(Guardadas("F917DESMEDROS", kRuc, "ORDER BY num_corr_desm"), "id_juzg_paz"),
             (std::vector<std::string>{"1", "JP-04"}));
-  EXPECT_EQ(Textos(Guardadas("F917MINERIA", kRuc, "ORDER BY nro_anexo"), "nro_concesion"),
-            (std::vector<std::string>{"C5", "C9"}));
-  EXPECT_EQ(Textos(Guardadas("F917MINERIA", kRuc, "ORDER BY nro_anexo"), "nro_anexo"),
-            (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(Textos(Guardadas("F917HIDROCAR", kRuc, "ORDER BY nro_anexo"), "nro_lote"),
-            (std::vector<std::string>{"L5", "L9"}));
-  const auto& pais = Guardadas("F917RTAFTEEXT").First();
+  const auto paises = Guardadas("F917RTAFTEEXT");
+  const auto& pais = paises.First();
   EXPECT_TRUE(pais["casilla"].IsInteger());
   EXPECT_EQ(pais["casilla"].Integer(), 123);
-  for (const auto& [tabla, n] : {std::pair{"F917DESMEDROS", 8}, {"F917MINERIA", 6}, {"F917HIDROCAR", 6},
-                                 {"F917RTAFTEEXT", 6}})
-    EsperaCodigos(tabla, static_cast<std::int16_t>(n));
+  EsperaCodigos("F917DESMEDROS", 8);
+  EsperaCodigos("F917RTAFTEEXT", 6);
+}
+
+// The form answers "Si" to one of mining and hydrocarbons at most: each is saved on its own.
+TEST_F(GrabaTablasTest, TheAnnexSheetsAreNumberedAnewInTheOrderTheyAreRead) {
+  struct Caso {
+    const char* tema;
+    const char* respuesta;
+    const char* columna;  // the sheet's own key column
+  };
+  for (const auto& c : {Caso{"MINERIA", "OptMineria", "nro_concesion"}, Caso{"HIDROCAR", "OptHidrocarburos", "nro_lote"}}) {
+    SCOPED_TRACE(c.tema);
+    const std::string guardada = std::string("F917") + c.tema;
+    Declaracion(Rectificacion::No, {c.respuesta}, [&](Frm917& f) {
+      for (int hoja : {5, 9}) Trabajo(c.tema, {{"nro_anexo", hoja}, {c.columna, "H" + std::to_string(hoja)}});
+      Graba(f);
+      EXPECT_EQ(Textos(ctx.dbDatos.Query("SELECT nro_anexo FROM TMPF917" + std::string(c.tema) + " ORDER BY 1"),
+                       "nro_anexo"),
+                (std::vector<std::string>{"5", "9"}))
+          << "the working sheets keep their numbers";
+    });
+    const auto hojas = Guardadas(guardada, kRuc, "ORDER BY nro_anexo");
+    EXPECT_EQ(Textos(hojas, c.columna), (std::vector<std::string>{"H5", "H9"}));
+    EXPECT_EQ(Textos(hojas, "nro_anexo"), (std::vector<std::string>{"1", "2"}));
+    EsperaCodigos(guardada, 6);
+  }
 }
 
 // Without the income tax, or without a register's own "Si", the declaration's stored rows
@@ -315,10 +335,10 @@ TEST_F(GrabaTablasTest, WhatIsNotDeclaredIsDeletedAndNotCopied) {
     std::vector<std::string> conFilas;
   };
   const std::vector<std::string> todas = {"ACTA", "F917CASEF", "F917BALANCE", "F917MINERIA", "F917HIDROCAR"};
-  for (const auto& c : {Caso{Rectificacion::SoloItf, Respuestas(), {}},
-                        Caso{Rectificacion::SinRespuesta, Respuestas(), {}},
+  const std::vector<const char*> si = {"OptActEco", "OptMineria"};
+  for (const auto& c : {Caso{Rectificacion::SoloItf, si, {}}, Caso{Rectificacion::SinRespuesta, si, {}},
                         Caso{Rectificacion::No, {}, {"ACTA", "F917CASEF"}},
-                        Caso{Rectificacion::Renta, Respuestas(), todas}}) {
+                        Caso{Rectificacion::Renta, si, {"ACTA", "F917CASEF", "F917BALANCE", "F917MINERIA"}}}) {
     SCOPED_TRACE(static_cast<int>(c.r));
     for (const auto& tabla : todas) {
       ctx.dbDatos.Execute("DELETE FROM " + tabla);
