@@ -47,7 +47,8 @@ struct Excepcion {
 };
 
 constexpr Excepcion kClaveDeLaGrabacion[] = {
-    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave}, {"formulario", Origen::Clave}};
+    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
+    {"formulario", Origen::Clave}};
 constexpr Excepcion kBalance[] = {
     {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
     {"formulario", Origen::Clave}, {"indica", Origen::Vacia}};
@@ -137,7 +138,8 @@ db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
 }
 
 db::Value Valor(const Grabacion& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
-  const auto e = std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return MismoNombre(x.columna, campo.name); });
+  const auto e =
+      std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return MismoNombre(x.columna, campo.name); });
   if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
   switch (e->origen) {
     case Origen::Clave: return DeLaClave(g, campo.name);

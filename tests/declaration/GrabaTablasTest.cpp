@@ -135,6 +135,7 @@ const std::vector<Tema> kTemas = {
     {"HIDROCAR", 6, "OptHidrocarburos"}, {"RTAFTEEXT", 6}, {"CREDITOS", 9}, {"SOCIOS", 7},
     {"MERMAS", 8},    {"DESMEDROS", 8}, {"REGALIAS", 7},  {"PEREXTRA", 5},  {"OPERFIN", 6},
 };
+
 TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWhetherTheScheduleIsStored) {
   struct Caso {
     Rectificacion r;
@@ -159,7 +160,8 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
       const auto trabajo = ctx.dbDatos.Query("SELECT per_pag, factor FROM TMPACTA ORDER BY per_pag, tipo_asist");
       std::map<std::string, double> factores;
       for (const auto& fila : trabajo) factores[fila[0].Text()] = fila[1].Number();
-      EXPECT_EQ(factores, (std::map<std::string, double>{{"200501", 1}, {"200503", 1}, {"200603", 1}, {"200604", 0.5}}));
+      EXPECT_EQ(factores,
+                (std::map<std::string, double>{{"200501", 1}, {"200503", 1}, {"200603", 1}, {"200604", 0.5}}));
     });
     const auto guardadas = Guardadas("ACTA", kRuc, "ORDER BY per_pag");
     if (!c.copia) {
@@ -308,7 +310,8 @@ TEST_F(GrabaTablasTest, TheAnnexSheetsAreNumberedAnewInTheOrderTheyAreRead) {
     const char* respuesta;
     const char* columna;  // the sheet's own key column
   };
-  for (const auto& c : {Caso{"MINERIA", "OptMineria", "nro_concesion"}, Caso{"HIDROCAR", "OptHidrocarburos", "nro_lote"}}) {
+  for (const auto& c :
+       {Caso{"MINERIA", "OptMineria", "nro_concesion"}, Caso{"HIDROCAR", "OptHidrocarburos", "nro_lote"}}) {
     SCOPED_TRACE(c.tema);
     const std::string guardada = std::string("F917") + c.tema;
     Declaracion(Rectificacion::No, {c.respuesta}, [&](Frm917& f) {
@@ -402,7 +405,8 @@ TEST_F(GrabaTablasTest, ARowTheStoredTableRefusesFailsTheSave) {
        db::jet::ZeroLength},
       {"a 256th mining sheet",
        [this] {
-         for (int i = 1; i <= 256; ++i) Trabajo("MINERIA", {{"nro_anexo", i % 200}, {"nro_concesion", std::to_string(i)}});
+         for (int i = 1; i <= 256; ++i)
+           Trabajo("MINERIA", {{"nro_anexo", i % 200}, {"nro_concesion", std::to_string(i)}});
        },
        db::jet::NumericOverflow},
   };
