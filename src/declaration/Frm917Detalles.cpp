@@ -12,6 +12,7 @@
 
 #include "declaration/Frm917.h"
 #include "declaration/Sumas.h"
+#include "declaration/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/FormTopics.h"
@@ -124,15 +125,8 @@ const std::vector<Tema>& Temas() {
   return temas;
 }
 
-// The one column whose rule its types do not tell.
-struct Excepcion {
-  std::string_view tema, columna;
-  Regla regla;
-};
-constexpr Excepcion kJuezDePaz{"DESMEDROS", "id_juzg_paz", Regla::SoloJuezDePaz};
-
 constexpr std::string_view kNombre = "des_nom_razon";
-constexpr std::string_view kCodigo = "cnumero";  // written by the topic's Codigo, last
+using temas::kCodigo;  // written by the topic's Codigo, last
 constexpr const char* kClave[] = {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario"};
 constexpr const char* kFiltro = "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
 constexpr long kLargoNombre = 60;
@@ -144,10 +138,11 @@ bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) =
 // name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
 // number) lands as text.
 Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
-  if (tema == kJuezDePaz.tema && c.name == kJuezDePaz.columna) return kJuezDePaz.regla;
+  // The one column whose rule its types do not tell.
+  if (tema == temas::kDesmedros && c.name == temas::kJuezDePaz) return Regla::SoloJuezDePaz;
   if (c.workingOnly) {
     if (MismoNombre(c.name, kNombre)) return Regla::NombreCompuesto;
-    throw std::logic_error("TMPF917" + std::string(tema) + " has no stored row to fill " + std::string(c.name));
+    throw std::logic_error(temas::DeTrabajo(tema) + " has no stored row to fill " + std::string(c.name));
   }
   return family::CopyType(c) == c.type ? Regla::Copia : Regla::ComoTexto;
 }
@@ -174,7 +169,7 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
     case Regla::NombreCompuesto: return NombreCompuesto(fila);
     case Regla::SoloJuezDePaz:
       // Only a justice of the peace is named; any other witness leaves the field empty.
-      return fila["ind_destruccion"].Number() == 2 ? fila[c.nombre] : db::Value(std::string());
+      return temas::AnteJuezDePaz(fila) ? fila[c.nombre] : db::Value(std::string());
     case Regla::ComoTexto: {
       const db::Value& v = fila[c.nombre];
       return v.IsNull() ? v : db::Value(v.Text());
@@ -187,7 +182,7 @@ std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
   std::vector<std::string_view> columnas(std::begin(kClave), std::end(kClave));
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
   columnas.push_back(kCodigo);
-  return "INSERT INTO TMPF917" + std::string(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
+  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
          db::Marks(columnas.size()) + ")";
 }
 
@@ -196,7 +191,7 @@ void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const db::P
   std::vector<std::string_view> columnas;
   for (const auto& total : t.totales) columnas.emplace_back(total.columna);
   const std::string sumas = Sumas(columnas);
-  const auto fila = db.Query("SELECT " + sumas + " FROM TMPF917" + t.nombre + " " + kFiltro, clave).First();
+  const auto fila = db.Query("SELECT " + sumas + " FROM " + temas::DeTrabajo(t.nombre) + " " + kFiltro, clave).First();
   for (std::size_t i = 0; i < t.totales.size(); ++i) {
     const db::Value& suma = fila[i];
     f.Get<forms::TextBox>(t.totales[i].caja).SetText(suma.IsNull() ? "0" : rt::Format(suma.Number(), family::kPlano));
@@ -217,8 +212,8 @@ void Frm917::CopiaDetalles(const std::string& ruc) {
   const family::ClaveDeclaracion clave = Clave(ruc);
   for (const auto& t : Temas()) {
     const std::string nombre = t.nombre;
-    db.Execute("DELETE FROM TMPF917" + nombre);
-    const std::string origen = "SELECT * FROM " + clave.Tabla("F917" + nombre) + " WHERE " + clave.Condicion();
+    db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
+    const std::string origen = "SELECT * FROM " + clave.Tabla(temas::Guardada(nombre)) + " WHERE " + clave.Condicion();
     const auto columnas = Columnas(t);
     const std::string insercion = Insercion(t, columnas);
     for (const auto& fila : db.Query(origen, clave.Valores())) {

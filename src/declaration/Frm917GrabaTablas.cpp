@@ -1,9 +1,227 @@
-// The working monthly schedules and detail tables copied back to the stored ones.
+// The working monthly schedules and detail tables copied back to the stored ones: each
+// declaration's stored rows are deleted and written again from the working rows, every one
+// with a check code computed from its own stored values. Database errors go to the caller,
+// whose transaction spans the whole save.
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "declaration/Calculos.h"
 #include "declaration/Frm917.h"
+#include "declaration/TemasDetalle.h"
+#include "platform/forms/Controls.h"
+#include "runtime/Text.h"
+#include "shell/CheckCode.h"
 
 namespace zev::declaration {
 
-void Frm917::CopiaActa(const std::string&) {}
-void Frm917::CopiaTablas(const std::string&) {}
+namespace {
+
+// The months whose working rows take a fixed factor on every save: the year declared and the
+// first three months of the next, whatever the declaration's period.
+struct FactorDelMes {
+  std::string_view mes;
+  double factor;
+};
+constexpr FactorDelMes kFactores[] = {
+    {"200501", 1}, {"200502", 1}, {"200503", 1}, {"200504", 1}, {"200505", 1},
+    {"200506", 1}, {"200507", 1}, {"200508", 1}, {"200509", 1}, {"200510", 1},
+    {"200511", 1}, {"200512", 1}, {"200601", 1}, {"200602", 1}, {"200603", 1},
+};
+
+// Where a stored column takes its value when not from the working column of its name.
+enum class Origen : std::uint8_t {
+  Clave,        // the declaration key the save took, not the working row's
+  Ruc,          // the form's taxpayer
+  Correlativo,  // the sheets numbered 1, 2, 3... in the order they are read
+  JuezDePaz,    // the justice's id, or "1" for any other witness
+  Vacia,        // left empty
+};
+
+struct Excepcion {
+  std::string_view columna;
+  Origen origen;
+};
+
+constexpr Excepcion kClaveDeLaGrabacion[] = {
+    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
+    {"formulario", Origen::Clave}};
+constexpr Excepcion kBalance[] = {
+    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
+    {"formulario", Origen::Clave}, {"indica", Origen::Vacia}};
+constexpr Excepcion kRucDelFormulario[] = {{"doc_id_d", Origen::Ruc}};
+constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", Origen::Correlativo}};
+constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, Origen::JuezDePaz}};
+
+// A working table copied into a stored one: the leading count of the stored rows' check
+// code and the columns that do not come from the working column of their name.
+struct Traspaso {
+  std::string origen, destino;
+  std::int16_t n;
+  std::span<const Excepcion> excepciones;
+};
+
+// A detail topic as the save copies it; `respuesta` names the answer whose "Si" the copy
+// needs besides the income tax, and `resultado` adds the result of the year to its rows.
+struct Tema {
+  std::string_view nombre;
+  std::int16_t n;
+  std::string_view respuesta = {};
+  std::span<const Excepcion> excepciones = {};
+  bool resultado = false;
+};
+
+// The topics in the order the save copies them.
+constexpr Tema kTemas[] = {
+    {"CASEF", 8},
+    {"REDUIT", 9},
+    {"GNDOMRRTA", 8},
+    {"BALANCE", 5, "OptActEco", kBalance, true},
+    {"VEHIC", 7},
+    {"ALQUILER", 6},
+    {"DETVAR", 7, {}, kRucDelFormulario},
+    {"MINERIA", 6, "OptMineria", kHojasNumeradas},
+    {"HIDROCAR", 6, "OptHidrocarburos", kHojasNumeradas},
+    {"RTAFTEEXT", 6},
+    {"CREDITOS", 9},
+    {"SOCIOS", 7},
+    {"MERMAS", 8},
+    {temas::kDesmedros, 8, {}, kTestigo},
+    {"REGALIAS", 7},
+    {"PEREXTRA", 5},
+    {"OPERFIN", 6},
+};
+
+// The schedule's code sums its declaration key and month as numbers.
+constexpr std::int16_t kNumericasActa = 5;
+constexpr std::string_view kOtroTestigo = "1";
+
+// The result of the year, and the boxes that hold it in the stored columns' order.
+constexpr std::string_view kResultado = "891";
+struct CajaDelResultado {
+  std::string_view columna;
+  int caja;
+};
+constexpr CajaDelResultado kCajasDelResultado[] = {
+    {"cuenta_bal_a", 240}, {"cuenta_bal_p", 241}, {"result_nat_p", 242}, {"result_nat_g", 243}};
+
+bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+bool EsNumero(db::ColumnType t) {
+  using db::ColumnType;
+  return t == ColumnType::Byte || t == ColumnType::Integer || t == ColumnType::Long || t == ColumnType::Double ||
+         t == ColumnType::Single || t == ColumnType::Currency;
+}
+
+// What the stored row takes from outside the working row.
+struct Grabacion {
+  const family::ClaveDeclaracion& clave;
+  const std::string& ruc;
+};
+
+db::Value DeLaClave(const Grabacion& g, std::string_view columna) {
+  const auto columnas = g.clave.Columnas();
+  const auto valores = g.clave.ValoresColumnas();
+  for (std::size_t i = 0; i < columnas.size(); ++i)
+    if (MismoNombre(columnas[i], columna)) return valores[i];
+  return {};
+}
+
+// The working value as the stored column takes it: a number kept as text there (a box of
+// RTAFTEEXT) lands as its number.
+db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
+  if (!v.IsText() || !EsNumero(campo.type)) return v;
+  return campo.type == db::ColumnType::Double ? db::Value(v.Number()) : db::Value(static_cast<long long>(v.Integer()));
+}
+
+db::Value Valor(const Grabacion& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
+  const auto e =
+      std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return MismoNombre(x.columna, campo.name); });
+  if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
+  switch (e->origen) {
+    case Origen::Clave: return DeLaClave(g, campo.name);
+    case Origen::Ruc: return g.ruc;
+    case Origen::Correlativo: return numero;
+    case Origen::JuezDePaz: return temas::AnteJuezDePaz(trabajo) ? trabajo[campo.name] : db::Value(kOtroTestigo);
+    case Origen::Vacia: break;
+  }
+  return {};
+}
+
+// The check code goes last, once every other column of the row holds its value.
+void PoneCodigo(db::Row& fila, std::int16_t n) {
+  fila[temas::kCodigo] = shell::ModFuncionesGenerales::GeneraCNumero(fila, n);
+}
+
+void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view tabla) {
+  db.Execute("DELETE FROM " + std::string(tabla) + " WHERE " + clave.Condicion(), clave.Valores());
+}
+
+// One stored row per working row, written together once the last is built.
+void Copia(db::Database& db, const Grabacion& g, const Traspaso& t) {
+  auto guardadas = db.OpenTable(t.destino, g.clave.Condicion(), g.clave.Valores());
+  int numero = 0;
+  for (const auto& trabajo : db.Query("SELECT * FROM " + t.origen)) {
+    auto& fila = guardadas.AddNew();
+    ++numero;
+    for (std::size_t i = 0; i < fila.size(); ++i)
+      if (!MismoNombre(fila.FieldAt(i).name, temas::kCodigo))
+        fila.At(i) = Valor(g, t, trabajo, fila.FieldAt(i), numero);
+    PoneCodigo(fila, t.n);
+  }
+  guardadas.Update();
+}
+
+// The result of the year, on the row a working account "891" may have written; a new row
+// leaves the other amounts empty.
+void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave,
+                    const forms::ControlArray<forms::TextBox>& cajas, const Tema& t) {
+  db::Params valores = clave.Valores();
+  valores.emplace_back(kResultado);
+  auto filas = db.OpenTable(temas::Guardada(t.nombre), clave.Condicion() + " AND codigo = ?", valores);
+  const bool nueva = filas.Empty();
+  db::Row& fila = nueva ? filas.AddNew() : filas[0];
+  if (nueva) {
+    const auto columnas = clave.Columnas();
+    const auto valoresClave = clave.ValoresColumnas();
+    for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = valoresClave[i];
+    fila["codigo"] = kResultado;
+  }
+  // The amount columns take no empty text: a blank box is no amount.
+  for (const auto& [columna, caja] : kCajasDelResultado) {
+    const std::string texto = cajas(caja).Text();
+    fila[columna] = rt::Trim(texto).empty() ? db::Value() : db::Value(texto);
+  }
+  PoneCodigo(fila, t.n);
+  filas.Update();
+}
+
+}  // namespace
+
+void Frm917::CopiaActa(const std::string& ruc) {
+  auto& db = ctx_.dbDatos;
+  for (const auto& [mes, factor] : kFactores)
+    db.Execute("UPDATE TMPACTA SET factor = ? WHERE per_pag = ?", {factor, mes});
+  const auto clave = Clave(ruc);
+  BorraDeLaDeclaracion(db, clave, "ACTA");
+  if (!CondicionRenta(*this)) return;
+  Copia(db, {clave, ruc}, {"TMPACTA", "ACTA", kNumericasActa, kClaveDeLaGrabacion});
+}
+
+void Frm917::CopiaTablas(const std::string& ruc) {
+  auto& db = ctx_.dbDatos;
+  const auto clave = Clave(ruc);
+  const bool renta = CondicionRenta(*this);
+  for (const auto& t : kTemas) {
+    const std::string guardada = temas::Guardada(t.nombre);
+    BorraDeLaDeclaracion(db, clave, guardada);
+    if (!renta || (!t.respuesta.empty() && !Elegida(t.respuesta, 1))) continue;
+    Copia(db, {clave, sRuc}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones});
+    if (t.resultado) GrabaResultado(db, clave, cajas_, t);
+  }
+}
 
 }  // namespace zev::declaration
