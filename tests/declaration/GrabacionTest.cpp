@@ -2,11 +2,13 @@
 // messages, and a save that fails part-way leaving everything stored as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "declaration/Casillas.h"
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Format.h"
@@ -179,9 +181,11 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
 
     auto det = Det();
     for (const auto& [casilla, valor] : std::map<std::string, std::string>{
-             {"100", "1234"}, {"106", "1234"}, {"107", "0"}, {"113", "370"}, {"180", "370"}, {"790", "22/09/2009"}})
+             {"100", "1234"}, {"106", "1234"}, {"107", "0"}, {"113", "370"}, {"180", "370"}, {"790", "22/09/2009"},
+             {"002", kRuc}, {"805", "0"}, {"871", "0"}, {"005", "0"}, {"007", "2005"}, {"878", "0"}, {"826", "0"},
+             {"599", "X"}, {"721", "1.0"}})
       EXPECT_EQ(det[casilla], valor) << casilla;
-    for (const char* ausente : {"181", "137"}) EXPECT_EQ(det.count(ausente), 0U) << ausente;
+    for (const char* ausente : {"181", "137", "015"}) EXPECT_EQ(det.count(ausente), 0U) << ausente;
     const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRuc});
     for (const auto& fila : filas) {
       EXPECT_EQ(fila["idcasilla"].Text(), fila["casilla"].Text() == "180" ? "05" : "01");
@@ -282,7 +286,7 @@ TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
   EXPECT_EQ(Volcado("DET"), det);
 }
 
-// Rectifying the ITF alone keeps only the ITF's boxes, the annex rows gone too.
+// Rectifying the ITF alone keeps, of the plain boxes, only the ITF's; the annex rows go too.
 TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
   consistente_ = true;
   Registrada(kRuc, {{"100", "1000"}, {"878", "1"}});
@@ -296,11 +300,21 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
     for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
     EXPECT_TRUE(f.Graba());
   });
-  for (const auto& [casilla, valor] : Det()) {
+  auto det = Det();
+  const auto planas = CasillasPlanas();
+  for (const auto& [casilla, valor] : det) {
     const int n = std::stoi(casilla);
-    EXPECT_TRUE((n >= 155 && n <= 165) || n == 565 || n == 181 || n == 790) << casilla << " " << valor;
+    const bool itf = (n >= 155 && n <= 165) || n == 565 || n == 181;
+    EXPECT_TRUE(itf || std::ranges::find(planas, n) == planas.end()) << casilla << " " << valor;
   }
-  EXPECT_EQ(Det()["155"], "100000");
+  EXPECT_EQ(det.count("520"), 0U);
+  for (const auto& [casilla, valor] : std::map<std::string, std::string>{{"155", "100000"},
+                                                                        {"156", "70000"},
+                                                                        {"157", "30000"},
+                                                                        {"158", "15000"},
+                                                                        {"159", "15000"},
+                                                                        {"790", "22/09/2009"}})
+    EXPECT_EQ(det[casilla], valor) << casilla;
   EXPECT_EQ(Cab().First()["rectifica"].Text(), "1");
 }
 
