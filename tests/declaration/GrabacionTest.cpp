@@ -263,27 +263,47 @@ TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
   }
 }
 
-// A write the database refuses after the header and the box deletes: every stored row is as
-// before, one message tells the statement's error, and the form still holds unsaved changes.
+// A write the database refuses after the header and the box deletes: every stored and working
+// row is as before, one message tells the statement's error, and the form still holds unsaved
+// changes.
 TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
   consistente_ = true;
   Registrada(kRuc, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
   Casilla(kRuc, "520", "5");
-  const auto cab = Volcado("CAB");
-  const auto det = Volcado("DET");
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
-    Caja(f, 216).SetText(std::string(300, 'X'));  // longer than a stored value can be
-    ctx.iEstadoGrabacion = 0;
-    desktop.Answer(MsgResult::OK);
-    EXPECT_FALSE(f.Graba());
-    EXPECT_EQ(desktop.Messages().back().title, "Error al Ejecutar Sentencia SQL");
-    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
-    EXPECT_TRUE(f.AlgunCambio);
-    EXPECT_EQ(ctx.iEstadoGrabacion, 0);
-    EXPECT_TRUE(f.IsLoaded());
-  });
-  EXPECT_EQ(Volcado("CAB"), cab);
-  EXPECT_EQ(Volcado("DET"), det);
+  ctx.dbDatos.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti, factor,"
+                      " cNumero) VALUES (6, ?, '2005', '0917', '200503', '4', '10', 1, '0')",
+                      {kRuc});
+  const std::function<void(Frm917&)> fallas[] = {
+      [](Frm917& f) { Caja(f, 216).SetText(std::string(300, 'X')); },  // longer than a stored value can be
+      // An impairment before a justice of the peace with no id of the justice.
+      [this](Frm917&) {
+        ctx.dbDatos.Execute("INSERT INTO TMPF917DESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm,"
+                            " ind_destruccion, tip_documento, num_documento, id_juzg_paz, cnumero)"
+                            " VALUES (6, ?, '2005', '0917', 1, 2, 1, '123', '', '0')",
+                            {kRuc});
+      },
+  };
+  for (const auto& falla : fallas) {
+    const std::vector<std::string> antes[] = {Volcado("CAB"), Volcado("DET"), Volcado("ACTA"), Volcado("F917DESMEDROS")};
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      falla(f);
+      const auto trabajo = Volcado("TMPF917DESMEDROS");
+      const auto acta = ctx.dbDatos.Query("SELECT * FROM TMPACTA").size();
+      ctx.iEstadoGrabacion = 0;
+      desktop.Answer(MsgResult::OK);
+      EXPECT_FALSE(f.Graba());
+      EXPECT_EQ(desktop.Messages().back().title, "Error al Ejecutar Sentencia SQL");
+      EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+      EXPECT_TRUE(f.AlgunCambio);
+      EXPECT_EQ(ctx.iEstadoGrabacion, 0);
+      EXPECT_TRUE(f.IsLoaded());
+      EXPECT_EQ(Volcado("TMPF917DESMEDROS"), trabajo);
+      EXPECT_EQ(ctx.dbDatos.Query("SELECT * FROM TMPACTA").size(), acta);
+    });
+    const std::vector<std::string> despues[] = {Volcado("CAB"), Volcado("DET"), Volcado("ACTA"),
+                                                Volcado("F917DESMEDROS")};
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(despues[t], antes[t]) << t;
+  }
 }
 
 // Rectifying the ITF alone keeps, of the plain boxes, only the ITF's; the annex rows go too.
