@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
+#include "platform/family/Montos.h"
+#include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
@@ -426,6 +428,117 @@ TEST_F(GrabaTablasTest, ARowTheStoredTableRefusesFailsTheSave) {
     EXPECT_EQ(Guardadas("F917CASEF").size(), 1u) << "the rolled-back save changed nothing";
     ctx.dbDatos.Execute("DELETE FROM F917CASEF");
   }
+}
+
+// What the form shows: every text, choice, tick and list item, and the payment data.
+std::map<std::string, std::string> Pantalla(const Frm917& f) {
+  std::map<std::string, std::string> vista;
+  for (const auto& c : f.Controls()) {
+    if (const auto* caja = dynamic_cast<const forms::TextBox*>(c.get())) vista[c->FullName()] = caja->Text();
+    if (const auto* lista = dynamic_cast<const forms::ComboBox*>(c.get())) vista[c->FullName()] = lista->Text();
+    if (const auto* boton = dynamic_cast<const forms::OptionButton*>(c.get()))
+      vista[c->FullName()] = boton->Value() ? "1" : "0";
+    if (const auto* marca = dynamic_cast<const forms::CheckBox*>(c.get()))
+      vista[c->FullName()] = std::to_string(marca->Value());
+  }
+  const auto& pago = f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+  vista["pago"] = pago.TipoPago() + "|" + pago.CodBanco() + "|" + pago.NumCheque();
+  return vista;
+}
+
+// A declaration filled on every tab is saved and reopened with what the user gave it; once
+// the load has recomputed what it computes, a save and a reopening change nothing more, and a
+// save stores the same rows again.
+TEST_F(GrabaTablasTest, ASavedDeclarationReopensAsItWasAndStoresTheSameRowsAgain) {
+  consistente_ = true;
+  const auto volcado = [this](const std::string& tabla) {
+    std::vector<std::string> filas;
+    for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + tabla)) {
+      std::string t;
+      for (std::size_t i = 0; i < fila.size(); ++i)
+        if (!Es(fila.FieldAt(i).name, "cnumero")) t += fila[i].Text() + "|";
+      filas.push_back(t);
+    }
+    std::ranges::sort(filas);
+    return filas;
+  };
+  // The trial balance is rebuilt on the plan of accounts, and the sheets go with their answers.
+  const auto trabajos = [&] {
+    std::map<std::string, std::vector<std::string>> t;
+    for (const auto& tema : kTemas)
+      if (!tema.respuesta) t[tema.nombre] = volcado(std::string("TMPF917") + tema.nombre);
+    t["ACTA"] = volcado("TMPACTA");
+    return t;
+  };
+  const auto guardadas = [&] {
+    std::map<std::string, std::vector<std::string>> t;
+    for (const auto& tema : kTemas) t[tema.nombre] = volcado(std::string("F917") + tema.nombre);
+    for (const char* tabla : {"CAB", "DET", "ACTA"}) t[tabla] = volcado(tabla);
+    return t;
+  };
+  const std::vector<std::pair<int, const char*>> tecleadas = {
+      {461, "5,000"}, {462, "(3,000)"}, {300, "2,000"}, {331, "2,000"}, {215, "800"},
+      {291, "12.50"}, {225, "01"},    {226, "12345678"}};
+  // Whatever the form owes, the user pays, so that no reminder shows.
+  const auto graba = [this](Frm917& f) {
+    Caja(f, 180).SetText(Caja(f, 146).Text());
+    desktop.Answer(MsgResult::OK, "La información de la declaración fue grabada satisfactoriamente.");
+    ASSERT_TRUE(f.Graba());
+  };
+  const auto sinNombre = [](std::map<std::string, std::string> vista) {
+    // A new declaration names its taxpayer in the list, an opened one in its fields.
+    for (const char* c : {"CmbRuc", "TxtNumRuc", "TxtRazon"}) vista.erase(c);
+    return vista;
+  };
+
+  Declaracion(Rectificacion::No, {"OptActEco"}, [&](Frm917& f) {
+    Opcion(f, "OptITF", 0).SetValue(true);
+    auto& tipo = f.Get<forms::ComboBox>("cboTipDocRepLegal");
+    for (int i = 0; i < tipo.ListCount(); ++i)
+      if (tipo.List(i).starts_with("01")) tipo.SetListIndex(i);
+    for (const auto& [n, texto] : tecleadas) Caja(f, n).SetText(texto);
+    for (const auto& [mes, tipo_asist] : {std::pair{"200503", "4"}, {"200504", "7"}, {"200505", "8"}, {"200506", "9"}})
+      Inserta("TMPACTA", {{"per_pag", mes}, {"tipo_asist", tipo_asist}, {"saluti", "100"}, {"compen", "20"},
+                          {"otrcre", "0"}, {"pago_r", "5"}, {"factor", 1.0}});
+    for (const auto& t : kTemas) Trabajo(t.nombre, Generica(std::string("TMPF917") + t.nombre, 1));
+    auto& pago = f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+    pago.set_TipoPago("C");
+    pago.set_CodBanco("11");
+    pago.set_NumCheque("004512");
+    graba(f);
+  });
+  std::map<std::string, std::string> vista;
+  std::map<std::string, std::vector<std::string>> trabajo, primera;
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    for (const auto& [n, texto] : tecleadas) EXPECT_EQ(Caja(f, n).Text(), texto) << n;
+    EXPECT_EQ(Pantalla(f)["pago"], "C|11|004512");
+    EXPECT_TRUE(Opcion(f, "OptActEco", 1).Value());
+    EXPECT_EQ(volcado("TMPACTA").size(), 4U);
+    graba(f);
+    vista = sinNombre(Pantalla(f));
+    trabajo = trabajos();
+    primera = guardadas();
+  });
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    const auto otra = sinNombre(Pantalla(f));
+    // A zero may show as "0" or "(0)": boxes agree by their amounts.
+    for (const auto& [control, valor] : vista) {
+      if (control.starts_with("TxtValor(")) {
+        EXPECT_EQ(family::Monto(otra.at(control)), family::Monto(valor)) << control;
+        EXPECT_EQ(otra.at(control).empty(), valor.empty()) << control;
+      } else {
+        EXPECT_EQ(otra.at(control), valor) << control;
+      }
+    }
+    EXPECT_EQ(trabajos(), trabajo);
+    graba(f);
+  });
+  const auto segunda = guardadas();
+  for (const auto& [tabla, filas] : primera) {
+    if (tabla == "CAB") continue;  // its processing date aside, below
+    EXPECT_EQ(segunda.at(tabla), filas) << tabla;
+  }
+  EXPECT_EQ(segunda.at("CAB"), primera.at("CAB"));
 }
 
 }  // namespace
