@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -37,10 +38,12 @@
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
 #include "platform/host/FamilyFolder.h"
+#include "runtime/Text.h"
 #include "shell/FrmConsist.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/ModGen00.h"
 #include "shell/ModObjetos.h"
+#include "shell/Ventanas.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::gui {
@@ -820,6 +823,74 @@ TEST_F(DeclarationWindowShot, TheInconsistencyViewerShowsTheRulesInTheirOrder) {
   }
   EXPECT_TRUE(std::ranges::is_sorted(lugares));
   Guarda(visor, "declaration-inconsistencies.png");
+  Sale(*running);
+}
+
+// "&Grabar" on a new declaration: its closing message shows over the form (pictured), and the
+// list of registered declarations then shows it (pictured).
+TEST_F(DeclarationWindowShot, GrabarStoresANewDeclarationThatTheRegisteredListShows) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QImage aviso, lista;
+  std::vector<std::string> textos;
+  QTimer caja;
+  caja.setInterval(20);
+  QObject::connect(&caja, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    textos.push_back(box->text().toStdString());
+    QApplication::processEvents();
+    aviso = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    box->buttons().front()->click();
+  });
+  caja.start();
+  std::string ruc;
+  bool typed = false;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    ruc = rt::Trim(rt::Left(form->Get<forms::ComboBox>("CmbRuc").Text(), 11));
+    forms::user::Click(form->Get<forms::OptionButton>("OptITF", 0));
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 2);
+    QApplication::processEvents();
+    typed = Teclea(renderer.Window(), 100, "1234");
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 4);
+    QApplication::processEvents();
+    typed = typed && Teclea(renderer.Window(), 180, "370");
+    sent::Click(renderer.WidgetOf(form->Get<forms::CommandButton>("CmdGrabar")), QPoint(10, 10));
+    QApplication::processEvents();
+  }));
+  caja.stop();
+  EXPECT_TRUE(typed);
+  ASSERT_FALSE(textos.empty());
+  EXPECT_TRUE(textos.back() == "La información de la declaración fue grabada satisfactoriamente." ||
+              textos.back().starts_with("La infomación de la declaración fue grabada con inconsistencias."))
+      << textos.back();
+
+  shell::RegistraVentanas(ctx);
+  int filas = -1;
+  bool muestra = false;
+  WhenShown verla(desktop, [&]() -> forms::Form* { return desktop.LoadedForm("FrmContAbrir"); },
+                  [&](FormRenderer& renderer) {
+                    QApplication::processEvents();
+                    if (auto* tabla = renderer.Window()->findChild<QTableWidget*>()) {
+                      filas = tabla->rowCount();
+                      for (int r = 0; r < tabla->rowCount(); ++r)
+                        for (int c = 0; c < tabla->columnCount(); ++c)
+                          muestra = muestra || (tabla->item(r, c) && tabla->item(r, c)->text().toStdString() == ruc);
+                    }
+                    lista = renderer.Window()->grab().toImage();
+                    forms::user::Click(
+                        desktop.LoadedForm("FrmContAbrir")->Get<forms::CommandButton>("CmdOpciones", 1));
+                  });
+  verla.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuModificar"));
+  QApplication::processEvents();
+  EXPECT_EQ(filas, 1);
+  EXPECT_TRUE(muestra) << ruc;
+  Guarda(aviso, "declaration-saved.png");
+  Guarda(lista, "declaration-saved-list.png");
   Sale(*running);
 }
 
