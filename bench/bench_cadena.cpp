@@ -4,17 +4,13 @@
 // the ratio of the two and, above it, the time of one chain.
 #include <benchmark/benchmark.h>
 
+#include "Instalada.h"
 #include "Ratio.h"
 
 #include <memory>
 #include <string>
 
 #include "declaration/Frm917.h"
-#include "platform/family/ZEVUtil.h"
-#include "platform/forms/ScriptedDesktop.h"
-#include "runtime/Dates.h"
-#include "shell/Context.h"
-#include "support/InstallerTesting.h"
 
 namespace {
 
@@ -22,19 +18,10 @@ using namespace zev;
 
 constexpr const char* kRuc = "20500000008";
 
-struct Declaracion {
-  forms::ScriptedDesktop desktop;
-  rt::FixedClock clock{rt::DateTime::Serial(2006, 3, 15)};
-  shell::Context ctx{desktop, clock};
+struct Declaracion : bench::Instalada {
   std::unique_ptr<declaration::Frm917> form;
 
   Declaracion() {
-    auto& installed = installer::testing::InstalledFamily::Get();
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
-    ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
-    ctx.sPeriodoDecl = "2005";
-    ctx.sFormularioDecl = "0917";
-    ctx.sSysUser = "CONTADOR";
     Guarda();
     form = std::make_unique<declaration::Frm917>(ctx);
     form->iAccion = 1;

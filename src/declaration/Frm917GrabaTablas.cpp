@@ -108,7 +108,6 @@ struct CajaDelResultado {
 constexpr CajaDelResultado kCajasDelResultado[] = {
     {"cuenta_bal_a", 240}, {"cuenta_bal_p", 241}, {"result_nat_p", 242}, {"result_nat_g", 243}};
 
-bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
 bool EsNumero(db::ColumnType t) {
   using db::ColumnType;
@@ -126,7 +125,7 @@ db::Value DeLaClave(const Grabacion& g, std::string_view columna) {
   const auto columnas = g.clave.Columnas();
   const auto valores = g.clave.ValoresColumnas();
   for (std::size_t i = 0; i < columnas.size(); ++i)
-    if (MismoNombre(columnas[i], columna)) return valores[i];
+    if (rt::SameText(columnas[i], columna)) return valores[i];
   return {};
 }
 
@@ -139,7 +138,7 @@ db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
 
 db::Value Valor(const Grabacion& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
   const auto e =
-      std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return MismoNombre(x.columna, campo.name); });
+      std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return rt::SameText(x.columna, campo.name); });
   if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
   switch (e->origen) {
     case Origen::Clave: return DeLaClave(g, campo.name);
@@ -168,7 +167,7 @@ void Copia(db::Database& db, const Grabacion& g, const Traspaso& t) {
     auto& fila = guardadas.AddNew();
     ++numero;
     for (std::size_t i = 0; i < fila.size(); ++i)
-      if (!MismoNombre(fila.FieldAt(i).name, temas::kCodigo))
+      if (!rt::SameText(fila.FieldAt(i).name, temas::kCodigo))
         fila.At(i) = Valor(g, t, trabajo, fila.FieldAt(i), numero);
     PoneCodigo(fila, t.n);
   }

@@ -28,7 +28,6 @@ constexpr std::array<std::string_view, 33> kEmptyTextPass = {
 
 constexpr std::string_view kCorrel = "correl";
 
-bool SameName(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
 std::vector<std::pair<std::string_view, std::string_view>> DeclarationKey(const Topic& topic) {
   return {{"tip_doc_d", "Byte"},
@@ -55,7 +54,7 @@ template <typename T, typename NameOf>
 std::size_t CorrelPlace(const std::vector<T>& items, NameOf nameOf) {
   for (std::string_view after : {"semana", "formulario"})
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (SameName(nameOf(items[i]), after)) return i + 1;
+      if (rt::SameText(nameOf(items[i]), after)) return i + 1;
   return items.size();
 }
 
@@ -87,7 +86,7 @@ TableDef Sent(const Topic& topic) {
                     "Text(3)");
   t.key.insert(t.key.begin() + static_cast<std::ptrdiff_t>(CorrelPlace(t.key, keyName)), kCorrel);
   const auto leaveOut = [&](std::string_view name) {
-    std::erase_if(t.key, [&](std::string_view k) { return SameName(k, name); });
+    std::erase_if(t.key, [&](std::string_view k) { return rt::SameText(k, name); });
   };
   if (topic.sentKey == SentKey::WithoutCorrel) leaveOut(kCorrel);
   if (topic.sentKey == SentKey::CorrelForSemana) leaveOut("semana");

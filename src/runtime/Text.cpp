@@ -1,5 +1,7 @@
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 #include <array>
 #include <optional>
 
@@ -165,6 +167,12 @@ std::string MapLetters(std::string_view s, MapByte map) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
+    // Plain ASCII is its own code page byte: no decoding needed.
+    if (const auto c = static_cast<unsigned char>(s[i]); c < 0x80) {
+      out.push_back(static_cast<char>(map(c)));
+      ++i;
+      continue;
+    }
     const auto d = DecodeAt(s, i);
     const auto b = ToCp1252(d.cp);
     if (b && map(*b) != *b)
@@ -253,6 +261,15 @@ long InStrRev(std::string_view s, std::string_view find, long start) {
 }
 
 std::string UCase(std::string_view s) { return MapLetters(s, UpperCp1252); }
+
+bool SameText(std::string_view a, std::string_view b) {
+  const auto ascii = [](std::string_view s) {
+    return std::ranges::all_of(s, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (!ascii(a) || !ascii(b)) return UCase(a) == UCase(b);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 std::string LCase(std::string_view s) { return MapLetters(s, LowerCp1252); }
 

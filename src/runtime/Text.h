@@ -30,6 +30,9 @@ long InStr(long start, std::string_view s, std::string_view find);
 // gives 0; start 0 or below -1 is error 5.
 long InStrRev(std::string_view s, std::string_view find, long start = -1);
 // Letter case of Windows-1252 letters (ñ/Ñ, á/Á, ...) as well as ASCII.
+// Whether two texts are equal but for the case of their letters; names of columns and
+// controls are compared this way, plain ASCII without building copies.
+bool SameText(std::string_view a, std::string_view b);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 std::string Space(long n);

@@ -29,7 +29,6 @@ constexpr Node kArbol[] = {
 
 constexpr int kAccion = 0;
 
-bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
 // The tables of a family that hold declarations: those whose name begins with `familia`
 // and that carry every column of the key (a chart of accounts of the family carries none).
@@ -41,7 +40,7 @@ std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view fa
     if (!rt::UCase(tabla).starts_with(prefijo)) continue;
     const auto columnas = db.Columns(tabla);
     const auto tiene = [&](std::string_view nombre) {
-      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return MismoNombre(c.name, nombre); });
+      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, nombre); });
     };
     if (std::ranges::all_of(clave, tiene)) out.push_back(tabla);
   }

@@ -1,6 +1,5 @@
 #include "platform/database/Database.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -170,7 +169,6 @@ RawResult ReadAll(sqlite3* db, sqlite3_stmt* stmt) {
   return {std::make_shared<const std::vector<Field>>(std::move(fields)), std::move(rows)};
 }
 
-bool SameName(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
 }  // namespace
 
@@ -181,7 +179,7 @@ Row::Row(std::shared_ptr<const std::vector<Field>> fields, std::vector<Value> va
 
 std::optional<std::size_t> Row::Find(std::string_view name) const {
   for (std::size_t i = 0; i < fields_->size(); ++i)
-    if (SameName((*fields_)[i].name, name)) return i;
+    if (rt::SameText((*fields_)[i].name, name)) return i;
   return std::nullopt;
 }
 

@@ -1,0 +1,167 @@
+// A whole "&Grabar" of an opened declaration with hundreds of working detail rows, and, in the
+// same run, the same stored rows written with raw prepared statements in one transaction.
+// Prints the ratio of the two.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "Instalada.h"
+#include "Ratio.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "declaration/Frm917.h"
+#include "runtime/Text.h"
+
+namespace {
+
+using namespace zev;
+
+constexpr const char* kRuc = "20500000008";
+constexpr int kFilasPorTema = 30;
+constexpr const char* kTemas[] = {"CASEF",     "REDUIT",   "GNDOMRRTA", "BALANCE", "VEHIC",    "ALQUILER",
+                                  "DETVAR",    "RTAFTEEXT", "CREDITOS", "SOCIOS",  "MERMAS",   "DESMEDROS",
+                                  "REGALIAS",  "PEREXTRA", "OPERFIN"};
+
+bool EsClave(const std::string& columna) {
+  const std::string c = rt::LCase(columna);
+  return c == "tip_doc_d" || c == "doc_id_d" || c == "periodo" || c == "formulario";
+}
+
+struct Declaracion : bench::Instalada {
+  std::unique_ptr<declaration::Frm917> form;
+  // The stored rows a save leaves, table by table, for the raw writer.
+  std::vector<std::pair<std::string, db::Snapshot>> guardadas;
+
+  Declaracion() {
+    auto& db = ctx.dbDatos;
+    db.Execute("INSERT INTO CONT VALUES (6, ?, 1, 'ALFA S.A.', 'CONTADOR')", {kRuc});
+    db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
+               "VALUES (6, ?, '2005', '0917', 1, '0')",
+               {kRuc});
+    for (const auto& [casilla, valor] : {std::pair{"878", "0"}, {"807", "1"}, {"461", "500000"}, {"462", "200000"}})
+      db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+                 " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+                 {kRuc, casilla, valor});
+    form = std::make_unique<declaration::Frm917>(ctx);
+    form->iAccion = 1;
+    form->sRuc = kRuc;
+    form->sRazon = "ALFA S.A.";
+    form->Load();
+    Trabajo();
+    Graba();
+    for (const auto& t : Tablas())
+      guardadas.emplace_back(t, db.Query("SELECT * FROM " + t + " WHERE doc_id_d = ?", {kRuc}));
+  }
+  ~Declaracion() {
+    form.reset();
+    for (const auto& t : Tablas()) ctx.dbDatos.Execute("DELETE FROM " + t);
+    ctx.dbDatos.Execute("DELETE FROM CONT");
+  }
+
+  static std::vector<std::string> Tablas() {
+    std::vector<std::string> t{"CAB", "DET", "ACTA"};
+    for (const char* tema : kTemas) t.push_back(std::string("F917") + tema);
+    return t;
+  }
+
+  // Rows in every working table: each column holds the row's number in its own type.
+  void Trabajo() {
+    auto& db = ctx.dbDatos;
+    for (const char* tema : kTemas) {
+      const std::string tabla = std::string("TMPF917") + tema;
+      db.Execute("DELETE FROM " + tabla);
+      const auto columnas = db.Columns(tabla);
+      for (int i = 1; i <= kFilasPorTema; ++i) {
+        std::string nombres, marcas;
+        db::Params valores;
+        for (const auto& c : columnas) {
+          nombres += (nombres.empty() ? "" : ", ") + c.name;
+          marcas += marcas.empty() ? "?" : ", ?";
+          if (EsClave(c.name)) {
+            const std::string n = rt::LCase(c.name);
+            valores.emplace_back(n == "tip_doc_d" ? db::Value(6) : n == "doc_id_d" ? db::Value(kRuc)
+                                                              : n == "periodo"   ? db::Value("2005")
+                                                                                 : db::Value("0917"));
+          } else if (c.type == db::ColumnType::Text) {
+            const std::string n = std::to_string(i);
+            valores.emplace_back(c.size > 0 ? n.substr(0, static_cast<std::size_t>(c.size)) : n);
+          } else if (c.type == db::ColumnType::Date) {
+            valores.emplace_back(rt::DateTime::Serial(2005, 6, i));
+          } else {
+            valores.emplace_back(i);
+          }
+        }
+        db.Execute("INSERT INTO " + tabla + " (" + nombres + ") VALUES (" + marcas + ")", valores);
+      }
+    }
+    form->Get<forms::OptionButton>("OptITF", 0).SetValue(true);
+    form->Get<forms::OptionButton>("OptActEco", 1).SetValue(true);
+  }
+
+  // Whatever the closing says is answered: as many answers as the first save took.
+  void Graba() {
+    for (std::size_t i = 0; i < mensajes; ++i) desktop.Answer(forms::MsgResult::OK);
+    const auto antes = desktop.Messages().size();
+    form->Graba();
+    mensajes = desktop.Messages().size() - antes;
+  }
+  std::size_t mensajes = 4;
+};
+
+Declaracion& Una() {
+  static Declaracion declaracion;
+  return declaracion;
+}
+
+void BM_Grabar(benchmark::State& state) {
+  auto& d = Una();
+  for (auto _ : state) d.Graba();
+}
+
+void Enlaza(sqlite3_stmt* stmt, int i, const db::Value& v) {
+  if (v.IsNull()) sqlite3_bind_null(stmt, i);
+  else if (const auto* n = v.AsInteger()) sqlite3_bind_int64(stmt, i, *n);
+  else if (const auto* x = v.AsDouble()) sqlite3_bind_double(stmt, i, *x);
+  else sqlite3_bind_text(stmt, i, v.Text().c_str(), -1, SQLITE_TRANSIENT);
+}
+
+// The same rows: each table's rows of the declaration deleted and written again.
+void BM_Crudo(benchmark::State& state) {
+  auto& d = Una();
+  sqlite3* h = d.ctx.dbDatos.Handle();
+  for (auto _ : state) {
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [tabla, filas] : d.guardadas) {
+      sqlite3_stmt* borra = nullptr;
+      sqlite3_prepare_v2(h, ("DELETE FROM " + tabla + " WHERE doc_id_d = ?").c_str(), -1, &borra, nullptr);
+      sqlite3_bind_text(borra, 1, kRuc, -1, SQLITE_STATIC);
+      sqlite3_step(borra);
+      sqlite3_finalize(borra);
+      if (filas.Empty()) continue;
+      std::string marcas;
+      for (std::size_t i = 0; i < filas.Fields().size(); ++i) marcas += i ? ",?" : "?";
+      sqlite3_stmt* inserta = nullptr;
+      sqlite3_prepare_v2(h, ("INSERT INTO " + tabla + " VALUES (" + marcas + ")").c_str(), -1, &inserta, nullptr);
+      for (const auto& fila : filas) {
+        for (std::size_t i = 0; i < fila.size(); ++i) Enlaza(inserta, static_cast<int>(i + 1), fila[i]);
+        sqlite3_step(inserta);
+        sqlite3_reset(inserta);
+      }
+      sqlite3_finalize(inserta);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  }
+}
+
+BENCHMARK(BM_Grabar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crudo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zev::bench::RunWithRatio(
+      argc, argv, zev::bench::RatioReporter("BM_Grabar", "BM_Crudo", "save of the declaration / raw writes of its rows"));
+}
