@@ -242,6 +242,33 @@ TEST_F(GrabacionTest, ASecondSaveReplacesThePlainBoxesAndKeepsTheAnnexRows) {
   EXPECT_NE(cab.First()["cNumero"].Text(), "0");
 }
 
+// What a save writes of the form as it finds it: a lower-case "c" is no cheque, and a hidden
+// Amazon tab forgets its answers.
+TEST_F(GrabacionTest, WhatTheRowsTakeOfTheForm) {
+  consistente_ = true;
+  Registrada(kRuc, {{"878", "0"}});
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago("c");
+    Caja(f, 180).SetText("1,000");
+    f.Get<forms::TabControl>("SSTab2").SetTabVisible(3, false);  // as the answers that close it leave it
+    Opcion(f, "OptLeyAmazonia", 1).SetValue(true);
+    Opcion(f, "OptZona", 0).SetValue(true);
+    f.Get<forms::TextBox>("TxtUbigeo").SetText("150101");
+    f.Get<forms::TextBox>("TxtActFijAmazonia").SetText("5000");
+    for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
+    EXPECT_TRUE(f.Graba());
+    for (const char* par : {"OptLeyAmazonia", "OptZona"})
+      for (int i : {0, 1}) EXPECT_FALSE(Opcion(f, par, i).Value()) << par << i;
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtUbigeo").Text(), "");
+    EXPECT_EQ(ctx.sCodUbigeo, "");
+  });
+  const auto c = Cab().First();
+  EXPECT_EQ(c["Efectivo"].Text(), "1000");
+  EXPECT_EQ(c["cheque"].Text(), " ");
+  auto det = Det();
+  for (const char* fuera : {"809", "810", "811", "812", "860", "223"}) EXPECT_EQ(det.count(fuera), 0U) << fuera;
+}
+
 TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
   consistente_ = true;
   constexpr const char* kMayor =
