@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,22 @@
 #include "shell/ModObjetos.h"
 
 namespace zev::declaration::testing {
+
+// Column values of a row, by name.
+using Campos = std::vector<std::pair<std::string, db::Value>>;
+
+// A row of every column of `tabla` that `omite` does not name, each holding the number `marca`
+// in its column's type (a date: that day of June 2005).
+inline Campos Generica(db::Database& db, const std::string& tabla, int marca, bool (*omite)(std::string_view)) {
+  Campos campos;
+  for (const auto& c : db.Columns(tabla)) {
+    if (omite(c.name)) continue;
+    if (c.type == db::ColumnType::Text) campos.emplace_back(c.name, std::to_string(marca));
+    else if (c.type == db::ColumnType::Date) campos.emplace_back(c.name, rt::DateTime::Serial(2005, 6, marca));
+    else campos.emplace_back(c.name, marca);
+  }
+  return campos;
+}
 
 // The form, with the identification check left out where a test is about something else, and
 // the silent check's answer chosen where a save's test needs one.

@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kAlfa = "20500000008";
 constexpr const char* kBeta = "20601234565";
 
-using Campos = std::vector<std::pair<std::string, db::Value>>;
+using testing::Campos;
 
 // The topics whose working rows carry no check code yet; the others keep the stored one.
 const std::set<std::string> kSinCodigo = {"CASEF", "ALQUILER", "REDUIT", "GNDOMRRTA", "VEHIC"};
@@ -79,16 +79,7 @@ class DetallesTest : public testing::DeclarationTest {
 
   // A row of every column of `tabla` but the declaration key and the correlative, each
   // holding the digit `marca` in its column's type.
-  Campos Generica(const std::string& tabla, int marca) {
-    Campos campos;
-    for (const auto& c : ctx.dbDatos.Columns(tabla)) {
-      if (EsClave(c.name)) continue;
-      if (c.type == db::ColumnType::Text) campos.emplace_back(c.name, std::to_string(marca));
-      else if (c.type == db::ColumnType::Date) campos.emplace_back(c.name, rt::DateTime::Serial(2005, 6, marca));
-      else campos.emplace_back(c.name, marca);
-    }
-    return campos;
-  }
+  Campos Generica(const std::string& tabla, int marca) { return testing::Generica(ctx.dbDatos, tabla, marca, EsClave); }
   static Campos Con(Campos campos, const Campos& cambios) {
     for (const auto& [nombre, valor] : cambios) {
       auto en = std::ranges::find_if(campos, [&nombre = nombre](const auto& c) { return Es(c.first, nombre); });

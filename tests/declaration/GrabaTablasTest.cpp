@@ -27,7 +27,7 @@ using forms::MsgResult;
 constexpr const char* kRuc = "20500000008";
 constexpr const char* kOtro = "20601234565";
 
-using Campos = std::vector<std::pair<std::string, db::Value>>;
+using testing::Campos;
 
 bool Es(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
@@ -89,16 +89,7 @@ class GrabaTablasTest : public testing::DeclarationTest {
     return campos;
   }
   // Every column of `tabla` that is no declaration key column, holding `marca` in its type.
-  Campos Generica(const std::string& tabla, int marca) {
-    Campos campos;
-    for (const auto& c : ctx.dbDatos.Columns(tabla)) {
-      if (EsClave(c.name)) continue;
-      if (c.type == db::ColumnType::Text) campos.emplace_back(c.name, std::to_string(marca));
-      else if (c.type == db::ColumnType::Date) campos.emplace_back(c.name, rt::DateTime::Serial(2005, 6, marca));
-      else campos.emplace_back(c.name, marca);
-    }
-    return campos;
-  }
+  Campos Generica(const std::string& tabla, int marca) { return testing::Generica(ctx.dbDatos, tabla, marca, EsClave); }
   static bool EsClave(std::string_view columna) {
     for (const char* c : {"tip_doc_d", "doc_id_d", "periodo", "formulario"})
       if (Es(columna, c)) return true;
