@@ -119,6 +119,21 @@ TEST_F(GrabacionTest, EachCheckRefusesWithItsMessageTabAndFocus) {
   }
 }
 
+TEST_F(GrabacionTest, ATaxpayerWhoseDeclarationExistsIsNotSavedAgainAsNew) {
+  Registrada(kRuc, {{"100", "1000"}});
+  const auto antes = Volcado("DET");
+  desktop.Answer(MsgResult::OK);  // said as the taxpayer is picked
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    SinItf(f);
+    desktop.Answer(MsgResult::OK,
+                   "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
+                   "contribuyente.");
+    EXPECT_FALSE(f.Graba());
+    EXPECT_EQ(f.ActiveControl(), f.Find("CmbRuc"));
+  });
+  EXPECT_EQ(Volcado("DET"), antes);
+}
+
 TEST_F(GrabacionTest, AnOpenedDeclarationIsAskedItsItfAndItsConcept) {
   Registrada(kRuc, {{"100", "1000"}});
   const auto antes = Volcado("DET");
