@@ -65,6 +65,8 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {"TxtValor", Event::MouseDown, &Frm917::TxtValor_MouseDown},
       {"TxtRazon", Event::Change, &Frm917::TxtRazon_Change},
       {"CmdGrabar", Event::Click, &Frm917::CmdGrabar_Click},
+      {"CmdCancelar", Event::Click, &Frm917::CmdCancelar_Click},
+      {"CmdValidar", Event::Click, &Frm917::CmdValidar_Click},
       {"CmbRuc", Event::Click, &Frm917::CmbRuc_Click},
       {"CmbZona", Event::Click, &Frm917::CmbZona_Click},
       {"CmbZona", Event::KeyPress, &Frm917::CmbZona_KeyPress},

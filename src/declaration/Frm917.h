@@ -196,6 +196,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void GrabaCasilla(std::string_view casilla, std::string_view valor, std::string_view ruc, std::string_view periodo);
   // The box that records the form's version date.
   void GrabaCasillaFormulario(std::string_view formulario, std::string_view ruc, std::string_view periodo);
+  // "&Salir" and "&Validar" (Frm917Comandos.cpp).
+  void CmdCancelar_Click();
+  void CmdValidar_Click();
   // The answers kept in other controls than the boxes, as box rows (Frm917GrabaRespuestas.cpp).
   void GrabaRespuestas(const std::string& ruc, const std::string& periodo);
   // The monthly schedules and the working detail tables copied back to the stored ones
@@ -312,6 +315,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
 
   // ---- the save's steps (Frm917Grabacion.cpp) ----
   bool Rechaza(const char* mensaje, forms::Control* foco);
+  bool RegistraNumeroOrden();
   bool PuedeGrabar(const std::string& ruc);
   bool FechaDeBeneficioValida();
   void Limpia(const std::string& ruc);
@@ -319,6 +323,11 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   void GrabaCasillas(const std::string& ruc, const std::string& periodo);
   void OlvidaAmazonia();
   void Cierra();
+  // Tells how the amount to pay of box `pagar` compares with the balance of box `saldo`.
+  void Recuerda(int pagar, int saldo, const char* mayor, const char* menor);
+  void MarcaSiCambio113();
+  void BorraSiNuncaGrabada();
+  bool ChequeValido();
 
   // ---- the validation's frame (Frm917Validacion.cpp) ----
   std::string RucDeLaCorrida() const;

@@ -135,11 +135,8 @@ bool Frm917::Graba() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   const std::string ruc = RucDeLaCorrida();
   const std::string periodo = ctx_.sPeriodoDecl;
-  // A sent copy only takes its order number, which is not built yet: it writes nothing.
-  if (bHistorico) {
-    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-    return false;
-  }
+  // A sent copy only takes the order number it was received under.
+  if (bHistorico) return RegistraNumeroOrden();
   if (!PuedeGrabar(ruc)) return false;
   const std::int16_t estadoAntes = ctx_.iEstadoGrabacion;
   try {
@@ -304,24 +301,29 @@ void Frm917::OlvidaAmazonia() {
 
 // ---- the closing ---------------------------------------------------------------------------
 
+void Frm917::Recuerda(int pagar, int saldo, const char* mayor, const char* menor) {
+  const double p = Entero(TxtValor(pagar).Text()), s = Entero(TxtValor(saldo).Text());
+  if (p > s && !(s < 0 && p == 0)) {
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    ctx_.desktop.MsgBox(std::string(mayor) + " Se generará un pago en exceso.",
+                        forms::mb::OKOnly | forms::mb::Information, Caption());
+  }
+  if (p < s) {
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    ctx_.desktop.MsgBox(std::string(menor) + "La KOVAR emitirá una Orden de Pago.",
+                        forms::mb::OKOnly | forms::mb::Information, Caption());
+  }
+}
+
 void Frm917::Cierra() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  const auto compara = [this](int pagar, int saldo, const char* mayor, const char* menor) {
-    const double p = Entero(TxtValor(pagar).Text()), s = Entero(TxtValor(saldo).Text());
-    if (p > s && !(s < 0 && p == 0))
-      ctx_.desktop.MsgBox(std::string(mayor) + " Se generará un pago en exceso.",
-                          forms::mb::OKOnly | forms::mb::Information, Caption());
-    if (p < s)
-      ctx_.desktop.MsgBox(std::string(menor) + "La KOVAR emitirá una Orden de Pago.",
-                          forms::mb::OKOnly | forms::mb::Information, Caption());
-  };
   const bool rectifica = Opcion("OptRectifica", 1).Value();
   if (!rectifica || Get<forms::CheckBox>("ChkRenta").Value() == 1)
-    compara(180, 146, "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar.",
-            "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.");
+    Recuerda(180, 146, "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar.",
+             "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.");
   if (!rectifica || Get<forms::CheckBox>("ChkITF").Value() == 1)
-    compara(181, 165, "El importe a pagar de ITF es mayor que el saldo definitivo a pagar.",
-            "El importe a pagar de ITF es menor que el saldo definitivo a pagar.");
+    Recuerda(181, 165, "El importe a pagar de ITF es mayor que el saldo definitivo a pagar.",
+             "El importe a pagar de ITF es menor que el saldo definitivo a pagar.");
   AlgunCambio = false;
   if (ctx_.iEstadoGrabacion == 3)
     ctx_.desktop.MsgBox(
@@ -332,6 +334,61 @@ void Frm917::Cierra() {
     ctx_.desktop.MsgBox(shell::ModFuncionesGenerales::MensajeError(ctx_, 151), forms::mb::OKOnly | forms::mb::Information,
                         Caption());
   ctx_.iEstadoGrabacion = 1;
+}
+
+// ---- a sent copy's order number ----------------------------------------------------------------
+
+bool Frm917::RegistraNumeroOrden() {
+  const std::string parte1 = rt::Trim(Texto("TxtNumOrdenE", 0).Text());
+  const std::string parte2 = rt::Trim(Texto("TxtNumOrdenE", 1).Text());
+  if (!ctx_.oUtil->ValidaNumeroOrden(sNumControl, parte1, parte2)) {
+    ctx_.desktop.MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.",
+                        forms::mb::OKOnly | forms::mb::Information, Caption());
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    return false;
+  }
+  const db::Params clave{Texto("TxtNumRuc").Text(), ctx_.sPeriodoDecl, ctx_.sFormularioDecl, sCorrel};
+  constexpr const char* kClaveEnviada = "DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CORREL=?";
+  try {
+    db::Transaction tx(ctx_.dbDatos);
+    auto cabecera = ctx_.dbDatos.OpenTable("HCAB", kClaveEnviada, clave);
+    if (!cabecera.Empty()) {
+      const double orden = rt::Val(parte1);
+      cabecera[0]["norden"] = orden == 0 ? db::Value() : db::Value(orden);
+      cabecera.Update();
+    }
+    auto filas = ctx_.dbDatos.OpenTable("HDET", std::string(kClaveEnviada) + " AND CASILLA='806'", clave);
+    if (!filas.Empty() && parte2.empty()) {
+      filas.Delete(0);
+    } else if (!parte2.empty()) {
+      db::Row& fila = filas.Empty() ? filas.AddNew() : filas[0];
+      if (fila["Casilla"].IsNull()) {
+        fila["TIP_DOC_D"] = 6;
+        fila["Doc_id_d"] = clave[0];
+        fila["periodo"] = ctx_.sPeriodoDecl;
+        fila["Formulario"] = ctx_.sFormularioDecl;
+        fila["Correl"] = sCorrel;
+        fila["Casilla"] = "806";
+        fila["idcasilla"] = "01";
+        fila["estado"] = 0;
+      }
+      fila["i_valor"] = parte2;
+      // A replaced value gets its own code too.
+      fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, 7);
+      filas.Update();
+    }
+    tx.Commit();
+  } catch (const rt::RuntimeError& e) {
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+    return false;
+  }
+  ctx_.desktop.MsgBox("El número de orden fue registrado satisfactoriamente.",
+                      forms::mb::OKOnly | forms::mb::Exclamation, "Mensaje");
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  ctx_.sCodUbigeo.clear();
+  Unload();
+  return true;
 }
 
 }  // namespace zev::declaration

@@ -144,14 +144,17 @@ bool ListaDeclaraciones::Confirma(std::string_view pregunta) const {
                              Caption()) == forms::MsgResult::Yes;
 }
 
-void ListaDeclaraciones::EliminaDeclaracion(const family::ClaveDeclaracion& clave) {
-  auto& db = ctx_.dbDatos;
+void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
   auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
   // The header goes last.
   for (const char* base : {"ACTA", "DET", "CAB"}) tablas.push_back(clave.Tabla(base));
   db::Transaction unidad(db);
   for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
   unidad.Commit();
+}
+
+void ListaDeclaraciones::EliminaDeclaracion(const family::ClaveDeclaracion& clave) {
+  BorraDeclaracion(ctx_.dbDatos, clave);
   Datos().Refresh();
 }
 

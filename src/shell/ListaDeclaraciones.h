@@ -16,6 +16,10 @@
 
 namespace zev::shell {
 
+// Deletes the declaration `clave` from its copy's monthly, box and header tables and from every
+// detail table of its copy that carries all the key's columns, in one transaction.
+void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave);
+
 class ListaDeclaraciones : public forms::Form {
  public:
   // The captions of one mode.
@@ -51,9 +55,7 @@ class ListaDeclaraciones : public forms::Form {
   void MuestraError(const rt::RuntimeError& e) const;
   // Yes / No, No the default, under the window's caption.
   bool Confirma(std::string_view pregunta) const;
-  // Deletes the declaration `clave` from its copy's monthly, box and header tables and from
-  // every detail table of its copy that carries all the key's columns, in one transaction;
-  // the list then loses it.
+  // Deletes the declaration `clave` (BorraDeclaracion); the list then loses it.
   void EliminaDeclaracion(const family::ClaveDeclaracion& clave);
 
   // The mode: 1 opens the chosen declaration, 3 deletes it, any other does nothing.

@@ -21,6 +21,11 @@ void DataControl::Refresh() {
   Reloaded();
 }
 
+void DataControl::Release() {
+  rows_ = db::Snapshot();
+  Reloaded();
+}
+
 int DataControl::RowsNow() const {
   if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
   return source_.empty() ? 0 : static_cast<int>(database_->Query(source_, params_).size());

@@ -24,6 +24,8 @@ class DataControl : public forms::RowSource {
   void SetRecordSource(std::string sql, db::Params params = {});
   // Runs the record source again; the first record becomes current. 3420 without a database.
   void Refresh();
+  // Lets go of the rows read; the record source stays for the next Refresh.
+  void Release();
   // The rows the record source gives now, whether or not the control was refreshed since.
   int RowsNow() const;
 

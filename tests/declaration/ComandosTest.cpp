@@ -1,0 +1,333 @@
+// "&Salir", "&Validar" and a sent copy's order number: what leaving marks, offers and removes,
+// what validating says without writing, and what the order number stores.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "declaration/Casillas.h"
+#include "declaration/DeclarationTesting.h"
+#include "platform/family/ZEVFormaDePago.h"
+#include "platform/family/ZEVStatBar.h"
+#include "runtime/Format.h"
+#include "runtime/Text.h"
+#include "shell/CheckCode.h"
+#include "shell/Ventanas.h"
+
+namespace zev::declaration {
+namespace {
+
+using forms::MsgResult;
+
+constexpr const char* kRuc = "20500000008";
+constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+constexpr const char* kSinInconsistencias = "La información de la declaración no presenta inconsistencias.";
+
+class ComandosTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRuc, "ALFA S.A."}});
+    revisaIdentificacion_ = false;
+    shell::RegistraVentanas(ctx);
+    carpeta_ = std::filesystem::temp_directory_path() / ("zev-comandos-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta_);
+    ctx.sSysPath = carpeta_.string() + "/";
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(carpeta_);
+    DeclarationTest::TearDown();
+  }
+  std::filesystem::path carpeta_;
+  // Every stored row of the declaration, table by table: the tables keyed by RUC and period.
+  std::map<std::string, std::vector<std::string>> Guardado() {
+    std::map<std::string, std::vector<std::string>> t;
+    for (const auto& tabla : ctx.dbDatos.Tables()) {
+      const auto columnas = ctx.dbDatos.Columns(tabla);
+      const auto tiene = [&](const char* nombre) {
+        return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, nombre); });
+      };
+      const bool conClave = tiene("doc_id_d") && tiene("periodo");
+      if (!conClave || rt::UCase(tabla).starts_with("TMP")) continue;
+      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ?", {kRuc})) {
+        std::string texto;
+        for (std::size_t i = 0; i < fila.size(); ++i) texto += fila[i].Text() + "|";
+        t[tabla].push_back(texto);
+      }
+    }
+    return t;
+  }
+  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
+  static void Sale(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar")); }
+  static void Valida(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdValidar")); }
+  std::string Exonerado() const { return rt::Format(CasillaDeRespuesta("OptTipoCont"), "000"); }
+};
+
+// ---- leaving -------------------------------------------------------------------------------
+
+// A declaration opened to be changed, whose tax on screen is no longer the stored one.
+TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
+  struct Caso {
+    const char* nombre;
+    const char* guardado;  // box 113's stored value; null: no row
+    const char* mostrado;
+    int opcionMenu;
+    const char* exonerado;  // the exemption's stored answer; null: none
+    bool marca;
+  };
+  const Caso casos[] = {
+      {"a tax changed", "370", "371", 1, "0", true},
+      {"blank against 0", "0", "", 1, "0", true},
+      {"blank and no row", nullptr, "", 1, "0", false},
+      {"from the new-declaration menu", "370", "371", 0, "0", false},
+      {"exempt", "370", "371", 1, "1", false},
+      {"no exemption answer", "370", "371", 1, nullptr, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    std::vector<std::pair<std::string, std::string>> casillas{{"878", "0"}};
+    if (c.guardado) casillas.emplace_back("113", c.guardado);
+    if (c.exonerado) casillas.emplace_back(Exonerado(), c.exonerado);
+    Registrada(kRuc, casillas);
+    ctx.iOpcionMenu = static_cast<std::int16_t>(c.opcionMenu);
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      Caja(f, 113).SetText(c.mostrado);
+      f.AlgunCambio = true;
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+      EXPECT_FALSE(f.IsLoaded());
+    });
+    const auto cab = Cab().First();
+    EXPECT_EQ(cab["estado"].Integer(), c.marca ? 9 : 1);
+    EXPECT_EQ(cab["cNumero"].Text() != "0", c.marca);
+    if (c.marca) {
+      EXPECT_EQ(cab["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(cab, 5));
+    }
+    const auto det = ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '113'");
+    EXPECT_EQ(det.Empty(), c.guardado == nullptr);
+    if (c.guardado) {
+      EXPECT_EQ(det.First()[0].Text(), c.guardado);
+    }
+  }
+}
+
+TEST_F(ComandosTest, SavingOnTheWayOutRewritesTheHeaderAndCloses) {
+  consistente_ = true;
+  Registrada(kRuc, {{"878", "0"}, {"113", "370"}, {Exonerado(), "0"}});
+  ctx.iOpcionMenu = 1;
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    Caja(f, 100).SetText("1,000");
+    desktop.Answer(MsgResult::Yes, kPregunta);
+    for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
+    Sale(f);
+    EXPECT_FALSE(f.IsLoaded());
+  });
+  EXPECT_EQ(Cab().First()["estado"].Integer(), 0);
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '100'").First()[0].Text(), "1000");
+}
+
+// A save refused on the way out keeps the form open with what the user typed.
+TEST_F(ComandosTest, ARefusedSaveOnTheWayOutKeepsTheForm) {
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    Caja(f, 100).SetText("1,000");
+    desktop.Answer(MsgResult::Yes, kPregunta);
+    desktop.Answer(MsgResult::OK,
+                   "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
+                   "efectivo o Medios de Pago.");
+    Sale(f);
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(Caja(f, 100).Text(), "1,000");
+    EXPECT_TRUE(f.AlgunCambio);
+  });
+  EXPECT_TRUE(Cab().Empty());
+}
+
+// What an assistant stored for a declaration never saved goes with it, from every table.
+TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
+  const auto provisional = [this] {
+    ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
+                        " VALUES (6, ?, '2005', '0917', 1, '0')",
+                        {kRuc});
+    for (const char* casilla : {"520", "521"}) Casilla(kRuc, casilla, "5");
+    ctx.dbDatos.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, factor,"
+                        " cNumero) VALUES (6, ?, '2005', '0917', '200503', '4', 1, '0')",
+                        {kRuc});
+    ctx.dbDatos.Execute("INSERT INTO F917MOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact,"
+                        " SaldoFin, cnumero) VALUES (6, ?, '2005', '0917', 0, '317', '1', '500', '0')",
+                        {kRuc});
+  };
+  for (const bool cambiada : {true, false}) {
+    SCOPED_TRACE(cambiada);
+    ConContribuyente(kRuc, [&](Frm917& f) {
+      provisional();
+      f.AlgunCambio = cambiada;
+      if (cambiada) desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    EXPECT_EQ(Guardado(), (std::map<std::string, std::vector<std::string>>{}));
+    EXPECT_EQ(mdi_->StatusBar().numdoc(), "");
+    EXPECT_EQ(mdi_->StatusBar().razonsocial(), "");
+    EXPECT_EQ(mdi_->StatusBar().periodo_ejercicio(), "2005");
+    EXPECT_EQ(mdi_->StatusBar().formulario(), "0917");
+    EXPECT_EQ(ctx.sCodUbigeo, "");
+  }
+  // Once saved, leaving deletes nothing.
+  consistente_ = true;
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    provisional();
+    Opcion(f, "OptITF", 0).SetValue(true);
+    for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
+    ASSERT_TRUE(f.Graba());
+    Sale(f);
+  });
+  EXPECT_FALSE(Cab().Empty());
+  EXPECT_EQ(Guardado()["F917MOV_IME"].size(), 1U);
+}
+
+// ---- validating ----------------------------------------------------------------------------
+
+// The run lists what an opened declaration still lacks, so the list shows after what the
+// command says first; a refusal ends the command before it.
+TEST_F(ComandosTest, ValidatingRemindsOfWhatIsOwedAndChecksTheCheque) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Frm917&)> prepara;
+    std::vector<const char*> mensajes;  // what the command says
+    bool lista;                         // the list of inconsistencies shows
+  };
+  const auto pago = [](const char* tipo, const char* banco, const char* cheque) {
+    return [=](Frm917& f) {
+      auto& p = f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+      p.set_TipoPago(tipo);
+      p.set_CodBanco(banco);
+      p.set_NumCheque(cheque);
+    };
+  };
+  const Caso casos[] = {
+      {"a balance in favour", [](Frm917& f) { Caja(f, 146).SetText("(300)"); }, {}, true},
+      {"less paid than owed", [](Frm917& f) { Caja(f, 146).SetText("300"); },
+       {"El importe a pagar es menor que el saldo definitivo a pagar.La KOVAR emitirá una Orden de Pago."}, true},
+      {"no bank", pago("C", "XX", "123"), {"Ingrese el banco."}, false},
+      {"cheque 0", pago("C", "11", "0"), {"Debe ingresar el número de cheque."}, false},
+      {"cheque 0000", pago("C", "11", "0000"), {"Número de cheque no es válido."}, false},
+      {"a cheque that is no number", pago("C", "11", "AB12"), {}, true},
+  };
+  Registrada(kRuc, {{"878", "0"}});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      c.prepara(f);
+      const bool cambio = f.AlgunCambio;
+      const auto antes = Guardado();
+      for (const char* m : c.mensajes) desktop.Answer(MsgResult::OK, m);
+      bool listada = false;
+      if (c.lista)
+        desktop.OnModal("FrmConsist", [&](forms::Form& lista) {
+          listada = true;
+          forms::user::Click(lista.Get<forms::CommandButton>("CmdGrabar"));
+        });
+      Valida(f);
+      EXPECT_EQ(listada, c.lista);
+      if (!c.lista) {
+        EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), 4);
+      }
+      EXPECT_EQ(f.AlgunCambio, cambio);
+      EXPECT_EQ(Guardado(), antes);
+      EXPECT_TRUE(desktop.AllUsed());
+    });
+  }
+}
+
+TEST_F(ComandosTest, TheListShowsOverTheFirstTabAndTheFormComesBack) {
+  Registrada(kRuc, {{"878", "0"}});
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    auto& pestanas = f.Get<forms::TabControl>("SSTab1");
+    pestanas.SetTab(5);
+    int debajo = -1;
+    desktop.OnModal("FrmConsist", [&](forms::Form& lista) {
+      debajo = pestanas.Tab();
+      forms::user::Click(lista.Get<forms::CommandButton>("CmdGrabar"));
+    });
+    Valida(f);
+    EXPECT_EQ(debajo, 0);
+    EXPECT_EQ(pestanas.Tab(), 5);
+    EXPECT_EQ(ctx.sAceptaMens, "A");
+  });
+}
+
+// A run that stops at one of its own checks: nothing more is said.
+TEST_F(ComandosTest, ARunThatStopsEndsTheCommand) {
+  desktop.OnModal("Frm917", [&](forms::Form& form) {
+    desktop.Answer(MsgResult::OK, "Debe seleccionar un Contribuyente.");
+    Valida(dynamic_cast<Frm917&>(form));
+    EXPECT_TRUE(desktop.AllUsed());
+    form.Unload();
+  });
+  shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+}
+
+// ---- a sent copy's order number ------------------------------------------------------------
+
+TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
+  Enviada(kRuc, {{"100", "1000"}});
+  const auto registra = [&](const char* parte1, const char* parte2) {
+    AbreEnviada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      f.Get<forms::TextBox>("TxtNumOrdenE", 0).SetText(parte1);
+      f.Get<forms::TextBox>("TxtNumOrdenE", 1).SetText(parte2);
+      ctx.sCodUbigeo = "150101";
+      desktop.Answer(MsgResult::OK, "El número de orden fue registrado satisfactoriamente.");
+      forms::user::Click(f.Get<forms::CommandButton>("CmdGrabar"));
+      EXPECT_EQ(desktop.Messages().back().title, "Mensaje");
+      EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Exclamation);
+      EXPECT_FALSE(f.IsLoaded());
+      EXPECT_EQ(ctx.sCodUbigeo, "");
+    });
+  };
+  const auto orden = [&] { return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRuc}).First()[0]; };
+  const auto fila806 = [&] {
+    return ctx.dbDatos.Query("SELECT * FROM HDET WHERE doc_id_d = ? AND casilla = '806'", {kRuc});
+  };
+  registra("000123", "45");
+  EXPECT_EQ(orden().Integer(), 123);
+  auto filas = fila806();
+  ASSERT_EQ(filas.size(), 1U);
+  EXPECT_EQ(filas[0]["correl"].Text(), "001");
+  EXPECT_EQ(filas[0]["i_valor"].Text(), "45");
+  EXPECT_EQ(filas[0]["idcasilla"].Text(), "01");
+  EXPECT_EQ(filas[0]["estado"].Integer(), 0);
+  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(filas[0], 7));
+
+  registra("000123", "46");
+  filas = fila806();
+  ASSERT_EQ(filas.size(), 1U);
+  EXPECT_EQ(filas[0]["i_valor"].Text(), "46");
+  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(filas[0], 7));
+
+  registra("0", "");
+  EXPECT_TRUE(orden().IsNull());
+  EXPECT_TRUE(fila806().Empty());
+}
+
+TEST_F(ComandosTest, AnOrderNumberTheUtilityRefusesWritesNothing) {
+  Enviada(kRuc, {{"100", "1000"}});
+  const auto antes = Guardado();
+  AbreEnviada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    f.Get<forms::TextBox>("TxtNumOrdenE", 0).SetText("12A");
+    desktop.Answer(MsgResult::OK, "Número de Orden Ingresado No corresponde a la declaración enviada.");
+    forms::user::Click(f.Get<forms::CommandButton>("CmdGrabar"));
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Information);
+    EXPECT_TRUE(f.IsLoaded());
+  });
+  EXPECT_EQ(Guardado(), antes);
+}
+
+}  // namespace
+}  // namespace zev::declaration
