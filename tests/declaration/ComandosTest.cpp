@@ -80,6 +80,7 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
     int opcionMenu;
     const char* exonerado;  // the exemption's stored answer; null: none
     bool marca;
+    bool soloItf = false;  // a rectification of the ITF alone
   };
   const Caso casos[] = {
       {"a tax changed", "370", "371", 1, "0", true},
@@ -88,6 +89,7 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
       {"from the new-declaration menu", "370", "371", 0, "0", false},
       {"exempt", "370", "371", 1, "1", false},
       {"no exemption answer", "370", "371", 1, nullptr, false},
+      {"a rectification of the ITF alone", "370", "371", 1, "0", false, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -99,6 +101,12 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
     Registrada(kRuc, casillas);
     ctx.iOpcionMenu = static_cast<std::int16_t>(c.opcionMenu);
     AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      if (c.soloItf) {
+        desktop.Answer(MsgResult::OK);  // the reminder that every box is declared
+        Opcion(f, "OptRectifica", 1).SetValue(true);
+        f.Get<forms::CheckBox>("ChkITF").SetValue(1);
+        f.Get<forms::CheckBox>("ChkRenta").SetValue(0);
+      }
       Caja(f, 113).SetText(c.mostrado);
       f.AlgunCambio = true;
       desktop.Answer(MsgResult::No, kPregunta);

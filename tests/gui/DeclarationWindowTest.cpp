@@ -894,5 +894,59 @@ TEST_F(DeclarationWindowShot, GrabarStoresANewDeclarationThatTheRegisteredListSh
   Sale(*running);
 }
 
+// "&Salir" on an opened declaration with a box changed asks whether to keep the changes
+// (pictured); "No" closes the form.
+TEST_F(DeclarationWindowShot, SalirAsksToKeepTheChanges) {
+  Install();
+  Start();
+  auto& db = ctx.dbDatos;
+  db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Tipo_Ingreso, Nombre, Usuario) VALUES (6, ?, 1, ?, ?)",
+             {"20500000008", "ALFA S.A.", "ADMIN"});
+  db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, ?)",
+             {"20500000008", "A1B2C3"});
+  db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+             " VALUES (6, ?, '2005', '0917', '878', '0', '000000')",
+             {"20500000008"});
+  QApplication::processEvents();
+
+  QImage pregunta;
+  std::vector<std::string> textos;
+  QTimer caja;
+  caja.setInterval(20);
+  QObject::connect(&caja, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    textos.push_back(box->text().toStdString());
+    QApplication::processEvents();
+    if (textos.size() == 1) pregunta = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QAbstractButton* elegido = box->buttons().front();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove('&') == "No") elegido = b;
+    elegido->click();
+  });
+  caja.start();
+  bool typed = false, cerrada = false;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 2);
+    QApplication::processEvents();
+    typed = Teclea(renderer.Window(), 103, "5000");
+    sent::Click(renderer.WidgetOf(form->Get<forms::CommandButton>("CmdCancelar")), QPoint(10, 10));
+    QApplication::processEvents();
+    cerrada = form == nullptr || !form->IsLoaded();
+    if (!cerrada) form->Unload();
+  });
+  timer.Start();
+  shell::ModObjetos::AbreDeclaracion(ctx, 1, {"20500000008", "ALFA S.A.", "False"});
+  QApplication::processEvents();
+  caja.stop();
+
+  EXPECT_TRUE(typed);
+  ASSERT_FALSE(textos.empty());
+  EXPECT_EQ(textos, std::vector<std::string>{"¿La declaración ha sido modificada, desea guardar los cambios?"});
+  EXPECT_TRUE(cerrada);
+  Guarda(pregunta, "declaration-leaving.png");
+  Sale(*running);
+}
+
 }  // namespace
 }  // namespace zev::gui
