@@ -231,6 +231,19 @@ TEST_F(ValidacionTest, TheSilentRunAgreesWithTheFullOne) {
   });
 }
 
+// "&Validar" on a declaration with nothing to list says so, and writes nothing.
+TEST_F(ValidacionTest, ValidarOnACompleteDeclarationSaysItHasNoInconsistencies) {
+  Nueva([&](Frm917& f) {
+    Completa(f);
+    Caja(f, 180).SetText(Caja(f, 146).Text());  // what is owed is paid: no reminder
+    desktop.Answer(MsgResult::OK, "La información de la declaración no presenta inconsistencias.");
+    forms::user::Click(f.Get<forms::CommandButton>("CmdValidar"));
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Exclamation);
+    EXPECT_EQ(ctx.iInconsistente, 0);
+    EXPECT_TRUE(ctx.dbDatos.Query("SELECT * FROM CAB").Empty());
+  });
+}
+
 TEST_F(ValidacionTest, AFileThatCannotBeWrittenIsSaidSo) {
   ctx.sSysPath = (carpeta_ / "no-existe" / "").string();
   Nueva([&](Frm917& f) {
