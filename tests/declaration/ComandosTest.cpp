@@ -223,7 +223,21 @@ TEST_F(ComandosTest, ValidatingRemindsOfWhatIsOwedAndChecksTheCheque) {
       {"a balance in favour", [](Frm917& f) { Caja(f, 146).SetText("(300)"); }, {}, true},
       {"less paid than owed", [](Frm917& f) { Caja(f, 146).SetText("300"); },
        {"El importe a pagar es menor que el saldo definitivo a pagar.La KOVAR emitirá una Orden de Pago."}, true},
-      {"no bank", pago("C", "XX", "123"), {"Ingrese el banco."}, false},
+      {"the ITF alone rectified",
+       [this](Frm917& f) {
+         desktop.Answer(MsgResult::OK);  // the reminder that every box is declared
+         Opcion(f, "OptRectifica", 1).SetValue(true);
+         f.Get<forms::CheckBox>("ChkITF").SetValue(1);
+         f.Get<forms::CheckBox>("ChkRenta").SetValue(0);
+         Caja(f, 146).SetText("300");
+       },
+       {}, true},
+      {"no bank",
+       [=](Frm917& f) {
+         pago("C", "XX", "123")(f);
+         f.Get<forms::Frame>("frame1", 4).SetVisible(false);
+       },
+       {"Ingrese el banco."}, false},
       {"cheque 0", pago("C", "11", "0"), {"Debe ingresar el número de cheque."}, false},
       {"cheque 0000", pago("C", "11", "0000"), {"Número de cheque no es válido."}, false},
       {"a cheque that is no number", pago("C", "11", "AB12"), {}, true},
@@ -246,6 +260,7 @@ TEST_F(ComandosTest, ValidatingRemindsOfWhatIsOwedAndChecksTheCheque) {
       EXPECT_EQ(listada, c.lista);
       if (!c.lista) {
         EXPECT_EQ(f.Get<forms::TabControl>("SSTab1").Tab(), 4);
+        EXPECT_TRUE(f.Get<forms::Frame>("frame1", 4).Visible());
       }
       EXPECT_EQ(f.AlgunCambio, cambio);
       EXPECT_EQ(Guardado(), antes);
