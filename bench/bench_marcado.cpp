@@ -1,0 +1,65 @@
+// A spool file of 300 sheets (a declaration's pages many times over) read and placed on a
+// recording printer, against the same file only read into lines; prints the ratio of the two
+// in the same run.
+#include <benchmark/benchmark.h>
+
+#include "Ratio.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/printer/Markup.h"
+#include "platform/printer/RecordingCanvas.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+namespace markup = zev::printer::markup;
+
+constexpr int kSheets = 300;
+constexpr int kRowsPerSheet = 60;
+
+// A page like the declaration's: a title, boxes, and rows of a label and an amount.
+std::string SpoolFile() {
+  const auto path = (std::filesystem::temp_directory_path() / "zev-bench-00000007.PRN").string();
+  std::vector<std::string> lines{"<!font!>Courier New<!/font!>"};
+  for (int s = 0; s < kSheets; ++s) {
+    if (s > 0) lines.emplace_back(markup::kPageBreak);
+    lines.push_back(markup::TextLine(300, 350, "DECLARACIÓN PAGO ANUAL", true, 16, s));
+    for (int r = 0; r < kRowsPerSheet; ++r) {
+      const int y = 900 + r * 240;
+      lines.push_back(markup::BoxLine(150, y - 20, 11000, y + 200, s));
+      lines.push_back(markup::TextLine(300, y, "Casilla " + std::to_string(100 + r) + " Ventas netas", false, 8, s));
+      lines.push_back(markup::TextLine(9000, y, "   1,234,567", false, 8, s));
+    }
+  }
+  lines.emplace_back("<!nHojas!>300<!/nHojas!>");
+  lines.emplace_back("<!Color!>&H00FFFFC0&<!/Color!>");
+  zev::rt::WriteLines(path, lines);
+  return path;
+}
+
+void BM_ReadAndPlace(benchmark::State& state) {
+  const auto path = SpoolFile();
+  for (auto _ : state) {
+    zev::printer::RecordingCanvas printer;
+    markup::Print(zev::rt::ReadLines(path), printer, std::nullopt);
+    benchmark::DoNotOptimize(printer.Pages().size());
+  }
+}
+
+void BM_ReadLinesOnly(benchmark::State& state) {
+  const auto path = SpoolFile();
+  for (auto _ : state) benchmark::DoNotOptimize(zev::rt::ReadLines(path).size());
+}
+
+BENCHMARK(BM_ReadAndPlace)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zev::bench::RunWithRatio(argc, argv,
+                                  {"BM_ReadAndPlace/iterations:5", "BM_ReadLinesOnly/iterations:5", "ratio place/read"});
+}
