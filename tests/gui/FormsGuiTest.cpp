@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -676,6 +677,63 @@ TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
   EXPECT_EQ(seen.text.toStdString(),
             "No hay impresora instalada. El documento se guardó en " + (root_ / "Documento.pdf").string());
   EXPECT_EQ(PageSizes(root_ / "Documento.pdf"), std::vector<PageSize>{kA4});
+}
+
+// The dark pixels of `image` within `area`.
+int DarkPixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  return dark;
+}
+
+TEST_F(FormsGuiTest, APictureShowsItsColourUnderWhatCodeDrewOnIt) {
+  static constexpr ControlSpec kPrevia[] = {
+      {.kind = Kind::Frame, .name = "fraHoja", .left = 120, .top = 120, .width = 6600, .height = 3600, .border = 0},
+      {.kind = Kind::PictureBox, .name = "picPrevia", .index = 0, .container = "fraHoja", .left = 120, .top = 120,
+       .width = 6000, .height = 3000, .border = 0},
+  };
+  Form previa(*desktop_, "frmPrevia");
+  previa.Build(kPrevia);
+  previa.Move(0, 0, 7200, 4500);
+  auto& first = previa.Get<PictureBox>("picPrevia", 0);
+  first.SetBackColor(0x00FFFFC0);
+  previa.Show();
+  Settle();
+  printer::Canvas& surface = first.Surface();
+  surface.SetFontName("Courier New");
+  surface.SetFontSize(8);
+  surface.PrintAt(300, 300, "MMMMMMMMMM");
+  surface.Box(300, 1200, 3000, 2400);
+  Settle();
+
+  // Twips over 15 are pixels: the text's cell from (20, 20), the box from (20, 80) to (200, 160).
+  FormRenderer& renderer = *desktop_->RendererOf(previa);
+  QWidget* picture = renderer.WidgetOf(first);
+  const QImage image = picture->grab().toImage();
+  EXPECT_EQ(image.pixelColor(300, 180), QColor(0xC0, 0xFF, 0xFF));  // &H00BBGGRR
+  EXPECT_EQ(image.pixelColor(110, 120), QColor(0xC0, 0xFF, 0xFF));  // inside the box
+  EXPECT_GT(DarkPixels(image, QRect(20, 20, 64, 13)), 50) << "the text";
+  for (const QRect side : {QRect(19, 80, 3, 81), QRect(199, 80, 3, 81), QRect(20, 79, 181, 3), QRect(20, 159, 181, 3)})
+    EXPECT_GE(DarkPixels(image, side), side.width() * side.height() / 3) << "a side of the box";
+
+  // An element loaded at run time: a widget beside the first, hidden until shown, with the
+  // colour and none of the drawing.
+  auto& second = previa.LoadElement<PictureBox>("picPrevia", 1);
+  Settle();
+  QWidget* next = renderer.WidgetOf(second);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->parentWidget(), picture->parentWidget());
+  EXPECT_EQ(next->geometry(), picture->geometry());
+  EXPECT_FALSE(next->isVisible());
+  second.SetVisible(true);
+  Settle();
+  EXPECT_TRUE(next->isVisible());
+  const QImage blank = next->grab().toImage();
+  EXPECT_EQ(blank.pixelColor(110, 120), QColor(0xC0, 0xFF, 0xFF));
+  EXPECT_EQ(DarkPixels(blank, blank.rect()), 0);
+  EXPECT_TRUE(previa.Unload());
+  Settle();
 }
 
 // The program's main window: menus, toolbar and status bar, and a child inside it.
