@@ -125,7 +125,8 @@ class Canvas {
   virtual void StartPage(bool first, Orientation orientation, std::uint32_t color) = 0;
   virtual void DrawText(double x, double y, std::string_view text, const Font& font) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, int width) = 0;
-  // Called only for a document that has a page.
+  // Called only for a document that has a page: it ends, or it is dropped with nothing of it
+  // printed.
   virtual void FinishDocument() = 0;
   virtual void AbandonDocument() = 0;
 
