@@ -39,6 +39,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/Printing.h"
 #include "gui/SentEvents.h"
 #include "gui/Widgets.h"
 #include "platform/family/DataControl.h"
@@ -175,29 +176,6 @@ sent::MenuItems ContextMenu(QWidget* box, const QString& choice) {
   const MenuItems seen = sent::ContextMenu(box, choice);
   Settle();
   return seen;
-}
-
-// What the next message box showed, answered with the button that reads `answer`.
-struct SeenBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  QString defaultButton;
-};
-
-void AnswerNextBox(const QString& answer, SeenBox& seen) {
-  QTimer::singleShot(0, [answer, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return AnswerNextBox(answer, seen);
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
-    seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == answer) b->click();
-  });
 }
 
 class FormsGuiTest : public rt::TempFolderTest {
@@ -608,28 +586,6 @@ TEST_F(FormsGuiTest, PostedWorkRunsInOrderOnDoEventsOrFromTheEventLoop) {
   Settle();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
 }
-
-// The size of each page of a PDF file in whole points, as pdfinfo (poppler-utils) reads it.
-using PageSize = std::pair<int, int>;
-std::vector<PageSize> PageSizes(const std::filesystem::path& pdf) {
-  QProcess process;
-  process.start("pdfinfo", {"-f", "1", "-l", "999", QString::fromStdString(pdf.string())});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    ADD_FAILURE() << "pdfinfo (poppler-utils) no leyó " << pdf;
-    return {};
-  }
-  std::vector<PageSize> pages;
-  static const QRegularExpression kSize(R"(^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)",
-                                        QRegularExpression::MultilineOption);
-  for (auto found = kSize.globalMatch(QString::fromUtf8(process.readAllStandardOutput())); found.hasNext();) {
-    const auto page = found.next();
-    pages.emplace_back(qRound(page.captured(1).toDouble()), qRound(page.captured(2).toDouble()));
-  }
-  return pages;
-}
-
-constexpr PageSize kA4{595, 842};
-constexpr PageSize kA4Landscape{842, 595};
 
 TEST(PdfNameTest, TheDocumentsNameWithThePdfExtension) {
   struct Case {
