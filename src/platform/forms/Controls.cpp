@@ -266,7 +266,11 @@ void ListControl::Clear() {
 
 void ListControl::AddItem(std::string_view item, int index) {
   if (index > ListCount()) throw rt::RuntimeError(rt::err::InvalidCall);
-  const int at = index < 0 ? ListCount() : index;
+  int at = index < 0 ? ListCount() : index;
+  if (index < 0 && sorted_)
+    at = static_cast<int>(std::upper_bound(items_.begin(), items_.end(), item,
+                                           [](std::string_view t, const Item& i) { return t < i.text; }) -
+                          items_.begin());
   items_.insert(items_.begin() + at, Item{std::string(item), 0});
   if (listIndex_ >= at) ++listIndex_;
   newIndex_ = at;
@@ -290,6 +294,24 @@ const std::string& ListControl::List(int i) const {
 void ListControl::SetList(int i, std::string_view text) {
   CheckIndex(i);
   items_[static_cast<std::size_t>(i)].text = std::string(text);
+  Changed(Prop::List);
+}
+
+void ListControl::SetSorted(bool v) {
+  sorted_ = v;
+  if (!v) return;
+  std::vector<std::size_t> order(items_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [this](std::size_t a, std::size_t b) { return items_[a].text < items_[b].text; });
+  std::vector<Item> sorted;
+  int chosen = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted.push_back(std::move(items_[order[i]]));
+    if (static_cast<int>(order[i]) == listIndex_) chosen = static_cast<int>(i);
+  }
+  items_ = std::move(sorted);
+  listIndex_ = chosen;
   Changed(Prop::List);
 }
 
@@ -566,18 +588,38 @@ void DriveList::SetDrive(std::string_view d) {
   if (Assign(drive_, d, [&] { Changed(Prop::Text); })) Fire(Event::Change);
 }
 
+namespace {
+
+// The folder of a path text, without a closing separator but at the root.
+std::filesystem::path Folder(std::string_view p) {
+  std::filesystem::path folder = rt::NativePath(p).lexically_normal();
+  if (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
+  return folder;
+}
+
+}  // namespace
+
 void DirList::SetPath(std::string_view p) {
   if (!rt::FolderExists(p)) throw rt::RuntimeError(rt::err::PathNotFound);
   if (p == path_) return;
   path_ = std::string(p);
   Clear();
+  const std::filesystem::path folder = Folder(path_);
+  if (folder.has_relative_path()) AddItem(kUp);
   std::error_code ec;
   std::vector<std::string> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(rt::NativePath(path_), ec))
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     if (entry.is_directory(ec)) folders.push_back(entry.path().filename().string());
   std::sort(folders.begin(), folders.end());
   for (const auto& f : folders) AddItem(f);
   Fire(Event::Change);
+}
+
+void DirList::OpenItem(int index) {
+  CheckIndex(index);
+  const std::filesystem::path folder = Folder(path_);
+  const std::string& item = List(index);
+  SetPath((item == kUp ? folder.parent_path() : folder / item).string());
 }
 
 void FileList::Refresh() {

@@ -109,7 +109,8 @@ class ListControl : public Control {
  public:
   using Control::Control;
   void Clear();
-  // AddItem: at the end, or before `index`; NewIndex tells where it went.
+  // AddItem: at the end (in its place among the texts of a sorted list), or before `index`;
+  // NewIndex tells where it went.
   void AddItem(std::string_view item, int index = -1);
   void RemoveItem(int index);
   int ListCount() const { return static_cast<int>(items_.size()); }
@@ -121,6 +122,11 @@ class ListControl : public Control {
   int ListIndex() const { return listIndex_; }
   // Raises Click when the index changes; -1 clears the choice.
   virtual void SetListIndex(int i);
+  // A sorted list keeps its items in the order of their texts, compared character code by
+  // character code; an item goes after those equal to it. Sorting a list puts the items it
+  // holds in that order, the chosen one staying chosen.
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool v);
 
  protected:
   struct Item {
@@ -130,6 +136,7 @@ class ListControl : public Control {
   std::vector<Item> items_;
   int listIndex_ = -1;
   int newIndex_ = -1;
+  bool sorted_ = false;
   void CheckIndex(int i) const;
 };
 
@@ -427,12 +434,17 @@ class DriveList : public ListControl {
   std::string drive_ = "/";
 };
 
+// A folder list the user walks: its items are the folder's subfolders in name order, after
+// kUp (the folder above) everywhere but at the root.
 class DirList : public ListControl {
  public:
+  static constexpr const char* kUp = "..";
   DirList(Form& f, std::string name, int index = -1) : ListControl(f, Kind::DirList, std::move(name), index) {}
   const std::string& Path() const { return path_; }
-  // Lists the folder's subfolders; Change when the path differs. Error 76 when it does not exist.
+  // Lists the folder; Change when the path differs. Error 76 when it does not exist.
   void SetPath(std::string_view p);
+  // Opening item `index` (a double click on it) walks into that folder, or up for kUp.
+  void OpenItem(int index);
 
  private:
   std::string path_;

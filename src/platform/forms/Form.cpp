@@ -61,8 +61,10 @@ void Apply(Control& c, const ControlSpec& s) {
   } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
     cb->SetStyle(static_cast<ComboStyle>(s.style));
     cb->SetLocked(s.locked);
+    cb->SetSorted(s.sorted);
     if (s.caption) for (auto item : caption) cb->AddItem(item);
   } else if (auto* lb = dynamic_cast<ListBox*>(&c)) {
+    lb->SetSorted(s.sorted);
     if (s.caption) for (auto item : caption) lb->AddItem(item);
   } else if (auto* ck = dynamic_cast<CheckBox*>(&c)) {
     ck->SetCaption(first);

@@ -55,6 +55,7 @@ struct ControlSpec {
   bool enabled = true;
   bool locked = false;
   bool tabStop = true;
+  bool sorted = false;  // lists and combo boxes: items kept in the order of their texts
   // The picture shown by a picture box or an image: a file of the system, or the name of
   // one of the program's own pictures ("logo.bmp").
   const char* picture = nullptr;

@@ -31,6 +31,7 @@ Item Spread::Of(const Node& n) {
                    .enabled = n.enabled,
                    .locked = n.locked,
                    .tabStop = n.tabStop,
+                   .sorted = n.sorted,
                    .picture = n.picture,
                    .border = n.border},
           .flow = n.flow,

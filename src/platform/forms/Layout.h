@@ -75,6 +75,7 @@ struct Node {
   bool enabled = true;
   bool locked = false;
   bool tabStop = true;
+  bool sorted = false;  // ControlSpec::sorted
   std::uint32_t back = kKindColour;
   std::uint32_t fore = kKindColour;
   FontSpec font = {};
@@ -113,6 +114,7 @@ struct Node {
   constexpr Node Disabled() const { return With(&Node::enabled, false); }
   constexpr Node ReadOnly() const { return With(&Node::locked, true); }
   constexpr Node NoTabStop() const { return With(&Node::tabStop, false); }
+  constexpr Node Sorted() const { return With(&Node::sorted, true); }
   constexpr Node TabIndex(int i) const { return With(&Node::tabIndex, i); }
   constexpr Node Colour(std::uint32_t c) const { return With(&Node::back, c); }
   constexpr Node ForeColour(std::uint32_t c) const { return With(&Node::fore, c); }

@@ -222,7 +222,11 @@ void Click(Control& c) {
 
 void DoubleClick(Control& c) {
   if (!c.EffectiveEnabled() || !c.EffectiveVisible()) return;
-  c.Fire(Event::DblClick);
+  if (auto* folders = dynamic_cast<DirList*>(&c)) {
+    if (folders->ListIndex() >= 0) folders->OpenItem(folders->ListIndex());
+  } else {
+    c.Fire(Event::DblClick);
+  }
   Settle(c);
 }
 
