@@ -40,6 +40,11 @@
 
 namespace zev::rt {
 class RuntimeError;
+class TextFile;
+}  // namespace zev::rt
+
+namespace zev::family {
+class DataControl;
 }
 
 namespace zev::forms {
@@ -106,6 +111,17 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   // totals, the trial balance's footers and boxes 240 to 243.
   void RefrescaListas(const std::string& ruc);
   void MuestraBalance();
+
+  // ---- the trial balance's tab (Frm917Balance.cpp) ----
+  void cmdArchivo_Click();
+  void cmdDetalleBalance_Click();
+  void grdBalanceAPP_DblClick();
+  void CmdEliminar_Click();
+  void CmdImportar_Click();
+  void ArchivoCab917(rt::TextFile& archivo);
+  void ArchivoDet917(rt::TextFile& archivo);
+  family::DataControl& DatosBalance() const;
+  void VuelveAFila(int posicion);
   // Points a list's data control at `sql` on the open database and reads its rows.
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
   // The totals of the annex `tema` in their boxes; a failure is shown and they stay.

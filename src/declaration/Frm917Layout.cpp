@@ -1,6 +1,7 @@
 #include "declaration/Frm917Layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "declaration/Casillas.h"
+#include "declaration/TablaBalance.h"
 #include "platform/forms/Layout.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
@@ -720,24 +722,14 @@ constexpr ColumnSpec kHydrocarbonTail[] = {
     {"Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta"},
     {"Impuesto a la Renta", "mto_imp_renta", kSheetResult},
 };
-constexpr ColumnSpec kTrialBalanceColumns[] = {
-    {"Codigo", "codigo"},
-    {"Cuentas", "descrip", nullptr, {}, "Sub-Totales"},
-    {"   Saldos Iniciales                 Debe", "saldos_ini_d"},
-    {"   Saldos Iniciales                 Haber", "saldos_ini_h"},
-    {"    Movimimiento del                Ejercicio                          Debe", "mov_ejerci_d"},
-    {"    Movimimiento del                Ejercicio                          Haber", "mov_ejerci_h"},
-    {"  Sumas del Mayor               Debe", "suma_mayor_d"},
-    {"  Sumas del Mayor               Haber", "suma_mayor_h"},
-    {"        Saldos al                 31/12/2005                  Deudor", "saldo_deudor"},
-    {"        Saldos al                 31/12/2005                 Acreedor", "saldo_acreed"},
-    {"   Transferencias y         Cancelaciones                 Debe", "tran_cance_d"},
-    {"   Transferencias y         Cancelaciones                Haber", "tran_cance_h"},
-    {" Cuentas de Balance             Activo", "cuenta_bal_a"},
-    {" Cuentas de Balance             Pasivo", "cuenta_bal_p"},
-    {"     Resultado por              Naturaleza                 Pérdidas", "result_nat_p"},
-    {"     Resultado por              Naturaleza                Ganancias", "result_nat_g"},
-};
+// The code, the description and the fourteen amounts in their fixed order.
+constexpr auto kTrialBalanceColumns = [] {
+  std::array<ColumnSpec, 2 + kMontosBalance> columns{
+      ColumnSpec{"Codigo", "codigo"}, ColumnSpec{"Cuentas", "descrip", nullptr, {}, "Sub-Totales"}};
+  for (std::size_t n = 0; n < kMontosBalance; ++n)
+    columns[2 + n] = ColumnSpec{ColumnaBalance(n).titulo, ColumnaBalance(n).campo};
+  return columns;
+}();
 
 constexpr GridSpec kGrids[] = {
     {"grdAlquileres", "dtaAlquileres", kRentalColumns},

@@ -14,6 +14,7 @@
 #include "declaration/Chequeos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
+#include "declaration/TablaBalance.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
@@ -582,13 +583,6 @@ constexpr Modal kModales[] = {
     {Chequeo::Fecha, "La fecha no es Válida.", 0},
 };
 
-constexpr const char* kColumnasBalance[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-                                            "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed",
-                                            "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
-                                            "result_nat_p", "result_nat_g"};
-constexpr const char* kColumnasConDatos[] = {"saldos_ini_d", "saldos_ini_h", "mov_ejerci_d",
-                                             "mov_ejerci_h", "tran_cance_d", "tran_cance_h"};
-
 bool Elegido(const forms::Form& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }
 
 // A number appended to a message: a blank, then its plain digits.
@@ -1011,12 +1005,12 @@ void Frm917::pSumaBalance() {
   aTotBalance.fill(rt::Currency());
   for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
     for (std::size_t k = 0; k < aTotBalance.size(); ++k)
-      aTotBalance[k] += rt::Currency::FromVal(fila[kColumnasBalance[k]].Text());
+      aTotBalance[k] += rt::Currency::FromVal(fila[kCamposBalance[k]].Text());
 }
 
 bool Frm917::ExisteBalance() {
   for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
-    for (const char* columna : kColumnasConDatos)
+    for (const char* columna : kCamposDados)
       if (!fila[columna].IsNull() && !fila[columna].Text().empty()) return true;
   return false;
 }
