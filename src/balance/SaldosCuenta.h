@@ -3,6 +3,7 @@
 // at 31/12/2005 and the adjusted balance split into the account's pair of result columns. The
 // per-account editor runs the two steps as the user types; the import runs both on each line.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace zev::balance {
 // The kinds of account that carry amounts, as the chart's `indica` names them.
 inline constexpr std::string_view kCuentaDeBalance = "1";
 inline constexpr std::string_view kCuentaDeResultado = "2";
+
+// What an account's kind makes of each pair of columns: the amounts the user gives, those
+// derived from them, and those the kind has none of (left empty).
+enum class Uso : std::uint8_t { Dado, Derivado, Ninguno };
+Uso UsoDe(std::size_t par, std::string_view tipo);
 
 // A pair of columns: the debit (or left) side and the credit (or right) side.
 struct Lados {

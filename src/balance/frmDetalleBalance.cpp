@@ -17,9 +17,13 @@ namespace zev::balance {
 
 namespace {
 
-using declaration::ColumnaBalance;
 using declaration::kMontosBalance;
 using declaration::kParesBalance;
+using declaration::kParMovimiento;
+using declaration::kParSaldos;
+using declaration::kParSaldosIniciales;
+using declaration::kParSumasDelMayor;
+using declaration::kParTransferencias;
 using forms::Kind;
 using forms::Node;
 using namespace forms::tree;
@@ -49,35 +53,6 @@ std::string MontoDelItem(std::string_view item, std::size_t n) {
   return rt::Trim(rt::Mid(item, kInicioMontos + kAnchoMonto * static_cast<long>(n), kAnchoMonto));
 }
 std::string TipoDelItem(std::string_view item) { return rt::Trim(rt::Right(item, kAnchoTipo)); }
-
-// What the account's kind makes of each pair of boxes, in the order they are set.
-enum class Uso : std::uint8_t {
-  Tecleado,   // the user types it: enabled, white
-  Calculado,  // derived: disabled, keeps what it shows
-  Vaciado,    // not the kind's: emptied, disabled
-};
-struct UsoDelPar {
-  Uso balance, resultado, otro;
-};
-constexpr UsoDelPar kUsos[] = {
-    {Uso::Tecleado, Uso::Vaciado, Uso::Vaciado},     // Saldos Iniciales
-    {Uso::Tecleado, Uso::Tecleado, Uso::Vaciado},    // Movimiento del Ejercicio
-    {Uso::Calculado, Uso::Calculado, Uso::Vaciado},  // Sumas del Mayor
-    {Uso::Calculado, Uso::Calculado, Uso::Vaciado},  // Saldos al 31/12/2005
-    {Uso::Tecleado, Uso::Tecleado, Uso::Vaciado},    // Transferencias y Cancelaciones
-    {Uso::Calculado, Uso::Vaciado, Uso::Vaciado},    // Cuentas de Balance
-    {Uso::Vaciado, Uso::Calculado, Uso::Vaciado},    // Resultados por Naturaleza
-};
-static_assert(std::size(kUsos) == std::size(kParesBalance));
-
-Uso UsoDe(std::size_t par, std::string_view tipo) {
-  if (tipo == kCuentaDeBalance) return kUsos[par].balance;
-  if (tipo == kCuentaDeResultado) return kUsos[par].resultado;
-  return kUsos[par].otro;
-}
-
-// The pairs named by what they hold, in the fixed order.
-enum Par : std::size_t { kSaldoIni, kMovEjer, kSumaMayor, kSaldo, kTransferCancela };
 
 // The boxes' frame: pairs two to a row, 960 twips apart; each box under its caption, each pair
 // under its group caption.
@@ -198,12 +173,13 @@ void frmDetalleBalance::cboCuentas_Click() {
     Caja(n / 2, static_cast<int>(n % 2)).SetText(MontoDelItem(item, n));
   const std::string tipo = TipoDelItem(item);
   for (std::size_t p = 0; p < std::size(kParesBalance); ++p) {
+    // The user types what the kind gives; what it derives shows disabled; the rest is emptied.
     const Uso uso = UsoDe(p, tipo);
     for (int i = 0; i < 2; ++i) {
       auto& caja = Caja(p, i);
-      caja.SetEnabled(uso == Uso::Tecleado);
-      caja.SetBackColor(uso == Uso::Tecleado ? forms::colors::White : forms::colors::ButtonFace);
-      if (uso == Uso::Vaciado) caja.SetText("");
+      caja.SetEnabled(uso == Uso::Dado);
+      caja.SetBackColor(uso == Uso::Dado ? forms::colors::White : forms::colors::ButtonFace);
+      if (uso == Uso::Ninguno) caja.SetText("");
     }
   }
 }
@@ -222,17 +198,17 @@ rt::Currency Valor(const forms::TextBox& caja) { return rt::Currency::FromVal(ca
 
 void frmDetalleBalance::RecalculaSumas() {
   const auto lados = [this](std::size_t par) { return Lados{Valor(Caja(par, 0)), Valor(Caja(par, 1))}; };
-  const auto sumas = SumasDelMayor(TipoElegido(), lados(kSaldoIni), lados(kMovEjer)).value_or(Lados{});
-  Caja(kSumaMayor, 0).SetText(sumas.debe.ToString());
-  Caja(kSumaMayor, 1).SetText(sumas.haber.ToString());
+  const auto sumas = SumasDelMayor(TipoElegido(), lados(kParSaldosIniciales), lados(kParMovimiento)).value_or(Lados{});
+  Caja(kParSumasDelMayor, 0).SetText(sumas.debe.ToString());
+  Caja(kParSumasDelMayor, 1).SetText(sumas.haber.ToString());
 }
 
 void frmDetalleBalance::RecalculaSaldos() {
   const auto lados = [this](std::size_t par) { return Lados{Valor(Caja(par, 0)), Valor(Caja(par, 1))}; };
-  const auto saldos = SaldosDeCuenta(TipoElegido(), lados(kSumaMayor), lados(kTransferCancela));
+  const auto saldos = SaldosDeCuenta(TipoElegido(), lados(kParSumasDelMayor), lados(kParTransferencias));
   if (!saldos) return;
-  Caja(kSaldo, 0).SetText(saldos->saldo.debe.ToString());
-  Caja(kSaldo, 1).SetText(saldos->saldo.haber.ToString());
+  Caja(kParSaldos, 0).SetText(saldos->saldo.debe.ToString());
+  Caja(kParSaldos, 1).SetText(saldos->saldo.haber.ToString());
   Caja(saldos->par, 0).SetText(saldos->distribucion.debe.ToString());
   Caja(saldos->par, 1).SetText(saldos->distribucion.haber.ToString());
 }
@@ -268,8 +244,8 @@ void frmDetalleBalance::CmdGrabar_Click() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
 
   const std::string tipo = TipoDelItem(item);
-  if (tipo == kCuentaDeBalance && Caja(kSaldoIni, 0).Enabled()) Caja(kSaldoIni, 0).SetFocus();
-  else if (tipo == kCuentaDeResultado && Caja(kMovEjer, 0).Enabled()) Caja(kMovEjer, 0).SetFocus();
+  if (tipo == kCuentaDeBalance && Caja(kParSaldosIniciales, 0).Enabled()) Caja(kParSaldosIniciales, 0).SetFocus();
+  else if (tipo == kCuentaDeResultado && Caja(kParMovimiento, 0).Enabled()) Caja(kParMovimiento, 0).SetFocus();
 }
 
 void frmDetalleBalance::cmdCerrar_Click() {

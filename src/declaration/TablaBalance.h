@@ -82,8 +82,9 @@ inline constexpr auto kCamposDados = [] {
   return campos;
 }();
 
-// The pairs whose totals make the result of the year (boxes 240 to 243).
-inline constexpr std::size_t kParCuentasBalance = 5, kParResultados = 6;
+// The pairs by what they hold; the last two make the result of the year (boxes 240 to 243).
+inline constexpr std::size_t kParSaldosIniciales = 0, kParMovimiento = 1, kParSumasDelMayor = 2, kParSaldos = 3,
+                             kParTransferencias = 4, kParCuentasBalance = 5, kParResultados = 6;
 
 // The result of the year: an account of the chart that the tab shows in its boxes instead.
 inline constexpr const char* kCuentaResultado = "891";

@@ -1,27 +1,70 @@
 #pragma once
 // The trial balance's dialogs on an installed family database: the working table laid out from
 // the chart (the result of the year included, as an import leaves it), the dialogs registered
-// under their names, and the table's rows read back by account.
+// under their names, the main window's status bar showing the declaration, and the table's rows
+// read back by account. The desktop lets a test act each time the dialogs let the window system
+// run, as a user does during a long import.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "balance/Ventanas.h"
 #include "declaration/TablaBalance.h"
+#include "platform/database/Database.h"
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
-#include "shell/InstalledContext.h"
+#include "shell/Context.h"
+#include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
+#include "support/InstallerTesting.h"
 
 namespace zev::balance::testing {
 
-class BalanceTest : public shell::testing::InstalledContextTest {
+class PacedDesktop : public forms::ScriptedDesktop {
+ public:
+  // Runs at each turn of the window system, once what was posted has run.
+  std::function<void()> alProcesar;
+  void DoEvents() override {
+    ScriptedDesktop::DoEvents();
+    if (!alProcesar || dentro_) return;
+    dentro_ = true;
+    alProcesar();
+    dentro_ = false;
+  }
+
+ private:
+  bool dentro_ = false;
+};
+
+inline constexpr const char* kRuc = "20500000008";
+inline constexpr const char* kRazon = "ALFA S.A.";
+
+class BalanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstalledContextTest::SetUp();
+    auto& installed = installer::testing::InstalledFamily::Get();
+    ASSERT_EQ(installed.Failure(), "");
+    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
+    // Each test's changes are rolled back at its end.
+    work_.emplace(ctx.dbDatos);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";
+    mdi_ = std::make_unique<shell::MDIFrm>(ctx);
+    ctx.mdi = mdi_.get();
+    mdi_->ShowDeclaration(kRuc, kRazon, ctx.sPeriodoDecl, ctx.sFormularioDecl);
     declaration::SiembraBalance(ctx.dbDatos, true);
     RegistraVentanas(ctx);
+  }
+  void TearDown() override {
+    ctx.mdi = nullptr;
+    mdi_.reset();
+    work_.reset();
   }
 
   // Shows the dialog `nombre` as the tab does and acts in it; the dialog must close.
@@ -54,6 +97,24 @@ class BalanceTest : public shell::testing::InstalledContextTest {
     valores.emplace_back(codigo);
     ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET " + asigna + " WHERE codigo=?", valores);
   }
+  // Every row of the working table, in its order, as text.
+  std::vector<std::string> Volcado() {
+    std::vector<std::string> out;
+    for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM TMPF917BALANCE")) {
+      std::string texto;
+      for (std::size_t i = 0; i < fila.size(); ++i) texto += (fila[i].IsNull() ? "-" : fila[i].Text()) + "|";
+      out.push_back(texto);
+    }
+    return out;
+  }
+
+  PacedDesktop desktop;
+  rt::FixedClock clock{rt::DateTime::FromSerialDays(rt::DateTime::Serial(2006, 3, 15).SerialDays(), 13 * 3600 + 5 * 60 + 9)};
+  shell::Context ctx{desktop, clock};
+
+ private:
+  std::unique_ptr<shell::MDIFrm> mdi_;
+  std::optional<db::Transaction> work_;
 };
 
 }  // namespace zev::balance::testing
