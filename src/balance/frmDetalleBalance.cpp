@@ -36,7 +36,8 @@ constexpr forms::FormSpec kVentana{.caption = "Registro Datos Balance de Comprob
                                    .left = 345,
                                    .top = 330,
                                    .width = 9300,
-                                   .height = 5970,
+                                   // Room under the buttons for the window's title bar.
+                                   .height = 6360,
                                    .border = forms::BorderStyle::FixedSingle,
                                    .controlBox = false,
                                    .minButton = false,

@@ -262,7 +262,10 @@ void FormRenderer::ApplyList(Control& c) {
   auto* list = dynamic_cast<forms::ListControl*>(&c);
   if (!list) return;
   QStringList items;
-  for (int i = 0; i < list->ListCount(); ++i) items << Q(list->List(i));
+  // A folder list shows each folder under the one that holds it.
+  const auto* folders = dynamic_cast<const forms::DirList*>(list);
+  for (int i = 0; i < list->ListCount(); ++i)
+    items << QString(folders ? 2 * folders->Depth(i) : 0, QLatin1Char(' ')) + Q(list->List(i));
   QWidget* w = WidgetOf(c);
   if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->clear();

@@ -63,7 +63,7 @@ class TransferenciaTest : public testing::BalanceTest {
     auto& carpetas = f.Get<forms::DirList>("DirDirectorio");
     ASSERT_EQ(carpetas.Path(), "/");
     for (const auto& parte : destino.relative_path()) {
-      int i = 0;
+      int i = carpetas.PathIndex() + 1;
       while (i < carpetas.ListCount() && carpetas.List(i) != parte.string()) ++i;
       ASSERT_LT(i, carpetas.ListCount()) << parte;
       forms::user::Choose(carpetas, i);

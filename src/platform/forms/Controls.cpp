@@ -605,21 +605,38 @@ void DirList::SetPath(std::string_view p) {
   path_ = std::string(p);
   Clear();
   const std::filesystem::path folder = Folder(path_);
-  if (folder.has_relative_path()) AddItem(kUp);
+  chain_ = 0;
+  for (const auto& part : folder) {
+    if (part.empty()) continue;
+    AddItem(part.string());
+    ++chain_;
+  }
   std::error_code ec;
   std::vector<std::string> folders;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     if (entry.is_directory(ec)) folders.push_back(entry.path().filename().string());
   std::sort(folders.begin(), folders.end());
   for (const auto& f : folders) AddItem(f);
+  listIndex_ = PathIndex();
+  Changed(Prop::ListIndex);
   Fire(Event::Change);
 }
 
 void DirList::OpenItem(int index) {
   CheckIndex(index);
-  const std::filesystem::path folder = Folder(path_);
-  const std::string& item = List(index);
-  SetPath((item == kUp ? folder.parent_path() : folder / item).string());
+  if (index == PathIndex()) return;
+  std::filesystem::path target;
+  if (index < chain_) {
+    for (int i = 0; i <= index; ++i) target /= List(i);
+  } else {
+    target = Folder(path_) / List(index);
+  }
+  SetPath(target.string());
+}
+
+int DirList::Depth(int index) const {
+  CheckIndex(index);
+  return std::min(index, chain_);
 }
 
 void FileList::Refresh() {

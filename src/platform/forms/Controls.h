@@ -434,20 +434,25 @@ class DriveList : public ListControl {
   std::string drive_ = "/";
 };
 
-// A folder list the user walks: its items are the folder's subfolders in name order, after
-// kUp (the folder above) everywhere but at the root.
+// A folder list the user walks, as the platform draws it: the folders from the root down to
+// the chosen one, each under the one that holds it, then the chosen folder's subfolders in name
+// order. After a new path the chosen folder's item is the list's choice.
 class DirList : public ListControl {
  public:
-  static constexpr const char* kUp = "..";
   DirList(Form& f, std::string name, int index = -1) : ListControl(f, Kind::DirList, std::move(name), index) {}
   const std::string& Path() const { return path_; }
   // Lists the folder; Change when the path differs. Error 76 when it does not exist.
   void SetPath(std::string_view p);
-  // Opening item `index` (a double click on it) walks into that folder, or up for kUp.
+  // Opening item `index` (a double click on it) makes its folder the chosen one.
   void OpenItem(int index);
+  // How far item `index` is indented: the root 0, each folder one more than the one holding it.
+  int Depth(int index) const;
+  // The item of the chosen folder; -1 without a path.
+  int PathIndex() const { return chain_ - 1; }
 
  private:
   std::string path_;
+  int chain_ = 0;  // the items from the root to the chosen folder
 };
 
 class FileList : public ListControl {

@@ -73,6 +73,13 @@ TEST(SortedListTest, ItemsGoToTheirPlaceByCharacterCodeAndNewIndexTellsWhere) {
 
 class FolderListTest : public rt::TempFolderTest {};
 
+// The folders from the root down to `folder`, as the list shows them first.
+std::vector<std::string> Chain(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& part : folder) out.push_back(part.string());
+  return out;
+}
+
 TEST_F(FolderListTest, TheUserWalksIntoAFolderAndBackUp) {
   std::filesystem::create_directories(root_ / "datos" / "2005");
   std::filesystem::create_directories(root_ / "Anexos");
@@ -81,28 +88,38 @@ TEST_F(FolderListTest, TheUserWalksIntoAFolderAndBackUp) {
   Listas f(desktop);
   auto& carpeta = f.Carpeta();
   carpeta.SetPath(root_.string());
-  EXPECT_EQ(Items(carpeta), (std::vector<std::string>{"..", "Anexos", "datos"}));
+  auto esperado = Chain(root_);
+  const int aqui = static_cast<int>(esperado.size()) - 1;
+  esperado.insert(esperado.end(), {"Anexos", "datos"});
+  EXPECT_EQ(Items(carpeta), esperado);
+  EXPECT_EQ(carpeta.PathIndex(), aqui);
+  EXPECT_EQ(carpeta.ListIndex(), aqui);
+  EXPECT_EQ(carpeta.Depth(0), 0);
+  EXPECT_EQ(carpeta.Depth(aqui), aqui);
+  EXPECT_EQ(carpeta.Depth(aqui + 1), aqui + 1);
+  EXPECT_EQ(carpeta.Depth(aqui + 2), aqui + 1);
 
-  user::Choose(carpeta, 2);
+  user::Choose(carpeta, aqui + 2);
   EXPECT_EQ(carpeta.Path(), root_.string());  // choosing is not opening
   user::DoubleClick(carpeta);
   EXPECT_EQ(carpeta.Path(), (root_ / "datos").string());
-  EXPECT_EQ(Items(carpeta), (std::vector<std::string>{"..", "2005"}));
-  EXPECT_EQ(carpeta.ListIndex(), -1);
+  EXPECT_EQ(carpeta.List(aqui + 1), "datos");
+  EXPECT_EQ(carpeta.List(aqui + 2), "2005");
+  EXPECT_EQ(carpeta.ListIndex(), aqui + 1);
 
-  user::Choose(carpeta, 0);
+  // The folder itself opens nothing; the one above it goes back up.
+  user::DoubleClick(carpeta);
+  user::Choose(carpeta, aqui);
   user::DoubleClick(carpeta);
   EXPECT_EQ(carpeta.Path(), root_.string());
   EXPECT_EQ(f.cambios, (std::vector<std::string>{root_.string(), (root_ / "datos").string(), root_.string()}));
 
-  // Nothing chosen: a double click opens nothing.
+  // The root is where the chain starts.
+  user::Choose(carpeta, 0);
   user::DoubleClick(carpeta);
-  EXPECT_EQ(f.cambios.size(), 3u);
-
-  // At the root there is nothing above.
-  carpeta.SetPath("/");
-  ASSERT_GT(carpeta.ListCount(), 0);
-  EXPECT_NE(carpeta.List(0), DirList::kUp);
+  EXPECT_EQ(carpeta.Path(), "/");
+  EXPECT_EQ(carpeta.PathIndex(), 0);
+  EXPECT_EQ(carpeta.List(0), "/");
 }
 
 TEST_F(FolderListTest, AFolderGoneSinceItWasListedCannotBeOpened) {
@@ -111,10 +128,12 @@ TEST_F(FolderListTest, AFolderGoneSinceItWasListedCannotBeOpened) {
   Listas f(desktop);
   auto& carpeta = f.Carpeta();
   carpeta.SetPath(root_.string() + "/");
+  const int borrada = carpeta.PathIndex() + 1;
+  ASSERT_EQ(carpeta.List(borrada), "borrada");
   std::filesystem::remove(root_ / "borrada");
-  EXPECT_EQ(rt::ErrorNumber([&] { carpeta.OpenItem(1); }), 76);
+  EXPECT_EQ(rt::ErrorNumber([&] { carpeta.OpenItem(borrada); }), 76);
   EXPECT_EQ(carpeta.Path(), root_.string() + "/");
-  user::Choose(carpeta, 0);
+  user::Choose(carpeta, carpeta.PathIndex() - 1);
   user::DoubleClick(carpeta);
   EXPECT_EQ(carpeta.Path(), root_.parent_path().string());
 }
