@@ -429,6 +429,12 @@ const Casilla& CasillaDe(int n) {
   return n < 0 || n > kUltimaCasilla ? kNinguna : Expandida()[static_cast<std::size_t>(n)];
 }
 
+const char* TextoImpreso(int n) {
+  const Casilla& c = CasillaDe(n);
+  if (c.impresa) return c.impresa;
+  return c.descripcion ? c.descripcion : "";
+}
+
 std::span<const int> CasillasPlanas() {
   static const std::vector<int> planas = Numeros([](const Casilla& c) { return c.plana; });
   return planas;

@@ -83,6 +83,8 @@ struct Casilla {
   // The text that names the box, exactly as the system writes it: the form's own label where
   // it has one, else the printed declaration's; none where something else on the form names it.
   const char* descripcion = nullptr;
+  // The printed declaration's text, where it is not `descripcion` or the box has none.
+  const char* impresa = nullptr;
   Entrada entrada = {};
   Anexo anexo = {};  // no key: not an annex box
   Formula formula = {};
@@ -92,6 +94,8 @@ inline constexpr int kUltimaCasilla = 999;
 
 // The box `n`; a number outside the catalogue gets a row of defaults.
 const Casilla& CasillaDe(int n);
+// The text that names box `n` on the printed declaration; "" for a box it names otherwise.
+const char* TextoImpreso(int n);
 // The boxes stored as plain box rows, in ascending order.
 std::span<const int> CasillasPlanas();
 // The boxes the ITF answer "No" empties, in the order it empties them.
