@@ -2,7 +2,8 @@
 // What the declaration knows of each of its boxes, kept in one table by box number: whether
 // the declaration stores it as a plain box row, the state its entry box is designed in, where
 // a stored value goes when a declaration is opened and how it is shown there, what the
-// sent-copy locks and the ITF answer do with it, and the text that names it.
+// sent-copy locks and the ITF answer do with it, and the texts that name it on the form and on
+// the printed declaration.
 #include <cstdint>
 #include <span>
 

@@ -9,13 +9,6 @@ namespace {
 
 constexpr int kHoja = 0;
 
-// A box row of the narrow grid at rectangle top t.
-Lineas FilaAngosta(int t, const char* casilla, const std::string& etiqueta, const std::string& valor) {
-  return {Pos(300, t + 50, etiqueta, false, 8, kHoja),   Cuadro(150, t, 6000, t + 270, kHoja),
-          Pos(6050, t + 50, casilla, false, 8, kHoja),   Cuadro(6000, t, 6400, t + 270, kHoja),
-          Pos(6500, t + 50, valor, false, 8, kHoja),     Cuadro(6400, t, 8500, t + 270, kHoja)};
-}
-
 Lineas Columnas(int t, const char* bloque) {
   return {Pos(2600, t + 50, bloque, false, 8, kHoja), Cuadro(150, t, 6000, t + 540, kHoja),
           Pos(6400, t + 50, "Valor Histórico", false, 8, kHoja), Cuadro(6000, t, 8500, t + 540, kHoja),
@@ -108,11 +101,12 @@ Lineas Pagina(bool enviada, const std::string& valor) {
       "pPos|300|2810|I.-Balance General |False|8|0|",     "pCuadro|150|2760|8500|3030|0|",
   };
   p.insert(p.end(), cabecera.begin(), cabecera.end());
-  const auto agrega = [&](const Lineas& l) { p.insert(p.end(), l.begin(), l.end()); };
-  agrega(Columnas(3030, "ACTIVO"));
-  for (int k = 0; k < 22; ++k) agrega(FilaAngosta(3570 + 270 * k, kActivo[k].casilla, kActivo[k].etiqueta, valor));
-  agrega(Columnas(9780, "PASIVO"));
-  for (int k = 0; k < 11; ++k) agrega(FilaAngosta(10320 + 270 * k, kPasivo[k].casilla, kPasivo[k].etiqueta, valor));
+  Agrega(p, Columnas(3030, "ACTIVO"));
+  for (int k = 0; k < 22; ++k)
+    Agrega(p, FilaAngosta(3570 + 270 * k, kActivo[k].casilla, kActivo[k].etiqueta, valor, kHoja));
+  Agrega(p, Columnas(9780, "PASIVO"));
+  for (int k = 0; k < 11; ++k)
+    Agrega(p, FilaAngosta(10320 + 270 * k, kPasivo[k].casilla, kPasivo[k].etiqueta, valor, kHoja));
   return p;
 }
 

@@ -111,6 +111,23 @@ inline std::string Cuadro(int x1, int y1, int x2, int y2, int hoja) {
          std::to_string(y2) + "|" + std::to_string(hoja) + "|";
 }
 
+// A box row at rectangle top t: on the narrow grid of pages 1 and 2 and on the wide grid of
+// pages 3 and 4.
+inline Lineas FilaAngosta(int t, const std::string& casilla, const std::string& etiqueta, const std::string& valor,
+                          int hoja) {
+  return {Pos(300, t + 50, etiqueta, false, 8, hoja), Cuadro(150, t, 6000, t + 270, hoja),
+          Pos(6050, t + 50, casilla, false, 8, hoja), Cuadro(6000, t, 6400, t + 270, hoja),
+          Pos(6500, t + 50, valor, false, 8, hoja),   Cuadro(6400, t, 8500, t + 270, hoja)};
+}
+inline Lineas FilaAncha(int t, const std::string& casilla, const std::string& etiqueta, const std::string& valor,
+                        int hoja) {
+  return {Pos(300, t + 50, etiqueta, false, 8, hoja), Cuadro(150, t, 11000, t + 270, hoja),
+          Pos(8550, t + 50, casilla, false, 8, hoja), Cuadro(8500, t, 8900, t + 270, hoja),
+          Pos(9000, t + 50, valor, false, 8, hoja),   Cuadro(8900, t, 11000, t + 270, hoja)};
+}
+
+inline void Agrega(Lineas& a, const Lineas& b) { a.insert(a.end(), b.begin(), b.end()); }
+
 // The lines of one kind ("pPos", "pCuadro").
 inline std::size_t Cuenta(const Lineas& lineas, std::string_view clase) {
   return static_cast<std::size_t>(std::ranges::count_if(
