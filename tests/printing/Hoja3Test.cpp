@@ -87,15 +87,16 @@ Lineas FilaDeuda(int y, const Deuda& d) {
 Lineas Pagina(bool cheque) {
   Lineas p = {"pNuevaHoja"};
   Agrega(p, Titulo(350, "2.-  DETERMINACION DEL IMPUESTO A LA RENTA", true));
-  for (int k = 0; k < 11; ++k) Agrega(p, FilaAncha(570 + 270 * k, kRenta[k].casilla, kRenta[k].etiqueta, kMonto, kHoja));
+  for (int k = 0; k < 11; ++k)
+    Agrega(p, FilaAncha(570 + 270 * k, kRenta[k].casilla, kRenta[k].etiqueta, kMonto, kHoja));
   Agrega(p, Titulo(3860, "3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA", true));
   for (int k = 0; k < 14; ++k) {
     const int y = 4130 + 270 * k;
     Agrega(p, kCreditos[k].casilla ? FilaAncha(y - 50, kCreditos[k].casilla, kCreditos[k].etiqueta, kMonto, kHoja)
                                    : Titulo(y, kCreditos[k].etiqueta, false));
   }
-  Agrega(p, Titulo(8180, "4.- DEUDA TRIBUTARIA" + std::string(40, ' ') + "Imp. Renta 3ra." + std::string(15, ' ') + "ITF",
-                   true));
+  const std::string deuda = "4.- DEUDA TRIBUTARIA" + std::string(40, ' ') + "Imp. Renta 3ra." + std::string(15, ' ');
+  Agrega(p, Titulo(8180, deuda + "ITF", true));
   Agrega(p, {
                 "pPos|300|8450| SALDO POR|False|8|2|",
                 "pCuadro|150|8400|1500|9210|2|",
@@ -160,7 +161,8 @@ Lineas Pagina(bool cheque) {
   }
   const int y5 = cheque ? 11960 : 11420;
   Agrega(p, Titulo(y5, "5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS", true));
-  for (int k = 1; k <= 6; ++k) Agrega(p, FilaAncha(y5 + 270 * k - 50, kItf[k - 1].casilla, kItf[k - 1].etiqueta, kMonto, kHoja));
+  for (int k = 1; k <= 6; ++k)
+    Agrega(p, FilaAncha(y5 + 270 * k - 50, kItf[k - 1].casilla, kItf[k - 1].etiqueta, kMonto, kHoja));
   return p;
 }
 
@@ -206,7 +208,8 @@ TEST_F(Hoja3Test, ThePaymentDecidesTheMarkTheChequeRowsAndWhereSection5Stands) {
   };
   const Caso casos[] = {
       {"cash", Pago{" ", " "}, false,
-       {"pPos|6050|10880| X |False|8|2|", "pPos|300|11420|5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS|True|9|2|"}},
+       {"pPos|6050|10880| X |False|8|2|",
+        "pPos|300|11420|5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS|True|9|2|"}},
       {"no header", std::nullopt, false, {"pPos|6050|10880| X |False|8|2|"}},
       {"a bank not in the list", Pago{"99", "7"}, false,
        {"pPos|8550|10880| X |False|8|2|", "pPos|6500|11420|              99|False|8|2|",
