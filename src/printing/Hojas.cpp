@@ -387,8 +387,9 @@ constexpr int kMontoDonatario = 259;
 constexpr int kAnchoDonacion = 12;
 constexpr long kLargoNombreDonatario = 34;
 
-// How an answer prints: `si` for the stored text `clave`, `no` for any other; an unanswered
-// question (empty text, or blank when `recorta`) prints `vacia`, or nothing when that is null.
+// How an answer prints: `si` for the stored text `clave`, `no` for any other. An unanswered
+// question (an empty text; a blank one too when `recorta`) prints `no` when `vaciaComoNo`,
+// else `vacia`, or nothing at all when that is null.
 struct Respuesta {
   Fuente fuente;
   const char* clave;

@@ -2,11 +2,10 @@
 
 #include <limits>
 
-#include "platform/family/Bancos.h"
+#include "platform/family/Montos.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
-#include "platform/family/Montos.h"
 
 namespace zev::printing {
 
