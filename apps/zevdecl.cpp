@@ -8,6 +8,7 @@
 #include "gui/QtDesktop.h"
 #include "platform/host/WindowRegistry.h"
 #include "platform/host/cWindows.h"
+#include "printing/Ventanas.h"
 #include "shell/Context.h"
 #include "shell/ModGen00.h"
 #include "shell/Ventanas.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   zev::shell::Context ctx(desktop, clock);
   zev::shell::RegistraVentanas(ctx);
   zev::declaration::RegistraVentanas(ctx);
+  zev::printing::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();

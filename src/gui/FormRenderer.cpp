@@ -35,6 +35,7 @@
 #include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
+#include "platform/printer/Drawing.h"
 #include "runtime/FileSystem.h"
 
 namespace zev::gui {
@@ -72,6 +73,13 @@ void FormRenderer::Detach() {
   if (!form_) return;
   if (form_->View() == this) form_->SetView(nullptr);
   form_ = nullptr;
+  // The pictures' drawings are the form's, and their widgets are deleted later. Only this
+  // form's live ones (an MDI frame's window also holds its children's), by their exact type:
+  // the widgets have no meta-object.
+  if (window_)
+    for (QLabel* label : window_->findChildren<QLabel*>())
+      if (auto* picture = dynamic_cast<PictureView*>(label); picture && owners_.count(picture))
+        picture->drawing = nullptr;
   registration_.reset();
   // Closed, not hidden: the window is gone (a workspace's subwindow deletes itself).
   if (outer_) outer_->close();
@@ -373,9 +381,13 @@ QWidget* FormRenderer::MakeWidget(Control& c) {
     case Kind::TabControl: return new TabBook(parent);
     case Kind::PictureBox:
     case Kind::Image: {
-      auto* picture = new QLabel(parent);
+      auto* picture = new PictureView(parent);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       if (c.GetKind() == Kind::PictureBox) picture->setFocusPolicy(Qt::ClickFocus);
+      // Cleared when the form goes (Detach), before its controls do.
+      picture->drawing = [&model = static_cast<const forms::PictureBox&>(c)](printer::Canvas& canvas) {
+        printer::Draw(model.Drawing(), canvas);
+      };
       return picture;
     }
     case Kind::ProgressBar: {

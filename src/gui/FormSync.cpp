@@ -152,6 +152,9 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Items: ApplyItems(c); break;
     case Prop::Data: ApplyData(c); break;
     case Prop::Picture: ApplyPicture(c); break;
+    case Prop::Drawing:
+      if (e.widget) e.widget->update();
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gui/QtCanvas.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -10,6 +11,9 @@
 #include <QPen>
 #include <QPrinter>
 
+#include <utility>
+
+#include "gui/QtConvert.h"
 #include "runtime/Errors.h"
 
 namespace zev::gui {
@@ -73,9 +77,12 @@ QtCanvas::QtCanvas(QPagedPaintDevice& device) : device_(device), paged_(&device)
   if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->setFullPage(true);
 }
 
-QtCanvas::QtCanvas(QPaintDevice& device) : device_(device) {}
+QtCanvas::QtCanvas(QPaintDevice& device, Backdrop backdrop) : device_(device), backdrop_(backdrop) {}
+
+QPrinter* QtCanvas::Printer() const { return dynamic_cast<QPrinter*>(paged_); }
 
 void QtCanvas::Begin() {
+  if (QPrinter* printer = Printer()) printer->setDocName(Q(OpenDocumentName()));
   if (!painter_.begin(&device_)) PrinterError();
   painter_.setRenderHint(QPainter::TextAntialiasing);
   font_.reset();  // a printer's resolution may have changed between documents
@@ -90,6 +97,20 @@ void QtCanvas::ScaleToTwips() {
 }
 
 void QtCanvas::StartPage(bool first, printer::Orientation orientation, std::uint32_t color) {
+  if (first) {
+    if (beforeDocument) beforeDocument(OpenDocumentName());
+    held_.clear();
+    const QPrinter* printer = Printer();
+    holding_ = printer && printer->outputFormat() == QPrinter::NativeFormat;
+  }
+  if (holding_) {
+    held_.push_back({orientation, color, {}});
+    return;
+  }
+  OpenPage(first, orientation, color);
+}
+
+void QtCanvas::OpenPage(bool first, printer::Orientation orientation, std::uint32_t color) {
   if (paged_) {
     // The layout set before a page break is the layout of the page that follows it.
     paged_->setPageOrientation(LayoutOf(orientation));
@@ -105,8 +126,10 @@ void QtCanvas::StartPage(bool first, printer::Orientation orientation, std::uint
     return;
   }
   if (first) Begin();
-  painter_.resetTransform();
-  painter_.fillRect(QRect(0, 0, device_.width(), device_.height()), ColorOf(color));
+  if (backdrop_ == Backdrop::PageColor) {
+    painter_.resetTransform();
+    painter_.fillRect(QRect(0, 0, device_.width(), device_.height()), ColorOf(color));
+  }
   ScaleToTwips();
 }
 
@@ -124,21 +147,66 @@ void QtCanvas::UseFont(const printer::Font& font) {
 }
 
 void QtCanvas::DrawText(double x, double y, std::string_view text, const printer::Font& font) {
-  UseFont(font);
-  painter_.setFont(qfont_);
-  painter_.setPen(Qt::black);
-  painter_.drawText(QPointF(x, y + ascent_),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  printer::TextItem item{x, y, std::string(text), font};
+  if (holding_) held_.back().items.emplace_back(std::move(item));
+  else PaintText(item);
 }
 
 void QtCanvas::DrawLine(double x1, double y1, double x2, double y2, int width) {
+  const printer::LineItem item{x1, y1, x2, y2, width};
+  if (holding_) held_.back().items.emplace_back(item);
+  else PaintLine(item);
+}
+
+void QtCanvas::PaintText(const printer::TextItem& text) {
+  UseFont(text.font);
+  painter_.setFont(qfont_);
+  painter_.setPen(Qt::black);
+  painter_.drawText(QPointF(text.x, text.y + ascent_), Q(text.text));
+}
+
+void QtCanvas::PaintLine(const printer::LineItem& line) {
   // Square ends close the corners of a box drawn as four lines.
-  painter_.setPen(QPen(Qt::black, width * printer::kTwipsPerPixel, Qt::SolidLine, Qt::SquareCap));
-  painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  painter_.setPen(QPen(Qt::black, line.width * printer::kTwipsPerPixel, Qt::SolidLine, Qt::SquareCap));
+  painter_.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+}
+
+void QtCanvas::PaintHeld() {
+  const std::vector<Sheet> sheets = std::exchange(held_, {});
+  holding_ = false;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    OpenPage(i == 0, sheets[i].orientation, sheets[i].color);
+    for (const printer::Item& item : sheets[i].items) {
+      if (const auto* text = std::get_if<printer::TextItem>(&item)) PaintText(*text);
+      else PaintLine(std::get<printer::LineItem>(item));
+    }
+  }
 }
 
 void QtCanvas::FinishDocument() {
-  painter_.end();
+  if (holding_) {
+    try {
+      PaintHeld();
+    } catch (...) {
+      // The next document begins the painter again.
+      if (painter_.isActive()) painter_.end();
+      throw;
+    }
+  }
+  if (painter_.isActive()) painter_.end();
+  if (afterDocument) afterDocument();
+}
+
+void QtCanvas::AbandonDocument() {
+  if (std::exchange(holding_, false)) {
+    held_.clear();  // nothing reached the printer
+    return;
+  }
+  if (painter_.isActive()) painter_.end();
+  // The pages written so far are no document.
+  if (const QPrinter* printer = Printer();
+      printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+    QFile::remove(printer->outputFileName());
 }
 
 }  // namespace zev::gui

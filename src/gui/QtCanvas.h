@@ -4,14 +4,19 @@
 #include <QFont>
 #include <QPainter>
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer/Canvas.h"
+#include "platform/printer/Drawing.h"
 
 class QPaintDevice;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace zev::gui {
 
@@ -32,28 +37,61 @@ std::span<const FaceMapping> FaceTable();
 // sans-serif face.
 QFont FontFor(std::string_view name);
 
+// Documents go to a printer's queue whole, when they end: a job once spooled cannot be
+// called back (Qt cannot abort one on this system), and an abandoned document must print
+// nothing. A document written into a PDF file is drawn as it goes; abandoned, the file is
+// removed (a QPdfWriter's file is its owner's: it is only closed).
 class QtCanvas final : public printer::Canvas {
  public:
+  // What an image's pages are drawn over.
+  enum class Backdrop {
+    PageColor,  // a new page clears the image in the page colour
+    Kept,       // what the device shows already (a picture box's colour and picture)
+  };
+
   // A printer or PDF writer: A4, positions from the paper's corner, twips scaled by the
   // device's resolution, one device page a page.
   explicit QtCanvas(QPagedPaintDevice& device);
-  // An image showing one page, 15 twips to a pixel; a new page clears it in the page colour.
-  explicit QtCanvas(QPaintDevice& device);
+  // An image or a widget showing one page, 15 twips to a pixel.
+  explicit QtCanvas(QPaintDevice& device, Backdrop backdrop = Backdrop::PageColor);
+
+  // Runs before each document's first page, with the document's name: the device's owner may
+  // send the document elsewhere (another printer, a PDF file).
+  std::function<void(const std::string& documentName)> beforeDocument;
+  // Runs once a document has ended (never for one abandoned).
+  std::function<void()> afterDocument;
 
  protected:
   void StartPage(bool first, printer::Orientation orientation, std::uint32_t color) override;
   void DrawText(double x, double y, std::string_view text, const printer::Font& font) override;
   void DrawLine(double x1, double y1, double x2, double y2, int width) override;
   void FinishDocument() override;
+  void AbandonDocument() override;
 
  private:
+  // A page of a printer's document, held until the document ends.
+  struct Sheet {
+    printer::Orientation orientation;
+    std::uint32_t color;
+    std::vector<printer::Item> items;
+  };
+
+  QPrinter* Printer() const;
   void Begin();
+  void OpenPage(bool first, printer::Orientation orientation, std::uint32_t color);
   void ScaleToTwips();
   void UseFont(const printer::Font& font);
+  void PaintText(const printer::TextItem& text);
+  void PaintLine(const printer::LineItem& line);
+  void PaintHeld();
 
   QPaintDevice& device_;
   QPagedPaintDevice* paged_ = nullptr;  // null for an image
+  Backdrop backdrop_ = Backdrop::PageColor;
   QPainter painter_;
+  // The open document goes to a printer's queue: its pages wait here.
+  bool holding_ = false;
+  std::vector<Sheet> held_;
   // The font of the last text and its ascent in twips: a page holds many texts in one font.
   std::optional<printer::Font> font_;
   QFont qfont_;

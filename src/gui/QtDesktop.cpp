@@ -9,11 +9,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "gui/FormRenderer.h"
@@ -250,12 +252,45 @@ void QtDesktop::ShowHelp(std::string_view file, int, int) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(NativeOf(file)));
 }
 
+std::string PdfNameFor(std::string_view documentName) {
+  static constexpr std::string_view kUnnamed = "Documento.pdf";
+  if (documentName.empty()) return (std::filesystem::current_path() / kUnnamed).string();
+  const std::size_t separator = documentName.find_last_of("/\\");
+  const std::size_t start = separator == std::string_view::npos ? 0 : separator + 1;
+  if (start == documentName.size()) return std::string(documentName) + std::string(kUnnamed);
+  // A leading dot names a file, it begins no extension.
+  const std::size_t dot = documentName.rfind('.');
+  const bool extension = dot != std::string_view::npos && dot > start;
+  return std::string(documentName.substr(0, extension ? dot : documentName.size())) + ".pdf";
+}
+
 printer::Canvas& QtDesktop::Printer() {
   if (!canvas_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     canvas_ = std::make_unique<QtCanvas>(*printer_);
+    canvas_->beforeDocument = [this](const std::string& name) { ChooseOutput(name); };
+    canvas_->afterDocument = [this] { TellWhereSaved(); };
   }
   return *canvas_;
+}
+
+void QtDesktop::ChooseOutput(const std::string& documentName) {
+  // Asked for each document: a printer may have been installed or removed meanwhile.
+  const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+  if (!installed.isNull()) {
+    savedAs_.clear();
+    printer_->setOutputFileName(QString());
+    printer_->setPrinterName(installed.printerName());
+    return;
+  }
+  savedAs_ = PdfNameFor(documentName);
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(NativeOf(savedAs_));
+}
+
+void QtDesktop::TellWhereSaved() {
+  if (savedAs_.empty()) return;
+  MsgBox("No hay impresora instalada. El documento se guardó en " + savedAs_, mb::Information, "");
 }
 
 int QtDesktop::AverageCharWidth() const {

@@ -33,6 +33,11 @@ class QtCanvas;
 // to the host's window registry.
 using TitleRegistrar = std::function<std::shared_ptr<void>(std::string_view title)>;
 
+// The PDF file a document is saved in when the system has no printer, as the system writes
+// its paths: the document's name with ".pdf" for the extension of its last component (or
+// added to it), "Documento.pdf" in the current folder for a document without a name.
+std::string PdfNameFor(std::string_view documentName);
+
 class QtDesktop final : public forms::Desktop {
  public:
   // Shown top-level windows register their titles through `registrar`; without one, nowhere.
@@ -65,6 +70,9 @@ class QtDesktop final : public forms::Desktop {
   void SetClipboardText(std::string_view text) override;
   void ClearClipboard() override;
   void ShowHelp(std::string_view file, int command, int context) override;
+  // The system's default printer, chosen anew for each document; with none installed, each
+  // document is saved in a PDF file named after it (PdfNameFor), and the user is told where
+  // once it has ended.
   printer::Canvas& Printer() override;
   int AverageCharWidth() const override;
 
@@ -85,6 +93,8 @@ class QtDesktop final : public forms::Desktop {
   void Retire(const forms::Form& form);
   void ScheduleRelease();
   QWidget* DialogParent() const;
+  void ChooseOutput(const std::string& documentName);
+  void TellWhereSaved();
 
   TitleRegistrar registrar_;
   // Context of the desktop's queued calls: they die with it.
@@ -99,6 +109,7 @@ class QtDesktop final : public forms::Desktop {
   forms::MousePointer pointer_ = forms::MousePointer::Default;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtCanvas> canvas_;
+  std::string savedAs_;  // the PDF file of the document being printed; empty for a printer
 };
 
 }  // namespace zev::gui

@@ -19,8 +19,11 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <map>
 
+#include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
 
 namespace zev::gui {
@@ -76,6 +79,23 @@ void FrameBox::paintEvent(QPaintEvent*) {
                                            isEnabled(), title()).intersected(QRect(kCaptionLeft, 0, room, height()));
   painter.fillRect(text.adjusted(-2, 0, 2, 0), palette().brush(backgroundRole()));
   style()->drawItemText(&painter, text, flags, palette(), isEnabled(), title(), foregroundRole());
+}
+
+// ---- the picture ------------------------------------------------------------------------
+
+PictureView::PictureView(QWidget* parent) : QLabel(parent) {}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!drawing) return;
+  try {
+    QtCanvas canvas(*this, QtCanvas::Backdrop::Kept);
+    drawing(canvas);
+    canvas.EndDoc();
+  } catch (const std::exception& error) {
+    // A paint has no caller to tell: the picture shows without its drawing.
+    std::fprintf(stderr, "%s\n", error.what());
+  }
 }
 
 // ---- the tab control ----------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #pragma once
 // The widgets of the window model that Qt has no ready match for: the classic frame, whose
-// caption sits on its top line; the tab control whose tabs go in rows; the grid with rows of
-// the designed height, headers that fit their texts and column footers. They keep no state
-// of the model's on their own: the renderer tells them what the model holds, and they tell
-// the renderer what the user does (plain callbacks: the renderer runs without moc).
+// caption sits on its top line; the picture that code draws on; the tab control whose tabs go
+// in rows; the grid with rows of the designed height, headers that fit their texts and column
+// footers. They keep no state of the model's on their own: the renderer tells them what the
+// model holds, and they tell the renderer what the user does (plain callbacks: the renderer
+// runs without moc).
 #include <QGroupBox>
+#include <QLabel>
 #include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
@@ -13,6 +15,10 @@
 #include <vector>
 
 class QStackedWidget;
+
+namespace zev::printer {
+class Canvas;
+}
 
 namespace zev::gui {
 
@@ -40,6 +46,19 @@ class FrameBox final : public QGroupBox {
  private:
   int CaptionHeight() const;
   bool bordered_ = true;
+};
+
+// A picture box or an image: its colour, border and picture as a label shows them, and over
+// them what code drew on it, painted afresh through the Qt canvas (15 twips to a pixel)
+// whenever it shows. No bitmap is kept: a hidden picture costs nothing.
+class PictureView final : public QLabel {
+ public:
+  explicit PictureView(QWidget* parent);
+  // Draws the kept drawing on the canvas it is given; none when empty.
+  std::function<void(printer::Canvas&)> drawing;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TabStrip;

@@ -74,10 +74,10 @@ void InformaFallo(Context& ctx, const rt::RuntimeError& error) {
                      forms::mb::Critical, kTituloMensajes);
 }
 
-// The document is ended even when the printout fails, so a later one starts on a clean page.
-void TerminaDocumento(printer::Canvas& printer) {
+// A printout that fails is abandoned, not printed half, and a later one starts on a clean page.
+void AbandonaDocumento(printer::Canvas& printer) {
   try {
-    printer.EndDoc();
+    printer.KillDoc();
   } catch (const rt::RuntimeError&) {
     // The first failure is the one the user hears about.
   }
@@ -138,10 +138,12 @@ namespace ModFuncion {
 void ImprimeInconsistencias(Context& ctx) {
   auto& printer = ctx.desktop.Printer();
   ctx.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  // The printout is known by the file it lists (a PDF saved instead is named after it).
+  printer.SetDocumentName(ctx.sNombreArchivo);
   try {
     Imprime(ctx, printer);
   } catch (const rt::RuntimeError& error) {
-    TerminaDocumento(printer);
+    AbandonaDocumento(printer);
     ctx.desktop.SetMousePointer(forms::MousePointer::Default);
     InformaFallo(ctx, error);
     return;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -35,6 +39,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/Printing.h"
 #include "gui/SentEvents.h"
 #include "gui/Widgets.h"
 #include "platform/family/DataControl.h"
@@ -42,6 +47,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 #include "platform/host/WindowRegistry.h"
+#include "platform/printer/Canvas.h"
 #include "support/TempFolder.h"
 
 namespace zev::gui {
@@ -170,27 +176,6 @@ sent::MenuItems ContextMenu(QWidget* box, const QString& choice) {
   const MenuItems seen = sent::ContextMenu(box, choice);
   Settle();
   return seen;
-}
-
-// What the next message box showed, answered with the button that reads `answer`.
-struct SeenBox {
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  QString defaultButton;
-};
-
-void AnswerNextBox(const QString& answer, SeenBox& seen) {
-  QTimer::singleShot(0, [answer, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return AnswerNextBox(answer, seen);
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
-    seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == answer) b->click();
-  });
 }
 
 class FormsGuiTest : public rt::TempFolderTest {
@@ -600,6 +585,111 @@ TEST_F(FormsGuiTest, PostedWorkRunsInOrderOnDoEventsOrFromTheEventLoop) {
   desktop_->Post([&] { order.push_back(5); });
   Settle();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(PdfNameTest, TheDocumentsNameWithThePdfExtension) {
+  struct Case {
+    const char* document;
+    const char* pdf;
+  };
+  const Case cases[] = {
+      {"/x/RPT/00000007.PRN", "/x/RPT/00000007.pdf"},
+      {"/x/TMP/Inconsistencias.txt", "/x/TMP/Inconsistencias.pdf"},
+      {"\\x\\RPT\\00000007.PRN", "\\x\\RPT\\00000007.pdf"},  // as the system writes it
+      {"/x/RPT.2005/informe", "/x/RPT.2005/informe.pdf"},     // a dot of the folder is no extension
+      {"/x/TMP/.listado", "/x/TMP/.listado.pdf"},
+      {"/x/TMP/", "/x/TMP/Documento.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PdfNameFor(c.document), c.pdf) << c.document;
+  EXPECT_EQ(PdfNameFor(""), (std::filesystem::current_path() / "Documento.pdf").string());
+}
+
+TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  std::filesystem::create_directories(root_ / "RPT");
+  printer::Canvas& canvas = desktop_->Printer();
+  canvas.SetDocumentName(SystemPath("RPT\\00000007.PRN"));
+  canvas.PrintAt(1440, 1440, "primera");
+  canvas.NewPage();
+  canvas.PrintAt(1440, 1440, "segunda");
+  canvas.SetOrientation(printer::Orientation::Landscape);
+  canvas.NewPage();
+  canvas.PrintAt(14400, 1440, "tercera, apaisada");
+  SeenBox seen;
+  AnswerNextBox("Aceptar", seen);
+  canvas.EndDoc();
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + SystemPath("RPT\\00000007.pdf"));
+  EXPECT_EQ(seen.icon, QMessageBox::Information);
+  EXPECT_EQ(seen.title, QCoreApplication::applicationName());  // no title of its own
+  EXPECT_EQ(PageSizes(root_ / "RPT" / "00000007.pdf"), (std::vector<PageSize>{kA4, kA4, kA4Landscape}));
+
+  // A document without a name goes to the current folder.
+  std::filesystem::current_path(root_);
+  canvas.SetDocumentName("");
+  canvas.SetOrientation(printer::Orientation::Portrait);
+  canvas.Print("sin nombre");
+  AnswerNextBox("Aceptar", seen);
+  canvas.EndDoc();
+  EXPECT_EQ(seen.text.toStdString(),
+            "No hay impresora instalada. El documento se guardó en " + (root_ / "Documento.pdf").string());
+  EXPECT_EQ(PageSizes(root_ / "Documento.pdf"), std::vector<PageSize>{kA4});
+}
+
+// The dark pixels of `image` within `area`.
+int DarkPixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  return dark;
+}
+
+TEST_F(FormsGuiTest, APictureShowsItsColourUnderWhatCodeDrewOnIt) {
+  static constexpr ControlSpec kPrevia[] = {
+      {.kind = Kind::Frame, .name = "fraHoja", .left = 120, .top = 120, .width = 6600, .height = 3600, .border = 0},
+      {.kind = Kind::PictureBox, .name = "picPrevia", .index = 0, .container = "fraHoja", .left = 120, .top = 120,
+       .width = 6000, .height = 3000, .border = 0},
+  };
+  Form previa(*desktop_, "frmPrevia");
+  previa.Build(kPrevia);
+  previa.Move(0, 0, 7200, 4500);
+  auto& first = previa.Get<PictureBox>("picPrevia", 0);
+  first.SetBackColor(0x00FFFFC0);
+  previa.Show();
+  Settle();
+  printer::Canvas& surface = first.Surface();
+  surface.SetFontName("Courier New");
+  surface.SetFontSize(8);
+  surface.PrintAt(300, 300, "MMMMMMMMMM");
+  surface.Box(300, 1200, 3000, 2400);
+  Settle();
+
+  // Twips over 15 are pixels: the text's cell from (20, 20), the box from (20, 80) to (200, 160).
+  FormRenderer& renderer = *desktop_->RendererOf(previa);
+  QWidget* picture = renderer.WidgetOf(first);
+  const QImage image = picture->grab().toImage();
+  EXPECT_EQ(image.pixelColor(300, 180), QColor(0xC0, 0xFF, 0xFF));  // &H00BBGGRR
+  EXPECT_EQ(image.pixelColor(110, 120), QColor(0xC0, 0xFF, 0xFF));  // inside the box
+  EXPECT_GT(DarkPixels(image, QRect(20, 20, 64, 13)), 50) << "the text";
+  for (const QRect side : {QRect(19, 80, 3, 81), QRect(199, 80, 3, 81), QRect(20, 79, 181, 3), QRect(20, 159, 181, 3)})
+    EXPECT_GE(DarkPixels(image, side), side.width() * side.height() / 3) << "a side of the box";
+
+  // An element loaded at run time: a widget beside the first, hidden until shown, with the
+  // colour and none of the drawing.
+  auto& second = previa.LoadElement<PictureBox>("picPrevia", 1);
+  Settle();
+  QWidget* next = renderer.WidgetOf(second);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->parentWidget(), picture->parentWidget());
+  EXPECT_EQ(next->geometry(), picture->geometry());
+  EXPECT_FALSE(next->isVisible());
+  second.SetVisible(true);
+  Settle();
+  EXPECT_TRUE(next->isVisible());
+  const QImage blank = next->grab().toImage();
+  EXPECT_EQ(blank.pixelColor(110, 120), QColor(0xC0, 0xFF, 0xFF));
+  EXPECT_EQ(DarkPixels(blank, blank.rect()), 0);
+  EXPECT_TRUE(previa.Unload());
+  Settle();
 }
 
 // The program's main window: menus, toolbar and status bar, and a child inside it.

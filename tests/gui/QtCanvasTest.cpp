@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 
 #include <algorithm>
@@ -143,6 +145,24 @@ TEST_F(QtCanvasPdfTest, TextsAndBoxesLandWhereTheirTwipsSay) {
   EXPECT_NEAR(pages[1].width(), printer::kA4Height * kPixelsPerTwip, kTolerance);
   EXPECT_NEAR(pages[1].height(), printer::kA4Width * kPixelsPerTwip, kTolerance);
   ExpectBox(pages[1], kPixelsPerTwip, kLandscapeBox);
+}
+
+TEST_F(QtCanvasPdfTest, AnAbandonedDocumentLeavesNoFileAndTheNextOneIsWritten) {
+  const QString pdf = File("abandonado.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QtCanvas canvas(printer);
+  canvas.SetDocumentName("/x/RPT/00000007.PRN");
+  DrawFirstPage(canvas);
+  DrawLandscapePage(canvas);
+  EXPECT_EQ(printer.docName().toStdString(), "/x/RPT/00000007.PRN");
+  canvas.KillDoc();
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  DrawFirstPage(canvas);
+  canvas.EndDoc();
+  EXPECT_EQ(Render(pdf, 36).size(), 1u);
 }
 
 TEST_F(QtCanvasPdfTest, AFileThatCannotBeWrittenIsAPrinterError) {

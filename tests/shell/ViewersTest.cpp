@@ -219,6 +219,8 @@ class FailingCanvas final : public printer::Canvas {
   int error = 0;
   std::vector<std::string> texts;
   std::vector<bool> pages;  // each page started: whether it opens a document
+  int finished = 0;
+  int abandoned = 0;
 
  protected:
   void StartPage(bool first, printer::Orientation, std::uint32_t) override { pages.push_back(first); }
@@ -227,7 +229,8 @@ class FailingCanvas final : public printer::Canvas {
     texts.emplace_back(text);
   }
   void DrawLine(double, double, double, double, int) override {}
-  void FinishDocument() override {}
+  void FinishDocument() override { ++finished; }
+  void AbandonDocument() override { ++abandoned; }
 };
 
 class FailingPrinterDesktop final : public forms::ScriptedDesktop {
@@ -276,9 +279,11 @@ TEST_F(ConsistTest, TheViewerShowsTheFilePrintsItAndAcceptSetsSAceptaMens) {
   EXPECT_EQ(ctx.sAceptaMens, "A");
   EXPECT_FALSE(viewer.IsLoaded());
 
-  // The printout: heading in bold, the numbered lines, the count and its frame.
+  // The printout, named after the file it lists: heading in bold, the numbered lines, the
+  // count and its frame.
   ASSERT_EQ(Hojas().Pages().size(), 1u);
   EXPECT_EQ(Hojas().EndedDocuments(), 1);
+  EXPECT_EQ(Hojas().Pages()[0].document, ctx.sNombreArchivo);
   const auto texts = Hojas().Texts(0);
   const printer::Font negrita{.name = "Courier new", .size = 8, .bold = true};
   const printer::Font normal{.name = "Courier new", .size = 8, .bold = false};
@@ -361,6 +366,9 @@ TEST_F(ConsistTest, APrinterFailureStopsThePrintoutWithItsMessage) {
     EXPECT_TRUE(failing.canvas.texts.empty()) << caso.error;  // it stopped at the heading's first text
     EXPECT_EQ(failing.GetMousePointer(), forms::MousePointer::Default);
   }
+  // Each failed printout was abandoned, none printed half.
+  EXPECT_EQ(failing.canvas.abandoned, 5);
+  EXPECT_EQ(failing.canvas.finished, 0);
   ASSERT_EQ(failing.Messages().size(), 4u);
   for (const auto& m : failing.Messages()) {
     EXPECT_EQ(m.title, "Impresión");
@@ -371,6 +379,7 @@ TEST_F(ConsistTest, APrinterFailureStopsThePrintoutWithItsMessage) {
   failing.canvas.pages.clear();
   ModFuncion::ImprimeInconsistencias(printing);
   EXPECT_EQ(failing.canvas.pages, std::vector<bool>{true});
+  EXPECT_EQ(failing.canvas.finished, 1);
   EXPECT_EQ(failing.canvas.texts.front(), "15/03/2006");
   EXPECT_EQ(failing.canvas.texts.back(), " Inconsistencias Detectadas : 1");
   EXPECT_TRUE(failing.AllUsed());

@@ -113,4 +113,20 @@ void Control::Fire(Event e) {
 
 void Control::Changed(Prop p) { form_.ControlChanged(*this, p); }
 
+void Control::LoadFrom(const Control& first) {
+  left_ = first.left_;
+  top_ = first.top_;
+  width_ = first.width_;
+  height_ = first.height_;
+  container_ = first.container_;
+  containerTab_ = first.containerTab_;
+  backColor_ = first.backColor_;
+  foreColor_ = first.foreColor_;
+  font_ = first.font_;
+  tag_ = first.tag_;
+  tabStop_ = first.tabStop_;
+  enabled_ = first.enabled_;
+  visible_ = false;
+}
+
 }  // namespace zev::forms

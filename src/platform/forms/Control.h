@@ -57,6 +57,7 @@ enum class Prop {
   Items,   // toolbar buttons, status panels, grid columns
   Data,    // grid rows and current cell
   Picture,
+  Drawing,  // what code drew on a picture box
 };
 
 // Colours as the platform's numbers: &H00BBGGRR, or a system colour &H800000xx.
@@ -149,8 +150,13 @@ class Control {
   void Changed(Prop p);
   // Kinds that can hold the focus.
   virtual bool Focusable() const;
+  // Becomes an element loaded at run time into `first`'s control array: it takes `first`'s
+  // design (geometry, container and tab, colours, font, tag, tab stop, enablement) and starts
+  // hidden. Tells no view: the control is not on the form yet.
+  virtual void LoadFrom(const Control& first);
 
  private:
+  friend class Form;
   Form& form_;
   Kind kind_;
   std::string name_;

@@ -452,6 +452,33 @@ void PictureBox::SetBorderStyle(bool b) {
   Changed(Prop::Format);
 }
 
+void PictureBox::Cls() {
+  surface_.SetCurrentX(0);
+  surface_.SetCurrentY(0);
+  if (surface_.items.empty()) return;
+  surface_.items.clear();
+  Changed(Prop::Drawing);
+}
+
+void PictureBox::LoadFrom(const Control& first) {
+  Control::LoadFrom(first);
+  if (const auto* picture = dynamic_cast<const PictureBox*>(&first)) {
+    picture_ = picture->picture_;
+    stretch_ = picture->stretch_;
+    border_ = picture->border_;
+  }
+}
+
+void PictureBox::DrawingSurface::DrawText(double x, double y, std::string_view text, const printer::Font& font) {
+  items.emplace_back(printer::TextItem{x, y, std::string(text), font});
+  owner_.Changed(Prop::Drawing);
+}
+
+void PictureBox::DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, int width) {
+  items.emplace_back(printer::LineItem{x1, y1, x2, y2, width});
+  owner_.Changed(Prop::Drawing);
+}
+
 void RangeControl::SetRange(int min, int max) {
   min_ = min;
   max_ = max;

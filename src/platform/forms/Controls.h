@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/Control.h"
+#include "platform/printer/Drawing.h"
 
 namespace zev::forms {
 
@@ -265,7 +266,8 @@ class TabControl : public Control {
   int tabsPerRow_ = 0;
 };
 
-// A picture box or an image: a picture file, and (picture box) a container.
+// A picture box or an image: a picture file, and (picture box) a container and a surface
+// that code draws on.
 class PictureBox : public Control {
  public:
   PictureBox(Form& f, std::string name, int index = -1, Kind kind = Kind::PictureBox)
@@ -278,13 +280,43 @@ class PictureBox : public Control {
   bool BorderStyle() const { return border_; }
   void SetBorderStyle(bool b);
 
+  // What code draws here, in twips from the picture's corner, is kept over its BackColor and
+  // picture (the platform's AutoRedraw) and shown whenever the picture is painted. Fonts and
+  // text metrics are the printer's (Courier New fixed pitch, ...), so positions match the
+  // printed page. The surface is one page: NewPage, EndDoc and KillDoc keep what was drawn;
+  // only Cls clears it.
+  printer::Canvas& Surface() { return surface_; }
+  // The drawing, in the order it was drawn.
+  const std::vector<printer::Item>& Drawing() const { return surface_.items; }
+  // Clears the drawing; the current point goes back to the corner.
+  void Cls();
+
  protected:
   bool Focusable() const override { return GetKind() == Kind::PictureBox; }
+  // Also the picture, its stretch and border; not the drawing.
+  void LoadFrom(const Control& first) override;
 
  private:
+  class DrawingSurface final : public printer::Canvas {
+   public:
+    explicit DrawingSurface(PictureBox& owner) : owner_(owner) {}
+    std::vector<printer::Item> items;
+
+   protected:
+    void StartPage(bool, printer::Orientation, std::uint32_t) override {}
+    void DrawText(double x, double y, std::string_view text, const printer::Font& font) override;
+    void DrawLine(double x1, double y1, double x2, double y2, int width) override;
+    void FinishDocument() override {}
+    void AbandonDocument() override {}
+
+   private:
+    PictureBox& owner_;
+  };
+
   std::string picture_;
   bool stretch_ = false;
   bool border_ = GetKind() == Kind::PictureBox;
+  DrawingSurface surface_{*this};
 };
 
 // A progress bar or a scroll bar: a value within Min..Max.

@@ -9,6 +9,9 @@ namespace zev::forms {
 
 namespace {
 
+constexpr int kNoSuchElement = 340;
+constexpr int kAlreadyLoaded = 360;
+
 // The controls the window model makes itself.
 std::unique_ptr<Control> MakeOwn(Form& f, const ControlSpec& s) {
   std::string name = s.name;
@@ -97,6 +100,10 @@ void Apply(Control& c, const ControlSpec& s) {
 
 }  // namespace
 
+rt::RuntimeError MissingElement(int index) {
+  return rt::RuntimeError(kNoSuchElement, "El elemento " + std::to_string(index) + " de la matriz de controles no existe");
+}
+
 Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::move(name)) {}
 
 // A form destroyed while a window shows it takes the window with it: nothing may reach the
@@ -148,6 +155,25 @@ void Form::Build(std::span<const ControlSpec> specs) {
     Adopt(std::move(control));
     Apply(ref, s);
   }
+}
+
+std::unique_ptr<Control> Form::MakeElement(std::string_view name, int index) {
+  const Control* first = nullptr;
+  for (const auto& c : controls_)
+    if (c->Name() == name && c->Index() >= 0 && (!first || c->Index() < first->Index())) first = c.get();
+  if (!first || index < 0) throw MissingElement(index);
+  if (Find(name, index)) throw rt::RuntimeError(kAlreadyLoaded, "El objeto ya está cargado");
+  const std::string text(name);
+  auto made = Make(ControlSpec{.kind = first->GetKind(), .name = text.c_str(), .index = index});
+  made->LoadFrom(*first);
+  return made;
+}
+
+void Form::Enlist(std::unique_ptr<Control> c) {
+  Control& ref = *c;
+  Adopt(std::move(c));
+  // A control the view has not met: it makes its widget and places it.
+  ControlChanged(ref, Prop::Visible);
 }
 
 Control* Form::Find(std::string_view name, int index) const {

@@ -69,6 +69,9 @@ using ControlMaker = std::unique_ptr<Control> (*)(Form& form, std::string name, 
 
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
+// Error 340: element `index` of a control array does not exist.
+rt::RuntimeError MissingElement(int index);
+
 // The members of a control array: sparse indexes, one handler per event for them all.
 template <typename C>
 class ControlArray {
@@ -77,7 +80,7 @@ class ControlArray {
   explicit ControlArray(std::map<int, C*> members) : members_(std::move(members)) {}
   C& operator()(int index) const {
     const auto found = members_.find(index);
-    if (found == members_.end()) throw rt::RuntimeError(340, "El elemento " + std::to_string(index) + " de la matriz de controles no existe");
+    if (found == members_.end()) throw MissingElement(index);
     return *found->second;
   }
   C& operator[](int index) const { return (*this)(index); }
@@ -166,6 +169,18 @@ class Form {
         if (auto* typed = dynamic_cast<C*>(c.get())) members[c->Index()] = typed;
     return ControlArray<C>(std::move(members));
   }
+  // Load: a new element `index` of the control array `name`, made as the array's first element
+  // is (its design, container and picture; not what was drawn on it) and hidden until shown.
+  // The form's view is told, so a window shows it. Error 340 when `name` is no control array,
+  // 360 when the element is loaded already, 13 when the array's controls are no `C`.
+  template <typename C>
+  C& LoadElement(std::string_view name, int index) {
+    std::unique_ptr<Control> made = MakeElement(name, index);
+    auto* typed = dynamic_cast<C*>(made.get());
+    if (!typed) throw rt::RuntimeError(rt::err::TypeMismatch, "No existe el control " + std::string(name));
+    Enlist(std::move(made));
+    return *typed;
+  }
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
   std::vector<Control*> ChildrenOf(const Control* container) const;
 
@@ -218,6 +233,8 @@ class Form {
   void ForgetFocus(Control& c);
   std::vector<Control*> TabOrder() const;
   std::unique_ptr<Control> Make(const ControlSpec& s);
+  std::unique_ptr<Control> MakeElement(std::string_view name, int index);
+  void Enlist(std::unique_ptr<Control> c);
 
   Desktop& desktop_;
   std::string name_;

@@ -53,6 +53,7 @@ double Canvas::PageHeight() const {
 
 void Canvas::EnsurePage() {
   if (pageOpen_) return;
+  if (!started_) openName_ = documentName_;
   StartPage(!started_, orientation_, pageColor_);
   started_ = true;
   pageOpen_ = true;
@@ -92,12 +93,25 @@ void Canvas::NewPage() {
   y_ = 0;
 }
 
-void Canvas::EndDoc() {
-  if (started_) FinishDocument();
+void Canvas::Close() {
   started_ = false;
   pageOpen_ = false;
   x_ = 0;
   y_ = 0;
+}
+
+// Closed before the device is told: a device that fails to end or drop the document still
+// leaves the next one a clean start.
+void Canvas::EndDoc() {
+  const bool open = started_;
+  Close();
+  if (open) FinishDocument();
+}
+
+void Canvas::KillDoc() {
+  if (!started_) return;
+  Close();
+  AbandonDocument();
 }
 
 }  // namespace zev::printer

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zev::printer {
 
@@ -86,6 +87,11 @@ class Canvas {
   std::uint32_t PageColor() const { return pageColor_; }
   void SetPageColor(std::uint32_t rgb) { pageColor_ = rgb & 0xFFFFFF; }
 
+  // The name of the documents that start after it is set: what the print queue shows, or
+  // the path a document saved as a file is named after.
+  const std::string& DocumentName() const { return documentName_; }
+  void SetDocumentName(std::string name) { documentName_ = std::move(name); }
+
   // A4 in the orientation set.
   double PageWidth() const;
   double PageHeight() const;
@@ -105,8 +111,12 @@ class Canvas {
   // next output, so NewPage followed by EndDoc adds no blank page. The current point goes
   // back to the corner.
   void NewPage();
-  // Ends the document; output after it starts another one.
+  // Ends the document; output after it starts another one, even when the device failed to
+  // end this one (its error is thrown).
   void EndDoc();
+  // Abandons the open document: nothing drawn on it is printed. The canvas is left as after
+  // EndDoc; with no document open it does nothing.
+  void KillDoc();
 
  protected:
   Canvas() = default;
@@ -115,11 +125,17 @@ class Canvas {
   virtual void StartPage(bool first, Orientation orientation, std::uint32_t color) = 0;
   virtual void DrawText(double x, double y, std::string_view text, const Font& font) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, int width) = 0;
-  // Called only for a document that has a page.
+  // Called only for a document that has a page: it ends, or it is dropped with nothing of it
+  // printed.
   virtual void FinishDocument() = 0;
+  virtual void AbandonDocument() = 0;
+
+  // The name the open document began with (a later SetDocumentName names the next one).
+  const std::string& OpenDocumentName() const { return openName_; }
 
  private:
   void EnsurePage();
+  void Close();
 
   Font font_;
   double x_ = 0;
@@ -127,6 +143,8 @@ class Canvas {
   int drawWidth_ = 1;
   Orientation orientation_ = Orientation::Portrait;
   std::uint32_t pageColor_ = kWhite;
+  std::string documentName_;
+  std::string openName_;
   bool started_ = false;  // the document has a page
   bool pageOpen_ = false;
 };

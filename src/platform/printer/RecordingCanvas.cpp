@@ -18,8 +18,9 @@ std::vector<TextItem> RecordingCanvas::Texts(std::size_t index) const { return I
 
 std::vector<LineItem> RecordingCanvas::Lines(std::size_t index) const { return ItemsOf<LineItem>(pages_, index); }
 
-void RecordingCanvas::StartPage(bool, Orientation orientation, std::uint32_t color) {
-  pages_.push_back({orientation, color, {}});
+void RecordingCanvas::StartPage(bool first, Orientation orientation, std::uint32_t color) {
+  if (first) documentStart_ = pages_.size();
+  pages_.push_back({orientation, color, {}, OpenDocumentName()});
   ended_ = false;
 }
 
@@ -33,6 +34,12 @@ void RecordingCanvas::DrawLine(double x1, double y1, double x2, double y2, int w
 
 void RecordingCanvas::FinishDocument() {
   ++endedDocuments_;
+  ended_ = true;
+}
+
+void RecordingCanvas::AbandonDocument() {
+  for (std::size_t i = documentStart_; i < pages_.size(); ++i) pages_[i].abandoned = true;
+  ++abandonedDocuments_;
   ended_ = true;
 }
 

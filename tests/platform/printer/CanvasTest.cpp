@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/printer/Drawing.h"
 #include "platform/printer/RecordingCanvas.h"
 #include "support/TempFolder.h"
 
@@ -138,6 +143,111 @@ TEST_F(CanvasTest, OrientationAndColourApplyFromTheNextPage) {
   EXPECT_EQ(pages[1].orientation, Orientation::Portrait);
   EXPECT_EQ(pages[1].color, 0xFFFFC0u);
   EXPECT_EQ(pages[2].orientation, Orientation::Landscape);
+}
+
+TEST_F(CanvasTest, PagesCarryTheNameTheirDocumentBeganWith) {
+  canvas_.SetDocumentName("/x/RPT/00000007.PRN");
+  canvas_.Print("uno");
+  canvas_.SetDocumentName("/x/TMP/Mens.txt");  // names the next document, not this one
+  canvas_.NewPage();
+  canvas_.Print("dos");
+  canvas_.EndDoc();
+  canvas_.Print("otro");
+  canvas_.EndDoc();
+
+  std::vector<std::string> names;
+  for (const auto& page : canvas_.Pages()) names.push_back(page.document);
+  EXPECT_EQ(names, (std::vector<std::string>{"/x/RPT/00000007.PRN", "/x/RPT/00000007.PRN", "/x/TMP/Mens.txt"}));
+  EXPECT_EQ(canvas_.DocumentName(), "/x/TMP/Mens.txt");
+}
+
+TEST_F(CanvasTest, KillDocAbandonsOnlyTheOpenDocument) {
+  using Script = std::function<void(Canvas&)>;
+  const Script print = [](Canvas& c) { c.PrintAt(400, 1000, "texto"); };
+  const Script page = [](Canvas& c) { c.NewPage(); };
+  const Script end = [](Canvas& c) { c.EndDoc(); };
+  const Script kill = [](Canvas& c) { c.KillDoc(); };
+  struct Case {
+    const char* what;
+    std::vector<Script> steps;
+    std::vector<bool> abandoned;  // each page
+    int ended;
+    int killed;
+  };
+  const Case cases[] = {
+      {"nothing open", {kill}, {}, 0, 0},
+      {"after the end", {print, end, kill}, {false}, 1, 0},
+      {"every page of the open one", {print, end, print, page, print, kill}, {false, true, true}, 1, 1},
+      {"a page broken with nothing after it", {print, page, kill}, {true}, 0, 1},
+      {"once", {print, kill, kill}, {true}, 0, 1},
+      {"output after it starts another", {print, kill, print, end}, {true, false}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    for (const auto& step : c.steps) step(canvas);
+    std::vector<bool> abandoned;
+    for (const auto& p : canvas.Pages()) abandoned.push_back(p.abandoned);
+    EXPECT_EQ(abandoned, c.abandoned) << c.what;
+    EXPECT_EQ(canvas.EndedDocuments(), c.ended) << c.what;
+    EXPECT_EQ(canvas.AbandonedDocuments(), c.killed) << c.what;
+  }
+}
+
+TEST_F(CanvasTest, AfterKillDocTheCanvasIsAsAfterTheEnd) {
+  canvas_.SetFontBold(true);
+  canvas_.PrintAt(400, 1000, "uno");
+  canvas_.KillDoc();
+  EXPECT_TRUE(canvas_.Ended());
+  EXPECT_DOUBLE_EQ(canvas_.CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(canvas_.CurrentY(), 0);
+  EXPECT_TRUE(canvas_.FontBold());  // settings stay, as after EndDoc
+}
+
+// A device that fails to end its documents, and tells which pages open one.
+class FailingEnd final : public Canvas {
+ public:
+  std::vector<bool> firsts;
+
+ protected:
+  void StartPage(bool first, Orientation, std::uint32_t) override { firsts.push_back(first); }
+  void DrawText(double, double, std::string_view, const Font&) override {}
+  void DrawLine(double, double, double, double, int) override {}
+  void FinishDocument() override { throw rt::RuntimeError(482, "Error de impresora"); }
+  void AbandonDocument() override {}
+};
+
+TEST(CanvasFailure, ADocumentThatFailsToEndIsEndedAllTheSame) {
+  FailingEnd canvas;
+  canvas.Print("uno");
+  EXPECT_EQ(rt::ErrorNumber([&] { canvas.EndDoc(); }), 482);
+  canvas.Print("otro");
+  EXPECT_EQ(canvas.firsts, (std::vector<bool>{true, true}));
+}
+
+TEST(CanvasDrawing, AKeptDrawingIsDrawnAgainAsItWasAndLeavesTheSettings) {
+  RecordingCanvas first;
+  first.SetFontSize(8);
+  first.SetFontBold(true);
+  first.PrintAt(400, 300, "negrita");
+  first.SetFontName("Arial");
+  first.SetFontItalic(true);
+  first.PrintAt(400, 600, "cursiva");
+  first.SetDrawWidth(3);
+  first.Box(300, 200, 5000, 900);
+  first.EndDoc();
+
+  RecordingCanvas again;
+  again.SetFontName("Courier New");
+  again.SetFontSize(12);
+  again.SetDrawWidth(2);
+  again.SetCurrentX(70);
+  again.SetCurrentY(90);
+  Draw(first.Pages().at(0).items, again);
+  EXPECT_EQ(again.Pages().at(0).items, first.Pages().at(0).items);
+  EXPECT_EQ(again.CurrentFont(), (Font{"Courier New", 12}));
+  EXPECT_EQ(again.DrawWidth(), 2);
+  EXPECT_DOUBLE_EQ(again.CurrentX(), 70);
+  EXPECT_DOUBLE_EQ(again.CurrentY(), 90);
 }
 
 TEST_F(CanvasTest, InvalidSizesAreRefusedAndLeaveTheSetting) {

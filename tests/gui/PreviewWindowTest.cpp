@@ -1,0 +1,103 @@
+// The preview window on the Qt desktop: a spool file of three sheets (texts and boxes, the
+// third after a landscape setting) leafed through and printed. Its first two pages are pictured
+// for a developer to look at (ctest runs this once more under Xvfb); without a printer the
+// printout is a PDF beside the spool file, kept as preview.pdf.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "gui/FormRenderer.h"
+#include "gui/Printing.h"
+#include "gui/QtDesktop.h"
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/User.h"
+#include "platform/printer/Markup.h"
+#include "printing/Ventanas.h"
+#include "runtime/TextFile.h"
+#include "shell/ModObjetos.h"
+#include "support/TempFolder.h"
+
+namespace zev::gui {
+namespace {
+
+namespace markup = printer::markup;
+
+class PreviewWindowShot : public rt::TempFolderTest {
+ protected:
+  void SetUp() override {
+    rt::TempFolderTest::SetUp();
+    std::filesystem::create_directories(root_ / "RPT");
+    std::vector<std::string> lines{"<!font!>Courier New<!/font!>"};
+    for (int s = 0; s < 3; ++s) {
+      if (s > 0) lines.emplace_back(markup::kPageBreak);
+      if (s == 2) lines.emplace_back("<!Orientacion!>H<!/Orientacion!>");
+      lines.push_back(markup::TextLine(300, 350, "DECLARACION - HOJA " + std::to_string(s + 1), true, 16, s));
+      lines.push_back(markup::BoxLine(150, 300, 6000, 840, s));
+      for (int r = 0; r < 8; ++r) {
+        const int y = 1200 + 300 * r;
+        lines.push_back(markup::BoxLine(150, y - 40, 8500, y + 230, s));
+        lines.push_back(markup::TextLine(300, y, "Casilla " + std::to_string(100 + r) + " Ventas netas", false, 8, s));
+        lines.push_back(markup::TextLine(6500, y, "     1,234,567", false, 8, s));
+      }
+    }
+    lines.emplace_back("<!nHojas!>3<!/nHojas!>");
+    lines.emplace_back("<!Color!>&H00FFFFC0&<!/Color!>");
+    rt::WriteLines((root_ / "RPT" / "00000007.PRN").string(), lines);
+  }
+};
+
+TEST_F(PreviewWindowShot, ThePagesAreShownOneByOneAndPrinted) {
+  QtDesktop desktop;
+  const rt::SystemClock clock;
+  shell::Context ctx(desktop, clock);
+  ctx.sRutaRPT = (root_ / "RPT").string();
+  ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
+  printing::RegistraVentanas(ctx);
+  const bool printer = !QPrinterInfo::defaultPrinter().isNull();
+
+  std::vector<QImage> pages;
+  QString title;
+  SeenBox seen;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    forms::Form* preview = desktop.LoadedForm("frmPreview");
+    if (!preview) return;
+    QWidget* window = desktop.RendererOf(*preview)->Window();
+    title = window->windowTitle();
+    auto& barra = preview->Get<forms::Toolbar>("tlbPrevia");
+    for (int i = 0; i < 2; ++i) {
+      QApplication::processEvents();
+      pages.push_back(window->grab().toImage());
+      forms::user::ClickButton(barra, 2);  // "Pag Sgt"
+    }
+    if (!printer) AnswerNextBox("Aceptar", seen);
+    forms::user::ClickButton(barra, 3);  // "Imprimir"
+    forms::user::ClickButton(barra, 4);  // "Salir"
+  });
+  shell::ModObjetos::AbreVistaPrevia(ctx, "00000007.PRN", "Vprevia");
+  QApplication::processEvents();
+
+  EXPECT_EQ(title.toStdString(), "Presentación Preliminar");
+  ASSERT_EQ(pages.size(), 2u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    ASSERT_FALSE(pages[i].isNull());
+    EXPECT_TRUE(pages[i].save(QCoreApplication::applicationDirPath() + "/../preview-page" + QString::number(i + 1) + ".png"));
+  }
+  EXPECT_NE(pages[0], pages[1]);  // the second page is another picture
+  if (printer) GTEST_SKIP() << "this machine has a printer: the printout went to it";
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + ctx.sRutaRPT + "\\00000007.pdf");
+  const auto pdf = root_ / "RPT" / "00000007.pdf";
+  EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4Landscape}));
+  std::filesystem::copy_file(pdf, QCoreApplication::applicationDirPath().toStdString() + "/../preview.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace zev::gui
