@@ -174,7 +174,7 @@ void FrmTipPrnR::CmdImprimir_Click(int index) {
   }
 }
 
-bool FrmTipPrnR::GeneraReporte() {
+bool FrmTipPrnR::GeneraSeleccionada() {
   if (Vacia()) return false;
   lPosicion = Datos().AbsolutePosition();
   ctx_.sRucDecl = Columna(kRuc);
@@ -200,14 +200,14 @@ bool FrmTipPrnR::GeneraReporte() {
 }
 
 void FrmTipPrnR::Imprimir() {
-  if (!GeneraReporte()) return;
+  if (!GeneraSeleccionada()) return;
   // Every page: a range chosen for an earlier preview is not this printout's.
   ctx_.impresion.bRangoPaginas = false;
   shell::ModObjetos::AbreVistaPrevia(ctx_, ctx_.sNombreArchivo, "xx");
 }
 
 void FrmTipPrnR::Preliminar() {
-  if (!GeneraReporte()) return;
+  if (!GeneraSeleccionada()) return;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   const auto& impresion = ctx_.impresion;
   shell::ShowFresh(ctx_, "frmImpxPag", [&](forms::Form& f) {

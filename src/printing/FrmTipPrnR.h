@@ -29,7 +29,7 @@ class FrmTipPrnR : public forms::Form, public shell::PrintWindow {
   void Salir();
   // Registers a spool file for the chosen declaration and writes its report; false when the
   // list is empty or the file could not be registered.
-  bool GeneraReporte();
+  bool GeneraSeleccionada();
   void Angosta();
   bool Vacia() const;
   // A column of the chosen row as the grid holds it.

@@ -10,8 +10,8 @@
 // sControlDecl, sCorrelDecl, bImpHistorico, sPeriodoDecl and sFormularioDecl. Builders write
 // their own texts with ImprimePos and every value with ImprimeValor.
 //
-// Nothing here handles an error: a failing query, a failing write or a position past the
-// 16-bit range (error 6) reaches the report job.
+// Only the layout as a whole (ImprimeDeclaracion) handles an error: a failing query, a failing
+// write or a position past the 16-bit range (error 6) ends it there.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -162,7 +162,7 @@ void Reporte::ImprimeDeclaracion() {
     pHoja2();
     pHoja3();
     pHoja4();
-    // Page 5 and the detail lists follow page 4, from sheet 4 on.
+    // Page 5 and the detail lists have their place here, from sheet 4 on.
     if (ctx_.impresion.bConAnexos) Anexos();
   } catch (const rt::RuntimeError& e) {
     const bool impresora = e.Number() == kSinImpresora || e.Number() == kErrorImpresora;
@@ -177,10 +177,10 @@ void Reporte::Anexos() {
   SetHoja(static_cast<std::int16_t>(iHoja_ + 1));
   rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, iHoja_);
   rep_.ImprimeLinea(kVertical);
-  // The worksheets follow in this order: boxes 103, 105 and 108; the asset, depreciation and
-  // monthly-payment sheets of 317, 328 and 128; the counterparts of 301, 304, 303, 335 and
-  // 337 and the details of 150, 123, 136 and 125 that have rows; the hydrocarbon and mining
-  // annexes.
+  // The worksheets have their place here, in this order: boxes 103, 105 and 108; the asset,
+  // depreciation and monthly-payment sheets of 317, 328 and 128; the counterparts of 301, 304,
+  // 303, 335 and 337 and the details of 150, 123, 136 and 125 that have rows; the hydrocarbon
+  // and mining annexes.
 }
 
 // ---- the job ----------------------------------------------------------------------------------

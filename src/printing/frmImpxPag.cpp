@@ -50,9 +50,15 @@ constexpr Node kArbol[] = {
         .Face(kNegrita),
     forms::tree::Frame(kForm, "Frame1", -1, "Imprimir").At(120, 1560, 3615, 825),
     Fixed(Kind::Label, Inside("Frame1"), "Label1", -1, "&Desde :").At(180, 375, 660, 255),
-    Fixed(Kind::TextBox, Inside("Frame1"), "txtPagDesde").At(840, 330, 855, 315).TabIndex(0).Colour(forms::colors::White),
+    Fixed(Kind::TextBox, Inside("Frame1"), "txtPagDesde")
+        .At(840, 330, 855, 315)
+        .TabIndex(0)
+        .Colour(forms::colors::White),
     Fixed(Kind::Label, Inside("Frame1"), "Label2", -1, "&Hasta :").At(1890, 375, 660, 255),
-    Fixed(Kind::TextBox, Inside("Frame1"), "txtPagHasta").At(2550, 330, 855, 315).TabIndex(1).Colour(forms::colors::White),
+    Fixed(Kind::TextBox, Inside("Frame1"), "txtPagHasta")
+        .At(2550, 330, 855, 315)
+        .TabIndex(1)
+        .Colour(forms::colors::White),
     Button(kForm, "cmdAccion", "&Preliminar").Member(0).At(3975, 1650, 1335, 375).TabIndex(2).Default(),
     Button(kForm, "cmdAccion", "&Cancelar").Member(1).At(3975, 2070, 1335, 375).TabIndex(3),
 };

@@ -55,7 +55,8 @@ class DialogosTest : public ReporteTest {
   }
 
   static void Boton(forms::Form& f, int i) {
-    forms::user::Click(f.Array<forms::CommandButton>(std::string(f.Name()) == "frmImpxPag" ? "cmdAccion" : "CmdImprimir")(i));
+    const char* botones = f.Name() == "frmImpxPag" ? "cmdAccion" : "CmdImprimir";
+    forms::user::Click(f.Array<forms::CommandButton>(botones)(i));
   }
   static forms::Grid& Grilla(const forms::Form& f) { return f.Get<forms::Grid>("grdContrib"); }
   static std::vector<std::string> Columna(const forms::Form& f, int col) {
@@ -359,6 +360,13 @@ TEST_F(RangoTest, ThePageBoxesTakeDigitsPointsAndBlanksOnly) {
   auto& hasta = rango.Get<forms::TextBox>("txtPagHasta");
   forms::user::Type(hasta, "1 2");
   EXPECT_EQ(hasta.Text(), "1 2");
+
+  // Enter presses "&Preliminar", the window's default button.
+  desde.SetText("1");
+  std::vector<std::string> paginas;
+  Previsualiza(paginas);
+  forms::user::PressKey(hasta, forms::keys::Return);
+  EXPECT_EQ(paginas.size(), 4u);
 }
 
 TEST_F(RangoTest, CancelarClosesTheDialogWithNoRangeInForce) {
