@@ -10,8 +10,8 @@
 // sControlDecl, sCorrelDecl, bImpHistorico, sPeriodoDecl and sFormularioDecl. Builders write
 // their own texts with ImprimePos and every value with ImprimeValor.
 //
-// Nothing here handles an error: a failing query, a failing write or a position past the
-// 16-bit range (error 6) reaches the report job.
+// Only the layout as a whole (ImprimeDeclaracion) handles an error: a failing query, a failing
+// write or a position past the 16-bit range (error 6) ends it there.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,7 +40,47 @@ class Reporte {
   static constexpr int kUltimaCasilla = 899;  // the print box array's last entry
   static constexpr int kDonatarios = 5;
 
+  // Which detail topics have rows: the lists after page 5 print only theirs.
+  struct Temas {
+    bool bExisteReduit = false;
+    bool bExistePerExtra = false;
+    bool bExisteSocios = false;
+    bool bExisteMermas = false;
+    bool bExisteDesmedros = false;
+    bool bExisteRegalias = false;
+    bool bExisteOperFin1 = false;
+    bool bExisteOperFin2 = false;
+    bool bExisteAlquiler = false;
+    bool bExisteReorg = false;
+    bool bExisteVehic = false;
+  };
+
+  // The declaration's rows of one table, counted for the page total.
+  struct Consulta;
+
   Reporte(shell::Context& ctx, rt::TextFile& archivo);
+
+  // ---- the report job ---------------------------------------------------------------------
+
+  // Counts the rows of the detail topics, sets their flags and the page total, then lays out
+  // the report. An error of the counts reaches the caller.
+  void CuentaAnexos();
+  // Lays out the report: the box values, the pages and, with annexes (ctx.impresion.bConAnexos),
+  // the worksheets. An error here is shown to the user and ends the layout; what was written
+  // stays in the file.
+  void ImprimeDeclaracion();
+  // The pages of the counterpart detail of box `casilla`, 50 rows a page; 0 without rows.
+  int HojasDetalleCasilla(int casilla);
+  // Rows of the hydrocarbon and mining annexes and of the reorganised companies.
+  long CuentaHidrocarburos();
+  long CuentaMineria();
+  long CuentaReorganizacion();
+
+  const Temas& Existe() const { return temas_; }
+  // The page total counted before the layout.
+  long iHojasReporte() const { return iHojasReporte_; }
+  // The pages the file holds so far: its last sheet + 1, at least 1.
+  std::int16_t HojasEscritas() const;
 
   // ---- the box values -------------------------------------------------------------------
 
@@ -134,8 +174,14 @@ class Reporte {
   void Cabecera(const cabeceras::Cabecera& c, std::string_view titulo, std::int16_t y1, std::int16_t y, int tamano,
                 std::int16_t hoja);
 
+  long Filas(const Consulta& consulta);
+  // The report's first page, the orientation and the worksheets of a report with annexes.
+  void Anexos();
+
   shell::Context& ctx_;
   ImpRep rep_;
+  Temas temas_;
+  long iHojasReporte_ = 0;
   std::array<std::string, kUltimaCasilla + 1> aCasilla_;
   std::array<std::string, kDonatarios + 1> sNombreDonac_;
   std::string sNumOrden_, sCodBanco_, sNumCheque_;

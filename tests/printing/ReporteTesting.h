@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,35 @@ class ReporteTest : public shell::testing::InstalledContextTest {
           "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor, cNumero)"
           " VALUES (6, ?, '2005', '0917', ?, ?, ?, '000000')",
           {kRuc, correl, casilla, valor});
+  }
+
+  // `n` rows of the declaration in the detail table `tabla` (a sent copy's `correl` in an
+  // "H" table); the columns of `fijas` (named in capitals) take their value, every other column a value of its
+  // type that differs from row to row.
+  void Detalle(const std::string& tabla, int n, const std::map<std::string, db::Value>& fijas = {},
+               const std::string& correl = kCorrel) {
+    for (int i = 1; i <= n; ++i) {
+      std::string nombres, marcas;
+      db::Params valores;
+      for (const auto& c : ctx.dbDatos.Columns(tabla)) {
+        nombres += (nombres.empty() ? "" : ", ") + c.name;
+        marcas += marcas.empty() ? "?" : ", ?";
+        const std::string nombre = rt::UCase(c.name);
+        const std::string numero = std::to_string(i);
+        if (const auto fija = fijas.find(nombre); fija != fijas.end()) valores.push_back(fija->second);
+        else if (nombre == "TIP_DOC_D") valores.emplace_back(6);
+        else if (nombre == "DOC_ID_D") valores.emplace_back(kRuc);
+        else if (nombre == "PERIODO") valores.emplace_back("2005");
+        else if (nombre == "FORMULARIO") valores.emplace_back("0917");
+        else if (nombre == "CORREL") valores.emplace_back(correl);
+        else if (c.type == db::ColumnType::Text)
+          valores.emplace_back(numero.substr(numero.size() - std::min<std::size_t>(numero.size(), c.size)));
+        else if (c.type == db::ColumnType::Memo) valores.emplace_back(numero);
+        else if (c.type == db::ColumnType::Date) valores.emplace_back(rt::DateTime::Serial(2005, 1, 1 + i % 28));
+        else valores.emplace_back(i);
+      }
+      ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + nombres + ") VALUES (" + marcas + ")", valores);
+    }
   }
 
   // The lines of a fresh report whose boxes are loaded and that `escribe` then writes.
