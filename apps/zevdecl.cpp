@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "assistants/Ventanas.h"
+#include "balance/Ventanas.h"
 #include "declaration/Ventanas.h"
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
   zev::shell::RegistraVentanas(ctx);
   zev::declaration::RegistraVentanas(ctx);
   zev::printing::RegistraVentanas(ctx);
+  zev::balance::RegistraVentanas(ctx);
+  zev::assistants::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();
