@@ -1,6 +1,6 @@
 #pragma once
-// The trial balance's and the financial statements' windows, registered by the names and keys
-// the program opens them with.
+// The trial balance's windows and the financial-statement dialogs, registered by the names
+// the program opens them with and under the router's keys.
 #include "shell/Context.h"
 
 namespace zev::balance {

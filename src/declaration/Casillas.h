@@ -2,7 +2,8 @@
 // What the declaration knows of each of its boxes, kept in one table by box number: whether
 // the declaration stores it as a plain box row, the state its entry box is designed in, where
 // a stored value goes when a declaration is opened and how it is shown there, what the
-// sent-copy locks and the ITF answer do with it, and the text that names it.
+// sent-copy locks and the ITF answer do with it, and the texts that name it on the form and on
+// the printed declaration.
 #include <cstdint>
 #include <span>
 
@@ -83,6 +84,8 @@ struct Casilla {
   // The text that names the box, exactly as the system writes it: the form's own label where
   // it has one, else the printed declaration's; none where something else on the form names it.
   const char* descripcion = nullptr;
+  // The printed declaration's text, where it is not `descripcion` or the box has none.
+  const char* impresa = nullptr;
   Entrada entrada = {};
   Anexo anexo = {};  // no key: not an annex box
   Formula formula = {};
@@ -92,6 +95,8 @@ inline constexpr int kUltimaCasilla = 999;
 
 // The box `n`; a number outside the catalogue gets a row of defaults.
 const Casilla& CasillaDe(int n);
+// The text that names box `n` on the printed declaration; "" for a box it names otherwise.
+const char* TextoImpreso(int n);
 // The boxes stored as plain box rows, in ascending order.
 std::span<const int> CasillasPlanas();
 // The boxes the ITF answer "No" empties, in the order it empties them.

@@ -1,5 +1,5 @@
 // The form's tables from the family's table of topics. Each topic gives its stored table's
-// columns; the working and sent tables follow from them by the rules below, so the 59 tables
+// columns; the working and sent tables follow from them by the rules below, so 59 of the 60 tables
 // and their keys come from that one table.
 #include "installer/FormSchema.h"
 
@@ -117,6 +117,25 @@ const TableDef& WorkingScheduleTable() {
                                {"tipo_asist", "Text(1)"},
                                {"factor", "Double"}},
                               {"per_pag", "tipo_asist"}};
+  return table;
+}
+
+const TableDef& WorkingInvestmentTable() {
+  static const TableDef table{"TMPF917INVEXT",
+                              {{"TIP_DOC_D", "Byte"},
+                               {"Doc_id_d", "Text(15)"},
+                               {"periodo", "Text(6)"},
+                               {"Formulario", "Text(4)"},
+                               {"Semana", "Byte"},
+                               {"des_emp_ext", "Text(40)"},
+                               {"cod_pais", "Text(4)"},
+                               {"cod_vinc", "Text(2)"},
+                               {"tipo_oper", "Text(2)"},
+                               {"mto_porc", "Text(6)"},
+                               {"mto_saldo", "Text(15)"},
+                               {"cNumero", "Text(6)"}},
+                              {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario", "des_emp_ext", "cod_pais",
+                               "cod_vinc", "tipo_oper"}};
   return table;
 }
 

@@ -32,6 +32,8 @@ std::span<const std::string_view> SeparateTables();
 
 // The working monthly-schedule table, made anew on every run.
 const TableDef& WorkingScheduleTable();
+// The working table of the investments abroad, which no topic holds: created when missing.
+const TableDef& WorkingInvestmentTable();
 // The base schedule tables whose primary key the installer replaces, and the key's columns.
 struct ScheduleKey {
   std::string_view table;

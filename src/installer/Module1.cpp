@@ -182,6 +182,7 @@ void Module1::CreaTablas() {
     for (const auto& table : TablesOf(topic)) CompletaTabla(table);
     unit.Commit();
   }
+  CompletaTabla(WorkingInvestmentTable());
   RecreaTablaDeTrabajo();
   for (const auto& [table, columns] : ScheduleKeys()) CambiaClave(table, columns);
 }

@@ -1,5 +1,7 @@
 #include "printing/ImpRep.h"
 
+#include <algorithm>
+
 #include "platform/printer/Markup.h"
 
 namespace zev::printing {
@@ -19,11 +21,16 @@ void ImpRep::ImprimePos(std::int16_t x, std::int16_t y, std::string_view texto, 
 
 void ImpRep::ImprimeValor(std::int16_t x, std::int16_t y, std::string_view texto, bool negrita, int tamano,
                           std::int16_t hoja) {
-  archivo_.Print(markup::TextLine(x, y, texto, negrita, tamano, hoja));
+  Escribe(markup::TextLine(x, y, texto, negrita, tamano, hoja), hoja);
 }
 
 void ImpRep::ImprimeCuadro(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t hoja) {
-  archivo_.Print(markup::BoxLine(x1, y1, x2, y2, hoja));
+  Escribe(markup::BoxLine(x1, y1, x2, y2, hoja), hoja);
+}
+
+void ImpRep::Escribe(const std::string& linea, std::int16_t hoja) {
+  archivo_.Print(linea);
+  ultimaHoja_ = std::max<int>(ultimaHoja_, hoja);
 }
 
 void ImpRep::ImprimeLineaArchivo(std::string_view texto) { archivo_.Print(texto); }

@@ -4,7 +4,8 @@
 // keep no page state: each caller names the sheet of what it writes.
 //
 // Builders write their own texts with ImprimePos and every value (a stored, typed or imported
-// text) with ImprimeValor, so that a value can never become a page break or a setting.
+// text) with ImprimeValor, so that a value can never become a page break or a setting. The
+// writer remembers only the last sheet it wrote on, which tells how many pages the file holds.
 // Errors of the file (closed, disk full) reach the caller.
 #include <cstdint>
 #include <string>
@@ -34,8 +35,14 @@ class ImpRep {
   // `texto` right-aligned in `n` characters, with at most 80 blanks added.
   static std::string AlineaDerecha(std::string_view texto, int n);
 
+  // The highest sheet a text or rectangle was written on; -1 before any.
+  int UltimaHoja() const { return ultimaHoja_; }
+
  private:
+  void Escribe(const std::string& linea, std::int16_t hoja);
+
   rt::TextFile& archivo_;
+  int ultimaHoja_ = -1;
 };
 
 }  // namespace zev::printing

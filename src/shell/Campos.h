@@ -18,6 +18,9 @@ enum class Filtro : std::uint8_t {
   Numerico,  // as the utility object takes numbers
   Nombre,    // letters, digits and blanks
   Registro,  // letters, digits and hyphens
+  // A percentage: digits and one point, three whole digits, at most 100.00, shown with two
+  // decimals once the field is left.
+  Porcentaje,
 };
 
 struct Campo {
@@ -26,6 +29,7 @@ struct Campo {
   Filtro filtro = Filtro::Ninguno;
   bool vaciaPortapapeles = true;  // a right-button press empties the clipboard, so nothing is pasted
   bool marcaCambio = true;        // each key marks the window's record changed
+  bool vaciaConTeclado = false;   // Shift+Insert empties the clipboard too
 };
 
 // The key as a field of `filtro` takes it; 0 discards it.

@@ -13,6 +13,7 @@ namespace {
 constexpr int kAnchoNombreTipoDoc = 60;
 constexpr int kAnchoDescripcion = 170;
 constexpr int kAnchoCodigo = 15;
+constexpr int kAnchoCodigoLike = 12;
 constexpr long kEntradaVacia = 75;
 constexpr long kBlancosSinDescripcion = 15;
 
@@ -66,6 +67,24 @@ void CargaTiposDoc(Context& ctx, forms::ListControl& lista, std::int16_t context
            rt::Trim(row["LenDoc"].Text()) + " " + rt::Trim(row["TipoDato"].Text()) + " " +
            rt::Trim(row["TipoLongitud"].Text());
   });
+}
+
+// A code-first entry: the code left-aligned in `ancho`, five blanks, the description.
+std::string EntradaCodigo(const family::ZEVUtil& util, const std::string& codigo, int ancho,
+                          const std::string& descripcion) {
+  return util.AlineaIzquierda(codigo, ancho) + rt::Space(5) + Descripcion(descripcion);
+}
+
+// The engine's Like pattern ("*" any text, "?" one character) as SQL's, other signs literal.
+std::string PatronSql(std::string_view patron) {
+  std::string sql;
+  for (const char c : patron) {
+    if (c == '*') sql += '%';
+    else if (c == '?') sql += '_';
+    else if (c == '%' || c == '_' || c == '\\') sql += std::string("\\") + c;
+    else sql += c;
+  }
+  return sql;
 }
 
 std::string NumeroDe(std::string_view codigo) { return rt::CStr(rt::Val(codigo)); }
@@ -144,9 +163,22 @@ void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view g
   const auto& util = Util(ctx);
   LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
     const std::string codigo = row["Argumento"].Text();
-    const std::string descripcion = Descripcion(row["Func"].Text());
-    return descripcionPrimero ? util.AlineaIzquierda(descripcion, kAnchoDescripcion) + codigo
-                              : util.AlineaIzquierda(codigo, kAnchoCodigo) + rt::Space(5) + descripcion;
+    if (!descripcionPrimero) return EntradaCodigo(util, codigo, kAnchoCodigo, row["Func"].Text());
+    return util.AlineaIzquierda(Descripcion(row["Func"].Text()), kAnchoDescripcion) + codigo;
+  });
+}
+
+void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
+                         std::int16_t longitud, std::int16_t inicio, bool entradaVacia, std::uint8_t columnaOrden,
+                         std::string_view condicion, const db::Params& parametros) {
+  const std::string sql = " Select Argumento,mid(Funcion,?,?) as Func From Param  Where Numero = ? and Argumento "
+                          "Like ? ESCAPE '\\' " +
+                          std::string(condicion) + " Order By " + std::to_string(columnaOrden);
+  db::Params params{static_cast<int>(inicio), static_cast<int>(longitud), grupo, PatronSql(patron)};
+  params.insert(params.end(), parametros.begin(), parametros.end());
+  const auto& util = Util(ctx);
+  LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
+    return EntradaCodigo(util, row["Argumento"].Text(), kAnchoCodigoLike, row["Func"].Text());
   });
 }
 
@@ -185,6 +217,15 @@ std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx) {
   const auto rows = ctx.dbDatos.Query(
       "Select funcion,argumento From param Where numero='044' Order by val(argumento), argumento DESC");
   return ValoresDe(rows, 32, 11, true);
+}
+
+std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx, std::int16_t contexto, std::int16_t longitud) {
+  const auto rows = ctx.dbDatos.Query(
+      "Select funcion,argumento From param Where numero='044' and mid(funcion,?,1)='1' Order by val(argumento)",
+      {static_cast<int>(contexto)});
+  auto items = ValoresDe(rows, 32, longitud, true);
+  for (auto& item : items) item.display = rt::Trim(item.display);
+  return items;
 }
 
 std::vector<forms::ValueItem> CargaValoresParam(Context& ctx, std::string_view grupo, std::int16_t inicio,

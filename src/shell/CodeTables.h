@@ -6,7 +6,8 @@
 //   document types  code "00" (1-2), "  -  ", name in 60 (8-67), LenDoc (68-69), TipoDato
 //                   (71), TipoLongitud (73);
 //   description first: description in 170, then the code (the last 10 characters, trimmed);
-//   code first:     code in 15, five blanks, description (the first n characters, trimmed).
+//   code first:     code in 15 (12 for the Like lists), five blanks, description (the first n
+//                   characters).
 // The optional blank entry is 75 blanks. A description whose first 15 characters are blank
 // is shown empty.
 #include <cstdint>
@@ -44,6 +45,12 @@ std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codi
 void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view condicion,
                      std::int16_t longitud, std::int16_t inicio, bool descripcionPrimero, bool entradaVacia,
                      std::uint8_t columnaOrden, const db::Params& parametros = {});
+// As CargaComboParam with the code in 12, for the codes matching `patron` (the engine's Like:
+// "*" any text, "?" one character). `condicion`, with its values in `parametros`, narrows the
+// rows further (" and mid(funcion,?,1)=? " with 71 and "1").
+void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
+                         std::int16_t longitud, std::int16_t inicio, bool entradaVacia, std::uint8_t columnaOrden,
+                         std::string_view condicion = {}, const db::Params& parametros = {});
 // Fills `lista` with the document types admitted to the use `contexto`, in their display
 // order, with their long names.
 void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia);
@@ -62,6 +69,9 @@ bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numer
 // Value lists of grid columns, to be added to the column's own: the document types' numbers
 // shown by their short names.
 std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx);
+// The document types admitted to the use `contexto`, shown by `longitud` characters of their
+// short name, trimmed.
+std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx, std::int16_t contexto, std::int16_t longitud);
 // The group's codes shown by `longitud` characters of their record from `inicio`; each code
 // as its numeric value when `valorNumerico`, as stored otherwise.
 std::vector<forms::ValueItem> CargaValoresParam(Context& ctx, std::string_view grupo, std::int16_t inicio,

@@ -117,6 +117,7 @@ struct Context {
     std::int16_t iNumArchivo = 0, iAncho = 0, iLinea = 0, iPagina = 0, iPosY = 0, iTotalHojas = 0;
     std::int16_t iPagDesde = 0, iPagHasta = 0;
     bool bRangoPaginas = false;
+    bool bConAnexos = false;  // the declaration report adds its annex worksheets
   } impresion;
 };
 

@@ -7,6 +7,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/TextFile.h"
+#include "shell/RespuestasError.h"
 
 namespace zev::shell {
 
@@ -50,29 +51,13 @@ constexpr Hoja kHoja{.xFecha = 400, .yFecha = 300, .xTitulo = 4500, .yTitulo = 3
                      .lineasPorPagina = 40, .xTotal = 500, .xMarco1 = 300, .yMarco1 = 720, .xMarco2 = 10000,
                      .tamano = 8};
 
-constexpr std::string_view kTituloMensajes = "Impresión";
-
-// What the user is told when the printout fails; a null text tells nothing.
-struct FalloImpresion {
-  int numero;
-  const char* mensaje;
-};
-constexpr FalloImpresion kFallos[] = {
+// What the user is told when the printout fails.
+constexpr RespuestaError kFallos[] = {
     {55, nullptr},  // the file is already open
     {380, "No Existe Información a Imprimir.Verifique."},
     {482, "No existe una impresora seleccionada.Verifique."},
     {20545, "La Impresión ha sido Cancelada."},
 };
-
-void InformaFallo(Context& ctx, const rt::RuntimeError& error) {
-  for (const auto& fallo : kFallos) {
-    if (fallo.numero != error.Number()) continue;
-    if (fallo.mensaje) ctx.desktop.MsgBox(fallo.mensaje, forms::mb::Critical, kTituloMensajes);
-    return;
-  }
-  ctx.desktop.MsgBox("Error Técnico : (" + std::to_string(error.Number()) + ") " + error.Description(),
-                     forms::mb::Critical, kTituloMensajes);
-}
 
 // A printout that fails is abandoned, not printed half, and a later one starts on a clean page.
 void AbandonaDocumento(printer::Canvas& printer) {
@@ -145,7 +130,7 @@ void ImprimeInconsistencias(Context& ctx) {
   } catch (const rt::RuntimeError& error) {
     AbandonaDocumento(printer);
     ctx.desktop.SetMousePointer(forms::MousePointer::Default);
-    InformaFallo(ctx, error);
+    RespondeError(ctx, error, {kFallos});
     return;
   }
   ctx.desktop.SetMousePointer(forms::MousePointer::Default);

@@ -53,6 +53,7 @@ enum class Result : std::uint8_t {
   TotalText,  // dTotal, a text
   ListTotal,  // sTotal
   TotalBox,   // the text of the total box TxtTotalImp
+  Balance,    // the text of the balance box txtSaldo
   TwoTotals,  // the captions of the two total labels, 30 characters each
 };
 
@@ -101,7 +102,7 @@ constexpr Route kRoutes[] = {
     {"frasiscasillasef", "frmAsisCasillasEF", Common::Byte, {At("sCasilla", 0), At("sTitulo", 1)},
      Result::TotalBox},
     {"frasiscasillasefing", "frmAsisCasillasEFIng", Common::Byte,
-     {At("sCasilla", 0), At("sTipoDoc", 1), At("sNumDoc", 2)}, Result::Empty},
+     {At("sCasilla", 0), At("sTipoDoc", 1), At("sNumDoc", 2)}, Result::Balance},
     {"frmanexo128", "FrmAnexo128", Common::Integer, {}, Result::Total},
     {"frmAnexo126", "FrmAnexo126", Common::Integer, {Casilla("sCasilla")}, Result::Total},
     {"frmAnexo130", "FrmAnexo130", Common::Integer, {Casilla("sCasilla")}, Result::TotalText},
@@ -127,6 +128,9 @@ constexpr Route kRoutes[] = {
     {"frmDetalleCredReinversIng", "frmDetalleCredReinversIng", Common::Byte,
      {Valor("sCasilla"), At("sTipoNorma", 0), At("sNumNorma", 1), At("sAnhoNorma", 2), At("sArticNorma", 3)},
      Result::Empty},
+    {"frmInverExtranjero", "frmInverExtranjero", Common::Byte,
+     {At("sEmpresa", 0), At("sPais", 1), At("sVinculo", 2), At("sOperacion", 3)}, Result::Empty},
+    {"frmAnexo332", "frmDetalleCasilla332", Common::Integer, {}, Result::Empty},
 };
 
 const Route* FindRoute(const std::string& key) {
@@ -213,6 +217,8 @@ RouterResult ResultOf(const Route& route, const DetailDialog& dialog, const Cont
       return RouterResult(MemberOf<std::string>(dialog, "sTotal"));
     case Result::TotalBox:
       return RouterResult(dialog.Get<forms::TextBox>("TxtTotalImp").Text());
+    case Result::Balance:
+      return RouterResult(dialog.Get<forms::TextBox>("txtSaldo").Text());
     case Result::TwoTotals:
       return RouterResult(FitLeft(ctx, dialog.Get<forms::Label>("lblTotalGastoCosto").Caption(), 30) +
                           FitLeft(ctx, dialog.Get<forms::Label>("lblTotMtoRet").Caption(), 30));

@@ -70,10 +70,14 @@ class DetallesTest : public testing::DeclarationTest {
   }
 
   // The detail topics, by the names of their working tables less "TMPF917".
+  // The investments abroad: a working table of no topic, which the declaration neither fills nor
+  // copies.
+  static constexpr const char* kSinTema = "TMPF917INVEXT";
   std::vector<std::string> Temas() {
     std::vector<std::string> temas;
     for (const auto& t : ctx.dbDatos.Tables())
-      if (rt::UCase(t).starts_with("TMPF917") && !Es(t, "TMPF917BALANCE")) temas.push_back(rt::UCase(t).substr(7));
+      if (rt::UCase(t).starts_with("TMPF917") && !Es(t, "TMPF917BALANCE") && !Es(t, kSinTema))
+        temas.push_back(rt::UCase(t).substr(7));
     return temas;
   }
 

@@ -33,6 +33,7 @@
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
 #include "gui/Widgets.h"
+#include "gui/WhenShown.h"
 #include "installer/Module1.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/ScriptedDesktop.h"
@@ -93,26 +94,6 @@ class DeclarationWindowShot : public zev::testing::FamilyTest {
   }
 };
 
-
-// A modal window shows inside its own event loop, and its load lets the window system run:
-// `act` runs once the window is on screen, from a timer that looks again until then.
-class WhenShown {
- public:
-  WhenShown(QtDesktop& desktop, std::function<forms::Form*()> window, std::function<void(FormRenderer&)> act) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this, &desktop, window = std::move(window), act = std::move(act)] {
-      forms::Form* form = window();
-      FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
-      if (!renderer) return;
-      timer_.stop();
-      act(*renderer);
-    });
-  }
-  void Start() { timer_.start(); }
-
- private:
-  QTimer timer_;
-};
 
 // The first taxpayer of the RUC list picked, as the user does.
 void EligeContribuyente(declaration::Frm917& form) {

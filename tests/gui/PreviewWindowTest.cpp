@@ -1,7 +1,8 @@
 // The preview window on the Qt desktop: a spool file of three sheets (texts and boxes, the
 // third after a landscape setting) leafed through and printed. Its first two pages are pictured
 // for a developer to look at (ctest runs this once more under Xvfb); without a printer the
-// printout is a PDF beside the spool file, kept as preview.pdf.
+// printout is a PDF beside the spool file, kept as preview.pdf. The first four pages of a
+// stored declaration paid by cheque are previewed too, its third page pictured.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,12 +17,16 @@
 #include "gui/FormRenderer.h"
 #include "gui/Printing.h"
 #include "gui/QtDesktop.h"
+#include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/User.h"
 #include "platform/printer/Markup.h"
+#include "printing/Reporte.h"
+#include "printing/frmPreview.h"
 #include "printing/Ventanas.h"
 #include "runtime/TextFile.h"
 #include "shell/ModObjetos.h"
+#include "support/InstallerTesting.h"
 #include "support/TempFolder.h"
 
 namespace zev::gui {
@@ -97,6 +102,69 @@ TEST_F(PreviewWindowShot, ThePagesAreShownOneByOneAndPrinted) {
   EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4Landscape}));
   std::filesystem::copy_file(pdf, QCoreApplication::applicationDirPath().toStdString() + "/../preview.pdf",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(DeclarationPrintShot, PageThreeOfADeclarationPaidByChequeIsPictured) {
+  auto& installed = installer::testing::InstalledFamily::Get();
+  ASSERT_EQ(installed.Failure(), "");
+  const auto carpeta = installer::testing::FreshTempFolder("hoja3");
+  QtDesktop desktop;
+  const rt::SystemClock clock;
+  shell::Context ctx(desktop, clock);
+  ctx.dbDatos = db::Database::Open(installed.Db().Path());
+  db::Transaction nada(ctx.dbDatos);  // rolled back: the shared database stays as installed
+  ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
+  ctx.sRutaRPT = carpeta.string();
+  ctx.sPeriodoDecl = "2005";
+  ctx.sFormularioDecl = "0917";
+  ctx.sRucDecl = "20100000009";
+  ctx.sRazonDecl = "EMPRESA DE PRUEBA SAC";
+  printing::RegistraVentanas(ctx);
+  ctx.dbDatos.Execute(
+      "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, cNumero)"
+      " VALUES (6, ?, '2005', '0917', '02', '000123', 0, '000000')",
+      {ctx.sRucDecl});
+  for (const auto& [casilla, valor] : {std::pair{"113", "45000"}, {"120", "12000"}, {"127", "-1500"},
+                                       {"140", "33000"}, {"146", "33000"}})
+    ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+                        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+                        {ctx.sRucDecl, casilla, valor});
+  {
+    rt::TextFile spool((carpeta / "00000008.PRN").string(), rt::TextFile::Mode::Output);
+    spool.Print("<!font!>Courier New<!/font!>");
+    printing::Reporte reporte(ctx, spool);
+    reporte.CargaCasillas();
+    reporte.CargaPago();
+    reporte.pHoja1();
+    reporte.pHoja2();
+    reporte.pHoja3();
+    reporte.pHoja4();
+    spool.Close();
+  }
+
+  QImage page;
+  int pages = 0;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    auto* preview = dynamic_cast<printing::frmPreview*>(desktop.LoadedForm("frmPreview"));
+    if (!preview) return;
+    pages = preview->iNumHojas;
+    auto& barra = preview->Get<forms::Toolbar>("tlbPrevia");
+    forms::user::ClickButton(barra, 2);
+    forms::user::ClickButton(barra, 2);
+    QApplication::processEvents();
+    // The whole page, not only what the window's frame leaves in sight.
+    page = desktop.RendererOf(*preview)->WidgetOf(preview->Get<forms::PictureBox>("picPrevia", 2))->grab().toImage();
+    forms::user::ClickButton(barra, 4);
+  });
+  shell::ModObjetos::AbreVistaPrevia(ctx, "00000008.PRN", "Vprevia");
+  QApplication::processEvents();
+
+  EXPECT_EQ(pages, 4);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(page.save(QCoreApplication::applicationDirPath() + "/../declaration-page3.png"));
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta, ec);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class FormTablesTest : public ::testing::Test {
   db::Database& Db() { return InstalledFamily::Get().Db(); }
 };
 
-TEST_F(FormTablesTest, FiftyNineTablesWithFiftyEightKeysNamedAfterThem) {
+TEST_F(FormTablesTest, SixtyTablesWithFiftyNineKeysNamedAfterThem) {
   const std::set<std::string> expected = {
       "F917NODOMIC",     "HF917NODOMIC",     "F917MOV_IME",      "HF917MOV_IME",    "F917MOVDA_IME",
       "HF917MOVDA_IME",  "F917CASEF",        "TMPF917CASEF",     "HF917CASEF",      "F917ALQUILER",
@@ -71,8 +71,8 @@ TEST_F(FormTablesTest, FiftyNineTablesWithFiftyEightKeysNamedAfterThem) {
       "F917SOCIOS",      "TMPF917SOCIOS",    "HF917SOCIOS",      "F917MERMAS",      "TMPF917MERMAS",
       "HF917MERMAS",     "F917DESMEDROS",    "TMPF917DESMEDROS", "HF917DESMEDROS",  "F917REGALIAS",
       "TMPF917REGALIAS", "HF917REGALIAS",    "F917PEREXTRA",     "TMPF917PEREXTRA", "HF917PEREXTRA",
-      "F917OPERFIN",     "TMPF917OPERFIN",   "HF917OPERFIN",     "TMPACTA"};
-  ASSERT_EQ(expected.size(), 59u);
+      "F917OPERFIN",     "TMPF917OPERFIN",   "HF917OPERFIN",     "TMPACTA",          "TMPF917INVEXT"};
+  ASSERT_EQ(expected.size(), 60u);
   std::set<std::string> found;
   int keys = 0;
   std::size_t columns = 0;
@@ -86,10 +86,10 @@ TEST_F(FormTablesTest, FiftyNineTablesWithFiftyEightKeysNamedAfterThem) {
     EXPECT_EQ(key->name, "PK_" + name);
   }
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(keys, 58);
+  EXPECT_EQ(keys, 59);
   EXPECT_FALSE(Db().Key("TMPF917BALANCE"));
   // The columns of all the tables as the definitions list them, counted once by hand.
-  EXPECT_EQ(columns, 917u);
+  EXPECT_EQ(columns, 929u);
 }
 
 TEST_F(FormTablesTest, ColumnsTypesAndKeysOfTheTablesThatDepartFromTheRules) {
@@ -165,6 +165,11 @@ TEST_F(FormTablesTest, ColumnsTypesAndKeysOfTheTablesThatDepartFromTheRules) {
        "per_pag Text(6), saluti Text(15), compen Text(15), otrcre Text(15), pago_r Text(15), tipo_asist Text(1), "
        "factor Double",
        "PK_TMPACTA(per_pag,tipo_asist)"},
+      {"TMPF917INVEXT",
+       "TIP_DOC_D Byte, Doc_id_d Text(15), periodo Text(6), Formulario Text(4), Semana Byte, des_emp_ext Text(40), "
+       "cod_pais Text(4), cod_vinc Text(2), tipo_oper Text(2), mto_porc Text(6), mto_saldo Text(15), "
+       "cNumero Text(6)",
+       "PK_TMPF917INVEXT(TIP_DOC_D,Doc_id_d,periodo,Formulario,des_emp_ext,cod_pais,cod_vinc,tipo_oper)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(Db(), c.table), c.columns) << c.table;

@@ -137,6 +137,36 @@ TEST_F(CodeTablesTest, TheCallersConditionTakesBoundValues) {
   EXPECT_EQ(Items(), std::vector<std::string>{rt::Space(75)});
 }
 
+TEST_F(CodeTablesTest, LikeListsTakeThePatternAndABoundCondition) {
+  // The code in 12, five blanks, the description from the 18th character.
+  CargaComboParamLike(ctx, lista, "918", "*", 115, 1, false, 1);
+  ASSERT_EQ(lista.ListCount(), 8);
+  EXPECT_EQ(rt::Mid(Items()[1], 1, 17), Padded("02", 17));
+  EXPECT_EQ(rt::Trim(rt::Mid(Items()[1], 18, 69)), "PARTICIPACION EN LA EMPRESA DEL EXTERIOR - ACCIONES");
+  EXPECT_EQ(rt::Mid(Items()[1], 123, 1), "1");
+
+  // The operations by a flag of their record: every one has its 71st character "1", the
+  // loans alone a "0" at the 70th.
+  CargaComboParamLike(ctx, lista, "919", "*", 75, 1, false, 1, " and mid(funcion,?,1)=? ", {71, "1"});
+  EXPECT_EQ(lista.ListCount(), 8);
+  CargaComboParamLike(ctx, lista, "919", "*", 75, 1, false, 1, " and mid(funcion,?,1)=? ", {70, "1"});
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"01", "02", "03", "05", "06", "07", "99"}));
+
+  const std::pair<const char*, std::vector<std::string>> patrones[] = {
+      {"0?", {"01", "02", "03", "04", "05", "06", "07"}},
+      {"9*", {"99"}},
+      {"%", {}},  // a sign of SQL's own is a plain character here
+      {"O'HARA*", {}},
+  };
+  for (const auto& [patron, codigos] : patrones) {
+    CargaComboParamLike(ctx, lista, "919", patron, 75, 1, false, 1);
+    EXPECT_EQ(Codes(), codigos) << patron;
+  }
+  CargaComboParamLike(ctx, lista, "976", "*", 50, 1, true, 2, " and Argumento <> ? ", {"9589"});
+  EXPECT_EQ(Items().front(), rt::Space(75));
+  EXPECT_TRUE(std::ranges::none_of(Items(), [](const std::string& i) { return i.starts_with("9589"); }));
+}
+
 TEST_F(CodeTablesTest, ABlankDescriptionShowsEmpty) {
   // The short name of "-" is all blanks.
   CargaComboParam(ctx, lista, "044", " and argumento = ? ", 11, 32, false, false, 1, {"-"});
@@ -211,6 +241,14 @@ TEST_F(CodeTablesTest, DocumentTypeValuesShowTheShortName) {
   EXPECT_EQ(display("10"), "AUTOGENERAD");
   EXPECT_EQ(display("0"), Padded("OTROS", 11));
   EXPECT_EQ(values.back().value, "99");
+}
+
+TEST_F(CodeTablesTest, DocumentTypeValuesOfAUseShowTheirShortNameCut) {
+  const auto values = CargaValoresTipoDoc(ctx, 88, 10);
+  std::vector<std::string> shown;
+  for (const auto& v : values) shown.push_back(v.value + "=" + v.display);
+  EXPECT_EQ(shown, (std::vector<std::string>{"0=OTROS", "1=DNI", "2=CARNET FFP", "3=CARNET FFA", "4=CARNET EXT",
+                                             "6=RUC", "7=PASAPORTE", "99=CONSOLIDAD"}));
 }
 
 TEST_F(CodeTablesTest, GroupValuesAsTextOrAsNumbers) {

@@ -40,6 +40,7 @@ class ProbeDialog : public DetailDialog {
       else Expose(member, texts_[member]);
     }
     Add<forms::TextBox>("TxtTotalImp");
+    Add<forms::TextBox>("txtSaldo");
     Add<forms::Label>("lblTotalGastoCosto");
     Add<forms::Label>("lblTotMtoRet");
   }
@@ -85,6 +86,7 @@ class RouterTest : public testing::ShellTest {
       d.sTotal = "3,400";
       if (d.texts_.count("dTotal")) d.SetMember("dTotal", "<" + d.texts_["dTotal"] + ">");
       d.Get<forms::TextBox>("TxtTotalImp").SetText("12,345");
+      d.Get<forms::TextBox>("txtSaldo").SetText("9901");
       d.Get<forms::Label>("lblTotalGastoCosto").SetCaption("1,000");
       d.Unload();
     });
@@ -142,7 +144,7 @@ TEST_F(RouterTest, EveryKeyHandsItsMembersAndItsResult) {
       {"frasiscasillasef", "frmAsisCasillasEF", "sCasilla sTitulo", false, R"(sCasilla=" 12.5 " sTitulo="7")",
        RouterResult(std::string("12,345"))},
       {"frasiscasillasefing", "frmAsisCasillasEFIng", "sCasilla sTipoDoc sNumDoc", false,
-       R"(sCasilla=" 12.5 " sTipoDoc="7" sNumDoc="1")", kEmpty},
+       R"(sCasilla=" 12.5 " sTipoDoc="7" sNumDoc="1")", RouterResult(std::string("9901"))},
       {"frmanexo128", "FrmAnexo128", "", false, "", kNumber},
       {"frmAnexo126", "FrmAnexo126", "sCasilla", false, R"(sCasilla="126")", kNumber},
       {"frmAnexo130", "FrmAnexo130", "sCasilla dTotal", false, R"(sCasilla="126" dTotal="")",
@@ -167,6 +169,9 @@ TEST_F(RouterTest, EveryKeyHandsItsMembersAndItsResult) {
       {"frmAnexo136", "frmLstDetalleCredReinvers", "sCasilla", false, R"(sCasilla="126")", kListTotal},
       {"frmDetalleCredReinversIng", "frmDetalleCredReinversIng", "sCasilla sTipoNorma sNumNorma sAnhoNorma sArticNorma",
        false, R"(sCasilla="1,250" sTipoNorma=" 12.5 " sNumNorma="7" sAnhoNorma="1" sArticNorma="0")", kEmpty},
+      {"frmInverExtranjero", "frmInverExtranjero", "sEmpresa sPais sVinculo sOperacion", false,
+       R"(sEmpresa=" 12.5 " sPais="7" sVinculo="1" sOperacion="0")", kEmpty},
+      {"frmAnexo332", "frmDetalleCasilla332", "", false, "", kEmpty},
   };
   EXPECT_TRUE(ModObjetos::WiredKeys(ctx).empty());
   std::vector<std::string> keys;

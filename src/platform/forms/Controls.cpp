@@ -347,6 +347,13 @@ void ComboBox::SetListIndex(int i) {
   Fire(Event::Click);
 }
 
+void ComboBox::Clear() {
+  ListControl::Clear();
+  if (text_.empty()) return;
+  text_.clear();
+  Changed(Prop::Text);
+}
+
 void ComboBox::SetText(std::string_view t) {
   if (style_ == ComboStyle::DropDownList) {
     for (int i = 0; i < ListCount(); ++i)

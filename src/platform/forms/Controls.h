@@ -108,7 +108,7 @@ class MaskedEdit : public TextBox {
 class ListControl : public Control {
  public:
   using Control::Control;
-  void Clear();
+  virtual void Clear();
   // AddItem: at the end (in its place among the texts of a sorted list), or before `index`;
   // NewIndex tells where it went.
   void AddItem(std::string_view item, int index = -1);
@@ -152,6 +152,8 @@ class ComboBox : public ListControl {
   // error 383. An editable combo takes any text and raises Change.
   void SetText(std::string_view t);
   void SetListIndex(int i) override;
+  // Empties the list and, as the platform does, the text shown.
+  void Clear() override;
   bool Locked() const { return locked_; }
   void SetLocked(bool v);
   // Width of the drop-down part in pixels; 0 is the box's own width.

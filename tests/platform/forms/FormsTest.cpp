@@ -133,6 +133,15 @@ TEST_F(FormsTest, EventsFireOnlyOnARealChange) {
   EXPECT_THROW(cbo.SetText("99 OTRO"), rt::RuntimeError);
 }
 
+TEST_F(FormsTest, EmptyingAListEmptiesTheTextItShows) {
+  auto& cbo = form.Get<ComboBox>("cboBanco");
+  cbo.SetListIndex(1);
+  cbo.Clear();
+  EXPECT_EQ(cbo.Text(), "");
+  EXPECT_EQ(cbo.ListIndex(), -1);
+  EXPECT_EQ(Take(), std::vector<std::string>{"cboBanco.Click"});
+}
+
 TEST_F(FormsTest, HandlersReEnterDepthFirst) {
   form.Valor(100).SetText("5");
   EXPECT_EQ(Take(), (std::vector<std::string>{"TxtValor(100).Change", "TxtValor(101).Change", "TxtValor(113).Change",

@@ -1,0 +1,93 @@
+#include "printing/Reporte.h"
+
+#include <limits>
+
+#include "platform/family/Montos.h"
+#include "runtime/Errors.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+
+namespace zev::printing {
+
+namespace {
+
+// The donees' names are kept in two halves: donee k's in boxes 508 + 2k and 509 + 2k.
+constexpr int kPrimeraMitad = 508;
+
+const std::string kVacio;
+
+}  // namespace
+
+Reporte::Reporte(shell::Context& ctx, rt::TextFile& archivo) : ctx_(ctx), rep_(archivo) {
+  sNombreDonac_.fill(" ");
+}
+
+std::int16_t Reporte::Pos(int v) {
+  if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+    throw rt::RuntimeError(rt::err::Overflow);
+  return static_cast<std::int16_t>(v);
+}
+
+family::ClaveDeclaracion Reporte::Clave() const {
+  return family::ClaveDeclaracion::De(ctx_.sRucDecl, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, ctx_.bImpHistorico,
+                                      ctx_.sCorrelDecl);
+}
+
+void Reporte::CargaCasillas() {
+  sNombreDonac_.fill(" ");
+  aCasilla_.fill({});
+  sNumOrden_.clear();
+  sCodBanco_.clear();
+  const auto clave = Clave();
+  if (clave.EsEnviada()) {
+    const auto cabecera =
+        ctx_.dbDatos.Query("SELECT norden FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
+    if (!cabecera.Empty()) sNumOrden_ = cabecera.First()["norden"].Text();
+  }
+  const auto filas = ctx_.dbDatos.Query(
+      "SELECT Casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + " ORDER BY Casilla",
+      clave.Valores());
+  for (const auto& fila : filas) {
+    const double numero = rt::Val(fila["Casilla"].Text());
+    if (numero < 1 || numero > kUltimaCasilla || numero != static_cast<int>(numero)) continue;
+    const int n = static_cast<int>(numero);
+    const std::string valor = fila["i_valor"].Text();
+    aCasilla_[static_cast<std::size_t>(n)] = valor;
+    const int donatario = (n - kPrimeraMitad) / 2;
+    if (n < kPrimeraMitad + 2 || donatario > kDonatarios) continue;
+    auto& nombre = sNombreDonac_[static_cast<std::size_t>(donatario)];
+    if (n % 2 == 0) nombre = valor;
+    else nombre += valor;
+  }
+}
+
+bool Reporte::CargaPago() {
+  const auto clave = Clave();
+  const auto cabecera = ctx_.dbDatos.Query(
+      "SELECT bcolibrad, nrocheque FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
+  if (!cabecera.Empty()) {
+    const auto& banco = cabecera.First()["bcolibrad"];
+    if (!banco.IsNull() && banco.Text() != " ") {
+      sCodBanco_ = banco.Text();
+      sNumCheque_ = cabecera.First()["nrocheque"].Text();
+    }
+  }
+  return !sCodBanco_.empty();
+}
+
+const std::string& Reporte::aCasilla(int n) const {
+  return n < 1 || n > kUltimaCasilla ? kVacio : aCasilla_[static_cast<std::size_t>(n)];
+}
+
+const std::string& Reporte::sNombreDonac(int k) const {
+  return k < 1 || k > kDonatarios ? kVacio : sNombreDonac_[static_cast<std::size_t>(k)];
+}
+
+std::string Reporte::Alinea(std::string_view texto, int ancho) const { return ctx_.oUtil->AlineaDerecha(texto, ancho); }
+
+std::string Reporte::Monto(int casilla) const {
+  const std::string& valor = aCasilla(casilla);
+  return Alinea(rt::Format(valor, family::kConSigno), rt::Val(valor) < 0 ? 17 : 16);
+}
+
+}  // namespace zev::printing

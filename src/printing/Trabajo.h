@@ -1,0 +1,22 @@
+#pragma once
+// The declaration report job: it writes the declaration the print dialog chose (the selected
+// declaration of the context, registered or sent, with annexes or not) into the spool file
+// ctx.sNombreArchivo of the spool folder, for the preview to show or print.
+#include <string>
+
+#include "shell/Context.h"
+
+namespace zev::printing {
+
+// Runs GeneraReporte under the hourglass. Its errors are answered by number under
+// "Impresión" (53, 2055 and 55 silently); the file then keeps what was written.
+// `sTexto` is not used.
+void ImprimeReporte(shell::Context& ctx, const std::string& sTexto);
+
+// Opens the spool file, writes the report and closes it. ctx.impresion.iTotalHojas becomes the
+// number of pages the file holds, whatever happens. A layout error is told and the file is
+// still ended with its page total and colour; any other error reaches the caller, with what
+// was written kept in the file.
+void GeneraReporte(shell::Context& ctx);
+
+}  // namespace zev::printing

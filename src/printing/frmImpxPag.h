@@ -1,0 +1,33 @@
+#pragma once
+// The page-range dialog: which pages of a generated declaration report to preview. The print
+// dialog gives it its caption, the page total (txtTotPaginas and ctx.impresion.iTotalHojas) and
+// the spool file (Tag). "&Preliminar" checks the range, puts it in force and shows the preview
+// on it; the dialog stays for another range until "&Cancelar".
+#include <string>
+
+#include "platform/forms/Form.h"
+#include "shell/Context.h"
+
+namespace zev::printing {
+
+class frmImpxPag : public forms::Form {
+ public:
+  explicit frmImpxPag(shell::Context& ctx);
+
+  // The spool file to preview.
+  std::string Tag;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void cmdAccion_Click(int index);
+  void txtPagina_KeyPress(int& keyAscii);
+  void Preliminar();
+  // The first failing check's message; none when the range can be previewed.
+  const char* Rechazo(const std::string& desde, const std::string& hasta) const;
+
+  shell::Context& ctx_;
+};
+
+}  // namespace zev::printing

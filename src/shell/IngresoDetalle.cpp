@@ -1,0 +1,159 @@
+#include "shell/IngresoDetalle.h"
+
+namespace zev::shell {
+
+namespace {
+
+constexpr int kTipoDocRuc = 6;
+constexpr const char* kCNumeroTrabajo = "000000";
+constexpr int kGrabar = 0;
+constexpr int kSalir = 1;
+
+// The hourglass while the dialog writes; the normal pointer again however the write ends.
+class Reloj {
+ public:
+  explicit Reloj(forms::Desktop& desktop) : desktop_(desktop) {
+    desktop_.SetMousePointer(forms::MousePointer::Hourglass);
+  }
+  ~Reloj() { desktop_.SetMousePointer(forms::MousePointer::Default); }
+  Reloj(const Reloj&) = delete;
+  Reloj& operator=(const Reloj&) = delete;
+
+ private:
+  forms::Desktop& desktop_;
+};
+
+}  // namespace
+
+IngresoDetalle::IngresoDetalle(Context& ctx, std::string name, const Diseno& diseno, const forms::FormSpec& ventana,
+                               std::span<const forms::Node> arbol)
+    : DetailDialog(ctx, std::move(name)), diseno_(diseno) {
+  forms::Build(*this, ventana, arbol);
+  Array<forms::CommandButton>(diseno_.botones).On(forms::Event::Click, [this](forms::EventArgs& a) {
+    cmdAccion_Click(a.index);
+  });
+}
+
+void IngresoDetalle::Form_Load() {
+  bModificado = false;
+  bCargando = true;
+  {
+    Reloj reloj(ctx_.desktop);
+    Prepara();
+    LlenaListas();
+  }
+  if (CargaAlAbrir()) CargaDatos();
+  Completa();
+  bCargando = false;
+}
+
+void IngresoDetalle::Form_Activate() { HelpContextID = Ayuda(); }
+
+void IngresoDetalle::cmdAccion_Click(int index) {
+  if (index == kGrabar) Grabar();
+  if (index == kSalir) Salir();
+}
+
+IngresoDetalle::Columnas IngresoDetalle::LlaveCompleta(const Columnas& propia) const {
+  Columnas llave{{"TIP_DOC_D", kTipoDocRuc},
+                 {"DOC_ID_D", sRuc},
+                 {"PERIODO", ctx_.sPeriodoDecl},
+                 {"FORMULARIO", ctx_.sFormularioDecl}};
+  llave.insert(llave.end(), propia.begin(), propia.end());
+  return llave;
+}
+
+db::Dynaset IngresoDetalle::Fila(const Columnas& llave) {
+  std::string condicion;
+  db::Params valores;
+  for (const auto& [columna, valor] : LlaveCompleta(llave)) {
+    condicion += (condicion.empty() ? "" : " AND ") + columna + "=?";
+    valores.push_back(valor);
+  }
+  return ctx_.dbDatos.OpenTable(diseno_.tabla, condicion, valores);
+}
+
+void IngresoDetalle::Rechaza(const std::string& mensaje) {
+  ctx_.desktop.MsgBox(mensaje, forms::mb::Critical, Caption());
+}
+
+bool IngresoDetalle::ValidaDatos() {
+  for (const auto& chequeo : Chequeos()) {
+    if (!chequeo.falla()) continue;
+    Rechaza(chequeo.mensaje);
+    if (chequeo.foco) chequeo.foco->SetFocus();
+    return false;
+  }
+  return true;
+}
+
+bool IngresoDetalle::ExisteDatos() { return !Fila(Llave()).Empty(); }
+
+void IngresoDetalle::GrabaDatos() {
+  const Columnas llave = Llave();
+  auto filas = Fila(llave);
+  db::Row* fila = nullptr;
+  if (filas.Empty()) {
+    fila = &filas.AddNew();
+    for (const auto& [columna, valor] : LlaveCompleta(llave)) (*fila)[columna] = valor;
+    for (const auto& [columna, valor] : AlAgregar()) (*fila)[columna] = valor;
+  } else {
+    fila = &filas[0];
+  }
+  for (const auto& [columna, valor] : Valores()) (*fila)[columna] = valor;
+  (*fila)["cNumero"] = kCNumeroTrabajo;
+  filas.Update();
+}
+
+void IngresoDetalle::CargaDatos() {
+  const auto filas = Fila(LlaveAbierta());
+  if (!filas.Empty()) MuestraFila(filas[0]);
+  BloqueaLlave();
+}
+
+void IngresoDetalle::LimpiaDatos() {
+  bCargando = true;
+  LlenaListas();
+  VaciaCampos();
+  bCargando = false;
+  bModificado = false;
+}
+
+void IngresoDetalle::Grabar() {
+  if (!ValidaDatos()) return;
+  if (!EsNueva()) {
+    {
+      Reloj reloj(ctx_.desktop);
+      GrabaDatos();
+    }
+    Unload();
+    return;
+  }
+  if (ExisteDatos()) return Rechaza(diseno_.duplicado);
+  {
+    Reloj reloj(ctx_.desktop);
+    GrabaDatos();
+    LimpiaDatos();
+  }
+  if (PrimerCampo().Enabled()) PrimerCampo().SetFocus();
+}
+
+void IngresoDetalle::Salir() {
+  if (!bModificado) {
+    Unload();
+    return;
+  }
+  const auto respuesta =
+      ctx_.desktop.MsgBox(kPreguntaGuardar, forms::mb::YesNoCancel | forms::mb::Question, Caption());
+  if (respuesta == forms::MsgResult::Cancel) return;
+  if (respuesta == forms::MsgResult::Yes) {
+    if (!ValidaDatos()) return;
+    // A new row whose key is there already would overwrite that row unseen.
+    if (EsNueva() && ExisteDatos()) return Rechaza(diseno_.duplicado);
+    Reloj reloj(ctx_.desktop);
+    GrabaDatos();
+  }
+  Unload();
+}
+
+}  // namespace zev::shell
