@@ -27,6 +27,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/WhenShown.h"
 #include "gui/Widgets.h"
 #include "installer/Module1.h"
 #include "platform/family/DataControl.h"
@@ -54,25 +55,6 @@ class Declaracion : public declaration::Frm917 {
 
  private:
   declaration::Frm917*& vista_;
-};
-
-// Runs `act` once the window `window()` names is on screen (a modal one shows in its own loop).
-class AlMostrarse {
- public:
-  AlMostrarse(QtDesktop& desktop, std::function<forms::Form*()> window, std::function<void(FormRenderer&)> act) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this, &desktop, window = std::move(window), act = std::move(act)] {
-      forms::Form* form = window();
-      FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
-      if (!renderer) return;
-      timer_.stop();
-      act(*renderer);
-    });
-    timer_.start();
-  }
-
- private:
-  QTimer timer_;
 };
 
 // A double click on a point of a widget, as the window system sends it.
@@ -124,7 +106,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
   bool caminada = false, abierto = false;
   forms::Form* transferencia = nullptr;
   forms::Form* detalle = nullptr;
-  std::unique_ptr<AlMostrarse> enImportacion, enEditor;
+  std::unique_ptr<WhenShown> enImportacion, enEditor;
 
   // Message boxes are answered with their first button, their texts kept.
   QTimer respuestas;
@@ -137,7 +119,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
   });
   respuestas.start();
 
-  AlMostrarse enDeclaracion(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+  WhenShown enDeclaracion(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
     auto& ruc = form->Get<forms::ComboBox>("CmbRuc");
     forms::user::Choose(ruc, 0);
     form->Get<forms::OptionButton>("OptActEco", 1).SetValue(true);
@@ -145,7 +127,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 3);
     QApplication::processEvents();
 
-    enImportacion = std::make_unique<AlMostrarse>(
+    enImportacion = std::make_unique<WhenShown>(
         desktop, [&] { return transferencia = desktop.LoadedForm("frmTransferencia"); }, [&](FormRenderer& dialogo) {
           // Into the file's folder from the root, a double click on each folder.
           auto* lista = qobject_cast<QListWidget*>(dialogo.WidgetOf(transferencia->Get<forms::DirList>("DirDirectorio")));
@@ -164,6 +146,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
           importacion = dialogo.Window()->grab().toImage();
           forms::user::Click(transferencia->Get<forms::CommandButton>("cmCancelar"));
         });
+    enImportacion->Start();
     forms::user::Click(form->Get<forms::CommandButton>("CmdImportar"));
     QApplication::processEvents();
     const auto& grilla = form->Get<forms::Grid>("grdBalanceAPP");
@@ -172,7 +155,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
     pestana = renderer.Window()->grab().toImage();
 
     // A double click on the first row opens the editor on its account.
-    enEditor = std::make_unique<AlMostrarse>(
+    enEditor = std::make_unique<WhenShown>(
         desktop, [&] { return detalle = desktop.LoadedForm("frmDetalleBalance"); }, [&](FormRenderer& dialogo) {
           abierto = true;
           cuentaEditada = detalle->Get<forms::ComboBox>("cboCuentas").Text().substr(0, 3);
@@ -180,6 +163,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
           editor = dialogo.Window()->grab().toImage();
           forms::user::Click(detalle->Get<forms::CommandButton>("cmdCerrar"));
         });
+    enEditor->Start();
     if (auto* tabla = qobject_cast<QTableWidget*>(renderer.WidgetOf(grilla))) {
       const QRect fila = tabla->visualRect(tabla->model()->index(0, 0));
       DobleClic(tabla->viewport(), fila.center());
@@ -187,6 +171,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
     QApplication::processEvents();
     form->Unload();
   });
+  enDeclaracion.Start();
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
   QApplication::processEvents();
   respuestas.stop();
