@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "assistants/Ventanas.h"
 #include "declaration/Ventanas.h"
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   zev::shell::RegistraVentanas(ctx);
   zev::declaration::RegistraVentanas(ctx);
   zev::printing::RegistraVentanas(ctx);
+  zev::assistants::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();

@@ -1,0 +1,16 @@
+#include "assistants/Ventanas.h"
+
+#include "assistants/FrmAnexo103.h"
+#include "assistants/FrmAnexo108.h"
+#include "assistants/frmSaldoFavorEjercAnt.h"
+
+namespace zev::assistants {
+
+void RegistraVentanas(shell::Context& ctx) {
+  ctx.dialogs.Register<FrmAnexo103>("frmAnexo103");
+  ctx.dialogs.Register<FrmAnexo105>("frmAnexo105");
+  ctx.dialogs.Register<FrmAnexo108>("frmAnexo108");
+  ctx.dialogs.Register<frmSaldoFavorEjercAnt>("frmAnexo127");
+}
+
+}  // namespace zev::assistants
