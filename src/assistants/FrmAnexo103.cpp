@@ -122,6 +122,10 @@ constexpr Rango kRango103{520, 546, " AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <
 constexpr Rango kRango105{547, 554, " AND VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554",
                           " AND (VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554)"};
 
+// The captions' face: the longest item text still takes one line of its label, its legal basis
+// the next (the deductions were designed larger, which cuts their legal bases here).
+constexpr double kLetraPartida = 6.75;
+
 // The last cell of each page of 103 turns the page with Enter.
 constexpr int kUltimaPagina1 = 12;
 constexpr int kUltimaPagina2 = 26;
@@ -236,9 +240,9 @@ FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, "FrmAnexo
     const int k = p.pagina == 1 ? i : i - primeraDe2;
     // The two one-line captions close page 2 in narrower rows.
     if (i >= kUltimaPagina2 - 1)
-      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, 6.75);
+      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraPartida);
     else
-      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, 6.75);
+      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraPartida);
   }
   arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "VScroll1").At(9180, 480, 255, 5715).TabIndex(30));
   arbol.Agrega(kPie103);
@@ -279,7 +283,7 @@ FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, "FrmAnexo
   arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795).Borderless());
   const int ultima = static_cast<int>(std::size(k105)) - 1;
   for (int i = 0; i <= ultima; ++i)
-    arbol.Fila(Inside("fraDeduccion"), i, k105[i], 480 * i, i == ultima ? 405 : 465, 8.25);
+    arbol.Fila(Inside("fraDeduccion"), i, k105[i], 480 * i, i == ultima ? 405 : 465, kLetraPartida);
   arbol.Agrega(kPie105);
   forms::Build(*this, Ventana("Asistente de Cálculo de Casilla 105", 9330, 5475), arbol.Nodos());
   Enlaza(CeldaMonto(ctx));

@@ -37,8 +37,9 @@ constexpr forms::FormSpec kVentana{.caption = "Detalle Casilla 127 - Saldo a fav
                                    .showInTaskbar = false};
 
 // A row: the caption, the box's number and its cell.
+// The captions in the small face: in the form's own they would wrap and lose their end.
 constexpr Node Leyenda(int indice, const char* texto, int y) {
-  return Text(kForm, "lblTab3B", indice, texto).At(60, y, 4695, 315).Bordered();
+  return Text(kForm, "lblTab3B", indice, texto).At(60, y, 4695, 315).Bordered().Face({"MS Sans Serif", 6.75});
 }
 constexpr Node Numero(int indice, const char* casilla, int y) {
   return Text(kForm, "lblTab3B", indice, casilla)
