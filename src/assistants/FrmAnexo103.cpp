@@ -33,7 +33,7 @@ struct Partida {
   const char* base;
 };
 
-constexpr Partida k103[] = {
+constexpr Partida kAdiciones[] = {
     {1, "Mayor depreciación como consecuencia de revaluaciones voluntarias.",
      "Base legal: inciso l) del Articulo 44 del TUO de la Ley del impuesto a la Renta"},
     {1, "Depreciaciones de activo fijo en exceso.",
@@ -97,7 +97,7 @@ constexpr Partida k103[] = {
     {2, "Otros", nullptr},
 };
 
-constexpr Partida k105[] = {
+constexpr Partida kDeducciones[] = {
     {1, "Depreciaciones de activo fijo.",
      "Base Legal : Inc. f) del Artículo 37, 39 y 40 del TUO de la Ley del Impuesto a la Renta y Artículo 22 del "
      "Reglamento"},
@@ -116,11 +116,6 @@ constexpr Partida k105[] = {
      "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta."},
     {1, "Otros", nullptr},
 };
-
-constexpr Rango kRango103{520, 546, " AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546",
-                          " AND (VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546)"};
-constexpr Rango kRango105{547, 554, " AND VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554",
-                          " AND (VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554)"};
 
 // The captions' face: the longest item text still takes one line of its label, its legal basis
 // the next (the deductions were designed larger, which cuts their legal bases here).
@@ -141,14 +136,37 @@ struct Pie {
   Rect etiquetaEn, totalEn;
   int xBotones, yBotones;
 };
-constexpr Pie kPie103{"Tipo de Adición",    {60, 60, 7830, 255},     {7875, 60, 1275, 255}, "Total Adiciones :",
-                      {6420, 6240, 1215, 270}, {7860, 6180, 1305, 345}, 3555, 6405};
-constexpr Pie kPie105{"Tipo de Deducción",  {45, 120, 7815, 495},    {7860, 120, 1305, 495}, "Total Deducciones :",
-                      {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905};
 
-constexpr forms::FormSpec Ventana(const char* titulo, int ancho, int alto) {
-  return forms::FixedDialog(titulo, ancho, alto + kPieVentana);
-}
+// One of the two dialogs: its window, its boxes and their clauses, its items.
+struct Ficha {
+  const char* nombre;
+  const char* titulo;
+  int ancho, alto;
+  Rango rango;
+  std::span<const Partida> partidas;
+  Pie pie;
+
+  forms::FormSpec Ventana() const { return forms::FixedDialog(titulo, ancho, alto + kPieVentana); }
+};
+
+constexpr Ficha k103{"FrmAnexo103",
+                     "Asistente de Cálculo de Casilla 103",
+                     9465,
+                     6825,
+                     {520, 546, " AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546",
+                      " AND (VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546)"},
+                     kAdiciones,
+                     {"Tipo de Adición", {60, 60, 7830, 255}, {7875, 60, 1275, 255}, "Total Adiciones :",
+                      {6420, 6240, 1215, 270}, {7860, 6180, 1305, 345}, 3555, 6405}};
+constexpr Ficha k105{"FrmAnexo105",
+                     "Asistente de Cálculo de Casilla 105",
+                     9330,
+                     5475,
+                     {547, 554, " AND VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554",
+                      " AND (VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554)"},
+                     kDeducciones,
+                     {"Tipo de Deducción", {45, 120, 7815, 495}, {7860, 120, 1305, 495}, "Total Deducciones :",
+                      {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905}};
 
 // The controls of one window, with the captions they point to kept alive until it is built.
 class Arbol {
@@ -230,13 +248,13 @@ void AsistentePartidas::cmdCancelar_Click() {
 
 // ---- 103: two pages --------------------------------------------------------------------------
 
-FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, "FrmAnexo103", kRango103) {
+FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nombre, k103.rango) {
   Arbol arbol;
   arbol.Agrega(Frame(kForm, "fraAdicion01", -1).At(60, 360, 9085, 5835).Borderless());
   arbol.Agrega(Frame(kForm, "fraAdicion02", -1).At(60, 360, 9085, 5775).Borderless().Hidden());
   const int primeraDe2 = kUltimaPagina1 + 1;
-  for (int i = 0; i < static_cast<int>(std::size(k103)); ++i) {
-    const Partida& p = k103[i];
+  for (int i = 0; i < static_cast<int>(k103.partidas.size()); ++i) {
+    const Partida& p = k103.partidas[static_cast<std::size_t>(i)];
     const int k = p.pagina == 1 ? i : i - primeraDe2;
     // The two one-line captions close page 2 in narrower rows.
     if (i >= kUltimaPagina2 - 1)
@@ -245,8 +263,8 @@ FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, "FrmAnexo
       arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraPartida);
   }
   arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "VScroll1").At(9180, 480, 255, 5715).TabIndex(30));
-  arbol.Agrega(kPie103);
-  forms::Build(*this, Ventana("Asistente de Cálculo de Casilla 103", 9465, 6825), arbol.Nodos());
+  arbol.Agrega(k103.pie);
+  forms::Build(*this, k103.Ventana(), arbol.Nodos());
   auto& paginas = Get<forms::ScrollBar>("VScroll1");
   paginas.SetRange(1, 2);
   paginas.SetValue(1);
@@ -278,14 +296,15 @@ void FrmAnexo103::TxtMonto_Enter(forms::TextBox& celda) {
 
 // ---- 105: one page ---------------------------------------------------------------------------
 
-FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, "FrmAnexo105", kRango105) {
+FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, k105.nombre, k105.rango) {
   Arbol arbol;
   arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795).Borderless());
-  const int ultima = static_cast<int>(std::size(k105)) - 1;
+  const int ultima = static_cast<int>(k105.partidas.size()) - 1;
   for (int i = 0; i <= ultima; ++i)
-    arbol.Fila(Inside("fraDeduccion"), i, k105[i], 480 * i, i == ultima ? 405 : 465, kLetraPartida);
-  arbol.Agrega(kPie105);
-  forms::Build(*this, Ventana("Asistente de Cálculo de Casilla 105", 9330, 5475), arbol.Nodos());
+    arbol.Fila(Inside("fraDeduccion"), i, k105.partidas[static_cast<std::size_t>(i)], 480 * i, i == ultima ? 405 : 465,
+               kLetraPartida);
+  arbol.Agrega(k105.pie);
+  forms::Build(*this, k105.Ventana(), arbol.Nodos());
   Enlaza(CeldaMonto(ctx));
 }
 

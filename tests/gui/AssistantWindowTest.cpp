@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ class AssistantWindowShot : public ::testing::Test {
   // Opens the assistant of `clave` and runs `act` once its window is on screen; `act` closes it.
   shell::RouterResult Open(const std::string& clave, const char* dialogo,
                            const std::function<void(forms::Form&, FormRenderer&)>& act,
-                           const std::vector<std::string>& datos = {}) {
+                           const std::vector<std::string>& datos = {}, bool enviada = false) {
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -65,7 +66,8 @@ class AssistantWindowShot : public ::testing::Test {
       act(*form, *renderer);
     });
     poll.start();
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, clave, "", "", false, "", datos);
+    return shell::ModObjetos::AbreFormulario(ctx, kRuc, enviada ? 1 : 0, clave, "", "", enviada, enviada ? "001" : "",
+                                             datos);
   }
 
   // Clicks into a cell's box and types there as the keyboard does.
@@ -155,6 +157,44 @@ TEST_F(AssistantWindowShot, TheDeductionsAndThePriorBalanceArePictured) {
   EXPECT_EQ(result, shell::RouterResult(std::string("(0)")));
   Save(deductions, "assistant-105.png");
   Save(balance, "assistant-127.png");
+}
+
+TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {
+  ctx.dbDatos.Execute("INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
+                      " VALUES (6, ?, '2005', '0917', '001', '547', '900')",
+                      {kRuc});
+  bool readOnly = false, greyed = false;
+  std::string kept;
+  Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 0);
+    Types(r, cell, "5");
+    readOnly = qobject_cast<QLineEdit*>(r.WidgetOf(cell))->isReadOnly();
+    greyed = r.WidgetOf(cell)->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    kept = cell.Text();
+    Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+  }, {}, true);
+  EXPECT_TRUE(readOnly);
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(kept, "900");
+
+  sent::MenuItems offered;
+  std::string typed;
+  Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 1);
+    Types(r, cell, "12");
+    QGuiApplication::clipboard()->setText("777");
+    // The right button empties the clipboard before the menu offers to paste it.
+    offered = sent::ContextMenu(r.WidgetOf(cell), "&Pegar");
+    Settle();
+    typed = cell.Text();
+    Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+  });
+  EXPECT_EQ(typed, "12");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "");
+  bool pasteOffered = true;
+  for (const auto& [text, enabled] : offered)
+    if (text == "&Pegar") pasteOffered = enabled;
+  EXPECT_FALSE(pasteOffered);
 }
 
 }  // namespace
