@@ -200,6 +200,11 @@ void FormRenderer::Connect(Control& c, Entry& e) {
     };
   } else if (auto* scroll = qobject_cast<QScrollBar*>(e.widget)) {
     auto& model = static_cast<forms::ScrollBar&>(c);
+    // The thumb dragged raises Scroll as it goes (its move comes before the value's change);
+    // any other move of the value, Change alone.
+    QObject::connect(scroll, &QScrollBar::sliderMoved, context, unlessApplying([this, &model](int value) {
+                       Act(&model, [&model, value] { user::Scroll(model, value); });
+                     }));
     QObject::connect(scroll, &QScrollBar::valueChanged, context, unlessApplying([this, &model](int value) {
                        Act(&model, [this, &model, value] {
                          model.SetValue(value);

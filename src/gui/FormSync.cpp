@@ -65,6 +65,12 @@ void SetReadable(QPalette& palette, QPalette::ColorRole role, const QColor& colo
   palette.setColor(QPalette::Inactive, role, color);
 }
 
+// A disabled box shows its text greyed, halfway to the box's own colour: still readable on a
+// grey box, where the style's light grey would vanish.
+QColor Greyed(const QColor& fore, const QColor& back) {
+  return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2, (fore.blue() + back.blue()) / 2);
+}
+
 }  // namespace
 
 void FormRenderer::ControlChanged(Control& c, Prop p) {
@@ -300,6 +306,7 @@ void FormRenderer::ApplyColors(Control& c) {
   if (IsField(c.GetKind())) {
     palette.setColor(QPalette::Base, back);
     SetReadable(palette, QPalette::Text, fore);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Greyed(fore, back));
   } else {
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Button, back);

@@ -27,6 +27,7 @@ QColor ColorOf(std::uint32_t color, const QPalette& system) {
     QPalette::ColorRole role;
   };
   static constexpr std::array kSystem{
+      SystemColor{0x00, QPalette::Active, QPalette::Midlight},         // scroll bars
       SystemColor{0x02, QPalette::Active, QPalette::Highlight},        // active caption
       SystemColor{0x04, QPalette::Active, QPalette::Window},           // menu
       SystemColor{0x05, QPalette::Active, QPalette::Base},             // window background

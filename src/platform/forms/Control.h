@@ -65,6 +65,7 @@ namespace colors {
 inline constexpr std::uint32_t White = 0xFFFFFF;
 inline constexpr std::uint32_t Black = 0x000000;
 inline constexpr std::uint32_t Cyan = 0xFFFF00;
+inline constexpr std::uint32_t ScrollBars = 0x80000000;
 inline constexpr std::uint32_t ButtonFace = 0x8000000F;
 inline constexpr std::uint32_t WindowBackground = 0x80000005;
 inline constexpr std::uint32_t WindowText = 0x80000008;

@@ -252,6 +252,13 @@ void ClickButton(Toolbar& bar, int index) {
   Settle(bar);
 }
 
+void Scroll(ScrollBar& bar, int value) {
+  if (!bar.EffectiveEnabled() || !bar.EffectiveVisible()) return;
+  bar.SetValue(value);
+  bar.Fire(Event::Scroll);
+  Settle(bar);
+}
+
 namespace {
 void Mouse(Control& c, Event e, int x, int y, int button, int shiftState) {
   EventArgs args;

@@ -39,6 +39,8 @@ void Choose(ListControl& list, int index);
 // Picks a tab of a tab control.
 void ChooseTab(TabControl& tabs, int tab);
 void ClickButton(Toolbar& bar, int index);
+// The thumb of a scroll bar dragged to `value`: Change when the value moves, then Scroll.
+void Scroll(ScrollBar& bar, int value);
 void MouseMove(Control& c, int x, int y, int button = 0, int shiftState = 0);
 // The mouse moves over the form's own surface, where no control is.
 void MouseMove(Form& f, int x, int y, int button = 0, int shiftState = 0);

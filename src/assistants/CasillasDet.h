@@ -1,0 +1,51 @@
+#pragma once
+// The box rows of the assistants that keep their amounts in DET: a range of boxes read from
+// the declaration (or from its sent copy's HDET), the range written again, the box writer
+// and the header row that a declaration not yet saved needs before any of them.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/family/ClaveDeclaracion.h"
+#include "shell/Context.h"
+
+namespace zev::assistants {
+
+// The boxes `primera` to `ultima` of one assistant, with the clauses that select them: the
+// load's without brackets, the delete's with them.
+struct Rango {
+  int primera = 0;
+  int ultima = 0;
+  const char* carga = "";
+  const char* borra = "";
+};
+
+struct FilaCasilla {
+  int casilla = 0;
+  std::string valor;  // i_valor as stored
+};
+
+// The declaration of `ruc`, or its sent copy `correl` when `historico`.
+family::ClaveDeclaracion ClaveDe(const shell::Context& ctx, std::string_view ruc, bool historico,
+                                 std::string_view correl);
+
+// The stored rows of the range, in the order read.
+std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDeclaracion& clave, const Rango& rango);
+
+// Every DET row of the range goes, then `valores[i]` is written as box `primera + i` by
+// GrabaCasilla: a blank value leaves no row.
+void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores);
+
+// Writes box `casilla` of the declaration of `ruc` and `periodo` with the amount `valor` in
+// plain digits, idcasilla "05" for box 180 and "01" for any other. A blank value, or the
+// blank of a masked field ("________"), writes nothing: false then.
+bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_view valor, std::string_view ruc,
+                  std::string_view periodo);
+
+// A declaration not yet saved gets a header with the check code "0", so that leaving the
+// declaration form without saving removes it with the rows just written. A header already
+// there is left as it is: a saved one keeps its code.
+void AseguraCabecera(shell::Context& ctx, std::string_view ruc);
+
+}  // namespace zev::assistants

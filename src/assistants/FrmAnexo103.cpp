@@ -1,0 +1,311 @@
+#include "assistants/FrmAnexo103.h"
+
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "platform/forms/Layout.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::assistants {
+
+namespace {
+
+using forms::Align;
+using forms::In;
+using forms::Inside;
+using forms::kForm;
+using forms::Kind;
+using forms::Node;
+using namespace forms::tree;
+
+constexpr int kAyuda = 1045;
+constexpr const char* kEditando = "#########0";
+constexpr const char* kMostrado = "#,###,###,##0";
+
+// One kind of addition or deduction: the page it is on, its text and its legal basis (none
+// when the text holds it or it has none). Its box is the range's first plus its index.
+struct Partida {
+  int pagina;
+  const char* texto;
+  const char* base;
+};
+
+constexpr Partida kAdiciones[] = {
+    {1, "Mayor depreciación como consecuencia de revaluaciones voluntarias.",
+     "Base legal: inciso l) del Articulo 44 del TUO de la Ley del impuesto a la Renta"},
+    {1, "Depreciaciones de activo fijo en exceso.",
+     "Base Legal : Inc f) del Artículo 37, 39 y 40 del TUO de la Ley del Impuesto a la Renta  y Artículo 22 del "
+     "Reglamento"},
+    {1, "Mermas y desmedros de existencias no sustentados.",
+     "Base Legal : Inc f) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Adiciones por arrendamiento financiero.", "Base Legal : D.Leg 299 y modificatorias"},
+    {1,
+     "La amortización de llaves, marcas,patentes,procedimientos de fabricación,juanillos y otros activos intangibles "
+     "similares.",
+     "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Agregados para lo señalado en el Artídulo 63 en empresas de construcción o similares.",
+     "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Gastos Personales y de sustento del contribuyente y sus familiares.",
+     "Base Legal : Inc. a) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "El Impuesto a la Renta.", "Base Legal :  Inc. b) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Multas, recargos, intereses moratorios y sanciones.",
+     "Base Legal :  Inc. c) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Donaciones y cualquier acto de liberalidad.",
+     "Base Legal :  Inc. d) del Artículo 44 de la Ley del Imp. a la Renta"},
+    {1, "Sumas Invertidas en adquisición de bienes o mejoras de carácter permanente cargado a gastos.",
+     "Base Legal :  Inc. e) del Artículo 44 y Artículo 41 del TUO de la Ley del Impuesto a la Renta "},
+    {1,
+     "Las asignaciones destinadas a la constitución de reservas o provisiones cuya deducción no admite la Ley del Imp. "
+     "a la Renta.",
+     "Base Legal :  Inc. f) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Parte que exceda el porcentaje usual de comisiones mercantiles originadas en el exterior.",
+     "Base Legal : Inc. h) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {2,
+     "Gastos cuya documentación sustentatoria no cumpla con los requisitos y caract. establecidas en el Regl. de Comp. "
+     "de Pago.",
+     "Base Legal : Inc j) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "El Impuesto General a las Ventas que grava el retiro de bienes.",
+     "Base Legal : Inc k) del Artículo 44 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "Impuesto a la Renta de Terceros asumido por el contribuyente.",
+     "Base Legal : Artículo 47 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "La parte de los intereses que no excede el monto de los ingresos por intereses exonerados.",
+     "Base Legal :  Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "Castigos por deudas incobrables que incumplen con los requisitos legales.",
+     "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del Impuesto a la Renta   e Inc. g) del Artículo 21 del "
+     "Reglamento"},
+    {2, "Provisiones por  deudas de cobranza dudosa que incumplen con los requisitos legales.",
+     "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del Impuesto a la Renta  e Inc. f) del Artículo 21 del "
+     "Reglamento"},
+    {2, "Exceso de remuneraciones al Directorio (6% de la utilidad comercial).",
+     "Base Legal : Inc. m) del Artículo 37 del TUO de la Ley del Impuesto a la Renta  e Inc. l) del Artículo 21 del "
+     "Reglamento"},
+    {2, "Exceso de gastos de Representación (0.5  %  ingresos  brutos,  límite 40 UIT) .",
+     "Base Legal : Inc. q) del Artículo 37 del TUO de la Ley del Impuesto a la Renta  e Inc. m)  del Artículo 21 del "
+     "Reglamento"},
+    {2, "Exceso de viaticos cargados a gastos.",
+     "Base Legal : Inc. r) del Artículo 37 del TUO de la Ley del Impuesto a la Renta  y  Artículo 21 del Reglamento"},
+    {2, "Exceso de Gastos sustentados con boleta de venta.",
+     "Base Legal : Artículo 37 del TUO de la Ley del Impuesto a la Renta  e Inc. ñ) del Artículo 21 del Reglamento"},
+    {2, "Gastos no devengados cargados a resultados.",
+     "Base Legal :  Inc. a) del Artículo 57 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "Gastos de ejercicios anteriores.",
+     "Base Legal :  Inc. a) del Artículo 57 del TUO de la Ley del Impuesto a la Renta "},
+    {2, "Costos y/o Gastos pagados sin utilizar Medios de Pago. Base Legal: artículo 8° de la Ley 28194", nullptr},
+    {2, "Otros", nullptr},
+};
+
+constexpr Partida kDeducciones[] = {
+    {1, "Depreciaciones de activo fijo.",
+     "Base Legal : Inc. f) del Artículo 37, 39 y 40 del TUO de la Ley del Impuesto a la Renta y Artículo 22 del "
+     "Reglamento"},
+    {1, "Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"},
+    {1,
+     "La amortización de llaves, marcas,patentes,procedimientos de fabricación,juanillos y otros activos intangibles "
+     "similares.",
+     "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta  e Inc. a) del Artículo 25 del "
+     "Reglamento"},
+    {1, "Deducciones  para lo señalado en el Artídulo 63 en empresas de construcción o similares.",
+     "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta  y Artículo 36 del Reglamento"},
+    {1, "Dividendos Percibidos.", "Artículo 24-B del TUO de la Ley del Impuesto a la Renta"},
+    {1, "Ingresos financieros exonerados.",
+     "Base Legal : Inc. a) del Artículo 37 del TUO de la Ley del Impuesto a la Renta "},
+    {1, "Deducciones por personal con discapacidad empleado.",
+     "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta."},
+    {1, "Otros", nullptr},
+};
+
+// The captions' face: the longest item text still takes one line of its label, its legal basis
+// the next (the deductions were designed larger, which cuts their legal bases here).
+constexpr double kLetraPartida = 6.75;
+
+// The last cell of each page of 103 turns the page with Enter.
+constexpr int kUltimaPagina1 = 12;
+constexpr int kUltimaPagina2 = 26;
+
+struct Rect {
+  int x, y, ancho, alto;
+};
+// What stands around the items: the two headings, the total with its label, the buttons.
+struct Pie {
+  const char* tipo;
+  Rect tipoEn, montoEn;
+  const char* etiqueta;
+  Rect etiquetaEn, totalEn;
+  int xBotones, yBotones;
+};
+
+// One of the two dialogs: its window, its boxes and their clauses, its items.
+struct Ficha {
+  const char* nombre;
+  const char* titulo;
+  int ancho, alto;
+  Rango rango;
+  std::span<const Partida> partidas;
+  Pie pie;
+
+  forms::FormSpec Ventana() const { return forms::FixedDialog(titulo, ancho, alto + kPieVentana); }
+};
+
+constexpr Ficha k103{"FrmAnexo103",
+                     "Asistente de Cálculo de Casilla 103",
+                     9465,
+                     6825,
+                     {520, 546, " AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546",
+                      " AND (VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546)"},
+                     kAdiciones,
+                     {"Tipo de Adición", {60, 60, 7830, 255}, {7875, 60, 1275, 255}, "Total Adiciones :",
+                      {6420, 6240, 1215, 270}, {7860, 6180, 1305, 345}, 3555, 6405}};
+constexpr Ficha k105{"FrmAnexo105",
+                     "Asistente de Cálculo de Casilla 105",
+                     9330,
+                     5475,
+                     {547, 554, " AND VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554",
+                      " AND (VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554)"},
+                     kDeducciones,
+                     {"Tipo de Deducción", {45, 120, 7815, 495}, {7860, 120, 1305, 495}, "Total Deducciones :",
+                      {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905}};
+
+// The controls of one window, with the captions they point to kept alive until it is built.
+class Arbol {
+ public:
+  void Agrega(const Node& n) { nodos_.push_back(n); }
+  // A row of items: the caption on the left, the text and its legal basis a line each, and
+  // the amount cell on the right, the index its place in the tab order.
+  void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra) {
+    const std::string& titulo = textos_.emplace_back(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
+    Agrega(Text(pagina, "lblPartida", i, titulo.c_str()).At(0, top, 7815, alto).Bordered().Face({"MS Serif", letra}));
+    Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, 1305, alto).TabIndex(i));
+  }
+  // Headings, total and buttons.
+  void Agrega(const Pie& pie) {
+    const forms::FontSpec negrita{"MS Sans Serif", 8.25, true};
+    const auto en = [](const Node& n, const Rect& r) { return n.At(r.x, r.y, r.ancho, r.alto); };
+    Agrega(en(Text(kForm, "lblTipo", -1, pie.tipo), pie.tipoEn).Face(negrita).Aligned(Align::Center));
+    Agrega(en(Text(kForm, "lblMonto", -1, "      Monto"), pie.montoEn).Face(negrita));
+    Agrega(en(Text(kForm, "lblTotal", -1, pie.etiqueta), pie.etiquetaEn));
+    Agrega(en(Field(kForm, "TxtTotal", 0, Align::Right, 0), pie.totalEn)
+               .Disabled()
+               .Colour(forms::colors::ButtonFace)
+               .NoTabStop());
+    Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(pie.xBotones, pie.yBotones, 1305, 375).TabIndex(40));
+    Agrega(Button(kForm, "cmdCancelar", "&Cancelar").At(pie.xBotones + 1320, pie.yBotones, 1305, 375).TabIndex(41));
+  }
+  std::span<const Node> Nodos() const { return nodos_; }
+
+ private:
+  std::vector<Node> nodos_;
+  std::deque<std::string> textos_;  // a deque keeps them in place
+};
+
+}  // namespace
+
+// ---- what 103 and 105 share -------------------------------------------------------------------
+
+AsistentePartidas::AsistentePartidas(shell::Context& ctx, std::string nombre, const Rango& rango)
+    : Asistente(ctx, std::move(nombre), kAyuda), rango_(rango) {}
+
+void AsistentePartidas::Enlaza(const CeldaMonto& celda) {
+  celda.AdjuntaTodas(Array<forms::TextBox>("TxtMonto"));
+  static const forms::On<AsistentePartidas> kManejadores[] = {
+      {"TxtMonto", forms::Event::Change, &AsistentePartidas::TxtMonto_Change},
+      {"CmdGrabar", forms::Event::Click, &AsistentePartidas::CmdGrabar_Click},
+      {"cmdCancelar", forms::Event::Click, &AsistentePartidas::cmdCancelar_Click},
+  };
+  forms::Bind(*this, kManejadores);
+}
+
+void AsistentePartidas::Carga() {
+  for (const auto& fila : CargaRango(ctx_, Clave(), rango_))
+    TxtMonto(fila.casilla - rango_.primera).SetText(rt::Format(fila.valor, kMostrado));
+}
+
+void AsistentePartidas::MuestraEnviada() {
+  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) SoloLectura(*celda, false);
+  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
+}
+
+// Any change, typed or loaded, totals every cell; the total has no lower bound.
+void AsistentePartidas::TxtMonto_Change(int) {
+  double suma = 0;
+  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) suma += rt::Val(rt::Format(celda->Text(), kEditando));
+  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(suma, kMostrado));
+}
+
+void AsistentePartidas::CmdGrabar_Click() {
+  std::vector<std::string> valores;
+  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) valores.push_back(celda->Text());
+  Acepta([&] { GrabaRango(ctx_, sRuc, rango_, valores); },
+         [&] { dTotal = rt::Val(rt::Format(Get<forms::TextBox>("TxtTotal").Text(), kEditando)); });
+}
+
+void AsistentePartidas::cmdCancelar_Click() {
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  Sale();
+}
+
+// ---- 103: two pages --------------------------------------------------------------------------
+
+FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nombre, k103.rango) {
+  Arbol arbol;
+  arbol.Agrega(Frame(kForm, "fraAdicion01", -1).At(60, 360, 9085, 5835).Borderless());
+  arbol.Agrega(Frame(kForm, "fraAdicion02", -1).At(60, 360, 9085, 5775).Borderless().Hidden());
+  const int primeraDe2 = kUltimaPagina1 + 1;
+  for (int i = 0; i < static_cast<int>(k103.partidas.size()); ++i) {
+    const Partida& p = k103.partidas[static_cast<std::size_t>(i)];
+    const int k = p.pagina == 1 ? i : i - primeraDe2;
+    // The two one-line captions close page 2 in narrower rows.
+    if (i >= kUltimaPagina2 - 1)
+      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraPartida);
+    else
+      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraPartida);
+  }
+  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "VScroll1").At(9180, 480, 255, 5715).TabIndex(30));
+  arbol.Agrega(k103.pie);
+  forms::Build(*this, k103.Ventana(), arbol.Nodos());
+  auto& paginas = Get<forms::ScrollBar>("VScroll1");
+  paginas.SetRange(1, 2);
+  paginas.SetValue(1);
+  paginas.LargeChange = 1;
+  Expose("sCasilla481", sCasilla481);
+  Expose("sCasilla483", sCasilla483);
+  Enlaza(CeldaMonto(ctx).ConEnter([this](forms::TextBox& celda) { TxtMonto_Enter(celda); }));
+  static const forms::On<FrmAnexo103> kManejadores[] = {
+      {"VScroll1", forms::Event::Change, &FrmAnexo103::VScroll1_Change},
+      {"VScroll1", forms::Event::Scroll, &FrmAnexo103::VScroll1_Change},
+  };
+  forms::Bind(*this, kManejadores);
+}
+
+// The scroll bar's value is the page shown, its first cell taking the focus.
+void FrmAnexo103::VScroll1_Change() {
+  const bool primera = Get<forms::ScrollBar>("VScroll1").Value() == 1;
+  Get<forms::Frame>("fraAdicion01").SetVisible(primera);
+  Get<forms::Frame>("fraAdicion02").SetVisible(!primera);
+  TxtMonto(primera ? 0 : kUltimaPagina1 + 1).SetFocus();
+}
+
+void FrmAnexo103::TxtMonto_Enter(forms::TextBox& celda) {
+  auto& paginas = Get<forms::ScrollBar>("VScroll1");
+  if (celda.Index() == kUltimaPagina1) paginas.SetValue(2);
+  else if (celda.Index() == kUltimaPagina2) paginas.SetValue(1);
+  else shell::ModFuncionesGenerales::EnviaTecla(*this, "TAB");
+}
+
+// ---- 105: one page ---------------------------------------------------------------------------
+
+FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, k105.nombre, k105.rango) {
+  Arbol arbol;
+  arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795).Borderless());
+  const int ultima = static_cast<int>(k105.partidas.size()) - 1;
+  for (int i = 0; i <= ultima; ++i)
+    arbol.Fila(Inside("fraDeduccion"), i, k105.partidas[static_cast<std::size_t>(i)], 480 * i, i == ultima ? 405 : 465,
+               kLetraPartida);
+  arbol.Agrega(k105.pie);
+  forms::Build(*this, k105.Ventana(), arbol.Nodos());
+  Enlaza(CeldaMonto(ctx));
+}
+
+}  // namespace zev::assistants

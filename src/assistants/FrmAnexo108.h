@@ -1,0 +1,32 @@
+#pragma once
+// The loss-compensation assistant of box 108: for each year 2001 to 2004 the balance of its
+// losses still open (boxes 881 to 884) and the part compensated in this declaration (boxes
+// 885 to 888). Without net income of the year the compensations follow the balances; the
+// amounts are checked against each other and against box 106 before the dialog lets go.
+#include <string_view>
+
+#include "assistants/Asistente.h"
+
+namespace zev::assistants {
+
+class FrmAnexo108 final : public Asistente {
+ public:
+  explicit FrmAnexo108(shell::Context& ctx);
+
+  double sValor106 = 0;  // net income of the year (box 106), never negative
+  double sValor107 = 0;  // loss of the year (box 107), never negative
+
+ protected:
+  void Carga() override;
+  void MuestraEnviada() override;
+
+ private:
+  void TxtMonto_Change(int index);
+  void CmdGrabar_Click();
+  void cmdCancelar_Click();
+  bool Valida();
+  void Rechaza(std::string_view mensaje);
+  forms::TextBox& TxtMonto(int i) const { return Get<forms::TextBox>("TxtMonto", i); }
+};
+
+}  // namespace zev::assistants

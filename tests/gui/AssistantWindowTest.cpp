@@ -1,0 +1,201 @@
+// The box assistants on the Qt desktop, opened through the router over an installed family:
+// the additions of box 103 turned to their second page by the scroll bar's thumb and the loss
+// compensation of box 108 with its amounts are pictured for a developer to look at (ctest runs
+// this once more under Xvfb), as are the deductions of box 105 and the balance of box 127.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assistants/Ventanas.h"
+#include "gui/FormRenderer.h"
+#include "gui/QtDesktop.h"
+#include "gui/SentEvents.h"
+#include "platform/database/Database.h"
+#include "platform/family/ZEVUtil.h"
+#include "platform/forms/User.h"
+#include "shell/ModObjetos.h"
+#include "support/InstallerTesting.h"
+
+namespace zev::gui {
+namespace {
+
+constexpr const char* kRuc = "20500000008";
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+class AssistantWindowShot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& installed = installer::testing::InstalledFamily::Get();
+    ASSERT_EQ(installed.Failure(), "");
+    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    nada.emplace(ctx.dbDatos);  // rolled back: the shared database stays as installed
+    ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
+    ctx.sPeriodoDecl = "2005";
+    ctx.sFormularioDecl = "0917";
+    assistants::RegistraVentanas(ctx);
+  }
+  void TearDown() override { nada.reset(); }
+
+  // Opens the assistant of `clave` and runs `act` once its window is on screen; `act` closes it.
+  shell::RouterResult Open(const std::string& clave, const char* dialogo,
+                           const std::function<void(forms::Form&, FormRenderer&)>& act,
+                           const std::vector<std::string>& datos = {}, bool enviada = false) {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      forms::Form* form = desktop.LoadedForm(dialogo);
+      FormRenderer* renderer = form && form->IsShown() ? desktop.RendererOf(*form) : nullptr;
+      if (!renderer) return;
+      poll.stop();
+      Settle();
+      act(*form, *renderer);
+    });
+    poll.start();
+    return shell::ModObjetos::AbreFormulario(ctx, kRuc, enviada ? 1 : 0, clave, "", "", enviada, enviada ? "001" : "",
+                                             datos);
+  }
+
+  // Clicks into a cell's box and types there as the keyboard does.
+  static void Types(FormRenderer& r, forms::Control& cell, const QString& text) {
+    QWidget* box = r.WidgetOf(cell);
+    sent::Click(box, QPoint(box->width() / 2, box->height() / 2));
+    Settle();
+    for (QChar ch : text) {
+      sent::Key(box, ch.unicode(), QString(ch));
+      Settle();
+    }
+  }
+  static void Press(FormRenderer& r, forms::Control& button) {
+    QWidget* widget = r.WidgetOf(button);
+    sent::Click(widget, QPoint(widget->width() / 2, widget->height() / 2));
+    Settle();
+  }
+  static void Save(const QImage& picture, const char* name) {
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/../" + name));
+  }
+
+  QtDesktop desktop;
+  const rt::SystemClock clock{};
+  shell::Context ctx{desktop, clock};
+  std::optional<db::Transaction> nada;
+};
+
+TEST_F(AssistantWindowShot, TheAdditionsTurnToTheirSecondPageWithTheThumb) {
+  QImage picture;
+  bool secondShown = false, firstHidden = false, focusOnFirstOfPage2 = false;
+  QString caption;
+  const auto result = Open("frmAnexo103", "FrmAnexo103", [&](forms::Form& f, FormRenderer& r) {
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 0), "1234");
+    auto* thumb = qobject_cast<QScrollBar*>(r.WidgetOf(f.Get<forms::ScrollBar>("VScroll1")));
+    ASSERT_NE(thumb, nullptr);
+    // Dragged, not clicked: the model hears the thumb's Scroll.
+    thumb->setSliderDown(true);
+    thumb->setSliderPosition(2);
+    thumb->setSliderDown(false);
+    Settle();
+    secondShown = r.WidgetOf(f.Get<forms::Frame>("fraAdicion02"))->isVisible();
+    firstHidden = !r.WidgetOf(f.Get<forms::Frame>("fraAdicion01"))->isVisible();
+    focusOnFirstOfPage2 = f.Get<forms::TextBox>("TxtMonto", 13).HasFocus();
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 13), "250000");
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 20), "1500");
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 26), "75");
+    caption = qobject_cast<QLabel*>(r.WidgetOf(f.Get<forms::Label>("lblPartida", 13)))->text();
+    picture = r.Window()->grab().toImage();
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  });
+  EXPECT_TRUE(secondShown);
+  EXPECT_TRUE(firstHidden);
+  EXPECT_TRUE(focusOnFirstOfPage2);
+  EXPECT_TRUE(caption.contains("\nBase Legal : Inc j)")) << caption.toStdString();
+  EXPECT_EQ(result, shell::RouterResult(252809.0));
+  Save(picture, "assistant-103-page2.png");
+}
+
+TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {
+  QImage picture;
+  const auto result = Open("frmAnexo108", "FrmAnexo108", [&](forms::Form& f, FormRenderer& r) {
+    const char* amounts[] = {"12000", "8500", "0", "30000", "12000", "4000", "0", "10000"};
+    for (int i = 0; i < 8; ++i) Types(r, f.Get<forms::TextBox>("TxtMonto", i), amounts[i]);
+    Press(r, f.Get<forms::TextBox>("TxtMonto", 0));
+    picture = r.Window()->grab().toImage();
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  }, {"50000", "0"});
+  EXPECT_EQ(result, shell::RouterResult(26000.0));
+  Save(picture, "assistant-108.png");
+}
+
+TEST_F(AssistantWindowShot, TheDeductionsAndThePriorBalanceArePictured) {
+  QImage deductions, balance;
+  Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 0), "45000");
+    Types(r, f.Get<forms::TextBox>("TxtMonto", 6), "3200");
+    deductions = r.Window()->grab().toImage();
+    Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+  });
+  const auto result = Open("frmAnexo127", "frmSaldoFavorEjercAnt", [&](forms::Form& f, FormRenderer& r) {
+    Types(r, f.Get<forms::TextBox>("TxtValor", 202), "5000");
+    Types(r, f.Get<forms::TextBox>("TxtValor", 203), "1200");
+    balance = r.Window()->grab().toImage();
+    Press(r, f.Get<forms::CommandButton>("cmdAccion", 1));
+  });
+  EXPECT_EQ(result, shell::RouterResult(std::string("(0)")));
+  Save(deductions, "assistant-105.png");
+  Save(balance, "assistant-127.png");
+}
+
+TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {
+  ctx.dbDatos.Execute("INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
+                      " VALUES (6, ?, '2005', '0917', '001', '547', '900')",
+                      {kRuc});
+  bool readOnly = false, greyed = false;
+  std::string kept;
+  Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 0);
+    Types(r, cell, "5");
+    readOnly = qobject_cast<QLineEdit*>(r.WidgetOf(cell))->isReadOnly();
+    greyed = r.WidgetOf(cell)->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    kept = cell.Text();
+    Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+  }, {}, true);
+  EXPECT_TRUE(readOnly);
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(kept, "900");
+
+  sent::MenuItems offered;
+  std::string typed;
+  Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 1);
+    Types(r, cell, "12");
+    QGuiApplication::clipboard()->setText("777");
+    // The right button empties the clipboard before the menu offers to paste it.
+    offered = sent::ContextMenu(r.WidgetOf(cell), "&Pegar");
+    Settle();
+    typed = cell.Text();
+    Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+  });
+  EXPECT_EQ(typed, "12");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "");
+  bool pasteOffered = true;
+  for (const auto& [text, enabled] : offered)
+    if (text == "&Pegar") pasteOffered = enabled;
+  EXPECT_FALSE(pasteOffered);
+}
+
+}  // namespace
+}  // namespace zev::gui
