@@ -20,6 +20,7 @@
 
 #include "assistants/Ventanas.h"
 #include "gui/FormRenderer.h"
+#include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
 #include "platform/database/Database.h"
@@ -37,19 +38,12 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-class AssistantWindowShot : public ::testing::Test {
+class AssistantWindowShot : public InstalledQtTest {
  protected:
   void SetUp() override {
-    auto& installed = installer::testing::InstalledFamily::Get();
-    ASSERT_EQ(installed.Failure(), "");
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
-    nada.emplace(ctx.dbDatos);  // rolled back: the shared database stays as installed
-    ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
-    ctx.sPeriodoDecl = "2005";
-    ctx.sFormularioDecl = "0917";
+    InstalledQtTest::SetUp();
     assistants::RegistraVentanas(ctx);
   }
-  void TearDown() override { nada.reset(); }
 
   // Opens the assistant of `clave` and runs `act` once its window is on screen; `act` closes it.
   shell::RouterResult Open(const std::string& clave, const char* dialogo,
@@ -89,11 +83,6 @@ class AssistantWindowShot : public ::testing::Test {
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/../" + name));
   }
-
-  QtDesktop desktop;
-  const rt::SystemClock clock{};
-  shell::Context ctx{desktop, clock};
-  std::optional<db::Transaction> nada;
 };
 
 TEST_F(AssistantWindowShot, TheAdditionsTurnToTheirSecondPageWithTheThumb) {

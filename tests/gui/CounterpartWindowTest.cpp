@@ -13,6 +13,7 @@
 #include "assistants/Ventanas.h"
 #include "balance/Ventanas.h"
 #include "gui/FormRenderer.h"
+#include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/User.h"
@@ -39,18 +40,10 @@ void Tipo(forms::Form& f, const std::string& codigo) {
     if (lista.List(i).starts_with(codigo)) return forms::user::Choose(lista, i);
 }
 
-TEST(CounterpartWindowShot, TheBox301ListWithTwoRowsAndItsEntryArePictured) {
-  auto& installed = installer::testing::InstalledFamily::Get();
-  ASSERT_EQ(installed.Failure(), "");
-  QtDesktop desktop;
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  ctx.dbDatos = db::Database::Open(installed.Db().Path());
-  ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
-  ctx.sPeriodoDecl = "2005";
-  ctx.sFormularioDecl = "0917";
+class CounterpartWindowShot : public InstalledQtTest {};
+
+TEST_F(CounterpartWindowShot, TheBox301ListWithTwoRowsAndItsEntryArePictured) {
   balance::RegistraVentanas(ctx);
-  db::Transaction work(ctx.dbDatos);  // the family stays as installed
   const char* kFila =
       "INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, nro_doc, tipo_des,"
       " des_nom_razon, saldo, cnumero) VALUES (6, '20100070970', '2005', '0917', 0, '301', ?, ?, ?, ?, ?, '000000')";
@@ -93,16 +86,7 @@ TEST(CounterpartWindowShot, TheBox301ListWithTwoRowsAndItsEntryArePictured) {
 
 // The investments abroad with a company, a country, a link that calls for a share, and an
 // operation chosen.
-TEST(CounterpartWindowShot, TheInvestmentsAbroadArePictured) {
-  auto& installed = installer::testing::InstalledFamily::Get();
-  ASSERT_EQ(installed.Failure(), "");
-  QtDesktop desktop;
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  ctx.dbDatos = db::Database::Open(installed.Db().Path());
-  ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
-  ctx.sPeriodoDecl = "2005";
-  ctx.sFormularioDecl = "0917";
+TEST_F(CounterpartWindowShot, TheInvestmentsAbroadArePictured) {
   assistants::RegistraVentanas(ctx);
 
   QImage inversion;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/FormRenderer.h"
+#include "gui/InstalledQt.h"
 #include "gui/Printing.h"
 #include "gui/QtDesktop.h"
 #include "platform/database/Database.h"
@@ -104,19 +105,11 @@ TEST_F(PreviewWindowShot, ThePagesAreShownOneByOneAndPrinted) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-TEST(DeclarationPrintShot, PageThreeOfADeclarationPaidByChequeIsPictured) {
-  auto& installed = installer::testing::InstalledFamily::Get();
-  ASSERT_EQ(installed.Failure(), "");
+class DeclarationPrintShot : public InstalledQtTest {};
+
+TEST_F(DeclarationPrintShot, PageThreeOfADeclarationPaidByChequeIsPictured) {
   const auto carpeta = installer::testing::FreshTempFolder("hoja3");
-  QtDesktop desktop;
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  ctx.dbDatos = db::Database::Open(installed.Db().Path());
-  db::Transaction nada(ctx.dbDatos);  // rolled back: the shared database stays as installed
-  ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
   ctx.sRutaRPT = carpeta.string();
-  ctx.sPeriodoDecl = "2005";
-  ctx.sFormularioDecl = "0917";
   ctx.sRucDecl = "20100000009";
   ctx.sRazonDecl = "EMPRESA DE PRUEBA SAC";
   printing::RegistraVentanas(ctx);
