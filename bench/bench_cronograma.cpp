@@ -60,5 +60,6 @@ int main(int argc, char** argv) {
                         {assistants::PerPag(ctx, i), std::to_string(1000 * i), std::to_string(10 * i),
                          std::to_string(i), std::to_string(250000 + i)});
   return zev::bench::RunWithRatio(
-      argc, argv, zev::bench::RatioReporter("BM_Carga128", "BM_Filas", "Load of the 128 assistant / its 16 rows read alone"));
+      argc, argv,
+      zev::bench::RatioReporter("BM_Carga128", "BM_Filas", "Load of the 128 assistant / its 16 rows read alone"));
 }

@@ -21,7 +21,9 @@ std::string Anio(const shell::Context& ctx, int indice) {
 
 }  // namespace
 
-std::string PerPag(const shell::Context& ctx, int indice) { return Anio(ctx, indice) + rt::Format(static_cast<double>(Mes(indice)), "00"); }
+std::string PerPag(const shell::Context& ctx, int indice) {
+  return Anio(ctx, indice) + rt::Format(static_cast<double>(Mes(indice)), "00");
+}
 
 std::string RotuloMes(const shell::Context& ctx, int indice) {
   return rt::Format(static_cast<double>(Mes(indice)), "00") + " - " + Anio(ctx, indice);
@@ -55,15 +57,6 @@ void GrabaFilaActa(shell::Context& ctx, std::string_view tipo, std::string_view 
     params.push_back(montos[k]);
   }
   ctx.dbDatos.Execute("INSERT INTO TMPACTA (" + columnas + ") VALUES (" + valores + ")", params);
-}
-
-std::optional<bool> Importa(shell::Context& ctx, const char* ventana) {
-  auto dialogo = ctx.windows.Make(ventana, ctx);
-  if (!dialogo) return std::nullopt;
-  ctx.bImportado = false;
-  dialogo->Show(true);
-  ctx.desktop.SetMousePointer(forms::MousePointer::Default);
-  return ctx.bImportado;
 }
 
 }  // namespace zev::assistants

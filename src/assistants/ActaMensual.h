@@ -1,17 +1,12 @@
 #pragma once
 // The monthly schedules of the working table TMPACTA that the assistants of boxes 126, 128,
-// 130 and 131 keep: one kind (tipo_asist) each, a row a month keyed "yyyymm", and the import
-// of an archive that replaces a kind's rows.
-#include <deque>
+// 130 and 131 keep: one kind (tipo_asist) each, a row a month keyed "yyyymm".
 #include <map>
-#include <optional>
-#include <vector>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "declaration/Casillero.h"
-#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::assistants {
@@ -42,22 +37,5 @@ void BorraActa(shell::Context& ctx, std::string_view tipo);
 // and pago_r in that order; the columns after them stay unset.
 void GrabaFilaActa(shell::Context& ctx, std::string_view tipo, std::string_view perPag,
                    std::span<const std::string> montos);
-
-// Shows the import dialog `ventana` modally and tells whether an import made in that showing
-// ended well (bImportado; see Context); nothing when no such dialog is registered.
-std::optional<bool> Importa(shell::Context& ctx, const char* ventana);
-
-// A control tree made at run time, with the captions its nodes point to kept alive until the
-// window is built.
-class ArbolMensual {
- public:
-  void Agrega(const forms::Node& n) { nodos_.push_back(n); }
-  const char* Guarda(std::string texto) { return textos_.emplace_back(std::move(texto)).c_str(); }
-  std::span<const forms::Node> Nodos() const { return nodos_; }
-
- private:
-  std::vector<forms::Node> nodos_;
-  std::deque<std::string> textos_;  // a deque keeps them in place
-};
 
 }  // namespace zev::assistants

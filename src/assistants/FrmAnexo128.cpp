@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assistants/ActaMensual.h"
+#include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -37,7 +38,7 @@ constexpr const char* kTitulos[] = {"Mes en que efectuó el Pago", "Utilización
                                     "       Monto       Pagado",  "Total"};
 
 void Construye(forms::Form& f, const shell::Context& ctx) {
-  ArbolMensual arbol;
+  Arbol arbol;
   arbol.Agrega(Text(kForm, "Label1", -1,
                     "Pagos a cuenta mensuales del ejercicio (sin incluir ITAN o monto acreditado contra el ITAN)  :")
                    .At(165, 30, 7110, 270));
@@ -55,7 +56,9 @@ void Construye(forms::Form& f, const shell::Context& ctx) {
                      .Bordered()
                      .Aligned(Align::Center));
     for (std::size_t k = 0; k < kMontos.size(); ++k)
-      arbol.Agrega(Field(kForm, kMontos[k], 13, Align::Right, 0).Member(i).At(kColumnas[k + 1] + corre, y, kAncho, kAlto)
+      arbol.Agrega(Field(kForm, kMontos[k], 13, Align::Right, 0)
+                       .Member(i)
+                       .At(kColumnas[k + 1] + corre, y, kAncho, kAlto)
                        .TabIndex(orden++));
     arbol.Agrega(Field(kForm, "TxtTotal", 0, Align::Right, 0).Member(i).At(kColumnas[5] + corre, y, kAncho, kAlto)
                      .Disabled().Colour(forms::colors::ButtonFace).NoTabStop());
@@ -137,7 +140,8 @@ void FrmAnexo128::CmdGrabar_Click() {
   Acepta(
       [&] {
         BorraActa(ctx_, kTipo);
-        for (int i = 1; i <= kMeses; ++i) GrabaFilaActa(ctx_, kTipo, PerPag(ctx_, i), filas[static_cast<std::size_t>(i - 1)]);
+        for (int i = 1; i <= kMeses; ++i)
+          GrabaFilaActa(ctx_, kTipo, PerPag(ctx_, i), filas[static_cast<std::size_t>(i - 1)]);
       },
       [&] { dTotal = Monto(Get<forms::TextBox>("TxtTotalImp").Text()); });
 }
@@ -146,14 +150,7 @@ void FrmAnexo128::cmdCerrar_Click() { Sale(); }
 
 void FrmAnexo128::CmdImportar_Click() {
   ctx_.sRucDecl = sRuc;
-  const auto importado = Importa(ctx_, kImportador);
-  if (!importado) return;
-  if (*importado) {
-    Limpia();
-    Form_Load();
-  }
-  // The window model raises no activation when a modal dialog closes.
-  Activate();
+  Importa(kImportador, [this] { Limpia(); });
 }
 
 // The cells first: their changes fill the totals, which are blanked after them.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assistants/ActaMensual.h"
+#include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -104,7 +105,7 @@ constexpr int kAltoTitulos = 555;
 constexpr const char* kCasillaTexto = "(###,###,###,##0)";
 
 void Construye(forms::Form& f, const shell::Context& ctx, const Cronograma& c) {
-  ArbolMensual arbol;
+  Arbol arbol;
   arbol.Agrega(Text(kForm, "Label1", 5, "").At(165, c.yEncabezado, 3750, 390));
   arbol.Agrega(Text(kForm, "lblA131", 15, "").At(kXMes, c.yTitulos, kAnchoMes, kAltoTitulos).Bordered()
                    .Aligned(Align::Center));
@@ -210,14 +211,7 @@ void FrmAnexoMensual::CmdGrabar_Click() {
 void FrmAnexoMensual::cmdCerrar_Click() { Sale(); }
 
 void FrmAnexoMensual::CmdImportar_Click() {
-  const auto importado = Importa(ctx_, c_.importador);
-  if (!importado) return;
-  if (*importado) {
-    Limpia();
-    Form_Load();
-  }
-  // The window model raises no activation when a modal dialog closes.
-  Activate();
+  Importa(c_.importador, [this] { Limpia(); });
 }
 
 void FrmAnexoMensual::Limpia() {

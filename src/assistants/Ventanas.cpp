@@ -22,7 +22,8 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmSaldoFavorEjercAnt>("frmAnexo127");
   ctx.dialogs.Register<FrmAnexo128>("frmanexo128");
   const auto mensual = [&ctx](const char* clave, const Cronograma& cronograma) {
-    ctx.dialogs.Register(clave, [&cronograma](shell::Context& c) { return std::make_unique<FrmAnexoMensual>(c, cronograma); });
+    ctx.dialogs.Register(clave,
+                         [&cronograma](shell::Context& c) { return std::make_unique<FrmAnexoMensual>(c, cronograma); });
   };
   mensual("frmAnexo126", kAnexo126);
   mensual("frmAnexo130", kAnexo130);

@@ -32,7 +32,8 @@ class CronogramasTest : public AsistentesTest {
     AsistentesTest::SetUp();
     // Stand-ins of the import dialogs: what an import does is the test's script.
     for (const char* nombre : {"FrmImportar", "frmImportAnticipo"})
-      ctx.windows.Register(nombre, [nombre](shell::Context& c) { return std::make_unique<forms::Form>(c.desktop, nombre); });
+      ctx.windows.Register(nombre,
+                           [nombre](shell::Context& c) { return std::make_unique<forms::Form>(c.desktop, nombre); });
   }
 
   std::vector<Acta> Filas(const std::string& tipo) {
@@ -51,7 +52,8 @@ class CronogramasTest : public AsistentesTest {
                           {mes, saluti, tipo});
   }
   void Guarda128(const std::string& mes, const std::vector<db::Value>& montos) {
-    ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist) VALUES (?, ?, ?, ?, ?, '4')",
+    ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist)"
+                        " VALUES (?, ?, ?, ?, ?, '4')",
                         {mes, montos[0], montos[1], montos[2], montos[3]});
   }
 
@@ -63,7 +65,9 @@ class CronogramasTest : public AsistentesTest {
                                              enviada ? "001" : "", {});
   }
 
-  static forms::TextBox& Mes(forms::Form& f, int i, const char* columna = "TxtUtilSaldo") { return Celda(f, columna, i); }
+  static forms::TextBox& Mes(forms::Form& f, int i, const char* columna = "TxtUtilSaldo") {
+    return Celda(f, columna, i);
+  }
   static std::string Total(forms::Form& f) { return f.Get<forms::TextBox>("TxtTotal").Text(); }
   static std::vector<std::string> Textos(forms::Form& f, const char* nombre) {
     std::vector<std::string> textos;
