@@ -40,6 +40,20 @@ void Asistente::Sale() {
   Unload();
 }
 
+void Asistente::Importa(const char* ventana, const std::function<void()>& limpia) {
+  auto dialogo = ctx_.windows.Make(ventana, ctx_);
+  if (!dialogo) return;
+  ctx_.bImportado = false;
+  dialogo->Show(true);
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  if (ctx_.bImportado) {
+    limpia();
+    Form_Load();
+  }
+  // The window model raises no activation when a modal dialog closes.
+  Activate();
+}
+
 void Asistente::SoloLectura(forms::TextBox& celda, bool deshabilita) {
   if (deshabilita) celda.SetEnabled(false);
   else celda.SetLocked(true);

@@ -35,6 +35,10 @@ class Asistente : public shell::DetailDialog {
   void Acepta(const std::function<void()>& escribe, const std::function<void()>& entrega);
   // The leaving button: closes without writing.
   void Sale();
+  // Shows the import dialog `ventana` modally, when one is registered. After a showing in
+  // which an import ended well (bImportado, see Context) `limpia` blanks the cells and the
+  // load runs again; then the dialog is active again.
+  void Importa(const char* ventana, const std::function<void()>& limpia);
 
   // A cell that takes no input: locked (it still takes the focus) or disabled, and painted
   // in the button face.

@@ -1,9 +1,9 @@
 #include "assistants/FrmAnexo103.h"
 
-#include <deque>
 #include <span>
-#include <vector>
+#include <string>
 
+#include "assistants/Arbol.h"
 #include "platform/forms/Layout.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -168,15 +168,15 @@ constexpr Ficha k105{"FrmAnexo105",
                      {"Tipo de Deducción", {45, 120, 7815, 495}, {7860, 120, 1305, 495}, "Total Deducciones :",
                       {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905}};
 
-// The controls of one window, with the captions they point to kept alive until it is built.
-class Arbol {
+// The controls of one of the two windows.
+class ArbolPartidas : public Arbol {
  public:
-  void Agrega(const Node& n) { nodos_.push_back(n); }
+  using Arbol::Agrega;
   // A row of items: the caption on the left, the text and its legal basis a line each, and
   // the amount cell on the right, the index its place in the tab order.
   void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra) {
-    const std::string& titulo = textos_.emplace_back(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
-    Agrega(Text(pagina, "lblPartida", i, titulo.c_str()).At(0, top, 7815, alto).Bordered().Face({"MS Serif", letra}));
+    const char* titulo = Guarda(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
+    Agrega(Text(pagina, "lblPartida", i, titulo).At(0, top, 7815, alto).Bordered().Face({"MS Serif", letra}));
     Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, 1305, alto).TabIndex(i));
   }
   // Headings, total and buttons.
@@ -193,11 +193,6 @@ class Arbol {
     Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(pie.xBotones, pie.yBotones, 1305, 375).TabIndex(40));
     Agrega(Button(kForm, "cmdCancelar", "&Cancelar").At(pie.xBotones + 1320, pie.yBotones, 1305, 375).TabIndex(41));
   }
-  std::span<const Node> Nodos() const { return nodos_; }
-
- private:
-  std::vector<Node> nodos_;
-  std::deque<std::string> textos_;  // a deque keeps them in place
 };
 
 }  // namespace
@@ -249,7 +244,7 @@ void AsistentePartidas::cmdCancelar_Click() {
 // ---- 103: two pages --------------------------------------------------------------------------
 
 FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nombre, k103.rango) {
-  Arbol arbol;
+  ArbolPartidas arbol;
   arbol.Agrega(Frame(kForm, "fraAdicion01", -1).At(60, 360, 9085, 5835).Borderless());
   arbol.Agrega(Frame(kForm, "fraAdicion02", -1).At(60, 360, 9085, 5775).Borderless().Hidden());
   const int primeraDe2 = kUltimaPagina1 + 1;
@@ -297,7 +292,7 @@ void FrmAnexo103::TxtMonto_Enter(forms::TextBox& celda) {
 // ---- 105: one page ---------------------------------------------------------------------------
 
 FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, k105.nombre, k105.rango) {
-  Arbol arbol;
+  ArbolPartidas arbol;
   arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795).Borderless());
   const int ultima = static_cast<int>(k105.partidas.size()) - 1;
   for (int i = 0; i <= ultima; ++i)

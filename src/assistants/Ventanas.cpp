@@ -1,7 +1,11 @@
 #include "assistants/Ventanas.h"
 
+#include <memory>
+
 #include "assistants/FrmAnexo103.h"
 #include "assistants/FrmAnexo108.h"
+#include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmDetalleCasilla332.h"
 #include "assistants/frmInverExtranjero.h"
 #include "assistants/frmSaldoFavorEjercAnt.h"
@@ -16,6 +20,14 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<FrmAnexo105>("frmAnexo105");
   ctx.dialogs.Register<FrmAnexo108>("frmAnexo108");
   ctx.dialogs.Register<frmSaldoFavorEjercAnt>("frmAnexo127");
+  ctx.dialogs.Register<FrmAnexo128>("frmanexo128");
+  const auto mensual = [&ctx](const char* clave, const Cronograma& cronograma) {
+    ctx.dialogs.Register(clave,
+                         [&cronograma](shell::Context& c) { return std::make_unique<FrmAnexoMensual>(c, cronograma); });
+  };
+  mensual("frmAnexo126", kAnexo126);
+  mensual("frmAnexo130", kAnexo130);
+  mensual("frmAnexo131", kAnexo131);
 }
 
 }  // namespace zev::assistants

@@ -89,6 +89,10 @@ struct Context {
 
   // Values that the windows set and read.
   std::int16_t iOpcionMenu = 0;
+  // Whether an import made in the showing of an import dialog ended well. The assistant that
+  // shows the dialog sets it False first; the dialog sets it True on a good import and never
+  // back to False in the same showing, so that a rejected archive after a good one still
+  // makes the assistant reload the rows the good one wrote.
   bool bImportado = false;
   bool bImpHistorico = false;
   std::string sRucDecl, sRazonDecl;

@@ -47,6 +47,7 @@ class AsistentesTest : public declaration::testing::DeclarationTest {
 
   static std::string Dialogo(const std::string& clave) {
     if (clave == "frmAnexo127") return "frmSaldoFavorEjercAnt";
+    if (clave == "frmanexo128") return "FrmAnexo128";
     return "F" + clave.substr(1);
   }
 

@@ -1,7 +1,8 @@
 // The box assistants on the Qt desktop, opened through the router over an installed family:
 // the additions of box 103 turned to their second page by the scroll bar's thumb and the loss
 // compensation of box 108 with its amounts are pictured for a developer to look at (ctest runs
-// this once more under Xvfb), as are the deductions of box 105 and the balance of box 127.
+// this once more under Xvfb), as are the deductions of box 105, the balance of box 127 and the
+// payments on account of box 128.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -146,6 +147,27 @@ TEST_F(AssistantWindowShot, TheDeductionsAndThePriorBalanceArePictured) {
   EXPECT_EQ(result, shell::RouterResult(std::string("(0)")));
   Save(deductions, "assistant-105.png");
   Save(balance, "assistant-127.png");
+}
+
+TEST_F(AssistantWindowShot, ThePaymentsOnAccountWithAFewMonthsArePictured) {
+  ctx.dbDatos.Execute("DELETE FROM TMPACTA");
+  ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor)"
+                      " VALUES ('200501', '1500', ' ', ' ', '23400', '4', 1)");
+  QImage picture;
+  std::string total;
+  const auto result = Open("frmanexo128", "FrmAnexo128", [&](forms::Form& f, FormRenderer& r) {
+    Types(r, f.Get<forms::TextBox>("TxtCompen", 2), "800");
+    Types(r, f.Get<forms::TextBox>("TxtPagos", 2), "19750");
+    Types(r, f.Get<forms::TextBox>("TxtOtrosCred", 3), "1234567");
+    Types(r, f.Get<forms::TextBox>("TxtPagos", 16), "5000");
+    Press(r, f.Get<forms::TextBox>("TxtUtilSaldo", 1));
+    total = f.Get<forms::TextBox>("TxtTotalImp").Text();
+    picture = r.Window()->grab().toImage();
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  });
+  EXPECT_EQ(total, "1,285,017");
+  EXPECT_EQ(result, shell::RouterResult(1285017.0));
+  Save(picture, "assistant-128.png");
 }
 
 TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {

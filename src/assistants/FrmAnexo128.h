@@ -1,0 +1,32 @@
+#pragma once
+// The payments-on-account assistant of box 128: for each of sixteen months, January of the
+// declaration year to April of the next, four amounts and their total, kept as rows of TMPACTA
+// under kind "4". Every month is written, blank or not; an archive may replace them.
+#include "assistants/Asistente.h"
+
+namespace zev::assistants {
+
+class FrmAnexo128 final : public Asistente {
+ public:
+  explicit FrmAnexo128(shell::Context& ctx);
+
+  // Recomputes the total of month `i` (1 to 16).
+  void CalcularTotal(int i);
+
+ protected:
+  void Carga() override;
+  void MuestraEnviada() override;
+  void Form_Activate() override;
+
+ private:
+  void Monto_Change(int index);
+  void TxtTotal_Change(int index);
+  void CmdGrabar_Click();
+  void cmdCerrar_Click();
+  void CmdImportar_Click();
+  // Before a reload every cell and every total are blank again: a month the import left
+  // without a row must not keep what was typed.
+  void Limpia();
+};
+
+}  // namespace zev::assistants
