@@ -293,5 +293,18 @@ TEST_F(Hoja5Test, AFlagOfATableThatHasSinceEmptiedPrintsTheHeaderAlone) {
   EXPECT_TRUE(TextosEn(l, 190, 890, 6).empty());
 }
 
+TEST_F(Hoja5Test, ASentDeclarationListsOnlyTheRowsOfItsCorrelative) {
+  Detalle("F917SOCIOS", 1, {{"DES_NOM_RAZON", "REGISTRADO"}});
+  Detalle("HF917SOCIOS", 1, {{"DES_NOM_RAZON", "ENVIADO"}});
+  Detalle("HF917SOCIOS", 1, {{"DES_NOM_RAZON", "OTRO ENVIO"}, {"NRO_DOC_SOCIO", "9"}}, "002");
+  Selecciona(kRuc, true);
+  int hoja = -1;
+  const Lineas l = Hoja5(&hoja);
+  EXPECT_EQ(hoja, 6);
+  EXPECT_EQ(Donde(l, Izquierda("ENVIADO", 25)), std::make_pair(6, 890));
+  EXPECT_FALSE(Donde(l, Izquierda("OTRO ENVIO", 25)));
+  EXPECT_FALSE(Donde(l, Izquierda("REGISTRADO", 25)));
+}
+
 }  // namespace
 }  // namespace zev::printing::testing
