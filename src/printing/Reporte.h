@@ -34,6 +34,10 @@ struct Valor;
 namespace cabeceras {
 struct Cabecera;
 }  // namespace cabeceras
+namespace hoja5 {
+struct Campo;
+struct Lista;
+}  // namespace hoja5
 
 class Reporte {
  public:
@@ -55,8 +59,13 @@ class Reporte {
     bool bExisteVehic = false;
   };
 
-  // The declaration's rows of one table, counted for the page total.
-  struct Consulta;
+  // The declaration's rows of a stored table (of its sent copy for a sent declaration), all
+  // of them or those of one condition.
+  struct Consulta {
+    const char* tabla;
+    const char* condicion = nullptr;  // with one bound value; none: every row
+    db::Value valor = {};
+  };
 
   Reporte(shell::Context& ctx, rt::TextFile& archivo);
 
@@ -65,6 +74,8 @@ class Reporte {
   // Counts the rows of the detail topics, sets their flags and the page total, then lays out
   // the report. An error of the counts reaches the caller.
   void CuentaAnexos();
+  // The counts alone: the flags and the page total.
+  void CuentaTemas();
   // Lays out the report: the box values, the pages and, with annexes (ctx.impresion.bConAnexos),
   // the worksheets. An error here is shown to the user and ends the layout; what was written
   // stays in the file.
@@ -111,6 +122,9 @@ class Reporte {
   void pHoja2();
   void pHoja3();
   void pHoja4();
+  // Page 5 on sheet 4, then the non-domiciled expenses and the detail lists that have rows;
+  // iHoja is left on the last sheet written.
+  void pHoja5();
 
   // ---- the headers of the detail lists ------------------------------------------------------
   // Each writes its title a line above box top `y1`, its block of two lines from `y1` down
@@ -175,6 +189,12 @@ class Reporte {
                 std::int16_t hoja);
 
   long Filas(const Consulta& consulta);
+
+  // The parts of pHoja5; each returns the last sheet it wrote.
+  void Pagina5();
+  std::int16_t NoDomiciliados();
+  std::int16_t ListaDetalle(const hoja5::Lista& lista, std::int16_t hoja);
+  std::optional<std::string> TextoCampo(const hoja5::Campo& campo, const db::Row& fila);
   // The report's first page, the orientation and the worksheets of a report with annexes.
   void Anexos();
 

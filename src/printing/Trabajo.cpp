@@ -12,14 +12,6 @@
 
 namespace zev::printing {
 
-// The declaration's rows of a stored table (of its history twin for a sent declaration),
-// all of them or those of one condition.
-struct Reporte::Consulta {
-  const char* tabla;
-  const char* condicion = nullptr;  // with one bound value; none: every row
-  db::Value valor = {};
-};
-
 namespace {
 
 constexpr std::string_view kFuente = "<!font!>Courier New<!/font!>";
@@ -131,6 +123,11 @@ long Reporte::CuentaMineria() { return Filas({"F917MINERIA"}); }
 long Reporte::CuentaReorganizacion() { return Filas(kReorganizadas); }
 
 void Reporte::CuentaAnexos() {
+  CuentaTemas();
+  ImprimeDeclaracion();
+}
+
+void Reporte::CuentaTemas() {
   temas_ = {};
   long hojas = 0;
   for (const auto& tema : kTemas) {
@@ -146,7 +143,6 @@ void Reporte::CuentaAnexos() {
     hojas += kHojasFijas;
   }
   iHojasReporte_ = hojas + kHojaFinal;
-  ImprimeDeclaracion();
 }
 
 std::int16_t Reporte::HojasEscritas() const {
@@ -162,7 +158,7 @@ void Reporte::ImprimeDeclaracion() {
     pHoja2();
     pHoja3();
     pHoja4();
-    // Page 5 and the detail lists have their place here, from sheet 4 on.
+    pHoja5();
     if (ctx_.impresion.bConAnexos) Anexos();
   } catch (const rt::RuntimeError& e) {
     const bool impresora = e.Number() == kSinImpresora || e.Number() == kErrorImpresora;

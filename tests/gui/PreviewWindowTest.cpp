@@ -2,7 +2,8 @@
 // third after a landscape setting) leafed through and printed. Its first two pages are pictured
 // for a developer to look at (ctest runs this once more under Xvfb); without a printer the
 // printout is a PDF beside the spool file, kept as preview.pdf. The first four pages of a
-// stored declaration paid by cheque are previewed too, its third page pictured.
+// stored declaration paid by cheque are previewed too, its third page pictured, and page 5 and
+// a partners list of another declaration.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -156,6 +157,79 @@ TEST_F(DeclarationPrintShot, PageThreeOfADeclarationPaidByChequeIsPictured) {
   EXPECT_EQ(pages, 4);
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(page.save(QCoreApplication::applicationDirPath() + "/../declaration-page3.png"));
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta, ec);
+}
+
+TEST_F(DeclarationPrintShot, PageFiveAndAPartnersListArePictured) {
+  const auto carpeta = installer::testing::FreshTempFolder("hoja5");
+  ctx.sRutaRPT = carpeta.string();
+  ctx.sRucDecl = "20100000009";
+  ctx.sRazonDecl = "EMPRESA DE PRUEBA SAC";
+  printing::RegistraVentanas(ctx);
+  ctx.dbDatos.Execute(
+      "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, cNumero)"
+      " VALUES (6, ?, '2005', '0917', ' ', ' ', 0, '000000')",
+      {ctx.sRucDecl});
+  for (const auto& [casilla, valor] :
+       {std::pair{"822", "1"}, {"228", "2"}, {"823", "1"}, {"233", "1"}, {"239", "20050315"}, {"815", "QUISPE ROJAS"},
+        {"814", "ANA"}, {"209", "5"}, {"208", "10456789012"}, {"211", "12345"}, {"289", "3"}, {"215", "1500"}})
+    ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
+                        " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
+                        {ctx.sRucDecl, casilla, valor});
+  for (int i = 1; i <= 12; ++i)
+    ctx.dbDatos.Execute(
+        "INSERT INTO F917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, nro_doc_socio,"
+        " des_nom_razon, fec_nac_socio, cod_pais, porcentaje, fec_cosnt_socio, cnumero)"
+        " VALUES (6, ?, '2005', '0917', ?, 1, ?, ?, ?, '9589', '8.33', ?, '000000')",
+        {ctx.sRucDecl, i % 2 ? "01" : "02", std::to_string(40000000 + i),
+         i == 3 ? "INVERSIONES|ANDINAS SAC" : "SOCIO NUMERO " + std::to_string(i), rt::DateTime::Serial(1970, 1, i),
+         rt::DateTime::Serial(2001, 6, i)});
+  {
+    rt::TextFile spool((carpeta / "00000009.PRN").string(), rt::TextFile::Mode::Output);
+    spool.Print("<!font!>Courier New<!/font!>");
+    printing::Reporte reporte(ctx, spool);
+    reporte.CuentaTemas();
+    reporte.CargaCasillas();
+    reporte.pHoja1();
+    reporte.pHoja2();
+    reporte.pHoja3();
+    reporte.pHoja4();
+    reporte.pHoja5();
+    spool.Close();
+  }
+
+  std::vector<QImage> pictures;
+  int pages = 0;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    auto* preview = dynamic_cast<printing::frmPreview*>(desktop.LoadedForm("frmPreview"));
+    if (!preview) return;
+    pages = preview->iNumHojas;
+    auto& barra = preview->Get<forms::Toolbar>("tlbPrevia");
+    // Page 5, then the partners on page 7, after the non-domiciled list.
+    int hoja = 0;
+    for (int pagina : {4, 6}) {
+      for (; hoja < pagina; ++hoja) forms::user::ClickButton(barra, 2);
+      QApplication::processEvents();
+      pictures.push_back(desktop.RendererOf(*preview)
+                             ->WidgetOf(preview->Get<forms::PictureBox>("picPrevia", pagina))
+                             ->grab()
+                             .toImage());
+    }
+    forms::user::ClickButton(barra, 4);
+  });
+  shell::ModObjetos::AbreVistaPrevia(ctx, "00000009.PRN", "Vprevia");
+  QApplication::processEvents();
+
+  EXPECT_EQ(pages, 7);
+  ASSERT_EQ(pictures.size(), 2u);
+  const char* names[] = {"declaration-page5.png", "declaration-partners.png"};
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    ASSERT_FALSE(pictures[i].isNull());
+    EXPECT_TRUE(pictures[i].save(QCoreApplication::applicationDirPath() + "/../" + names[i]));
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
   std::error_code ec;
   std::filesystem::remove_all(carpeta, ec);
 }

@@ -117,7 +117,7 @@ TEST_F(PrintDialogShot, ADeclarationIsPreviewedOnARangeAndPrinted) {
   QApplication::processEvents();
 
   EXPECT_EQ(titulo.toStdString(), "Imprimir Declaraciones");
-  EXPECT_EQ(tituloRango.toStdString(), "Impresión de 4 páginas");
+  EXPECT_EQ(tituloRango.toStdString(), "Impresión de 6 páginas");  // pages 1 to 5 and the non-domiciled list
   EXPECT_EQ(paginas, 4);
   Guarda(dialogo, "print-dialog.png");
   Guarda(rango, "page-range.png");
@@ -146,7 +146,7 @@ TEST_F(PrintDialogShot, ADeclarationIsPreviewedOnARangeAndPrinted) {
   const auto pdf = std::filesystem::path(Family()) / "RPT" / "00000002.pdf";
   EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + ctx.sRutaRPT +
                                          "\\00000002.pdf");
-  EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4, kA4}));
+  EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4, kA4, kA4, kA4}));
 }
 
 }  // namespace

@@ -153,8 +153,9 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
     for (const auto& c : casos) {
       f.Get<forms::CheckBox>("ChkAnexo").SetValue(c.anexos ? 1 : 0);
       EnElRango([&](frmImpxPag& r) {
-        EXPECT_EQ(r.Caption(), "Impresión de 4 páginas");
-        EXPECT_EQ(r.Get<forms::TextBox>("txtTotPaginas").Text(), "4");
+        // Pages 1 to 5 and the non-domiciled list's sheet.
+        EXPECT_EQ(r.Caption(), "Impresión de 6 páginas");
+        EXPECT_EQ(r.Get<forms::TextBox>("txtTotPaginas").Text(), "6");
         EXPECT_EQ(r.Get<forms::TextBox>("txtPagDesde").Text(), "1");
         EXPECT_EQ(r.Get<forms::TextBox>("txtPagHasta").Text(), "");
         EXPECT_EQ(r.Tag, ctx.sNombreArchivo);
@@ -233,7 +234,7 @@ TEST_F(DialogosTest, ImprimirPrintsEveryPageEvenAfterARangePreview) {
     Boton(f, 0);
     const std::size_t antes = impresora.Pages().size();
     Boton(f, 1);
-    EXPECT_EQ(impresora.Pages().size() - antes, 4u);
+    EXPECT_EQ(impresora.Pages().size() - antes, 6u);
     EXPECT_EQ(impresora.EndedDocuments(), 1);
   });
   EXPECT_EQ(Spool().size(), 2u);

@@ -45,13 +45,14 @@ class TrabajoTest : public ReporteTest {
     return {reporte.iHojasReporte(), reporte.Existe()};
   }
 
-  // The lines pages 1 to 4 write for the declaration.
+  // The lines pages 1 to 5 write for the declaration.
   Lineas Paginas() {
     return Escribe([](Reporte& r) {
       r.pHoja1();
       r.pHoja2();
       r.pHoja3();
       r.pHoja4();
+      r.pHoja5();
     });
   }
 };
@@ -65,13 +66,13 @@ TEST_F(TrabajoTest, ADeclarationWithoutDetailRowsIsItsPagesBetweenTheFontAndTheT
   Agrega(sin, paginas);
   Agrega(sin, {Total(7), kColor});
   EXPECT_EQ(Genera(false), sin);
-  EXPECT_EQ(ctx.impresion.iTotalHojas, 4) << "the four sheets the file holds";
+  EXPECT_EQ(ctx.impresion.iTotalHojas, 6) << "pages 1 to 5 and the non-domiciled list";
 
   Lineas con = {kFuente};
   Agrega(con, paginas);
   Agrega(con, {"pNuevaHoja", "<!Orientacion!>V<!/Orientacion!>", Total(12), kColor});
   EXPECT_EQ(Genera(true, "00000002.PRN"), con);
-  EXPECT_EQ(ctx.impresion.iTotalHojas, 4);
+  EXPECT_EQ(ctx.impresion.iTotalHojas, 6);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
 }
