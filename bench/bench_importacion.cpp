@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "balance/Ventanas.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/database/SqlList.h"
 #include "platform/forms/User.h"
 #include "runtime/TextFile.h"

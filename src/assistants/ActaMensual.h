@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "declaration/Casillero.h"
+#include "engine/Casillero.h"
 #include "shell/Context.h"
 
 namespace zev::assistants {

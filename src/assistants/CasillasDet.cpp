@@ -1,6 +1,6 @@
 #include "assistants/CasillasDet.h"
 
-#include "declaration/Det.h"
+#include "engine/Det.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"

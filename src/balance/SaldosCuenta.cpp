@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 
 namespace zev::balance {
 

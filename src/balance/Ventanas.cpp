@@ -4,7 +4,7 @@
 #include "balance/frmAsisCasillasEFIng.h"
 #include "balance/frmDetalleBalance.h"
 #include "balance/frmTransferencia.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::balance {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "balance/SaldosCuenta.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/ZEVUtil.h"

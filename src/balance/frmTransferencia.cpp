@@ -6,7 +6,7 @@
 
 #include "balance/ArchivoBalance.h"
 #include "balance/SaldosCuenta.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/family/ZEVUtil.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
 #include "declaration/Frm917Reacciones.h"

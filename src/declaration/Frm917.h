@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/Casillero.h"
+#include "engine/Casillero.h"
 #include "declaration/Frm917Carga.h"
 #include "declaration/Frm917Respuestas.h"
 #include "platform/database/Database.h"

@@ -2,7 +2,7 @@
 // tab, whose domicile and zone decide the rate of box 113 and the location code.
 #include "declaration/Frm917.h"
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917Reacciones.h"
 

@@ -2,7 +2,7 @@
 // blue; elsewhere the general hint, or on the complementary tab that its data is required.
 #include <string>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/Frm917.h"
 
 namespace zev::declaration {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "declaration/Frm917.h"
-#include "declaration/Sumas.h"
-#include "declaration/TablaBalance.h"
+#include "engine/Sumas.h"
+#include "engine/TablaBalance.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"

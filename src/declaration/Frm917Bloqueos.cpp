@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/Controles.h"
 #include "runtime/Errors.h"
 

@@ -2,7 +2,7 @@
 // box's text runs that box's handling at once, nested in the write, so one change ripples
 // through every dependent box; a write of the text a box already shows runs nothing, which
 // ends the ripple.
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"

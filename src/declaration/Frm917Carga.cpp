@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/Controles.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"

@@ -3,7 +3,7 @@
 // repeats the checks the save needs, writing nothing.
 #include <string>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
-#include "declaration/Sumas.h"
-#include "declaration/TemasDetalle.h"
+#include "engine/Sumas.h"
+#include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/FormTopics.h"

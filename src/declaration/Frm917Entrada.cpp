@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/Frm917.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"

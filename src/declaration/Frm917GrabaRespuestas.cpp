@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "declaration/Calculos.h"
-#include "declaration/Casillas.h"
+#include "engine/Calculos.h"
+#include "engine/Casillas.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
 #include "platform/family/ZEVFormaDePago.h"

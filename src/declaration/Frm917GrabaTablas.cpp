@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
-#include "declaration/TemasDetalle.h"
+#include "engine/TemasDetalle.h"
 #include "platform/forms/Controls.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"

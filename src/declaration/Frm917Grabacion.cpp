@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "declaration/Calculos.h"
-#include "declaration/Casillas.h"
+#include "engine/Calculos.h"
+#include "engine/Casillas.h"
 #include "declaration/Chequeos.h"
 #include "declaration/Controles.h"
-#include "declaration/Det.h"
+#include "engine/Det.h"
 #include "declaration/Frm917.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/family/ZEVUtil.h"

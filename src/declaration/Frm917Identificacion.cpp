@@ -3,8 +3,8 @@
 // answers turned back into chosen buttons.
 #include "declaration/Frm917.h"
 
-#include "declaration/Calculos.h"
-#include "declaration/Casillas.h"
+#include "engine/Calculos.h"
+#include "engine/Casillas.h"
 #include "declaration/Controles.h"
 
 #include "platform/forms/Grid.h"

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "declaration/Casillas.h"
-#include "declaration/TablaBalance.h"
+#include "engine/Casillas.h"
+#include "engine/TablaBalance.h"
 #include "platform/forms/Layout.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"

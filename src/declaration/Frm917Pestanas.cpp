@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Controles.h"
 #include "platform/forms/Controls.h"
 #include "shell/ModFuncionesGenerales.h"

@@ -3,7 +3,7 @@
 // fields that depend on it, kept as one table by answer and button.
 #include <string_view>
 
-#include "declaration/Casillero.h"
+#include "engine/Casillero.h"
 #include "declaration/Frm917Respuestas.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
 #include "platform/family/ZEVUtil.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"

@@ -1,6 +1,6 @@
 #include "declaration/Frm917Respuestas.h"
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {

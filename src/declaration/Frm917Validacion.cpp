@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 #include "declaration/Chequeos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"

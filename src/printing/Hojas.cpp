@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "platform/family/Bancos.h"
 #include "platform/printer/Markup.h"
 #include "printing/Reporte.h"

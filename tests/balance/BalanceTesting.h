@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "balance/Ventanas.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/ScriptedDesktop.h"

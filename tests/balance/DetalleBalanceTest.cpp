@@ -9,7 +9,7 @@
 
 #include "balance/BalanceTesting.h"
 #include "balance/frmDetalleBalance.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "runtime/Text.h"
 
 namespace zev::balance {

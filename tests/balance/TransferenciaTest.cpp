@@ -15,7 +15,7 @@
 
 #include "balance/BalanceTesting.h"
 #include "balance/frmTransferencia.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/InstallerTesting.h"

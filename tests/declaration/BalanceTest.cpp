@@ -11,7 +11,7 @@
 
 #include "declaration/DeclarationTesting.h"
 #include "declaration/Frm917.h"
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
 #include "declaration/DeclarationTesting.h"

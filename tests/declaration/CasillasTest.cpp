@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/Frm917Respuestas.h"
 #include "runtime/Text.h"
 

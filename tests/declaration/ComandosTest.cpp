@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/family/ZEVStatBar.h"

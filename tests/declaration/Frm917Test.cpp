@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 
 #include <algorithm>
 #include <functional>

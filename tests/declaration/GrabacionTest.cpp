@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Format.h"

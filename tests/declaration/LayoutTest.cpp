@@ -3,7 +3,7 @@
 // layout in which nothing that shows covers anything else.
 #include <gtest/gtest.h>
 
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 
 #include <algorithm>
 #include <cstdint>

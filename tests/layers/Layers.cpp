@@ -21,10 +21,12 @@ struct Layer {
   std::string_view folder;
   Reach reach = Reach::Above;
   std::array<std::string_view, 4> listed = {};
+  // Folders above it that it may still not see.
+  std::array<std::string_view, 2> refused = {};
 };
 
-// A folder depends only on folders above it. The order is the architecture's list of folders
-// but for one swap: the printer sits under the window model, since the model's Desktop hands
+// A folder depends only on folders above it. The order is the architecture's list of folders,
+// with the declaration's engine under the form, but for one swap: the printer sits under the window model, since the model's Desktop hands
 // its forms the printer's canvas (the scripted and console desktops hold a recording one).
 constexpr Layer kLayers[] = {
     {"runtime"},
@@ -36,14 +38,18 @@ constexpr Layer kLayers[] = {
     {"platform/archive"},
     {"platform/host"},
     {"shell"},
+    // The declaration's engine: its boxes, computations, validation, key and rows, with no
+    // window of its own, so that the printed declaration and the summary need no form.
+    {"engine", Reach::Above, {}, {"platform/forms"}},
     {"installer"},
     {"declaration"},
-    {"printing"},
+    // The printed pages read the declaration through the engine, never through its window.
+    {"printing", Reach::Above, {}, {"declaration"}},
     {"balance"},
     {"assistants"},
     {"registers"},
     {"imports"},
-    {"summary"},
+    {"summary", Reach::Above, {}, {"declaration"}},
     // Renders the window model: it sees the model and the printer, never the system's data.
     {"gui", Reach::Listed, {"runtime", "platform/forms", "platform/printer", kQt}},
     {"apps", Reach::Everything},
@@ -107,6 +113,7 @@ bool Reaches(const Layer& from, std::string_view to) {
     case Reach::Listed: return Lists(from, to);
     case Reach::Above: break;
   }
+  if (std::ranges::find(from.refused, to) != from.refused.end()) return false;
   const Layer* t = LayerOf(to);
   return t && t < &from;
 }

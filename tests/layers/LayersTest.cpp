@@ -24,6 +24,15 @@ TEST(LayersTest, TheRuleOnArrowsOfItsOwn) {
   const Case cases[] = {
       {"shell", "declaration", false},
       {"declaration", "shell", true},
+      {"declaration", "engine", true},
+      {"engine", "declaration", false},
+      {"engine", "shell", true},
+      {"engine", "platform/forms", false},
+      {"engine", "platform/database", true},
+      {"printing", "engine", true},
+      {"printing", "declaration", false},
+      {"summary", "engine", true},
+      {"summary", "declaration", false},
       {"declaration", "declaration", true},
       {"installer", "declaration", false},  // siblings: only the one below sees the one above
       {"declaration", "installer", true},

@@ -1,4 +1,4 @@
-#include "declaration/Calculos.h"
+#include "engine/Calculos.h"
 
 #include <algorithm>
 #include <array>

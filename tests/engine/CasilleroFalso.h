@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/Calculos.h"
-#include "declaration/Casillero.h"
+#include "engine/Calculos.h"
+#include "engine/Casillero.h"
 
 namespace zev::declaration::testing {
 

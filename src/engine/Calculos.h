@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "declaration/Casillero.h"
+#include "engine/Casillero.h"
 
 namespace zev::declaration {
 

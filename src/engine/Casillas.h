@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "declaration/Entrada.h"
+#include "engine/Entrada.h"
 
 namespace zev::declaration {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/Calculos.h"
-#include "declaration/CasilleroFalso.h"
+#include "engine/Calculos.h"
+#include "engine/CasilleroFalso.h"
 
 namespace zev::declaration {
 namespace {

@@ -1,4 +1,4 @@
-#include "declaration/Det.h"
+#include "engine/Det.h"
 
 #include <memory>
 #include <string>

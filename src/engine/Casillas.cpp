@@ -1,4 +1,4 @@
-#include "declaration/Casillas.h"
+#include "engine/Casillas.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "declaration/TablaBalance.h"
+#include "engine/TablaBalance.h"
 
 #include <string>
 
