@@ -31,9 +31,11 @@ std::string ClaveDeclaracion::Tabla(std::string_view registrada) const {
   return (EsEnviada() ? "H" : "") + std::string(registrada);
 }
 
-std::string ClaveDeclaracion::Condicion() const {
-  std::string condicion = "TIP_DOC_D=" + std::to_string(kTipoDocRuc) + " AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?";
-  if (EsEnviada()) condicion += " AND " + std::string(kColumnaCorrel) + "=?";
+std::string ClaveDeclaracion::Condicion(std::string_view alias) const {
+  const std::string a = alias.empty() ? std::string() : std::string(alias) + ".";
+  std::string condicion =
+      a + "TIP_DOC_D=" + std::to_string(kTipoDocRuc) + " AND " + a + "DOC_ID_D=? AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
+  if (EsEnviada()) condicion += " AND " + a + kColumnaCorrel + "=?";
   return condicion;
 }
 
@@ -53,6 +55,12 @@ db::Params ClaveDeclaracion::ValoresColumnas() const {
   db::Params valores{kTipoDocRuc};
   for (auto& v : Valores()) valores.push_back(std::move(v));
   return valores;
+}
+
+void ClaveDeclaracion::LlenaClave(db::Row& fila) const {
+  const auto columnas = Columnas();
+  auto valores = ValoresColumnas();
+  for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = std::move(valores[i]);
 }
 
 }  // namespace zev::family

@@ -28,13 +28,16 @@ class ClaveDeclaracion {
 
   // The table of this copy named as the registered one is: "DET" gives "HDET" for a sent copy.
   std::string Tabla(std::string_view registrada) const;
-  // The condition on the key, without "WHERE", for the values of Valores(), in that order.
-  std::string Condicion() const;
+  // The condition on the key, without "WHERE", for the values of Valores(), in that order;
+  // with `alias`, on the columns of the table so named in the statement ("A.DOC_ID_D=?").
+  std::string Condicion(std::string_view alias = {}) const;
   db::Params Valores() const;
   // The key's columns (document type included) and their values in the same order, for the
   // statements that work table by table over whatever carries the whole key.
   std::vector<std::string_view> Columnas() const;
   db::Params ValoresColumnas() const;
+  // Writes the key's columns into a new row of one of the declaration's tables.
+  void LlenaClave(db::Row& fila) const;
 
  private:
   ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario, std::optional<std::string> correl);

@@ -1,0 +1,44 @@
+#pragma once
+// What the engine's validation and save see of one open declaration, beyond the boxes the
+// computations see: its named fields, the rows its lists show, its payment form and its key.
+// The form implements it over its controls; a test fakes it without a window.
+#include <string>
+#include <string_view>
+
+#include "engine/Casillero.h"
+#include "platform/family/ClaveDeclaracion.h"
+
+namespace zev::declaration {
+
+// The payment control's choice: type "E" cash, "C" cheque, with the cheque's bank and number.
+struct Pago {
+  std::string tipo, banco, cheque;
+};
+
+class Declaracion : public Casillero {
+ public:
+  // The key of the declaration shown, in the copy shown (a sent copy's with its correlative).
+  virtual family::ClaveDeclaracion Clave() const = 0;
+
+  // ---- the fields, by control name (and member of a control array) ----
+  // The text of a text box, a list or a masked date; "" for a control without text.
+  virtual std::string Texto(std::string_view control, int indice = -1) const = 0;
+  // The control's own Enabled.
+  virtual bool Habilitado(std::string_view control, int indice = -1) const = 0;
+  // Whether box `casilla` is locked (a computed box, a sent copy's box).
+  virtual bool Bloqueada(int casilla) const = 0;
+  // Whether a check box (member `indice` of a check-box array) is ticked.
+  virtual bool Marcado(std::string_view control, int indice = -1) const = 0;
+  virtual bool PestanaAbierta(std::string_view pestanas, int pagina) const = 0;
+  // The rows the list bound to data control `datos` shows now.
+  virtual int FilasDe(std::string_view datos) const = 0;
+  virtual Pago FormaDePago() const = 0;
+
+  // ---- the declaration's state ----
+  // A declaration being registered, not one opened from the lists.
+  virtual bool Nueva() const = 0;
+  // The taxpayer chosen for a new declaration has one stored already.
+  virtual bool YaRegistrada() const = 0;
+};
+
+}  // namespace zev::declaration
