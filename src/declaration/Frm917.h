@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Casillero.h"
+#include "engine/Declaracion.h"
 #include "declaration/Frm917Carga.h"
 #include "declaration/Frm917Respuestas.h"
 #include "platform/database/Database.h"
@@ -59,7 +59,7 @@ struct Lista;
 struct Aviso;
 }  // namespace listas
 
-class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casillero {
+class Frm917 : public forms::Form, public shell::DeclarationWindow, private Declaracion {
  public:
   static constexpr const char* kCaption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF";
 
@@ -300,6 +300,17 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Casi
   bool Cargando() const override;
   void TipoPago(const std::string& tipo) override;
   void MontoPagar(const std::string& monto) override;
+  // The declaration as the engine's validation and save see it.
+  family::ClaveDeclaracion Clave() const override;
+  std::string TextoDe(std::string_view control, int indice) const override;
+  bool Habilitado(std::string_view control, int indice) const override;
+  bool Bloqueada(int casilla) const override;
+  bool Marcado(std::string_view control, int indice) const override;
+  bool PestanaAbierta(std::string_view pestanas, int pagina) const override;
+  int FilasDe(std::string_view datos) const override;
+  Pago FormaDePago() const override;
+  bool Nueva() const override;
+  bool YaRegistrada() const override;
   // The annex rows a query reads, as (key, value); none when the query fails, told the user.
   std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
 

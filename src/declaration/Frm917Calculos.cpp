@@ -6,6 +6,7 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"
+#include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -110,5 +111,34 @@ void Frm917::SaldosPendientes(bool s881, bool s882, bool s883) {
   bSaldo882 = s882;
   bSaldo883 = s883;
 }
+
+// ---- the declaration as the engine's validation and save see it ----
+
+family::ClaveDeclaracion Frm917::Clave() const { return Clave(rt::Trim(sRuc)); }
+
+std::string Frm917::TextoDe(std::string_view control, int indice) const {
+  const forms::Control& c = Get<forms::Control>(control, indice);
+  if (const auto* caja = dynamic_cast<const forms::TextBox*>(&c)) return caja->Text();
+  if (const auto* lista = dynamic_cast<const forms::ComboBox*>(&c)) return lista->Text();
+  return {};
+}
+
+bool Frm917::Habilitado(std::string_view control, int indice) const { return Get<forms::Control>(control, indice).Enabled(); }
+bool Frm917::Bloqueada(int casilla) const { return TxtValor(casilla).Locked(); }
+bool Frm917::Marcado(std::string_view control, int indice) const {
+  return Get<forms::CheckBox>(control, indice).Value() == 1;
+}
+bool Frm917::PestanaAbierta(std::string_view pestanas, int pagina) const {
+  return Pestanas(pestanas).TabEnabled(pagina);
+}
+int Frm917::FilasDe(std::string_view datos) const { return Get<family::DataControl>(datos).RowsNow(); }
+
+Pago Frm917::FormaDePago() const {
+  const auto& pago = Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+  return {pago.TipoPago(), pago.CodBanco(), pago.NumCheque()};
+}
+
+bool Frm917::Nueva() const { return iAccion == 0; }
+bool Frm917::YaRegistrada() const { return sPuedeRegistrar == "N"; }
 
 }  // namespace zev::declaration

@@ -85,11 +85,11 @@ constexpr Codificada kCodificadas[] = {
 };
 
 // What the declaration is that the form does not show.
-struct Declaracion {
+struct Identidad {
   std::string_view ruc, anio;
 };
 
-const family::ZEVFormaDePago& Pago(const forms::Form& f) {
+const family::ZEVFormaDePago& PagoDe(const forms::Form& f) {
   return f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
 }
 
@@ -112,7 +112,7 @@ std::string Rectificadas(const forms::Form& f) {
   return std::string(Marcada(f, "ChkRenta") ? "1" : "0") + (Marcada(f, "ChkITF") ? "1" : "0");
 }
 
-std::string Valor(const forms::Form& f, const Codificada& c, const Declaracion& d) {
+std::string Valor(const forms::Form& f, const Codificada& c, const Identidad& d) {
   const char* control = CasillaDe(c.casilla).control;
   switch (c.forma) {
     case F::Ruc: return std::string(d.ruc);
@@ -127,9 +127,9 @@ std::string Valor(const forms::Form& f, const Codificada& c, const Declaracion& 
     case F::Caja: return f.Get<forms::TextBox>("TxtValor", c.casilla).Text();
     case F::Rectifica: return Elegida(f, "OptRectifica", 1) ? "1" : "0";
     case F::Rectificadas: return Rectificadas(f);
-    case F::TipoPago: return Pago(f).TipoPago();
-    case F::NumCheque: return Pago(f).NumCheque();
-    case F::CodBanco: return Pago(f).CodBanco();
+    case F::TipoPago: return PagoDe(f).TipoPago();
+    case F::NumCheque: return PagoDe(f).NumCheque();
+    case F::CodBanco: return PagoDe(f).CodBanco();
   }
   return {};
 }
@@ -144,11 +144,11 @@ void Frm917::GrabaRespuestas(const std::string& ruc, const std::string& periodo)
       case C::Siempre: return true;
       case C::Renta: return CondicionRenta(*this);
       case C::Arrastre: return CondicionRenta(*this) && Get<forms::Frame>("FrameArrastre2005").Visible();
-      case C::Cheque: return Pago(*this).TipoPago() == "C";
+      case C::Cheque: return PagoDe(*this).TipoPago() == "C";
     }
     return false;
   };
-  const Declaracion declaracion{sRuc, ctx_.sPeriodoDecl};
+  const Identidad declaracion{sRuc, ctx_.sPeriodoDecl};
   for (const auto& c : kCodificadas)
     if (seEscribe(c.cuando))
       GrabaCasilla(rt::Format(static_cast<double>(c.casilla), "000"), Valor(*this, c, declaracion), ruc, periodo);

@@ -22,7 +22,7 @@ class Declaracion : public Casillero {
 
   // ---- the fields, by control name (and member of a control array) ----
   // The text of a text box, a list or a masked date; "" for a control without text.
-  virtual std::string Texto(std::string_view control, int indice = -1) const = 0;
+  virtual std::string TextoDe(std::string_view control, int indice = -1) const = 0;
   // The control's own Enabled.
   virtual bool Habilitado(std::string_view control, int indice = -1) const = 0;
   // Whether box `casilla` is locked (a computed box, a sent copy's box).
