@@ -18,7 +18,6 @@
 // and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
 // the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas) and the
 // computations (Calculos).
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,7 +33,6 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
-#include "runtime/Currency.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
 
@@ -181,7 +179,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   void OptItanAnexo_Click(int index);
   void chkItanPagos_Click(int index);
 
-  // ---- the consistency validation (Frm917Validacion.cpp) ----
+  // ---- the consistency validation (Frm917Validacion.cpp; the rules are the engine's) ----
   // The identification checks that guard leaving the first tab; false when one failed (it has
   // told the user and brought the first tab back).
   virtual bool ValidaContForm1();
@@ -190,18 +188,14 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   bool ValidaDeclaracion();
   // The silent run: whether every rule it applies passes.
   virtual bool DeclaracionConsistente();
-  // The look-ups of the rules.
-  void pSumaBalance();
+  // Whether the working trial balance holds an amount the user gives.
   bool ExisteBalance();
-  void UitEjercicio();
-  void UitPeriodo(std::string_view anno);
+  // The stored box row `casilla` of the registered declaration of `ruc` (trimmed) and `periodo`.
   bool ExisteCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo);
   std::string LeeCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo);
+  // The benefit date, or `MkePer`, typed whole within 2005, or within `psAnno`.
   bool ValidaPeriodo();
   bool ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno);
-  // The trial balance's column sums, from saldos_ini_d to result_nat_g; the UIT texts.
-  std::array<rt::Currency, 14> aTotBalance{};
-  std::string sUitEjercicio, sUitPeriodo;
 
   // ---- saving (Frm917Grabacion.cpp) ----
   void CmdGrabar_Click();

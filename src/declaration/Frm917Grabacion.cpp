@@ -10,7 +10,7 @@
 
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
-#include "declaration/Chequeos.h"
+#include "engine/Chequeos.h"
 #include "declaration/Controles.h"
 #include "engine/Det.h"
 #include "declaration/Frm917.h"

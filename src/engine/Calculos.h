@@ -74,6 +74,8 @@ struct Computo {
 // The computations written so far.
 std::span<const Computo> Computos();
 const Computo* ComputoDe(Calculo calculo);
+// The boxes computation `calculo` reads, its operands; none for a step that is no computation.
+std::span<const int> OperandosDe(Calculo calculo);
 
 // The steps a change of box `casilla` runs, in order; none for a box without a row.
 std::span<const Paso> PasosDe(int casilla);

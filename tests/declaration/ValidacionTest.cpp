@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
+#include "engine/ConsultasValidacion.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
@@ -93,19 +94,17 @@ class ValidacionTest : public testing::DeclarationTest {
 
 TEST_F(ValidacionTest, TheLookUps) {
   Nueva([&](Frm917& f) {
-    f.UitPeriodo("2004");
-    EXPECT_EQ(f.sUitPeriodo, "3200");
-    f.UitPeriodo("2003");
-    EXPECT_EQ(f.sUitPeriodo, "");
-    f.UitEjercicio();
-    EXPECT_EQ(f.sUitEjercicio, "3300");
+    const ConsultasValidacion consultas(ctx, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
+    EXPECT_EQ(consultas.Uit("2004"), "3200");
+    EXPECT_EQ(consultas.Uit("2003"), "");
+    EXPECT_EQ(consultas.Uit(ctx.sPeriodoDecl), "3300");
 
     ctx.dbDatos.Execute("DELETE FROM TMPF917BALANCE");
     EXPECT_FALSE(f.ExisteBalance());
     ctx.dbDatos.Execute("INSERT INTO TMPF917BALANCE (codigo, suma_mayor_d, saldo_deudor) VALUES ('10', '1,234', '5')");
-    f.pSumaBalance();
-    EXPECT_EQ(f.aTotBalance[4], rt::Currency::FromUnits(1));  // the number ends at the comma
-    EXPECT_EQ(f.aTotBalance[6], rt::Currency::FromUnits(5));
+    const auto totales = consultas.TotalesBalance();
+    EXPECT_EQ(totales[4], rt::Currency::FromUnits(1));  // the number ends at the comma
+    EXPECT_EQ(totales[6], rt::Currency::FromUnits(5));
     EXPECT_FALSE(f.ExisteBalance());  // neither a total nor a balance column counts
     ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET mov_ejerci_h = '7'");
     EXPECT_TRUE(f.ExisteBalance());

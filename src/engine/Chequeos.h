@@ -8,11 +8,11 @@
 
 namespace zev::declaration {
 
-class Frm917;
+class Declaracion;
 
 enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
 
-// Whether `chequeo` fails on the form for the declaration of `ruc`.
-bool FallaModal(Frm917& f, shell::Context& ctx, Chequeo chequeo, const std::string& ruc);
+// Whether `chequeo` fails on the declaration of `ruc`.
+bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, const std::string& ruc);
 
 }  // namespace zev::declaration

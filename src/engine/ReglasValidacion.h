@@ -1,0 +1,143 @@
+#pragma once
+// The consistency validation's rules as data: each rule a list of conditions on the declaration
+// in a small vocabulary, and the message written when all of them hold. The full and the silent
+// run walk one table; the identification tab has its own table of checks, and the full run ends
+// with the modal checks of the documents and the benefit date.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Chequeos.h"
+#include "engine/Declaracion.h"
+
+namespace zev::declaration::validacion {
+
+enum class Prueba : std::uint8_t {
+  SinContestar,  // pair `control` with neither button chosen
+  Elegido,       // button `indice` of pair `control` chosen
+  Habilitado,    // the control's own Enabled
+  Vacio,         // the text is exactly ""
+  EnBlanco,      // the text is "" once trimmed
+  Largo,         // the untrimmed text has `a` to `b` characters
+  LargoMal,      // the text is blank, or shorter than `a` or longer than `b`
+  Empieza,       // the text's first character is `texto`
+  Marcada,       // check box ticked
+  Codigo,        // the list's code is one of `texto` ("1|2")
+  FechaFuera,    // the benefit date is no calendar date from `texto` to `hasta`
+  FechaDelAnno,  // the date box reads a calendar date of the declaration's year
+  Pagina,        // page `indice` of tab control `control` visible
+  Nueva,         // a new declaration
+  SinContribuyente,  // no taxpayer chosen
+  YaExiste,      // the taxpayer chosen has a stored declaration
+  NingunoDe,     // neither pair `control` nor pair `texto` has a button chosen
+  AlgunaVacia,   // one of boxes `a` to `b` is empty
+  CuentaCero,    // the counts of boxes `a` to `b` add up to 0
+  CuentaDistinta,  // the counts of boxes `a` to `b` differ from the rows of data control `texto`
+  VaciaOCero,    // the text is empty or exactly "0"
+  RegimenAmazonia,  // "Si" to the Amazon law or to the location in the Amazon
+  RegimenSinUtilidades,  // exempt, non-taxable or not domiciled
+  Existe553,     // the deductions' detail has a row of box 553
+  Valor553,      // and its value is not "0"
+  ContrapartidaMenor,  // a counterpart detail of the statements' boxes stays below three UIT
+  Aritmetica,    // an arithmetic test on the boxes' amounts, `funcion`
+  SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
+  SinBalance,    // the trial balance holds no amount
+  Totales,       // trial-balance totals `a` and `b` differ, each plus a result box from `indice` on
+  PaginaAbierta,  // page `indice` of tab control `control` enabled
+  BlancoEnVoz,   // the text is blank; for the silent run, empty
+  CondicionItf,  // the declaration is not a rectification, or it rectifies the ITF
+  SinFormaDePago,  // the payment form is neither cash nor cheque
+  ChequeIncompleto,  // a cheque without its bank or its number
+  SinFilas,      // data control `texto` gives no row now
+  MasFilas,      // data control `texto` gives more than `a` rows now
+  VehiculosDeMas,  // more vehicles than the prior year's income allows
+  RucEmpieza,    // the run's RUC begins with `texto`
+  SociosSinCien,  // the partners' percentages do not add up to 100
+};
+
+struct Condicion {
+  Prueba prueba;
+  const char* control;
+  int indice = -1;
+  const char* texto = nullptr;
+  int a = 0, b = 0;
+  bool negada = false;
+  const char* hasta = nullptr;
+  bool (*funcion)(const Declaracion&) = nullptr;
+};
+
+constexpr Condicion Sin(const char* par) { return {Prueba::SinContestar, par}; }
+constexpr Condicion Es(const char* par, int i) { return {Prueba::Elegido, par, i}; }
+constexpr Condicion Abierta(const char* c, int i = -1) { return {Prueba::Habilitado, c, i}; }
+constexpr Condicion Blanca(const char* c, int i = -1) { return {Prueba::EnBlanco, c, i}; }
+constexpr Condicion No(Condicion c) {
+  c.negada = true;
+  return c;
+}
+constexpr Condicion Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
+constexpr Condicion CodigoBeneficio(const char* codigos) { return {Prueba::Codigo, "cboBeneficiosTrib", -1, codigos}; }
+constexpr Condicion FechaFuera(const char* desde) {
+  return {.prueba = Prueba::FechaFuera, .control = "MkePeriodo", .texto = desde, .hasta = "31/12/2005"};
+}
+
+inline constexpr const char* kTelefono = "TxtTelefono";
+inline constexpr const char* kBeneficio = "cboBeneficiosTrib";
+// The complementary information's page of the main tabs.
+inline constexpr int kPaginaComplementaria = 5;
+
+// ---- the full and the silent run ----
+
+// When a rule applies, and how the silent run treats it.
+enum class Alcance : std::uint8_t { Siempre, Renta, AlFinal };
+enum class Silencio : std::uint8_t { Igual, NoAplica, SoloCallada };
+
+// What a message ends with: nothing, box 228's text, or a number after a blank.
+// Totales writes the two sides with `entre` between them; Vehiculos the allowance, then `entre`.
+enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan, Tope150, Totales, Socios, Vehiculos };
+
+struct Regla {
+  Alcance alcance;
+  std::vector<Condicion> falla;  // every condition holds
+  const char* mensaje;
+  Silencio silencio = Silencio::Igual;
+  Anexa anexa = Anexa::Nada;
+  const char* entre = nullptr;
+};
+
+// In the full run's order; the benefit date again closes it.
+const std::vector<Regla>& Reglas();
+
+// The counts typed in boxes `desde` to `hasta`, added up.
+double Cuenta(const Declaracion& d, int desde, int hasta);
+// The ITAN balance not taken as credit: what is left of the ITAN payments over box 506.
+double DiferenciaItan(const Declaracion& d);
+// A fifth of the net income left after the losses compensated, in whole soles, never below 0.
+double Tope150(const Declaracion& d);
+
+// ---- the modal checks that close the full run ----
+
+struct Modal {
+  Chequeo chequeo;
+  const char* mensaje;
+  int casilla;  // the box the focus goes to; 0: the benefit date
+};
+std::span<const Modal> Modales();
+
+// ---- the identification tab's check ----
+
+// A check stops the user with its message, or ends the check passed, or jumps to the Amazon
+// block; where the focus goes after the message.
+enum class Accion : std::uint8_t { Avisa, Aprueba, AlaAmazonia };
+enum class Foco : std::uint8_t { Campo, CampoSiHabilitado, Salir, Ninguno };
+struct ChequeoIdentificacion {
+  Accion accion;
+  std::vector<Condicion> cuando;
+  const char* mensaje = nullptr;
+  int subtab = -1;  // of SSTab2; -1 leaves it
+  Foco foco = Foco::Salir;
+  const char* campo = nullptr;
+  int indice = -1;
+};
+const std::vector<ChequeoIdentificacion>& ChequeosDeIdentificacion();
+
+}  // namespace zev::declaration::validacion

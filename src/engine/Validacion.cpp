@@ -1,0 +1,318 @@
+// The validation's evaluator: each condition of the rule tables tried on the declaration, the
+// look-ups read once in a run, and the three runs.
+#include "engine/Validacion.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/Calculos.h"
+#include "engine/Chequeos.h"
+#include "engine/ConsultasValidacion.h"
+#include "platform/family/ZEVUtil.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CodeTables.h"
+
+namespace zev::declaration {
+
+using namespace validacion;
+
+namespace {
+
+// A number appended to a message: a blank, then its plain digits.
+std::string Numero(double n) { return " " + rt::CStr(n); }
+
+template <class T, class Lee>
+const T& UnaVez(std::optional<T>& leido, Lee lee) {
+  if (!leido) leido = lee();
+  return *leido;
+}
+
+// What the tests read besides the declaration's fields. What they read of the database is read
+// the first time a rule asks for it in the run, so a silent run that stops early reads no more.
+class Entorno {
+ public:
+  Entorno(const Declaracion& d, shell::Context& ctx, bool callada)
+      : d(d),
+        ctx(ctx),
+        callada(callada),
+        ruc(RucDeLaCorrida(d)),
+        consultas_(ctx, family::ClaveDeclaracion::Registrada(ruc, d.Periodo(), ctx.sFormularioDecl)) {}
+
+  const Declaracion& d;
+  shell::Context& ctx;
+  const bool callada;  // the silent run
+  const std::string ruc;
+
+  // The stored value of box 553 (the disabled staff in the deductions' detail).
+  const std::optional<std::string>& Casilla553() const {
+    return UnaVez(casilla553_, [&] { return consultas_.Casilla("553"); });
+  }
+  // A counterpart detail below three UIT of the declaration's year.
+  bool ContrapartidaMenor() const {
+    return UnaVez(contrapartidaMenor_,
+                  [&] { return consultas_.ContrapartidaMenor(3 * rt::Val(consultas_.Uit(d.Periodo()))); });
+  }
+  bool ExisteBalance() const { return UnaVez(existeBalance_, [&] { return consultas_.ExisteBalance(); }); }
+  const std::array<rt::Currency, kMontosBalance>& Totales() const {
+    return UnaVez(totales_, [&] { return consultas_.TotalesBalance(); });
+  }
+  // The UIT of 2004, which grades the prior year's income.
+  double Uit2004() const {
+    return UnaVez(uit2004_, [&] { return rt::Val(consultas_.Uit("2004")); });
+  }
+  const std::optional<rt::Currency>& SumaSocios() const {
+    return UnaVez(sumaSocios_, [&] { return consultas_.SumaSocios(); });
+  }
+
+ private:
+  ConsultasValidacion consultas_;
+  mutable std::optional<std::optional<std::string>> casilla553_;
+  mutable std::optional<bool> contrapartidaMenor_, existeBalance_;
+  mutable std::optional<std::array<rt::Currency, kMontosBalance>> totales_;
+  mutable std::optional<double> uit2004_;
+  mutable std::optional<std::optional<rt::Currency>> sumaSocios_;
+};
+
+// A box's amount for the trial balance's exact sums.
+rt::Currency MontoExacto(const Declaracion& d, int casilla) { return rt::Currency::FromUnits(std::llround(d.v(casilla))); }
+
+// The two sides a trial-balance rule compares.
+std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Condicion& c) {
+  const auto& totales = e.Totales();
+  rt::Currency debe = totales[static_cast<std::size_t>(c.a)], haber = totales[static_cast<std::size_t>(c.b)];
+  if (c.indice > 0) {
+    debe += MontoExacto(e.d, c.indice);
+    haber += MontoExacto(e.d, c.indice + 1);
+  }
+  return {debe, haber};
+}
+
+// Vehicles allowed by the prior year's net income, graded in UIT of 2004.
+constexpr double kTopesVehiculos[] = {3200, 16100, 24200, 32300};
+int VehiculosPermitidos(const Entorno& e) {
+  const double uit = e.Uit2004(), ingresos = e.d.v(876);
+  int n = 1;
+  for (double tope : kTopesVehiculos) n += ingresos > tope * uit ? 1 : 0;
+  return n;
+}
+
+bool Contestada(const Declaracion& d, const char* par) { return d.Elegida(par, 0) || d.Elegida(par, 1); }
+
+// The tests on the fields' texts, choices and states.
+bool CumpleCampo(const Entorno& e, const Condicion& c) {
+  const Declaracion& d = e.d;
+  const auto texto = [&] { return d.TextoDe(c.control, c.indice); };
+  switch (c.prueba) {
+    case Prueba::SinContestar: return !Contestada(d, c.control);
+    case Prueba::Elegido: return d.Elegida(c.control, c.indice);
+    case Prueba::Habilitado: return d.Habilitado(c.control, c.indice);
+    case Prueba::Vacio: return texto().empty();
+    case Prueba::EnBlanco: return rt::Trim(texto()).empty();
+    case Prueba::Largo: {
+      const long n = rt::Len(texto());
+      return n >= c.a && n <= c.b;
+    }
+    case Prueba::LargoMal: {
+      const std::string t = texto();
+      const long n = rt::Len(t);
+      return rt::Trim(t).empty() || n < c.a || n > c.b;
+    }
+    case Prueba::Empieza: return rt::Left(texto(), 1) == c.texto;
+    case Prueba::Marcada: return d.Marcado(c.control, c.indice);
+    case Prueba::Codigo: {
+      const std::string codigo = d.CodigoLista(c.control);
+      return !codigo.empty() && rt::InStr("|" + std::string(c.texto) + "|", "|" + codigo + "|") > 0;
+    }
+    case Prueba::FechaFuera: {
+      const std::string fecha = texto();
+      return !(rt::IsDate(fecha) && e.ctx.oUtil->ValidaFecha(fecha, c.texto, c.hasta));
+    }
+    case Prueba::FechaDelAnno: {
+      const std::string fecha = texto();
+      return fecha != "__/__/____" && rt::IsDate(fecha) && FechaEnAnno(fecha, d.Periodo());
+    }
+    case Prueba::Pagina: return d.PestanaVisible(c.control, c.indice);
+    case Prueba::PaginaAbierta: return d.PestanaAbierta(c.control, c.indice);
+    case Prueba::NingunoDe: return !Contestada(d, c.control) && !Contestada(d, c.texto);
+    case Prueba::AlgunaVacia:
+      for (int n = c.a; n <= c.b; ++n)
+        if (d.EnBlanco(n)) return true;
+      return false;
+    case Prueba::VaciaOCero: return texto().empty() || texto() == "0";
+    case Prueba::BlancoEnVoz: return e.callada ? texto().empty() : rt::Trim(texto()).empty();
+    default: return false;
+  }
+}
+
+// The tests on the declaration's state, its lists and what the database holds of it.
+bool CumpleDeclaracion(const Entorno& e, const Condicion& c) {
+  const Declaracion& d = e.d;
+  switch (c.prueba) {
+    case Prueba::Nueva: return d.Nueva();
+    case Prueba::SinContribuyente: return rt::Trim(rt::Left(d.TextoDe("CmbRuc"), 11)).empty();
+    case Prueba::YaExiste: return d.YaRegistrada();
+    case Prueba::CuentaCero: return Cuenta(d, c.a, c.b) == 0;
+    case Prueba::CuentaDistinta: return Cuenta(d, c.a, c.b) != d.FilasDe(c.texto);
+    case Prueba::RegimenAmazonia: return d.Elegida("OptLeyAmazonia", 1) || d.Elegida("OptUbicAmazonia", 1);
+    case Prueba::RegimenSinUtilidades:
+      return d.Elegida("OptTipoCont", 1) || d.Elegida("OptInafectacion", 1) || d.Elegida("OptDomiciliado", 0);
+    case Prueba::Aritmetica: return c.funcion(d);
+    case Prueba::Existe553: return e.Casilla553().has_value();
+    case Prueba::Valor553: return e.Casilla553() && *e.Casilla553() != "0";
+    case Prueba::ContrapartidaMenor: return e.ContrapartidaMenor();
+    case Prueba::SinBalance: return !e.ExisteBalance();
+    case Prueba::Totales: {
+      const auto [debe, haber] = Lados(e, c);
+      return debe != haber;
+    }
+    case Prueba::CondicionItf:
+      return d.Elegida("OptRectifica", 0) || (d.Elegida("OptRectifica", 1) && d.Marcado("ChkITF"));
+    case Prueba::SinFormaDePago: {
+      const std::string tipo = d.FormaDePago().tipo;
+      return tipo != "C" && tipo != "E";
+    }
+    case Prueba::ChequeIncompleto: {
+      const Pago pago = d.FormaDePago();
+      return pago.tipo == "C" && (pago.banco == "XX" || pago.banco.empty() || pago.cheque == "0" || pago.cheque.empty());
+    }
+    case Prueba::SinFilas: return d.FilasDe(c.texto) == 0;
+    case Prueba::MasFilas: return d.FilasDe(c.texto) > c.a;
+    case Prueba::VehiculosDeMas: return d.FilasDe("dtaVehiculos") > VehiculosPermitidos(e);
+    case Prueba::RucEmpieza: return e.ruc.starts_with(c.texto);
+    case Prueba::SociosSinCien: return e.SumaSocios() && *e.SumaSocios() != rt::Currency::FromUnits(100);
+    case Prueba::SaldoItan: {
+      const double s506 = d.v(506), a131 = std::abs(d.v(131)), a279 = std::abs(d.v(279));
+      if (c.a == 15) return s506 <= 0 && a279 != a131;
+      if (c.a == 16) return s506 > 0 && a131 > std::abs(s506) && a279 != DiferenciaItan(d);
+      return c.a == 17 && s506 > 0 && a131 <= std::abs(s506) && d.v(279) != 0;
+    }
+    default: return CumpleCampo(e, c);
+  }
+}
+
+bool Cumple(const Entorno& e, const Condicion& c) { return CumpleDeclaracion(e, c) != c.negada; }
+
+bool Todas(const Entorno& e, const std::vector<Condicion>& condiciones) {
+  for (const auto& c : condiciones)
+    if (!Cumple(e, c)) return false;
+  return true;
+}
+
+std::string Mensaje(const Entorno& e, const Regla& regla) {
+  const Declaracion& d = e.d;
+  switch (regla.anexa) {
+    case Anexa::Nada: break;
+    case Anexa::Texto228: return regla.mensaje + d.Lee(228);
+    case Anexa::SumaContratos: return regla.mensaje + Numero(Cuenta(d, 275, 277));
+    case Anexa::DiferenciaItan: return regla.mensaje + Numero(DiferenciaItan(d));
+    case Anexa::Tope150: return regla.mensaje + rt::CStr(Tope150(d));
+    case Anexa::Totales: {
+      const auto [debe, haber] = Lados(e, regla.falla.back());
+      return regla.mensaje + debe.ToString() + regla.entre + haber.ToString();
+    }
+    case Anexa::Socios: return regla.mensaje + Numero(d.FilasDe("dtaSocios"));
+    case Anexa::Vehiculos: return regla.mensaje + Numero(VehiculosPermitidos(e)) + regla.entre;
+  }
+  return regla.mensaje;
+}
+
+}  // namespace
+
+std::string RucDeLaCorrida(const Declaracion& d) {
+  return rt::Trim(rt::Left(d.TextoDe(d.Nueva() ? "CmbRuc" : "TxtNumRuc"), 11));
+}
+
+bool FechaEnAnno(std::string_view fecha, std::string_view anno) {
+  const std::string t(fecha);
+  if (t.find('_') != std::string::npos || t.size() < 10) return false;
+  const std::string dia = rt::Right(t, 4) + rt::Mid(t, 4, 2) + rt::Left(t, 2);
+  const std::string a(anno);
+  if (dia < a + "0101" || dia > a + "1231") return false;
+  const double mes = rt::Val(rt::Mid(t, 4, 2));
+  return mes >= 1 && mes <= 12;
+}
+
+bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
+  const std::string contador = d.Lee(208);
+  const std::string representante = d.Lee(226);
+  const std::string tipo = rt::Left(d.TextoDe("cboTipDocRepLegal"), 2);
+  const auto rucMalo = [&ctx](const std::string& t) {
+    // Both read the number trimmed.
+    return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
+  };
+  switch (chequeo) {
+    case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
+    case Chequeo::ContadorIgual: return rt::Trim(contador) == ruc;
+    case Chequeo::RucRepresentante: return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
+    case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
+    case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
+    case Chequeo::Fecha: {
+      const std::string fecha = d.TextoDe("MkePeriodo");
+      return d.Elegida("OptBeneficiosTrib", 0) && !FechaEnAnno(fecha, "2005") && fecha != "__/__/____";
+    }
+  }
+  return false;
+}
+
+Validacion::Validacion(const Declaracion& declaracion, shell::Context& ctx) : d_(declaracion), ctx_(ctx) {}
+
+Inconsistencias Validacion::Completa() const {
+  const bool renta = CondicionRenta(d_);
+  const Entorno entorno(d_, ctx_, false);
+  Inconsistencias hallado;
+  for (const auto& regla : Reglas()) {
+    if (regla.silencio == Silencio::SoloCallada || (regla.alcance == Alcance::Renta && !renta)) continue;
+    if (Todas(entorno, regla.falla)) hallado.lineas.push_back(Mensaje(entorno, regla));
+  }
+  if (!renta) return hallado;
+  for (const auto& m : Modales())
+    if (FallaModal(d_, ctx_, m.chequeo, entorno.ruc)) {
+      hallado.modal = m;
+      break;
+    }
+  return hallado;
+}
+
+bool Validacion::Consistente() const {
+  const bool renta = CondicionRenta(d_);
+  const Entorno entorno(d_, ctx_, true);
+  for (const auto& regla : Reglas()) {
+    if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
+    if (regla.alcance == Alcance::Renta && !renta) continue;
+    if (Todas(entorno, regla.falla)) return false;
+  }
+  return true;
+}
+
+// The first check that fails stops the run; a passing Aprueba ends it; the Amazon jump skips
+// to the next Aprueba.
+std::optional<FallaIdentificacion> Validacion::Identificacion() const {
+  const Entorno entorno(d_, ctx_, false);
+  const auto& chequeos = ChequeosDeIdentificacion();
+  for (std::size_t i = 0; i < chequeos.size(); ++i) {
+    const auto& c = chequeos[i];
+    if (!Todas(entorno, c.cuando)) continue;
+    switch (c.accion) {
+      case Accion::Aprueba: return std::nullopt;
+      case Accion::AlaAmazonia:
+        while (i + 1 < chequeos.size() && chequeos[i + 1].accion != Accion::Aprueba) ++i;
+        continue;
+      case Accion::Avisa: break;
+    }
+    FallaIdentificacion falla{c.mensaje, c.subtab};
+    if (c.foco == Foco::Salir) falla.foco = "CmdCancelar";
+    if (c.foco == Foco::Campo || c.foco == Foco::CampoSiHabilitado) {
+      falla.foco = c.campo;
+      falla.indice = c.indice;
+      falla.siHabilitado = c.foco == Foco::CampoSiHabilitado;
+    }
+    return falla;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zev::declaration
