@@ -2,6 +2,7 @@
 // The boxes of a declaration without a form: texts by box number, the answers and lists a
 // computation reads, and every write recorded. A write that changes a text runs the box's
 // dependants, as the form does, unless the ripple is turned off to try one computation alone.
+// `Base` is the handle faked: the computations' boxes, or the whole open declaration.
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace zev::declaration::testing {
 
-class CasilleroFalso : public Casillero {
+template <class Base = Casillero>
+class CasilleroFalsoDe : public Base {
  public:
   std::map<int, std::string> cajas;
   std::map<int, Cierre> estados;
@@ -47,7 +49,7 @@ class CasilleroFalso : public Casillero {
     cajas[casilla] = texto;
     if (propaga) Propaga(*this, casilla);
   }
-  using Casillero::Escribe;
+  using Base::Escribe;
   void Estado(int casilla, Cierre cierre) override { estados[casilla] = cierre; }
   std::string Campo(std::string_view nombre) const override {
     const auto it = campos.find(nombre);
@@ -104,5 +106,7 @@ class CasilleroFalso : public Casillero {
     return out;
   }
 };
+
+using CasilleroFalso = CasilleroFalsoDe<>;
 
 }  // namespace zev::declaration::testing
