@@ -16,8 +16,8 @@
 //                            before emptying a list
 //   Frm917Registros.cpp      the other answers that open and close registers and annexes
 // and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
-// the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas) and the
-// computations (Calculos).
+// the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas), the
+// computations (Calculos) and the validation (Validacion).
 #include <cstdint>
 #include <optional>
 #include <span>
