@@ -38,8 +38,7 @@
 
 namespace zev::rt {
 class RuntimeError;
-class TextFile;
-}  // namespace zev::rt
+}
 
 namespace zev::family {
 class DataControl;
@@ -116,8 +115,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   void grdBalanceAPP_DblClick();
   void CmdEliminar_Click();
   void CmdImportar_Click();
-  void ArchivoCab917(rt::TextFile& archivo);
-  void ArchivoDet917(rt::TextFile& archivo);
   family::DataControl& DatosBalance() const;
   void VuelveAFila(int posicion);
   // Points a list's data control at `sql` on the open database and reads its rows.
@@ -148,10 +145,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   void grdVehiculos_RowColChange();
   void grdGastos_RowColChange();
   void BotonDeLista(std::string_view botones, int index);
-  // Tells why a list's button cannot go on when `falla`; true then.
-  bool Falla(const listas::Aviso& aviso, bool falla);
+  // Tells why a list's button cannot go on when there is an `aviso`; true then.
+  bool Falla(const listas::Aviso* aviso);
   void TrasFalla(const listas::Lista& l);
-  void CopiaNoDomiciliado(const db::Row& fila);
   void AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion,
                     const std::vector<std::string>& datos, int posicion = 0);
   void EliminaFila(const listas::Lista& l, int filas);
@@ -159,6 +155,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   // Reads the list again, at `posicion` where the list goes back to its row.
   void ReleeLista(const listas::Lista& l, int posicion);
   void SumaNoDomiciliados();
+  // The key the working copies of the detail lists carry.
+  family::ClaveDeclaracion ClaveDeTrabajo() const;
   // The answers that open a list and, on No, empty it once the user confirms.
   void OptMermas_Click(int index);
   void OptDesmedros_Click(int index);
@@ -372,7 +370,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   void SSTab7_Click();
   // Points a list at its rows again; a failure is shown as a statement's and the form stays.
   void RefrescaLista(std::string_view datos, std::string sql, db::Params params = {});
-  void RefrescaDeLaDeclaracion(const char* datos, const char* fuente);
+  // Points a list at the declaration's working rows of `tabla`.
+  void RefrescaDeLaDeclaracion(const char* datos, const char* tabla);
   void RefrescaNoDomiciliados();
 
   // ---- the help line (Frm917Ayuda.cpp) ----

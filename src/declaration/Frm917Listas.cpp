@@ -2,18 +2,15 @@
 // through the router, Eliminar deletes the current row, and each reads the list again. The
 // lists differ only in data, so they are one table; a list with more to do adds its own
 // fields to the table and its own steps around the shared ones.
-#include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "declaration/Frm917.h"
-#include "declaration/Frm917Listas.h"
-#include "platform/family/Montos.h"
+#include "engine/ListasDetalle.h"
+#include "engine/NoDomiciliados.h"
 #include "runtime/Errors.h"
-#include "runtime/Format.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/Grid.h"
@@ -24,13 +21,6 @@ namespace zev::declaration {
 using namespace listas;
 
 namespace {
-
-// What the members read besides the current row.
-struct Cuenta {
-  int filas;
-  bool rei;
-  bool otrosContratos;
-};
 
 // The list's current row; none when the grid's current row reads empty in its first column,
 // or when the list's own column says there is none.
@@ -43,51 +33,13 @@ const db::Row* FilaActual(const Frm917& f, const listas::Lista& l) {
   return grilla.CellValue(fila, 0).text.empty() ? nullptr : &actual;
 }
 
-std::vector<std::string> Miembros(const std::vector<Dato>& datos, const db::Row* fila, const Cuenta& c) {
-  std::vector<std::string> miembros;
-  for (const auto& d : datos) {
-    switch (d.de) {
-      // A date reads "dd/mm/yyyy", as the dialogs take it.
-      case De::Columna: miembros.push_back(fila ? (*fila)[d.texto].Text() : std::string()); break;
-      case De::Fijo: miembros.emplace_back(d.texto); break;
-      case De::Filas: miembros.push_back(std::to_string(c.filas)); break;
-      case De::Rei: miembros.emplace_back(c.rei ? "1" : "0"); break;
-      case De::OtrosContratos: miembros.emplace_back(c.otrosContratos ? "1" : "0"); break;
-    }
+int EstiloDe(Estilo estilo) {
+  switch (estilo) {
+    case Estilo::SiNo: return forms::mb::YesNo;
+    case Estilo::SiNoInterroga: return forms::mb::YesNo | forms::mb::Question;
+    case Estilo::SiNoPorDefectoNo: break;
   }
-  return miembros;
-}
-
-// The members of a new row: those of Modificar, its columns left empty.
-std::vector<std::string> MiembrosNuevos(const listas::Lista& l, const Cuenta& c) {
-  return Miembros(l.nuevo.empty() ? l.modifica : l.nuevo, nullptr, c);
-}
-
-// The statements that delete the open declaration's working rows of one table of the list,
-// and only `fila` of them when there is one.
-shell::Sql Borra(const Borrado& b, const std::string& ruc, const shell::Context& ctx, const db::Row* fila) {
-  const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
-  shell::Sql sql{"DELETE FROM " + std::string(b.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
-  for (const auto& c : b.condiciones) {
-    const std::string columna = c.columna;
-    if (!fila && c.como != Como::Fijo) continue;
-    switch (c.como) {
-      case Como::Fijo:
-        sql.text += " AND " + columna + "=?";
-        sql.params.emplace_back(c.fijo);
-        break;
-      case Como::Fecha:
-        sql.text += " AND date(" + columna + ") IS date(?)";
-        sql.params.push_back((*fila)[c.columna]);
-        break;
-      case Como::Valor:
-        // IS matches equal values and a Null with a Null.
-        sql.text += " AND " + columna + " IS ?";
-        sql.params.push_back((*fila)[c.columna]);
-        break;
-    }
-  }
-  return sql;
+  return forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2;
 }
 
 void MuestraMensaje(const shell::Context& ctx, std::string_view mensaje) { ctx.oUtil->MuestraMensaje(mensaje, "Error"); }
@@ -138,20 +90,17 @@ void Frm917::BotonDeLista(std::string_view botones, int index) {
   }
   switch (index) {
     case kNuevo:
-      if (l.limite && cuenta.filas >= l.limite) {
-        ctx_.desktop.MsgBox(" Solo deben registrarse los 50 principales socios. Estan registrados " +
-                                std::to_string(cuenta.filas),
-                            forms::mb::Critical, Caption());
+      if (Llena(l, cuenta.filas)) {
+        ctx_.desktop.MsgBox(l.limite.aviso + std::to_string(cuenta.filas), forms::mb::Critical, Caption());
         ReleeLista(l, 0);
         return;
       }
       return AbreRegistro(l, l.clave, l.accionNuevo, MiembrosNuevos(l, cuenta));
     case kModificar: {
-      if (Falla(l.modificaSinFilas, cuenta.filas == 0)) return TrasFalla(l);
       const db::Row* fila = FilaActual(*this, l);
-      if (Falla(l.modificaSinFila, !fila)) return TrasFalla(l);
+      if (Falla(Impide(l, kModificar, cuenta.filas, fila != nullptr))) return TrasFalla(l);
       const int posicion = Get<forms::Grid>(l.grilla).Row();
-      if (l.noDomiciliados) CopiaNoDomiciliado(*fila);
+      if (l.noDomiciliados && fila) CopiaNoDomiciliado(*fila, ctx_.noDomiciliado);
       return AbreRegistro(l, l.clave, l.accionModifica, Miembros(l.modifica, fila, cuenta), posicion);
     }
     case kEliminar: return EliminaFila(l, cuenta.filas);
@@ -162,11 +111,11 @@ void Frm917::BotonDeLista(std::string_view botones, int index) {
   }
 }
 
-bool Frm917::Falla(const Aviso& aviso, bool falla) {
-  if (aviso.dice == Dice::NoSePrueba || !falla) return false;
-  switch (aviso.dice) {
-    case Dice::Error: MuestraMensaje(ctx_, aviso.texto); break;
-    case Dice::Critico: ctx_.desktop.MsgBox(aviso.texto, forms::mb::Critical, Caption()); break;
+bool Frm917::Falla(const Aviso* aviso) {
+  if (!aviso) return false;
+  switch (aviso->dice) {
+    case Dice::Error: MuestraMensaje(ctx_, aviso->texto); break;
+    case Dice::Critico: ctx_.desktop.MsgBox(aviso->texto, forms::mb::Critical, Caption()); break;
     default: ctx_.desktop.SetMousePointer(forms::MousePointer::Default); break;
   }
   return true;
@@ -175,20 +124,6 @@ bool Frm917::Falla(const Aviso& aviso, bool falla) {
 // A sheet list shows its totals even when nothing opened.
 void Frm917::TrasFalla(const listas::Lista& l) {
   if (l.despues == Despues::Totales) MuestraTotalesDe(l.tema);
-}
-
-// The row to change travels program-wide: the document, the name, the country's code, the
-// address and the three amounts.
-void Frm917::CopiaNoDomiciliado(const db::Row& fila) {
-  auto& n = ctx_.noDomiciliado;
-  n.sTipoDocNoDomic = fila["tipo_doc"].Text();
-  n.sNumDocNoDomic = fila["nro_doc"].Text();
-  n.sBeneficiarioNoDomic = fila["Beneficiario"].Text();
-  n.sPaisNoDomic = fila["cod_pais"].Text();
-  n.sDireccionNoDomic = fila["direccion"].Text();
-  n.sSinRetNoDomic = fila["No_retencion"].Text();
-  n.sConRetNoDomic = fila["retencion"].Text();
-  n.sRetenidoNoDomic = fila["mto_retenido"].Text();
 }
 
 // The dialog writes the tables itself; whatever it did, the list shows them now.
@@ -201,10 +136,9 @@ void Frm917::AbreRegistro(const listas::Lista& l, const char* clave, std::int16_
 }
 
 void Frm917::EliminaFila(const listas::Lista& l, int filas) {
-  if (Falla(l.borraSinFilas, filas == 0)) return TrasFalla(l);
   const db::Row* fila = FilaActual(*this, l);
-  if (Falla(l.borraSinFila, !fila)) return TrasFalla(l);
-  if (ctx_.desktop.MsgBox(l.pregunta, l.estiloPregunta, Caption()) != forms::MsgResult::Yes) {
+  if (Falla(Impide(l, kEliminar, filas, fila != nullptr))) return TrasFalla(l);
+  if (ctx_.desktop.MsgBox(l.pregunta, EstiloDe(l.estiloPregunta), Caption()) != forms::MsgResult::Yes) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return;
   }
@@ -218,12 +152,7 @@ void Frm917::EliminaFila(const listas::Lista& l, int filas) {
 // keeps its rows and its current one.
 bool Frm917::BorraFila(const listas::Lista& l, const db::Row& fila) {
   try {
-    db::Transaction tx(ctx_.dbDatos);
-    for (const auto& b : l.borrados) {
-      const auto sql = Borra(b, sRuc, ctx_, &fila);
-      ctx_.dbDatos.Execute(sql.text, sql.params);
-    }
-    tx.Commit();
+    BorraEnTodas(ctx_.dbDatos, l, ClaveDeTrabajo(), fila);
     return true;
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
@@ -248,22 +177,19 @@ void Frm917::ReleeLista(const listas::Lista& l, int posicion) {
 
 // The beneficiaries' amounts, of the copy the list shows; nothing with none.
 void Frm917::SumaNoDomiciliados() {
-  const auto clave = Clave(sRuc);
   try {
-    const auto fila = ctx_.dbDatos
-                          .Query("SELECT SUM(val(No_retencion) * 1), SUM(val(Retencion) * 1) FROM " +
-                                     clave.Tabla("F917NODOMIC") + " WHERE " + clave.Condicion() + " AND SEMANA=0",
-                                 clave.Valores())
-                          .First();
-    const auto total = [](const db::Value& suma) {
-      return suma.IsNull() ? std::string() : rt::Format(suma.Number(), family::kPlano);
-    };
-    Texto("txtTotalNoSujeto").SetText(total(fila[0]));
-    Texto("txtTotalSujeto").SetText(total(fila[1]));
+    const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, Clave(sRuc));
+    Texto("txtTotalNoSujeto").SetText(totales.noSujeto);
+    Texto("txtTotalSujeto").SetText(totales.sujeto);
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
   ctx_.desktop.DoEvents();
+}
+
+// The working rows carry the registered declaration's key, a sent copy's too.
+family::ClaveDeclaracion Frm917::ClaveDeTrabajo() const {
+  return family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
 }
 
 void Frm917::OptMermas_Click(int index) { RespuestaDeLista("OptMermas", index); }
@@ -289,7 +215,7 @@ void Frm917::RespuestaDeLista(std::string_view par, int index) {
         Opcion(par, 1).SetValue(true);
         return;
       }
-      const auto sql = Borra(l.borrados.front(), sRuc, ctx_, nullptr);
+      const auto sql = Borra(l.borrados.front(), ClaveDeTrabajo(), nullptr);
       // A failure has been shown; the list shows the rows that stayed, and closes.
       shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params);
       ReleeLista(l, 0);

@@ -4,7 +4,10 @@
 #include <span>
 #include <string>
 
+#include "engine/BalanceDeTrabajo.h"
 #include "engine/Calculos.h"
+#include "engine/ListasDetalle.h"
+#include "engine/NoDomiciliados.h"
 #include "declaration/Frm917.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
@@ -42,24 +45,15 @@ int AyudaDe(std::string_view pestanas, int pagina) {
   return 0;
 }
 
-// The lists a tab reads again: the trial balance, then the dividends and vehicles of the
-// declaration.
+// The working tables of the declaration that the complementary tab lists again.
 struct ListaDePestana {
   const char* datos;
-  const char* fuente;
-  bool deLaDeclaracion;
+  const char* tabla;
 };
-constexpr ListaDePestana kBalance{"dtaBalanceAPP", "SELECT * FROM TMPF917BALANCE ", false};
 constexpr ListaDePestana kComplementarias[] = {
-    {"dtaDistribucionUtilidades", "SELECT * FROM TMPF917REDUIT ", true},
-    {"dtaVehiculos", "SELECT * FROM TMPF917VEHIC ", true},
+    {"dtaDistribucionUtilidades", "TMPF917REDUIT"},
+    {"dtaVehiculos", "TMPF917VEHIC"},
 };
-constexpr const char* kFiltro = "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
-
-// The beneficiaries, with the name of their country; one whose country has no row is left out.
-constexpr const char* kNoDomiciliados =
-    "SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, A.nro_doc, A.No_retencion, A.retencion,"
-    " A.mto_retenido, MID(B.FUNCION,1,30) AS PAIS FROM ";
 
 constexpr const char* kConsolidada =
     "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "
@@ -87,18 +81,15 @@ void Frm917::RefrescaLista(std::string_view datos, std::string sql, db::Params p
   }
 }
 
-void Frm917::RefrescaDeLaDeclaracion(const char* datos, const char* fuente) {
-  RefrescaLista(datos, std::string(fuente) + kFiltro, {sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+void Frm917::RefrescaDeLaDeclaracion(const char* datos, const char* tabla) {
+  const auto sql = listas::FilasDeLaDeclaracion(tabla, ClaveDeTrabajo());
+  RefrescaLista(datos, sql.text, sql.params);
 }
 
 // The stored table is read, the sent copy's by its correlative; with no taxpayer yet, none.
 void Frm917::RefrescaNoDomiciliados() {
-  const auto clave = Clave(sRuc);
-  RefrescaLista("dtaNoDomiciliados",
-                std::string(kNoDomiciliados) + clave.Tabla("F917NODOMIC") + " AS A, PARAM AS B WHERE " +
-                    clave.Condicion() + " AND SEMANA=0 AND B.NUMERO='976' AND B.ARGUMENTO = cod_pais"
-                                        " ORDER BY A.Beneficiario",
-                clave.Valores());
+  const auto sql = FilasNoDomiciliados(Clave(sRuc));
+  RefrescaLista("dtaNoDomiciliados", sql.text, sql.params);
 }
 
 // ---- SSTab1 --------------------------------------------------------------------------------
@@ -140,7 +131,7 @@ void Frm917::EntraEnPestana(int pagina) {
       ctx_.desktop.DoEvents();
       enfoca("SSTab3");
       ctx_.desktop.DoEvents();
-      RefrescaLista(kBalance.datos, kBalance.fuente);
+      RefrescaLista("dtaBalanceAPP", kFilasBalance);
       return;
     case kRenta:
       marco(2).SetVisible(true);
@@ -164,7 +155,7 @@ void Frm917::EntraEnPestana(int pagina) {
       HelpContextID = AyudaDe("SSTab1", pagina);
       ctx_.desktop.DoEvents();
       enfoca("SSTab4");
-      for (const auto& l : kComplementarias) RefrescaDeLaDeclaracion(l.datos, l.fuente);
+      for (const auto& l : kComplementarias) RefrescaDeLaDeclaracion(l.datos, l.tabla);
       if (Texto("TxtNombreA").Enabled()) enfoca("TxtNombreA");
       return;
     default: return;  // the ITF tab's topic comes with its click

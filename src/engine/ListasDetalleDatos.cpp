@@ -2,14 +2,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "declaration/Frm917Listas.h"
-#include "platform/forms/Desktop.h"
+#include "engine/ListasDetalle.h"
 
 namespace zev::declaration::listas {
 
 namespace {
 
-constexpr int kPreguntaNo = forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2;
 constexpr const char* kSeleccione = "Tiene que seleccionar registro a eliminar.";
 constexpr Aviso kSinFilaAlBorrar{Dice::Error, kSeleccione};
 constexpr const char* kOperaciones = "Desea eliminar los datos de la operacion ?";
@@ -26,12 +24,11 @@ const std::vector<Lista>& Listas() {
       {.botones = "cmdAlquileres", .grilla = "grdAlquileres", .datos = "dtaAlquileres",
        .clave = "frmDetalleAlquileres", .modifica = {Col("tipo_doc"), Col("nro_doc")},
        .borraSinFilas = {Dice::Error, "No existen registros para eliminar."}, .borraSinFila = kSinFilaAlBorrar,
-       .pregunta = "Desea eliminar los datos del alquiler ?", .estiloPregunta = kPreguntaNo,
+       .pregunta = "Desea eliminar los datos del alquiler ?",
        .borrados = {{"TMPF917ALQUILER", {{"tipo_doc"}, {"nro_doc"}}}}},
       {.botones = "cmdMermas", .grilla = "grdMermas", .datos = "dtaMermas", .clave = "frmDetalleMermas",
        .modifica = {Col("ind_inf_tecnico"), Col("num_inf_tecnico"), Col("tip_documento"), Col("num_documento")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos de la merma ?",
-       .estiloPregunta = kPreguntaNo,
        .borrados = {{"TMPF917MERMAS", {{"ind_inf_tecnico"}, {"num_inf_tecnico"}, {"tip_documento"}, {"num_documento"}}}},
        .respuesta = {"OptMermas", "Usted tiene registrado detalle de Mermas. Si selecciona NO se eliminarán los "
                                   "registros. ¿Desea continuar?"}},
@@ -39,7 +36,6 @@ const std::vector<Lista>& Listas() {
        .modifica = {Col("ind_destruccion"), Col("tip_documento"), Col("num_documento"), Col("id_juzg_paz"),
                     Col("num_corr_desm")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos del desmedro ?",
-       .estiloPregunta = kPreguntaNo,
        .borrados = {{"TMPF917DESMEDROS",
                      {{"ind_destruccion"}, {"tip_documento"}, {"num_documento"}, {"id_juzg_paz"}, {"num_corr_desm"}}}},
        .respuesta = {"OptDesmedros", "Usted tiene registrado detalle de Desmedros. Si selecciona NO se eliminarán "
@@ -47,13 +43,12 @@ const std::vector<Lista>& Listas() {
       {.botones = "cmdRegalias", .grilla = "grdRegalias", .datos = "dtaRegalias", .clave = "frmDetalleRegalias",
        .modifica = {Col("tip_documento"), Col("num_documento"), Col("fec_contrato")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos de la regalía ?",
-       .estiloPregunta = kPreguntaNo,
        .borrados = {{"TMPF917REGALIAS", {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}}},
        .respuesta = {"OptRegalias", "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán "
                                     "los registros. ¿Desea continuar?"}},
       {.botones = "cmdPerdidasExtraord", .grilla = "grdPerdidasExtraord", .datos = "dtaPerdidasExtraord",
        .clave = "frmPerdidasExtraord", .modifica = {Col("num_corr_perd")}, .borraSinFila = kSinFilaAlBorrar,
-       .pregunta = "Desea eliminar los datos de la pérdida extraordinaria ?", .estiloPregunta = kPreguntaNo,
+       .pregunta = "Desea eliminar los datos de la pérdida extraordinaria ?",
        .borrados = {{"TMPF917PEREXTRA", {{"num_corr_perd"}}}},
        .respuesta = {"OptPerdidaExtraord", "Usted tiene registrado detalle de Pérdidas Extraordinarias. Si "
                                            "selecciona NO se eliminarán los registros. ¿Desea continuar?", true}},
@@ -61,7 +56,7 @@ const std::vector<Lista>& Listas() {
       {.botones = "cmdOperAdminis", .grilla = "grdOperAdministradas", .datos = "dtaOperAdministradas",
        .clave = "frmOperacFinancieras",
        .modifica = {Fijo("1"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones, .estiloPregunta = kPreguntaNo,
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones,
        .borrados = {{"TMPF917OPERFIN",
                      {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
        .respuesta = {"OptOperFinAdmin", "Usted tiene registrado detalle de operaciones. Si selecciona NO se "
@@ -69,37 +64,36 @@ const std::vector<Lista>& Listas() {
       {.botones = "cmdAdministradorOper", .grilla = "grdAdmistOperaciones", .datos = "dtaAdministradorOper",
        .clave = "frmOperacFinancieras",
        .modifica = {Fijo("2"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
-       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones, .estiloPregunta = kPreguntaNo,
+       .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones,
        .borrados = {{"TMPF917OPERFIN",
                      {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
        .respuesta = {"OptOperAdminFin", "Usted tiene registrado detalle de operaciones administradas. Si "
                                         "selecciona NO se eliminarán los registros. ¿Desea continuar?"}},
-
       // The dividends and vehicles go back to the row they were at after Modificar.
       {.botones = "cmdDistribucion", .grilla = "grdDistribucion", .datos = "dtaDistribucionUtilidades",
        .clave = "frmRetDistribucionUtil",
        .modifica = {Col("tipo_doc"), Col("nro_doc"), Col("fec_dist_div"), Col("fec_pago")},
        .modificaSinFilas = kNadaQueModificar, .modificaSinFila = kSeleccioneAModificar,
        .borraSinFilas = kNadaQueEliminar, .borraSinFila = kSinFilaAlBorrar, .pregunta = kEstaSeguro,
-       .estiloPregunta = forms::mb::YesNo,
+       .estiloPregunta = Estilo::SiNo,
        .borrados = {{"TMPF917REDUIT",
                      {{"tipo_doc"}, {"nro_doc"}, {"fec_dist_div", Como::Fecha}, {"fec_pago", Como::Fecha}}}},
        .claveImporta = "frmImportarU41", .importa = {kVacio}, .despues = Despues::Posicion},
       {.botones = "cmdVehiculos", .grilla = "grdVehiculos", .datos = "dtaVehiculos", .clave = "frmDetVehiculos",
        .modifica = {Col("cod_categ"), Col("des_placa")}, .modificaSinFilas = kNadaQueModificar,
        .modificaSinFila = kSeleccioneAModificar, .borraSinFilas = kNadaQueEliminar, .borraSinFila = kSinFilaAlBorrar,
-       .pregunta = kEstaSeguro, .estiloPregunta = forms::mb::YesNo | forms::mb::Question,
+       .pregunta = kEstaSeguro, .estiloPregunta = Estilo::SiNoInterroga,
        .borrados = {{"TMPF917VEHIC", {{"cod_categ"}, {"des_placa"}}}}, .despues = Despues::Posicion},
       // The sheets are numbered from the rows listed; their totals feed the income tax.
       {.botones = "cmdHidrocarburos", .grilla = "grdHidrocarburos", .datos = "dtaHidrocarburos",
        .clave = "frmDetalleHidrocarburos", .nuevo = {kFilas, kVacio, kRei, kOtrosContratos},
        .modifica = {Col("nro_anexo"), Col("nro_lote"), kRei, kOtrosContratos}, .columnaActual = "nro_lote",
-       .pregunta = "Desea eliminar los datos del lote ?", .estiloPregunta = kPreguntaNo,
+       .pregunta = "Desea eliminar los datos del lote ?",
        .borrados = {{"TMPF917HIDROCAR", {{"nro_lote"}}}}, .tema = "HIDROCAR", .despues = Despues::Totales},
       {.botones = "cmdMineria", .grilla = "grdMineria", .datos = "dtaMineria", .clave = "frmDetalleMineras",
        .nuevo = {kFilas, kVacio, kRei}, .modifica = {Col("nro_anexo"), Col("nro_concesion"), kRei},
        .columnaActual = "nro_concesion", .borraSinFila = kSinFilaAlBorrar,
-       .pregunta = "Desea eliminar los datos de la concesión ?", .estiloPregunta = kPreguntaNo,
+       .pregunta = "Desea eliminar los datos de la concesión ?",
        .borrados = {{"TMPF917MINERIA", {{"nro_concesion"}}}}, .tema = "MINERIA", .despues = Despues::Totales},
       // A beneficiary lives in the stored table, with its expense rows.
       {.botones = "cmdNoDomic", .grilla = "grdGastos", .datos = "dtaNoDomiciliados", .clave = "frmNoDomic",
@@ -107,7 +101,6 @@ const std::vector<Lista>& Listas() {
        .modificaSinFilas = {Dice::Nada}, .borraSinFilas = {Dice::Nada},
        .pregunta = "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. ¿Confirma que "
                    "va a eliminar?",
-       .estiloPregunta = kPreguntaNo,
        .borrados = {{"F917NODOMIC", {{"SEMANA", Como::Fijo, 0}, {"tipo_doc"}, {"nro_doc"}}},
                     {"TMPF917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}},
                     {"F917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}}},
@@ -116,9 +109,10 @@ const std::vector<Lista>& Listas() {
        .modifica = {Col("tipo_socio"), Col("tipo_doc_socio"), Col("nro_doc_socio")},
        .modificaSinFilas = {Dice::Critico, " No existen registros para modificar"},
        .modificaSinFila = {Dice::NoSePrueba}, .borraSinFila = kSinFilaAlBorrar,
-       .pregunta = "Desea eliminar los datos del socio ?", .estiloPregunta = kPreguntaNo,
+       .pregunta = "Desea eliminar los datos del socio ?",
        .borrados = {{"TMPF917SOCIOS", {{"tipo_socio"}, {"tipo_doc_socio"}, {"nro_doc_socio"}}}},
-       .claveImporta = "frmImportarSocios", .accionImporta = 1, .importa = {kFilas}, .limite = 50},
+       .claveImporta = "frmImportarSocios", .accionImporta = 1, .importa = {kFilas},
+       .limite = {50, " Solo deben registrarse los 50 principales socios. Estan registrados "}},
   };
   return listas;
 }

@@ -1,10 +1,16 @@
 #pragma once
 // The detail lists with buttons under them, as data: which dialog each opens with which
 // members, what it checks first and says, how it deletes the current row, and what it shows
-// once the list is read again.
+// once the list is read again; and what a button may do with the rows listed, the members it
+// hands to the dialog and the statements that delete a row, worked out from that data.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/database/Database.h"
+#include "platform/family/ClaveDeclaracion.h"
+#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration::listas {
 
@@ -46,6 +52,17 @@ struct Borrado {
   std::vector<Condicion> condiciones;
 };
 
+// How the question before deleting is asked: Yes and No with No the default, Yes and No, or Yes
+// and No with the question mark.
+enum class Estilo : std::uint8_t { SiNoPorDefectoNo, SiNo, SiNoInterroga };
+
+// Nuevo opens the dialog only below `filas` rows listed; at that many it says `aviso` and how
+// many there are.
+struct Limite {
+  int filas = 0;
+  const char* aviso = "";
+};
+
 // What the list shows once read again: its first row, or the row of the position it was at
 // (dividends, vehicles); the sheets' totals.
 enum class Despues : std::uint8_t { Nada, Posicion, Totales };
@@ -70,12 +87,12 @@ struct Lista {
   const char* columnaActual = nullptr;
   Aviso borraSinFilas, borraSinFila;
   const char* pregunta = nullptr;  // before deleting
-  int estiloPregunta = 0;
+  Estilo estiloPregunta = Estilo::SiNoPorDefectoNo;
   std::vector<Borrado> borrados;  // in one transaction
   const char* claveImporta = nullptr;
   std::int16_t accionImporta = 0;
   std::vector<Dato> importa;
-  int limite = 0;  // Nuevo opens the dialog only below this many rows
+  Limite limite = {};  // none: no limit
   const char* tema = nullptr;  // the annex whose totals the list shows
   Despues despues = Despues::Nada;
   bool marcaCambio = true;  // false: its rows go to the stored table directly
@@ -86,5 +103,35 @@ struct Lista {
 const std::vector<Lista>& Listas();
 const Lista& ListaDe(std::string_view botones);
 const Lista& ListaDeRespuesta(std::string_view par);
+
+// What the members read besides the current row.
+struct Cuenta {
+  int filas;
+  bool rei;
+  bool otrosContratos;
+};
+
+// The members handed to the dialog, in its order; a column reads empty without a row, and a
+// date as "dd/mm/yyyy", as the dialogs take it.
+std::vector<std::string> Miembros(const std::vector<Dato>& datos, const db::Row* fila, const Cuenta& c);
+// The members of a new row: those of Modificar, its columns left empty.
+std::vector<std::string> MiembrosNuevos(const Lista& l, const Cuenta& c);
+
+// Whether Nuevo finds the list full with `filas` rows listed.
+bool Llena(const Lista& l, int filas);
+// The check that stops button `boton` with `filas` rows listed, `conFila` telling whether one
+// is current: the first that fails of its "no rows" and "no current row" checks; none when it
+// may go on. Nuevo and Importar check nothing here.
+const Aviso* Impide(const Lista& l, Boton boton, int filas, bool conFila);
+
+// The statement that deletes the declaration's rows of one table of the list (of `clave`, the
+// key its working rows carry), and only `fila` of them when there is one: a column matches the
+// row's value (a Null a Null), its date as a date, or the list's fixed value.
+shell::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila);
+// Every table of the list loses `fila`, or none does (the error is thrown).
+void BorraEnTodas(db::Database& db, const Lista& l, const family::ClaveDeclaracion& clave, const db::Row& fila);
+
+// Every row of the declaration of `clave` in `tabla`.
+shell::Sql FilasDeLaDeclaracion(std::string_view tabla, const family::ClaveDeclaracion& clave);
 
 }  // namespace zev::declaration::listas

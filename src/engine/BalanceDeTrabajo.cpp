@@ -1,0 +1,73 @@
+#include "engine/BalanceDeTrabajo.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Sumas.h"
+#include "platform/database/SqlList.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+namespace zev::declaration {
+
+namespace {
+
+// The listing's fields: the code, then each amount right-aligned.
+constexpr int kAnchoCodigo = 7;
+constexpr int kAnchoMonto = 15;
+
+}  // namespace
+
+void ReconstruyeBalance(db::Database& db, const family::ClaveDeclaracion& clave) {
+  SiembraBalance(db, false);
+
+  db::Params valores = clave.Valores();
+  valores.emplace_back(kCuentaResultado);
+  const std::string origen =
+      "SELECT * FROM " + clave.Tabla("F917BALANCE") + " WHERE " + clave.Condicion() + " and Codigo<>?";
+
+  const std::string asignaciones = db::List(kCamposBalance, [](std::string_view c) { return std::string(c) + "=?"; });
+  const std::string actualiza = "UPDATE TMPF917BALANCE SET " + asignaciones + " WHERE CODIGO = ?";
+  for (const auto& guardada : db.Query(origen, valores)) {
+    db::Params montos;
+    for (const char* c : kCamposBalance) montos.push_back(guardada[c]);
+    montos.push_back(guardada["Codigo"]);
+    db.Execute(actualiza, montos);
+  }
+}
+
+std::array<double, kMontosBalance> TotalesBalance(db::Database& db) {
+  const auto fila = db.Query("SELECT " + Sumas(kCamposBalance) + " FROM TMPF917BALANCE").First();
+  std::array<double, kMontosBalance> totales{};
+  for (std::size_t n = 0; n < totales.size(); ++n) totales[n] = fila[n].Number();
+  return totales;
+}
+
+Cuadre Cuadra(double izquierda, double derecha) {
+  const std::string diferencia = rt::CStr(std::abs(izquierda - derecha));
+  if (izquierda > derecha) return {"0", diferencia};
+  return {diferencia, "0"};
+}
+
+std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, const family::ZEVUtil& util) {
+  std::string cabecera = rt::Space(10), subtitulos = rt::Space(3) + "Cuenta ";
+  for (const auto& par : kParesBalance) {
+    cabecera += par.cabecera;
+    subtitulos += par.subtitulos;
+  }
+  std::vector<std::string> lineas{rt::Space(4) + "KOVAR",
+                                  rt::Space(5) + "917" + rt::Space(90) + "BALANCE DE COMPROBACION HISTORICO",
+                                  rt::Space(5) + "RUC : " + std::string(ruc),
+                                  std::string(),
+                                  cabecera,
+                                  subtitulos};
+  for (const auto& fila : db.Query("SELECT * FROM TMPF917BALANCE")) {
+    std::string montos;
+    for (const char* campo : kCamposBalance) montos += util.AlineaDerecha(fila[campo].Text(), kAnchoMonto);
+    if (rt::Trim(montos).empty()) continue;
+    lineas.push_back(rt::Space(3) + util.AlineaIzquierda(fila["codigo"].Text(), kAnchoCodigo) + montos);
+  }
+  return lineas;
+}
+
+}  // namespace zev::declaration
