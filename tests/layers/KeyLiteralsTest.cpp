@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "layers/KeyLiterals.h"
-#include "support/TempFolder.h"
+#include "layers/SourceTreeTest.h"
 
 namespace zev::layers {
 namespace {
@@ -109,13 +108,7 @@ TEST(KeyLiteralsTest, TheAllowancesNameTheTreeAndTheirReason) {
 }
 
 // A small tree: the scan names file, line and word, and reads only src/.
-class KeyLiteralsScanTest : public rt::TempFolderTest {
- protected:
-  void Write(const fs::path& rel, const std::string& text) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
-};
+using KeyLiteralsScanTest = SourceTreeTest;
 
 TEST_F(KeyLiteralsScanTest, HandWrittenKeysAreNamedWithTheirPlace) {
   Write("src/shell/A.cpp", "// HCAB\nauto q = \"SELECT * FROM HCAB\";\n/*\n\"CORREL\"\n*/ f(\"A.CORREL=?\");\n");
