@@ -60,10 +60,10 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
     pAsignaCasilla(guardadas_.back().first, guardadas_.back().second);
   }
 
-  db::Params params = clave.Valores();
-  params[0] = rucCabecera;
-  const auto cabecera =
-      db.Query("SELECT bcolibrad, nrocheque FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), params);
+  const auto claveCabecera = clave.ConRuc(rucCabecera);
+  const auto cabecera = db.Query("SELECT bcolibrad, nrocheque FROM " + clave.Tabla("CAB") + " WHERE " +
+                                     claveCabecera.Condicion(),
+                                 claveCabecera.Valores());
   if (!cabecera.Empty()) {
     const auto& fila = cabecera.First();
     auto& pago = FormaDePago();

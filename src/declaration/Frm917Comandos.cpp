@@ -20,8 +20,6 @@ namespace zev::declaration {
 
 namespace {
 
-constexpr const char* kClave = "DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=?";
-
 // Released in this order as the form is left.
 constexpr const char* kDatos[] = {"dtaPerdidaTributaria", "dtaNoDomiciliados", "dtaSocios", "dtaDesmedros",
                                   "dtaAlquileres", "dtaAdministradorOper", "dtaBalanceAPP",
@@ -66,13 +64,14 @@ void Frm917::MarcaSiCambio113() {
   const bool soloItf = Opcion("OptRectifica", 1).Value() && Get<forms::CheckBox>("ChkITF").Value() == 1 &&
                        Get<forms::CheckBox>("ChkRenta").Value() != 1;
   if (bHistorico || ctx_.iOpcionMenu != 1 || !Opcion("OptTipoCont", 0).Value() || soloItf) return;
-  const db::Params clave{rt::Trim(Texto("TxtNumRuc").Text()), ctx_.sPeriodoDecl, ctx_.sFormularioDecl};
+  const auto clave =
+      family::ClaveDeclaracion::Registrada(rt::Trim(Texto("TxtNumRuc").Text()), ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   const std::string mostrado = rt::Format(TxtValor(113).Text(), "###########0");
-  const auto fila = ctx_.dbDatos.Query(std::string("SELECT i_valor FROM DET WHERE ") + kClave + " AND CASILLA='113'",
-                                       clave);
+  const auto fila = ctx_.dbDatos.Query("SELECT i_valor FROM DET WHERE " + clave.Condicion() + " AND CASILLA='113'",
+                                       clave.Valores());
   const std::string guardado = fila.Empty() ? std::string() : rt::Format(fila.First()[0].Text(), "###########0");
   if (guardado == mostrado) return;
-  auto cabecera = ctx_.dbDatos.OpenTable("CAB", kClave, clave);
+  auto cabecera = ctx_.dbDatos.OpenTable("CAB", clave.Condicion(), clave.Valores());
   if (cabecera.Empty()) return;
   cabecera[0]["estado"] = 9;
   cabecera[0]["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(cabecera[0], 5);

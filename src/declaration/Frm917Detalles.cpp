@@ -127,12 +127,15 @@ const std::vector<Tema>& Temas() {
 
 constexpr std::string_view kNombre = "des_nom_razon";
 using temas::kCodigo;  // written by the topic's Codigo, last
-constexpr const char* kClave[] = {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario"};
-constexpr const char* kFiltro = "WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?";
 constexpr long kLargoNombre = 60;
 constexpr int kColumnaInexistente = 381;
 
 bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+// The working tables hold the open copy, sent or not, under the registered copy's key.
+family::ClaveDeclaracion ClaveDeTrabajo(const shell::Context& ctx, const std::string& ruc) {
+  return family::ClaveDeclaracion::Registrada(ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
+}
 
 // A column's rule as the topic's table tells it: the working table alone has the composed
 // name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
@@ -178,8 +181,8 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
   return fila[c.nombre];
 }
 
-std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
-  std::vector<std::string_view> columnas(std::begin(kClave), std::end(kClave));
+std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
+  std::vector<std::string_view> columnas = clave.Columnas();
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
   columnas.push_back(kCodigo);
   return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
@@ -187,11 +190,13 @@ std::string Insercion(const Tema& t, const std::vector<Columna>& columnasTema) {
 }
 
 // The annex's totals in their boxes: "0" when it has no rows.
-void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const db::Params& clave) {
+void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const family::ClaveDeclaracion& clave) {
   std::vector<std::string_view> columnas;
   for (const auto& total : t.totales) columnas.emplace_back(total.columna);
   const std::string sumas = Sumas(columnas);
-  const auto fila = db.Query("SELECT " + sumas + " FROM " + temas::DeTrabajo(t.nombre) + " " + kFiltro, clave).First();
+  const auto fila =
+      db.Query("SELECT " + sumas + " FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + clave.Condicion(), clave.Valores())
+          .First();
   for (std::size_t i = 0; i < t.totales.size(); ++i) {
     const db::Value& suma = fila[i];
     f.Get<forms::TextBox>(t.totales[i].caja).SetText(suma.IsNull() ? "0" : rt::Format(suma.Number(), family::kPlano));
@@ -210,15 +215,16 @@ bool EsDeUnTema(std::string_view datos) {
 void Frm917::CopiaDetalles(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   const family::ClaveDeclaracion clave = Clave(ruc);
+  const family::ClaveDeclaracion trabajo = ClaveDeTrabajo(ctx_, ruc);
   for (const auto& t : Temas()) {
     const std::string nombre = t.nombre;
     db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
     const std::string origen = "SELECT * FROM " + clave.Tabla(temas::Guardada(nombre)) + " WHERE " + clave.Condicion();
     const auto columnas = Columnas(t);
-    const std::string insercion = Insercion(t, columnas);
+    const std::string insercion = Insercion(t, trabajo, columnas);
     for (const auto& fila : db.Query(origen, clave.Valores())) {
       db::Params valores;
-      for (const char* c : kClave) valores.push_back(fila[c]);
+      for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
       for (const auto& c : columnas) valores.push_back(Valor(fila, c));
       valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value("000000"));
       db.Execute(insercion, valores);
@@ -243,7 +249,7 @@ void Frm917::MuestraTotalesDe(std::string_view tema) {
   const auto t = std::ranges::find(Temas(), tema, &Tema::nombre);
   if (t == Temas().end()) throw std::logic_error("no annex " + std::string(tema));
   try {
-    MuestraTotales(*this, ctx_.dbDatos, *t, {sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl});
+    MuestraTotales(*this, ctx_.dbDatos, *t, ClaveDeTrabajo(ctx_, sRuc));
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
@@ -252,10 +258,12 @@ void Frm917::MuestraTotalesDe(std::string_view tema) {
 // The lists show the working rows just copied; the annexes' totals and the trial balance
 // follow them, and the vehicles come last, filtered by the declaration.
 void Frm917::RefrescaListas(const std::string& ruc) {
-  const db::Params clave{ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl};
+  const auto clave = ClaveDeTrabajo(ctx_, ruc);
   const auto enlaza = [&](const ListaDetalle& l) {
-    if (l.momento == Momento::TrasBalance) EnlazaLista(l.datos, l.fuente + std::string(kFiltro), clave);
-    else EnlazaLista(l.datos, l.fuente);
+    if (l.momento == Momento::TrasBalance)
+      EnlazaLista(l.datos, std::string(l.fuente) + "WHERE " + clave.Condicion(), clave.Valores());
+    else
+      EnlazaLista(l.datos, l.fuente);
     auto& grilla = Get<forms::Grid>(l.grilla);
     for (const auto& v : l.valores) {
       // These columns carry no names of their own: a second binding replaces, never doubles.

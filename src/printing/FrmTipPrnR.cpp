@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Layout.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "printing/Trabajo.h"
 #include "printing/frmImpxPag.h"
+#include "shell/ListaDeclaraciones.h"
 #include "shell/ModFuncionesGenerales.h"
 #include "shell/RespuestasError.h"
 #include "shell/Spool.h"
@@ -56,7 +58,10 @@ std::vector<forms::GridColumn> Columnas() {
       {.caption = "Fecha Env.", .dataField = "fec_env", .width = 1000, .numberFormat = "dd/mm/yyyy",
        .alignment = forms::Align::Center},
       {.caption = "Control", .dataField = "Control", .width = 650},
-      {.caption = "Corr", .dataField = "Correl", .width = 450, .alignment = forms::Align::Center},
+      {.caption = "Corr",
+       .dataField = family::ClaveDeclaracion::kColumnaCorrel,
+       .width = 450,
+       .alignment = forms::Align::Center},
   };
 }
 
@@ -72,18 +77,16 @@ struct Angosto {
 constexpr Angosto kAngosto;
 
 struct Lista {
-  const char* select;
+  std::string columnas;
   int ayuda;
   const char* orden;
 };
-constexpr Lista kEnviadas{
-    "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A.CORREL"
-    " FROM HCAB AS A, CONT AS B",
-    1023, " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC"};
-constexpr Lista kRegistradas{"SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B", 1022,
-                             " ORDER BY A.DOC_ID_D ASC"};
-constexpr const char* kCondiciones =
-    " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? ";
+Lista Enviadas() {
+  return {"A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A." +
+              std::string(family::ClaveDeclaracion::kColumnaCorrel),
+          1023, " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC"};
+}
+Lista Registradas() { return {"A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO", 1022, " ORDER BY A.DOC_ID_D ASC"}; }
 
 constexpr const char* kConAnexos = "RPJ020";
 constexpr const char* kSinAnexos = "RPJ018";
@@ -122,17 +125,11 @@ void FrmTipPrnR::Angosta() {
 
 void FrmTipPrnR::Form_Load() {
   if (!bHistorico) Angosta();
-  const Lista& lista = bHistorico ? kEnviadas : kRegistradas;
+  const Lista lista = bHistorico ? Enviadas() : Registradas();
   HelpContextID = lista.ayuda;
-  std::string sql = std::string(lista.select) + kCondiciones;
-  db::Params valores{ctx_.sPeriodoDecl, ctx_.sFormularioDecl};
-  if (shell::ModFuncionesGenerales::TipoUsuario(ctx_) != "0") {
-    sql += " AND B.USUARIO=?";
-    valores.push_back(ctx_.sSysUser);
-  }
-  sql += lista.orden;
+  const auto consulta = shell::DeclaracionesDelPeriodo(ctx_, lista.columnas, bHistorico, lista.orden);
   shell::ModGen00::CentraFormulario(ctx_, *this);
-  Datos().SetRecordSource(sql, valores);
+  Datos().SetRecordSource(consulta.text, consulta.params);
   Datos().Refresh();
   if (Vacia()) {
     Grid().SetEnabled(false);

@@ -11,10 +11,7 @@ constexpr ListaDeclaraciones::Modo kModos[] = {
     {3, "&Eliminar", "Seleccione la Declaración que desea eliminar :", "Eliminar Declaraciones"},
 };
 
-constexpr std::string_view kSelect =
-    "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B"
-    " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
-    " A.PERIODO=? AND A.FORMULARIO=? ";
+constexpr const char* kSelect = "A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO";
 constexpr std::string_view kOrden = " ORDER BY A.DOC_ID_D ASC";
 
 // The state shows as an icon: "1" a diskette, "9" a red cross; other states as stored.
@@ -37,7 +34,7 @@ std::vector<forms::GridColumn> Columnas(const Context& ctx) {
 
 FrmContAbrir::FrmContAbrir(Context& ctx)
     : ListaDeclaraciones(ctx, "FrmContAbrir", "Actualizar Declaraciones", "Declaraciones Registradas", "&Modificar",
-                         Columnas(ctx), kSelect, kOrden, OrdenError::NumeroPrimero) {}
+                         Columnas(ctx), kSelect, false, kOrden, OrdenError::NumeroPrimero) {}
 
 void FrmContAbrir::Form_Load() {
   RelojDeArena reloj(ctx_.desktop);

@@ -18,14 +18,9 @@ constexpr ListaDeclaraciones::Modo kModos[] = {
 
 using family::ClaveDeclaracion;
 
-// The list keeps a view of its query: the text lives as long as the program.
-const std::string& Select() {
-  static const std::string select =
-      "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A." +
-      std::string(ClaveDeclaracion::kColumnaCorrel) +
-      " FROM HCAB AS A, CONT AS B WHERE A.DOC_ID_D=B.DOC_ID_D AND"
-      " A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=? ";
-  return select;
+std::string Select() {
+  return "A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV, A.CONTROL, A." +
+         std::string(ClaveDeclaracion::kColumnaCorrel);
 }
 // The latest sending first within one RUC.
 constexpr std::string_view kOrden = " ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC";
@@ -53,7 +48,7 @@ std::vector<forms::GridColumn> Columnas() {
 
 FrmContAbrirEnv::FrmContAbrirEnv(Context& ctx)
     : ListaDeclaraciones(ctx, "FrmContAbrirEnv", "Registrar número de orden", "Declaraciones Enviadas", "&Registrar",
-                         Columnas(), Select(), kOrden, OrdenError::DescripcionPrimero) {}
+                         Columnas(), Select(), true, kOrden, OrdenError::DescripcionPrimero) {}
 
 void FrmContAbrirEnv::Form_Load() {
   SetHeight(4530);

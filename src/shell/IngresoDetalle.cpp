@@ -1,10 +1,13 @@
 #include "shell/IngresoDetalle.h"
 
+#include <utility>
+
+#include "platform/family/ClaveDeclaracion.h"
+
 namespace zev::shell {
 
 namespace {
 
-constexpr int kTipoDocRuc = 6;
 constexpr const char* kCNumeroTrabajo = "000000";
 constexpr int kGrabar = 0;
 constexpr int kSalir = 1;
@@ -54,11 +57,13 @@ void IngresoDetalle::cmdAccion_Click(int index) {
   if (index == kSalir) Salir();
 }
 
+// The working tables hold the open declaration under the registered copy's key.
 IngresoDetalle::Columnas IngresoDetalle::LlaveCompleta(const Columnas& propia) const {
-  Columnas llave{{"TIP_DOC_D", kTipoDocRuc},
-                 {"DOC_ID_D", sRuc},
-                 {"PERIODO", ctx_.sPeriodoDecl},
-                 {"FORMULARIO", ctx_.sFormularioDecl}};
+  const auto clave = family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+  const auto columnas = clave.Columnas();
+  auto valores = clave.ValoresColumnas();
+  Columnas llave;
+  for (std::size_t i = 0; i < columnas.size(); ++i) llave.emplace_back(columnas[i], std::move(valores[i]));
   llave.insert(llave.end(), propia.begin(), propia.end());
   return llave;
 }

@@ -51,9 +51,14 @@ std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view fa
 
 ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::string_view titulo,
                                        std::string_view marco, std::string_view accion,
-                                       std::vector<forms::GridColumn> columnas, std::string_view select,
-                                       std::string_view orden, OrdenError ordenError)
-    : Form(ctx.desktop, std::move(name)), ctx_(ctx), select_(select), orden_(orden), ordenError_(ordenError) {
+                                       std::vector<forms::GridColumn> columnas, std::string select,
+                                       bool enviadas, std::string_view orden, OrdenError ordenError)
+    : Form(ctx.desktop, std::move(name)),
+      ctx_(ctx),
+      select_(std::move(select)),
+      enviadas_(enviadas),
+      orden_(orden),
+      ordenError_(ordenError) {
   Provide(Kind::DataControl, family::DataControl::Make);
   forms::Build(*this, kVentana, kArbol);
   SetCaption(titulo);
@@ -104,15 +109,20 @@ void ListaDeclaraciones::Accion() {
   }
 }
 
-Sql ListaDeclaraciones::ConsultaLista() const {
-  Sql consulta{std::string(select_), {ctx_.sPeriodoDecl, ctx_.sFormularioDecl}};
-  if (ModFuncionesGenerales::TipoUsuario(ctx_) != "0") {
+Sql DeclaracionesDelPeriodo(Context& ctx, std::string_view columnas, bool enviadas, std::string_view orden) {
+  using family::ClaveDeclaracion;
+  Sql consulta{"SELECT " + std::string(columnas) + " FROM " + ClaveDeclaracion::TablaDe("CAB", enviadas) +
+                   " AS A, CONT AS B WHERE " + ClaveDeclaracion::CondicionDelPeriodo("A", "B") + " ",
+               ClaveDeclaracion::ValoresDelPeriodo(ctx.sPeriodoDecl, ctx.sFormularioDecl)};
+  if (ModFuncionesGenerales::TipoUsuario(ctx) != "0") {
     consulta.text += " AND B.USUARIO=?";
-    consulta.params.push_back(ctx_.sSysUser);
+    consulta.params.push_back(ctx.sSysUser);
   }
-  consulta.text += orden_;
+  consulta.text += orden;
   return consulta;
 }
+
+Sql ListaDeclaraciones::ConsultaLista() const { return DeclaracionesDelPeriodo(ctx_, select_, enviadas_, orden_); }
 
 bool ListaDeclaraciones::Enlaza() {
   try {

@@ -20,6 +20,11 @@ namespace zev::shell {
 // detail table of its copy that carries all the key's columns, in one transaction.
 void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave);
 
+// The list query of the form's declarations of the period: `columnas` of the header table (A)
+// of the registered copies, or of the sent ones when `enviadas`, and of the taxpayers' table
+// (B); only the user's own taxpayers unless the user may see all; then `orden`.
+Sql DeclaracionesDelPeriodo(Context& ctx, std::string_view columnas, bool enviadas, std::string_view orden);
+
 class ListaDeclaraciones : public forms::Form {
  public:
   // The captions of one mode.
@@ -37,11 +42,10 @@ class ListaDeclaraciones : public forms::Form {
  protected:
   // How the error box writes an error: its number first, or its description first.
   enum class OrdenError { NumeroPrimero, DescripcionPrimero };
-  // The list query is `select`, which ends with the declaration's conditions on period and
-  // form number, then the user's filter, then `orden`.
+  // The list query is DeclaracionesDelPeriodo's over `select`, the columns it reads.
   ListaDeclaraciones(Context& ctx, std::string name, std::string_view titulo, std::string_view marco,
-                     std::string_view accion, std::vector<forms::GridColumn> columnas, std::string_view select,
-                     std::string_view orden, OrdenError ordenError);
+                     std::string_view accion, std::vector<forms::GridColumn> columnas, std::string select,
+                     bool enviadas, std::string_view orden, OrdenError ordenError);
 
   forms::Grid& Grid() const { return Get<forms::Grid>("grdContrib"); }
   family::DataControl& Datos() const { return Get<family::DataControl>("DtaNew"); }
@@ -79,7 +83,9 @@ class ListaDeclaraciones : public forms::Form {
   void grdContrib_RowColChange();
   Sql ConsultaLista() const;
 
-  std::string_view select_, orden_;
+  std::string select_;
+  bool enviadas_;
+  std::string_view orden_;
   OrdenError ordenError_;
 };
 

@@ -135,14 +135,18 @@ bool Allowed(std::string_view from, std::string_view to) {
   return from == to || (Reaches(*f, to) && KeepsListedViews(from, to));
 }
 
-std::vector<Include> Includes(const fs::path& root) {
+std::vector<fs::path> SourceFiles(const fs::path& root, std::initializer_list<std::string_view> tops) {
   std::vector<fs::path> files;
-  for (const char* top : {"src", "apps"})
+  for (const auto top : tops)
     for (const auto& entry : fs::recursive_directory_iterator(root / top))
       if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
   std::ranges::sort(files);
+  return files;
+}
+
+std::vector<Include> Includes(const fs::path& root) {
   std::vector<Include> out;
-  for (const auto& file : files) Scan(root, file, out);
+  for (const auto& file : SourceFiles(root, {"src", "apps"})) Scan(root, file, out);
   return out;
 }
 

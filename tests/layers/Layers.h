@@ -3,6 +3,7 @@
 // one function, so that the table can be checked on cases of its own before it is trusted
 // with the tree.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct Include {
   std::string text;  // as written: "platform/host/WindowRegistry.h" or "QApplication"
   std::string from, to;  // folders, or kQt
 };
+
+// Every source file (headers and C++ sources) under the tree's folders `tops` ("src"), sorted.
+std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& root,
+                                               std::initializer_list<std::string_view> tops);
 
 // Every include of the tree's folders (src/ and apps/) that names a file of the tree or a Qt
 // header; system and other libraries' headers are not the layering's business.

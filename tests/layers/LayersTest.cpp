@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "layers/Layers.h"
-#include "support/TempFolder.h"
+#include "layers/SourceTreeTest.h"
 
 namespace zev::layers {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(LayersTest, TheRuleOnArrowsOfItsOwn) {
   struct Case {
@@ -85,13 +82,7 @@ TEST(LayersTest, FilesAndIncludesBelongToTheDeepestFolderThatHoldsThem) {
 }
 
 // A small tree with one wrong include of each sort: the scan names file, line and include.
-class LayersScanTest : public rt::TempFolderTest {
- protected:
-  void Write(const fs::path& rel, const std::string& text) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
-};
+using LayersScanTest = SourceTreeTest;
 
 TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
   Write("src/shell/A.h", "#pragma once\n#include <string>\n#include \"runtime/Text.h\"\n");

@@ -5,7 +5,14 @@
 namespace zev::family {
 
 namespace {
+
 constexpr int kTipoDocRuc = 6;
+
+// "A." for the columns of the table aliased A; nothing without an alias.
+std::string Prefijo(std::string_view alias) { return alias.empty() ? std::string() : std::string(alias) + "."; }
+
+std::string EsRuc(std::string_view alias) { return Prefijo(alias) + "TIP_DOC_D=" + std::to_string(kTipoDocRuc); }
+
 }  // namespace
 
 ClaveDeclaracion::ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario,
@@ -27,14 +34,11 @@ ClaveDeclaracion ClaveDeclaracion::De(std::string ruc, std::string periodo, std:
   return Registrada(std::move(ruc), std::move(periodo), std::move(formulario));
 }
 
-std::string ClaveDeclaracion::Tabla(std::string_view registrada) const {
-  return (EsEnviada() ? "H" : "") + std::string(registrada);
-}
+std::string ClaveDeclaracion::Tabla(std::string_view registrada) const { return TablaDe(registrada, EsEnviada()); }
 
 std::string ClaveDeclaracion::Condicion(std::string_view alias) const {
-  const std::string a = alias.empty() ? std::string() : std::string(alias) + ".";
-  std::string condicion =
-      a + "TIP_DOC_D=" + std::to_string(kTipoDocRuc) + " AND " + a + "DOC_ID_D=? AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
+  const std::string a = Prefijo(alias);
+  std::string condicion = EsRuc(alias) + " AND " + a + "DOC_ID_D=? AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
   if (EsEnviada()) condicion += " AND " + a + kColumnaCorrel + "=?";
   return condicion;
 }
@@ -61,6 +65,22 @@ void ClaveDeclaracion::LlenaClave(db::Row& fila) const {
   const auto columnas = Columnas();
   auto valores = ValoresColumnas();
   for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = std::move(valores[i]);
+}
+
+ClaveDeclaracion ClaveDeclaracion::ConRuc(std::string ruc) const { return {std::move(ruc), periodo_, formulario_, correl_}; }
+
+std::string ClaveDeclaracion::TablaDe(std::string_view registrada, bool enviada) {
+  return (enviada ? "H" : "") + std::string(registrada);
+}
+
+std::string ClaveDeclaracion::CondicionDelPeriodo(std::string_view alias, std::string_view contribuyentes) {
+  const std::string a = Prefijo(alias);
+  return a + "DOC_ID_D=" + Prefijo(contribuyentes) + "DOC_ID_D AND " + EsRuc(alias) + " AND " + EsRuc(contribuyentes) +
+         " AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
+}
+
+db::Params ClaveDeclaracion::ValoresDelPeriodo(std::string periodo, std::string formulario) {
+  return {std::move(periodo), std::move(formulario)};
 }
 
 }  // namespace zev::family

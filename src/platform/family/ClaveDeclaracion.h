@@ -39,6 +39,18 @@ class ClaveDeclaracion {
   // Writes the key's columns into a new row of one of the declaration's tables.
   void LlenaClave(db::Row& fila) const;
 
+  // The same declaration and copy for another RUC: the header may keep the RUC as typed.
+  ClaveDeclaracion ConRuc(std::string ruc) const;
+
+  // ---- the form's declarations of one period, over every taxpayer (the lists) ----
+  // The table named as the registered one is, in the registered copy or the sent one.
+  static std::string TablaDe(std::string_view registrada, bool enviada);
+  // The condition, without "WHERE", on the table so named as `alias` joined to the taxpayers'
+  // table as `contribuyentes`: one RUC, both as document type RUC, the period and the form
+  // number, for the values of ValoresDelPeriodo().
+  static std::string CondicionDelPeriodo(std::string_view alias, std::string_view contribuyentes);
+  static db::Params ValoresDelPeriodo(std::string periodo, std::string formulario);
+
  private:
   ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario, std::optional<std::string> correl);
 

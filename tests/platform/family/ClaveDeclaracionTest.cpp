@@ -46,5 +46,48 @@ TEST(ClaveDeclaracionTest, TheValuesAreBoundNeverWrittenIntoTheCondition) {
   EXPECT_EQ(clave.Valores().front().Text(), "2050' OR '1'='1");
 }
 
+TEST(ClaveDeclaracionTest, TheConditionOnAnAliasedTable) {
+  const std::pair<ClaveDeclaracion, const char*> casos[] = {
+      {ClaveDeclaracion::Registrada("20500000008", "2005", "0917"),
+       "A.TIP_DOC_D=6 AND A.DOC_ID_D=? AND A.PERIODO=? AND A.FORMULARIO=?"},
+      {ClaveDeclaracion::Enviada("20500000008", "2005", "0917", "002"),
+       "A.TIP_DOC_D=6 AND A.DOC_ID_D=? AND A.PERIODO=? AND A.FORMULARIO=? AND A.CORREL=?"},
+  };
+  for (const auto& [clave, condicion] : casos) EXPECT_EQ(clave.Condicion("A"), condicion);
+}
+
+// Another RUC keeps the copy, the period, the form and the correlative.
+TEST(ClaveDeclaracionTest, AnotherRucKeepsTheRestOfTheKey) {
+  struct Caso {
+    ClaveDeclaracion clave;
+    std::vector<std::string> valores;
+  };
+  const Caso casos[] = {
+      {ClaveDeclaracion::Registrada("20500000008", "2005", "0917").ConRuc("20500000008 "),
+       {"20500000008 ", "2005", "0917"}},
+      {ClaveDeclaracion::Enviada("20500000008", "2005", "0917", "002").ConRuc("10400000001"),
+       {"10400000001", "2005", "0917", "002"}},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Textos(c.clave.Valores()), c.valores);
+    EXPECT_EQ(c.clave.EsEnviada(), c.valores.size() == 4);
+  }
+}
+
+// The lists of declarations: every taxpayer's declaration of a period, joined to the taxpayer.
+TEST(ClaveDeclaracionTest, TheDeclarationsOfAPeriod) {
+  const std::pair<bool, const char*> tablas[] = {{false, "CAB"}, {true, "HCAB"}};
+  for (const auto& [enviada, tabla] : tablas) EXPECT_EQ(ClaveDeclaracion::TablaDe("CAB", enviada), tabla);
+  const std::pair<std::pair<const char*, const char*>, const char*> condiciones[] = {
+      {{"A", "B"},
+       "A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND A.PERIODO=? AND A.FORMULARIO=?"},
+      {{"CAB", "CONT"},
+       "CAB.DOC_ID_D=CONT.DOC_ID_D AND CAB.TIP_DOC_D=6 AND CONT.TIP_DOC_D=6 AND CAB.PERIODO=? AND CAB.FORMULARIO=?"},
+  };
+  for (const auto& [alias, condicion] : condiciones)
+    EXPECT_EQ(ClaveDeclaracion::CondicionDelPeriodo(alias.first, alias.second), condicion);
+  EXPECT_EQ(Textos(ClaveDeclaracion::ValoresDelPeriodo("2005", "0917")), (std::vector<std::string>{"2005", "0917"}));
+}
+
 }  // namespace
 }  // namespace zev::family
