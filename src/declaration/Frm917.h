@@ -155,8 +155,10 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   // Reads the list again, at `posicion` where the list goes back to its row.
   void ReleeLista(const listas::Lista& l, int posicion);
   void SumaNoDomiciliados();
-  // The key the working copies of the detail lists carry.
-  family::ClaveDeclaracion ClaveDeTrabajo() const;
+  // The key the working tables carry: the registered copy's, sent copy or not, since their
+  // rows have no correlative.
+  family::ClaveDeclaracion ClaveDeTrabajo(const std::string& ruc) const;
+  family::ClaveDeclaracion ClaveDeTrabajo() const { return ClaveDeTrabajo(sRuc); }
   // The answers that open a list and, on No, empty it once the user confirms.
   void OptMermas_Click(int index);
   void OptDesmedros_Click(int index);

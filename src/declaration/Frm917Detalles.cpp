@@ -132,11 +132,6 @@ constexpr int kColumnaInexistente = 381;
 
 bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
-// The working tables hold the open copy, sent or not, under the registered copy's key.
-family::ClaveDeclaracion ClaveDeTrabajo(const shell::Context& ctx, const std::string& ruc) {
-  return family::ClaveDeclaracion::Registrada(ruc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
-}
-
 // A column's rule as the topic's table tells it: the working table alone has the composed
 // name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
 // number) lands as text.
@@ -215,7 +210,7 @@ bool EsDeUnTema(std::string_view datos) {
 void Frm917::CopiaDetalles(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   const family::ClaveDeclaracion clave = Clave(ruc);
-  const family::ClaveDeclaracion trabajo = ClaveDeTrabajo(ctx_, ruc);
+  const family::ClaveDeclaracion trabajo = ClaveDeTrabajo(ruc);
   for (const auto& t : Temas()) {
     const std::string nombre = t.nombre;
     db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
@@ -249,7 +244,7 @@ void Frm917::MuestraTotalesDe(std::string_view tema) {
   const auto t = std::ranges::find(Temas(), tema, &Tema::nombre);
   if (t == Temas().end()) throw std::logic_error("no annex " + std::string(tema));
   try {
-    MuestraTotales(*this, ctx_.dbDatos, *t, ClaveDeTrabajo(ctx_, sRuc));
+    MuestraTotales(*this, ctx_.dbDatos, *t, ClaveDeTrabajo());
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
@@ -258,7 +253,7 @@ void Frm917::MuestraTotalesDe(std::string_view tema) {
 // The lists show the working rows just copied; the annexes' totals and the trial balance
 // follow them, and the vehicles come last, filtered by the declaration.
 void Frm917::RefrescaListas(const std::string& ruc) {
-  const auto clave = ClaveDeTrabajo(ctx_, ruc);
+  const auto clave = ClaveDeTrabajo(ruc);
   const auto enlaza = [&](const ListaDetalle& l) {
     if (l.momento == Momento::TrasBalance)
       EnlazaLista(l.datos, std::string(l.fuente) + "WHERE " + clave.Condicion(), clave.Valores());

@@ -188,8 +188,8 @@ void Frm917::SumaNoDomiciliados() {
 }
 
 // The working rows carry the registered declaration's key, a sent copy's too.
-family::ClaveDeclaracion Frm917::ClaveDeTrabajo() const {
-  return family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+family::ClaveDeclaracion Frm917::ClaveDeTrabajo(const std::string& ruc) const {
+  return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
 }
 
 void Frm917::OptMermas_Click(int index) { RespuestaDeLista("OptMermas", index); }
