@@ -1,5 +1,6 @@
 #include "assistants/CasillasDet.h"
 
+#include "engine/Casillas.h"
 #include "engine/Det.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kMonto = "###########0";
 constexpr const char* kSinFecha = "________";
+// Of the amounts to pay, this writer tells apart the income tax's alone.
 constexpr int kCasillaPago = 180;
 
 }  // namespace
@@ -32,7 +34,8 @@ std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDecl
 
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
-  ctx.dbDatos.Execute("DELETE FROM DET WHERE " + clave.Condicion() + rango.borra, clave.Valores());
+  ctx.dbDatos.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + rango.borra,
+                      clave.Valores());
   for (std::size_t i = 0; i < valores.size(); ++i)
     GrabaCasilla(ctx, rt::CStr(rango.primera + static_cast<int>(i)), valores[i], ruc, ctx.sPeriodoDecl);
 }
@@ -41,20 +44,18 @@ bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_vie
                   std::string_view periodo) {
   const std::string limpio = rt::Trim(valor);
   if (limpio.empty() || limpio == kSinFecha) return false;
-  declaration::EscribeFilaDet(ctx, rt::Trim(ruc), rt::Trim(periodo), casilla, rt::Format(valor, kMonto),
-                              rt::Val(casilla) == kCasillaPago ? "05" : "01");
+  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx.sFormularioDecl);
+  declaration::EscribeFilaDet(ctx.dbDatos, clave, casilla, rt::Format(valor, kMonto),
+                              rt::Val(casilla) == kCasillaPago ? declaration::kIdAPagar : declaration::kIdCasilla);
   return true;
 }
 
 void AseguraCabecera(shell::Context& ctx, std::string_view ruc) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
-  auto cabeceras = ctx.dbDatos.OpenTable("CAB", clave.Condicion(), clave.Valores());
+  auto cabeceras = ctx.dbDatos.OpenTable(clave.Tabla("CAB"), clave.Condicion(), clave.Valores());
   if (!cabeceras.Empty()) return;
   db::Row& cabecera = cabeceras.AddNew();
-  cabecera["Doc_id_d"] = rt::Trim(ruc);
-  cabecera["TIP_DOC_D"] = 6;
-  cabecera["periodo"] = ctx.sPeriodoDecl;
-  cabecera["Formulario"] = ctx.sFormularioDecl;
+  clave.LlenaClave(cabecera);
   cabecera["cNumero"] = "0";
   cabeceras.Update();
 }

@@ -38,8 +38,8 @@ std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDecl
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores);
 
 // Writes box `casilla` of the declaration of `ruc` and `periodo` with the amount `valor` in
-// plain digits, idcasilla "05" for box 180 and "01" for any other. A blank value, or the
-// blank of a masked field ("________"), writes nothing: false then.
+// plain digits, idcasilla "05" for box 180 and "01" for any other, 181 included. A blank
+// value, or the blank of a masked field ("________"), writes nothing: false then.
 bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_view valor, std::string_view ruc,
                   std::string_view periodo);
 

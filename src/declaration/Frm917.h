@@ -51,6 +51,8 @@ struct GridColumn;
 
 namespace zev::declaration {
 
+class Grabacion;
+
 namespace listas {
 struct Lista;
 struct Aviso;
@@ -197,22 +199,17 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   bool ValidaPeriodo();
   bool ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno);
 
-  // ---- saving (Frm917Grabacion.cpp) ----
+  // ---- saving (Frm917Grabacion.cpp; the save itself is the class Grabacion) ----
   void CmdGrabar_Click();
   // The whole save; false when a check refused it or a write failed, and then nothing
   // stored has changed.
   bool Graba();
-  // The box row of `casilla` with `valor` as the box stores it; nothing for a blank value.
-  void GrabaCasilla(std::string_view casilla, std::string_view valor, std::string_view ruc, std::string_view periodo);
-  // The box that records the form's version date.
-  void GrabaCasillaFormulario(std::string_view formulario, std::string_view ruc, std::string_view periodo);
   // "&Salir" and "&Validar" (Frm917Comandos.cpp).
   void CmdCancelar_Click();
   void CmdValidar_Click();
-  // The answers kept in other controls than the boxes, as box rows (Frm917GrabaRespuestas.cpp).
+  // Steps of the save on their own, under the declaration of `ruc`: the answers kept in other
+  // controls than the boxes, and the copy-back of the monthly schedules and detail tables.
   void GrabaRespuestas(const std::string& ruc, const std::string& periodo);
-  // The monthly schedules and the working detail tables copied back to the stored ones
-  // (Frm917GrabaTablas.cpp).
   void CopiaActa(const std::string& ruc);
   void CopiaTablas(const std::string& ruc);
 
@@ -305,6 +302,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   Pago FormaDePago() const override;
   bool Nueva() const override;
   bool YaRegistrada() const override;
+  bool Visible(std::string_view control) const override;
+  void OlvidaAmazonia() override;
   // The annex rows a query reads, as (key, value); none when the query fails, told the user.
   std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
 
@@ -334,15 +333,13 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
   void Reacciona(std::string_view par, int index);
 
-  // ---- the save's steps (Frm917Grabacion.cpp) ----
+  // ---- the save's checks and closing (Frm917Grabacion.cpp) ----
   bool Rechaza(const char* mensaje, forms::Control* foco);
-  bool RegistraNumeroOrden();
+  bool RegistraNumeroOrden(const std::string& ruc);
   bool PuedeGrabar(const std::string& ruc);
   bool FechaDeBeneficioValida();
-  void Limpia(const std::string& ruc);
-  void GrabaCabecera();
-  void GrabaCasillas(const std::string& ruc, const std::string& periodo);
-  void OlvidaAmazonia();
+  // The save of this form's declaration of `ruc`.
+  Grabacion Grabador(const std::string& ruc, const std::string& periodo);
   void Cierra();
   // Tells how the amount to pay of box `pagar` compares with the balance of box `saldo`.
   void Recuerda(int pagar, int saldo, const char* mayor, const char* menor);

@@ -141,4 +141,6 @@ Pago Frm917::FormaDePago() const {
 bool Frm917::Nueva() const { return iAccion == 0; }
 bool Frm917::YaRegistrada() const { return sPuedeRegistrar == "N"; }
 
+bool Frm917::Visible(std::string_view control) const { return Get<forms::Control>(control).Visible(); }
+
 }  // namespace zev::declaration

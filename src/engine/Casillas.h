@@ -1,9 +1,10 @@
 #pragma once
 // What the declaration knows of each of its boxes, kept in one table by box number: whether
-// the declaration stores it as a plain box row, the state its entry box is designed in, where
-// a stored value goes when a declaration is opened and how it is shown there, what the
-// sent-copy locks and the ITF answer do with it, and the texts that name it on the form and on
-// the printed declaration.
+// the declaration stores it as a plain box row and how its row is written, the state its entry
+// box is designed in, where a stored value goes when a declaration is opened and where the save
+// reads it back from, what the sent-copy locks, the ITF answer and a declaration without income
+// tax do with it, the detail table that details it, and the texts that name it on the form and
+// on the printed declaration.
 #include <cstdint>
 #include <span>
 
@@ -69,6 +70,50 @@ struct Formula {
   Segunda segunda = Segunda::Vacia;
 };
 
+// How the save stores a box's value.
+enum class Guardado : std::uint8_t {
+  Monto,       // a whole amount in bare digits, "###########0"; a text that is no number as it is
+  Tal,         // as it stands: codes, numbers with leading zeros, dates
+  Porcentaje,  // two decimals, "##0.00", and the box then shows the stored text
+};
+
+// The kind of box row: the amounts to pay are told apart from every other box.
+inline constexpr const char* kIdCasilla = "01";
+inline constexpr const char* kIdAPagar = "05";
+
+// Where the save reads an answer kept outside the boxes, to store it as the box's row.
+enum class Lectura : std::uint8_t {
+  Ruc,           // the declaration's RUC
+  Anio,          // the declaration's year
+  Version,       // the constant "1.0"
+  Opcion,        // an option pair: "1" or "0" for the button chosen, "" for none
+  Marca,         // a check box: "1" ticked, "0" not, never blank
+  Codigo,        // a code-table list's code, "" on its blank item
+  Fecha,         // a masked date as yyyymmdd; an empty one gives the mask's eight prompts
+  Texto,         // a text box, trimmed
+  Nombre,        // a name: its first 15 characters, leading blanks kept
+  Caja,          // the entry box of the same number, as it stands
+  Rectifica,     // "1" for a rectification, else "0"
+  Rectificadas,  // "0", or which of income tax and ITF the rectification corrects
+  TipoPago,      // the payment control's properties, as they are
+  NumCheque,
+  CodBanco,
+};
+
+// When the save writes a coded answer; a blank value never is.
+enum class Cuando : std::uint8_t {
+  Siempre,
+  Renta,     // the income-tax part is saved
+  Arrastre,  // that, while the carry-forward choice shows
+  Cheque,    // the payment is by cheque
+};
+
+struct Codificada {
+  int orden = 0;  // the place in which the save writes it; 0: not a coded answer
+  Lectura lectura = Lectura::Ruc;
+  Cuando cuando = Cuando::Siempre;
+};
+
 struct Casilla {
   bool plana = false;  // stored as a plain box row
   Diseno diseno = Diseno::Ninguna;
@@ -89,6 +134,15 @@ struct Casilla {
   Entrada entrada = {};
   Anexo anexo = {};  // no key: not an annex box
   Formula formula = {};
+  Guardado guardado = Guardado::Monto;
+  const char* idcasilla = kIdCasilla;
+  Codificada codificada = {};
+  // The detail topic whose rows detail the box ("DETVAR": F917DETVAR, TMPF917DETVAR); none.
+  const char* detalle = nullptr;
+  // Its row belongs to an assistant or a breakdown list: the form's save leaves it.
+  bool deAnexo = false;
+  // The place in which the save empties it when the declaration has no income tax; 0 none.
+  int sinRenta = 0;
 };
 
 inline constexpr int kUltimaCasilla = 999;
@@ -101,6 +155,17 @@ const char* TextoImpreso(int n);
 std::span<const int> CasillasPlanas();
 // The boxes the ITF answer "No" empties, in the order it empties them.
 std::span<const int> CasillasItf();
+// The boxes a detail table details, in ascending order.
+std::span<const int> CasillasConDetalle();
+// The coded answers, in the order the save writes them.
+std::span<const int> CasillasCodificadas();
+// The boxes the save empties when the declaration has no income tax, in that order.
+std::span<const int> CasillasSinRenta();
+// The runs of consecutive boxes whose rows belong to the assistants and breakdown lists.
+struct Rango {
+  int desde, hasta;
+};
+std::span<const Rango> RangosDeAnexos();
 // The answer box of `control` (member `indice` for a check-box array); 0 when none.
 int CasillaDeRespuesta(const char* control, int indice = -1);
 

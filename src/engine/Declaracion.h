@@ -39,6 +39,12 @@ class Declaracion : public Casillero {
   virtual bool Nueva() const = 0;
   // The taxpayer chosen for a new declaration has one stored already.
   virtual bool YaRegistrada() const = 0;
+
+  // ---- what the save asks of the form ----
+  // Whether a control (a frame) shows now.
+  virtual bool Visible(std::string_view control) const = 0;
+  // The answers of the Amazon tab forgotten while the tab is hidden, before they are saved.
+  virtual void OlvidaAmazonia() = 0;
 };
 
 }  // namespace zev::declaration

@@ -3,7 +3,10 @@
 #include "printing/Trabajo.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Casillas.h"
+#include "engine/TemasDetalle.h"
 #include "platform/printer/Markup.h"
 #include "printing/Reporte.h"
 #include "runtime/TextFile.h"
@@ -29,8 +32,19 @@ struct Tema {
   bool Reporte::Temas::*bandera;  // none: the topic has no flag
 };
 
+// The stored table whose rows detail a box, as the catalogue names it.
+std::string TablaDetalle(int casilla) {
+  const char* tema = declaration::CasillaDe(casilla).detalle;
+  return tema ? declaration::temas::Guardada(tema) : std::string();
+}
+
+// The reorganisation's rows are detailed in the box's table too, but the count takes them as
+// a topic of their own, not as worksheets of the box.
+constexpr int kReorganizacion = 278;
+const std::string kTablaReorganizadas = TablaDetalle(kReorganizacion);
+
 using T = Reporte::Temas;
-const Reporte::Consulta kReorganizadas{"F917DETVAR", "Casilla=?", "278"};
+const Reporte::Consulta kReorganizadas{kTablaReorganizadas.c_str(), "Casilla=?", "278"};
 
 const Tema kTemas[] = {
     {{"F917NODOMIC"}, 24, Paginado::EnteroMasUna, nullptr},
@@ -48,22 +62,6 @@ const Tema kTemas[] = {
 };
 
 constexpr int kFilasDetalle = 50;
-
-// The table that details a box: the varied details for 150, the foreign tax for 123, the
-// credits for 136 and 125, the financial-statement counterparts for any other.
-const char* TablaDetalle(int casilla) {
-  switch (casilla) {
-    case 150: return "F917DETVAR";
-    case 123: return "F917RTAFTEEXT";
-    case 136:
-    case 125: return "F917CREDITOS";
-    default: return "F917CASEF";
-  }
-}
-
-// The boxes whose details a report with annexes adds, in the order of the worksheets'
-// count (their pages are laid out in the order of the worksheets themselves).
-constexpr int kCasillasDetalle[] = {301, 304, 303, 335, 337, 150, 123, 125, 136};
 
 // Fixed pages without annexes (pages 1 to 5) and with them (the worksheets of boxes 103, 105,
 // 108, 317, 328 and 128 besides), and the one page the count adds at the end.
@@ -114,7 +112,8 @@ long Reporte::Filas(const Consulta& consulta) {
 }
 
 int Reporte::HojasDetalleCasilla(int casilla) {
-  const long filas = Filas({TablaDetalle(casilla), "val(CASILLA)=?", casilla});
+  const std::string tabla = TablaDetalle(casilla);
+  const long filas = Filas({tabla.c_str(), "val(CASILLA)=?", casilla});
   return static_cast<int>((filas + kFilasDetalle - 1) / kFilasDetalle);
 }
 
@@ -137,7 +136,8 @@ void Reporte::CuentaTemas() {
   }
   if (ctx_.impresion.bConAnexos) {
     hojas += kHojasFijasConAnexos;
-    for (int casilla : kCasillasDetalle) hojas += HojasDetalleCasilla(casilla);
+    for (int casilla : declaration::CasillasConDetalle())
+      if (casilla != kReorganizacion) hojas += HojasDetalleCasilla(casilla);
     hojas += CuentaHidrocarburos() + CuentaMineria() + CuentaReorganizacion();
   } else {
     hojas += kHojasFijas;

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "engine/Calculos.h"
-#include "declaration/Frm917.h"
+#include "engine/Grabacion.h"
 #include "engine/TemasDetalle.h"
-#include "platform/forms/Controls.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
 
@@ -116,12 +115,12 @@ bool EsNumero(db::ColumnType t) {
 }
 
 // What the stored row takes from outside the working row.
-struct Grabacion {
+struct Externos {
   const family::ClaveDeclaracion& clave;
   const std::string& ruc;
 };
 
-db::Value DeLaClave(const Grabacion& g, std::string_view columna) {
+db::Value DeLaClave(const Externos& g, std::string_view columna) {
   const auto columnas = g.clave.Columnas();
   const auto valores = g.clave.ValoresColumnas();
   for (std::size_t i = 0; i < columnas.size(); ++i)
@@ -136,7 +135,7 @@ db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
   return campo.type == db::ColumnType::Double ? db::Value(v.Number()) : db::Value(static_cast<long long>(v.Integer()));
 }
 
-db::Value Valor(const Grabacion& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
+db::Value Valor(const Externos& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
   const auto e =
       std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return rt::SameText(x.columna, campo.name); });
   if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
@@ -160,7 +159,7 @@ void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clav
 }
 
 // One stored row per working row, written together once the last is built.
-void Copia(db::Database& db, const Grabacion& g, const Traspaso& t) {
+void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
   auto guardadas = db.OpenTable(t.destino, g.clave.Condicion(), g.clave.Valores());
   int numero = 0;
   for (const auto& trabajo : db.Query("SELECT * FROM " + t.origen)) {
@@ -176,22 +175,19 @@ void Copia(db::Database& db, const Grabacion& g, const Traspaso& t) {
 
 // The result of the year, on the row a working account "891" may have written; a new row
 // leaves the other amounts empty.
-void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave,
-                    const forms::ControlArray<forms::TextBox>& cajas, const Tema& t) {
+void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, const Casillero& cajas, const Tema& t) {
   db::Params valores = clave.Valores();
   valores.emplace_back(kResultado);
-  auto filas = db.OpenTable(temas::Guardada(t.nombre), clave.Condicion() + " AND codigo = ?", valores);
+  auto filas = db.OpenTable(clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion() + " AND codigo = ?", valores);
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) {
-    const auto columnas = clave.Columnas();
-    const auto valoresClave = clave.ValoresColumnas();
-    for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = valoresClave[i];
+    clave.LlenaClave(fila);
     fila["codigo"] = kResultado;
   }
   // The amount columns take no empty text: a blank box is no amount.
   for (const auto& [columna, caja] : kCajasDelResultado) {
-    const std::string texto = cajas(caja).Text();
+    const std::string texto = cajas.Lee(caja);
     fila[columna] = rt::Trim(texto).empty() ? db::Value() : db::Value(texto);
   }
   PoneCodigo(fila, t.n);
@@ -200,26 +196,25 @@ void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave,
 
 }  // namespace
 
-void Frm917::CopiaActa(const std::string& ruc) {
+void Grabacion::CopiaActa() {
   auto& db = ctx_.dbDatos;
   for (const auto& [mes, factor] : kFactores)
     db.Execute("UPDATE TMPACTA SET factor = ? WHERE per_pag = ?", {factor, mes});
-  const auto clave = Clave(ruc);
-  BorraDeLaDeclaracion(db, clave, "ACTA");
-  if (!CondicionRenta(*this)) return;
-  Copia(db, {clave, ruc}, {"TMPACTA", "ACTA", kNumericasActa, kClaveDeLaGrabacion});
+  const std::string guardada = clave_.Tabla("ACTA");
+  BorraDeLaDeclaracion(db, clave_, guardada);
+  if (!CondicionRenta(d_)) return;
+  Copia(db, {clave_, clave_.Ruc()}, {"TMPACTA", guardada, kNumericasActa, kClaveDeLaGrabacion});
 }
 
-void Frm917::CopiaTablas(const std::string& ruc) {
+void Grabacion::CopiaTablas() {
   auto& db = ctx_.dbDatos;
-  const auto clave = Clave(ruc);
-  const bool renta = CondicionRenta(*this);
+  const bool renta = CondicionRenta(d_);
   for (const auto& t : kTemas) {
-    const std::string guardada = temas::Guardada(t.nombre);
-    BorraDeLaDeclaracion(db, clave, guardada);
-    if (!renta || (!t.respuesta.empty() && !Elegida(t.respuesta, 1))) continue;
-    Copia(db, {clave, sRuc}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones});
-    if (t.resultado) GrabaResultado(db, clave, cajas_, t);
+    const std::string guardada = clave_.Tabla(temas::Guardada(t.nombre));
+    BorraDeLaDeclaracion(db, clave_, guardada);
+    if (!renta || (!t.respuesta.empty() && !d_.Elegida(t.respuesta, 1))) continue;
+    Copia(db, {clave_, clave_.Ruc()}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones});
+    if (t.resultado) GrabaResultado(db, clave_, d_, t);
   }
 }
 

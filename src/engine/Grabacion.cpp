@@ -1,0 +1,289 @@
+// The save's header, clean-up, box rows, coded answers and version box, and a sent copy's
+// order number. The copy-back of the schedules and detail tables is in GrabacionTablas.cpp.
+#include "engine/Grabacion.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/Calculos.h"
+#include "engine/Casillas.h"
+#include "engine/Det.h"
+#include "engine/TemasDetalle.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CheckCode.h"
+
+namespace zev::declaration {
+
+namespace {
+
+constexpr std::int16_t kCuentaCabecera = 5;
+constexpr std::int16_t kCuentaEnviada = 7;
+constexpr const char* kMonto = "###########0";
+constexpr const char* kPorcentaje = "##0.00";
+
+// The reorganisation's detail, dropped with its box once the box is blank.
+constexpr int kReorganizacion = 278;
+// The second part of a sent copy's order number.
+constexpr int kCasillaOrden = 806;
+
+// What goes before a box is emptied for a declaration without income tax: the rows it is
+// summed from, or emptying it would sum them back.
+enum class Origen : std::uint8_t {
+  Casillas,     // the declaration's box rows the condition picks
+  Detalle,      // the box's rows of its working detail table
+  TodoDetalle,  // every row of the declaration in the box's working detail table
+  Acta,         // the working monthly rows the condition picks (they carry no key)
+};
+struct Previo {
+  int casilla;
+  Origen origen;
+  const char* condicion = nullptr;
+};
+constexpr Previo kPrevios[] = {
+    {103, Origen::Casillas, "VAL(CASILLA) BETWEEN 520 AND 554"},
+    {108, Origen::Casillas, "VAL(CASILLA) BETWEEN 881 AND 888"},
+    {150, Origen::Detalle},
+    {123, Origen::Detalle},
+    {136, Origen::TodoDetalle},
+    {127, Origen::Casillas, "VAL(CASILLA) BETWEEN 202 AND 204"},
+    {128, Origen::Acta, "tipo_asist IN ('4', '8')"},
+};
+
+// Rectifying the ITF alone keeps its boxes' rows only, the annex rows not even.
+constexpr const char* kFilasItf = "VAL(CASILLA) BETWEEN 155 AND 165 OR VAL(CASILLA) = 565 OR VAL(CASILLA) = 181";
+
+// A blank value, a lone tab or line end, or an untouched date mask stores no row.
+bool SinValor(std::string_view valor) {
+  const std::string t = rt::Trim(valor);
+  return t.empty() || valor == "\t" || valor == "\n" || valor == "\r" || t == "________";
+}
+
+std::string Tres(int casilla) { return rt::Format(static_cast<double>(casilla), "000"); }
+
+// The box a three-digit text names; 0 for any other text, which stores as an amount.
+int Numero(std::string_view casilla) {
+  const int n = static_cast<int>(rt::Val(casilla));
+  return Tres(n) == casilla ? n : 0;
+}
+
+// dd/mm/yyyy read back as yyyymmdd, prompts and all.
+std::string FechaGuardada(const std::string& t) {
+  return rt::Trim(rt::Right(t, 4)) + rt::Mid(t, 4, 2) + rt::Trim(rt::Left(t, 2));
+}
+
+}  // namespace
+
+Grabacion::Grabacion(shell::Context& ctx, Declaracion& declaracion, family::ClaveDeclaracion clave,
+                     std::function<bool()> consistente)
+    : ctx_(ctx), d_(declaracion), clave_(std::move(clave)), consistente_(std::move(consistente)) {}
+
+void Grabacion::Graba() {
+  db::Transaction tx(ctx_.dbDatos);
+  Limpia();
+  GrabaCabecera();
+  GrabaCasillas();
+  GrabaRespuestas();
+  GrabaCasillaFormulario();
+  CopiaActa();
+  CopiaTablas();
+  tx.Commit();
+}
+
+// ---- the clean-up --------------------------------------------------------------------------
+
+void Grabacion::BorraAntesDe(int casilla) {
+  for (const auto& p : kPrevios) {
+    if (p.casilla != casilla) continue;
+    db::Params valores = clave_.Valores();
+    std::string sql = "DELETE FROM ";
+    switch (p.origen) {
+      case Origen::Casillas: sql += clave_.Tabla("DET") + " WHERE " + clave_.Condicion() + " AND " + p.condicion; break;
+      case Origen::Detalle:
+        sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion() + " AND casilla=?";
+        valores.emplace_back(Tres(casilla));
+        break;
+      case Origen::TodoDetalle:
+        sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion();
+        break;
+      case Origen::Acta:
+        sql += std::string("TMPACTA WHERE ") + p.condicion;
+        valores.clear();
+        break;
+    }
+    ctx_.dbDatos.Execute(sql, valores);
+  }
+}
+
+void Grabacion::Limpia() {
+  const bool sinRenta =
+      (!d_.PestanaAbierta("SSTab1", 2) && !d_.PestanaAbierta("SSTab1", 3)) || d_.Elegida("OptInafectacion", 1);
+  if (sinRenta)
+    for (int n : CasillasSinRenta()) {
+      BorraAntesDe(n);
+      d_.Escribe(n, "");
+    }
+  if (d_.Lee(kReorganizacion).empty()) {
+    db::Params valores = clave_.Valores();
+    valores.emplace_back(Tres(kReorganizacion));
+    ctx_.dbDatos.Execute("DELETE FROM " + temas::DeTrabajo(CasillaDe(kReorganizacion).detalle) + " WHERE " +
+                             clave_.Condicion() + " AND casilla=?",
+                         valores);
+    d_.Escribe(kReorganizacion, "");
+  }
+}
+
+// ---- the header ----------------------------------------------------------------------------
+
+void Grabacion::GrabaCabecera() {
+  auto filas = ctx_.dbDatos.OpenTable(clave_.Tabla("CAB"), clave_.Condicion(), clave_.Valores());
+  const bool nueva = filas.Empty();
+  db::Row& fila = nueva ? filas.AddNew() : filas[0];
+  if (nueva) clave_.LlenaClave(fila);
+  fila["fec_pro"] = rt::Format(ctx_.clock.Now(), "dd/mm/yyyy");
+  const Pago pago = d_.FormaDePago();
+  const std::string saldo = SaldoDeudaTrib(d_);
+  const std::string monto = saldo.empty() ? std::string() : rt::Format(saldo, kMonto);
+  const bool cheque = pago.tipo == "C";
+  fila["bcolibrad"] = cheque ? pago.banco : " ";
+  fila["nrocheque"] = cheque ? pago.cheque : " ";
+  fila["cheque"] = cheque ? monto : " ";
+  fila["Efectivo"] = cheque || rt::Trim(monto).empty() ? " " : monto;
+  const bool completa = consistente_();
+  fila["estado"] = completa ? 0 : 9;
+  ctx_.iEstadoGrabacion = completa ? 1 : 3;
+  fila["rectifica"] = d_.Elegida("OptRectifica", 1) ? "1" : d_.Elegida("OptRectifica", 0) ? "0" : "";
+  fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaCabecera);
+  filas.Update();
+}
+
+// ---- the box rows --------------------------------------------------------------------------
+
+void Grabacion::GrabaCasilla(std::string_view casilla, std::string_view valor) {
+  if (SinValor(valor)) return;
+  const int n = Numero(casilla);
+  std::string guardado;
+  switch (CasillaDe(n).guardado) {
+    case Guardado::Tal: guardado = valor; break;
+    case Guardado::Porcentaje:
+      guardado = rt::Format(valor, kPorcentaje);
+      d_.Escribe(n, guardado);
+      break;
+    case Guardado::Monto: guardado = rt::Format(valor, kMonto); break;
+  }
+  EscribeFilaDet(ctx_.dbDatos, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
+}
+
+void Grabacion::GrabaCasillas() {
+  const std::string det = "DELETE FROM " + clave_.Tabla("DET") + " WHERE " + clave_.Condicion();
+  std::string fuera;
+  db::Params valores = clave_.Valores();
+  for (const auto& [desde, hasta] : RangosDeAnexos()) {
+    fuera += fuera.empty() ? "" : " OR ";
+    fuera += "VAL(CASILLA) BETWEEN ? AND ?";
+    valores.insert(valores.end(), {desde, hasta});
+  }
+  ctx_.dbDatos.Execute(det + " AND NOT (" + fuera + ")", valores);
+
+  const bool rectifica = d_.Elegida("OptRectifica", 1);
+  const bool renta = d_.Marcado("ChkRenta"), itf = d_.Marcado("ChkITF");
+  if (rectifica && !renta) ctx_.dbDatos.Execute(det + " AND NOT (" + kFilasItf + ")", clave_.Valores());
+  if (rectifica && renta && !itf)
+    for (int n : CasillasItf()) d_.Escribe(n, "");
+
+  const bool todas = d_.Elegida("OptRectifica", 0) || (rectifica && renta && itf);
+  for (int n : CasillasPlanas()) {
+    const bool escribe = todas || (rectifica && (CasillaDe(n).itf > 0 ? itf : renta));
+    if (escribe) GrabaCasilla(Tres(n), rt::Trim(d_.Lee(n)));
+  }
+  if (d_.Elegida("OptRectifica", 0) || (rectifica && renta)) d_.OlvidaAmazonia();
+}
+
+// ---- the coded answers ---------------------------------------------------------------------
+
+std::string Grabacion::Codificada(int casilla) const {
+  const Casilla& c = CasillaDe(casilla);
+  const auto rectificadas = [this] {
+    if (!d_.Elegida("OptRectifica", 1)) return std::string("0");
+    return std::string(d_.Marcado("ChkRenta") ? "1" : "0") + (d_.Marcado("ChkITF") ? "1" : "0");
+  };
+  switch (c.codificada.lectura) {
+    case Lectura::Ruc: return clave_.Ruc();
+    case Lectura::Anio: return d_.Periodo();
+    case Lectura::Version: return "1.0";
+    case Lectura::Opcion: return d_.Elegida(c.control, 1) ? "1" : d_.Elegida(c.control, 0) ? "0" : "";
+    case Lectura::Marca: return d_.Marcado(c.control, c.indice) ? "1" : "0";
+    case Lectura::Codigo: return d_.CodigoLista(c.control);
+    case Lectura::Fecha: return FechaGuardada(d_.TextoDe(c.control));
+    case Lectura::Texto: return rt::Trim(d_.TextoDe(c.control));
+    case Lectura::Nombre: return rt::Left(d_.TextoDe(c.control), 15);
+    case Lectura::Caja: return d_.Lee(casilla);
+    case Lectura::Rectifica: return d_.Elegida("OptRectifica", 1) ? "1" : "0";
+    case Lectura::Rectificadas: return rectificadas();
+    case Lectura::TipoPago: return d_.FormaDePago().tipo;
+    case Lectura::NumCheque: return d_.FormaDePago().cheque;
+    case Lectura::CodBanco: return d_.FormaDePago().banco;
+  }
+  return {};
+}
+
+bool Grabacion::SeEscribe(int casilla) const {
+  switch (CasillaDe(casilla).codificada.cuando) {
+    case Cuando::Siempre: return true;
+    case Cuando::Renta: return CondicionRenta(d_);
+    case Cuando::Arrastre: return CondicionRenta(d_) && d_.Visible("FrameArrastre2005");
+    case Cuando::Cheque: return d_.FormaDePago().tipo == "C";
+  }
+  return false;
+}
+
+void Grabacion::GrabaRespuestas() {
+  for (int n : CasillasCodificadas())
+    if (SeEscribe(n)) GrabaCasilla(Tres(n), Codificada(n));
+}
+
+void Grabacion::GrabaCasillaFormulario() {
+  const auto filas =
+      ctx_.dbDatos.Query("SELECT Funcion FROM PARAM WHERE NUMERO = '856' AND ARGUMENTO = ?", {ctx_.sFormularioDecl});
+  if (filas.Empty()) return;
+  const std::string funcion = filas.First()[0].Text();
+  if (rt::Trim(rt::Mid(funcion, 20, 3)).empty()) return;
+  GrabaCasilla(rt::Mid(funcion, 20, 3), rt::Mid(funcion, 5, 10));
+}
+
+// ---- a sent copy's order number ----------------------------------------------------------------
+
+void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view parte1,
+                         std::string_view parte2) {
+  db::Transaction tx(db);
+  auto cabecera = db.OpenTable(clave.Tabla("CAB"), clave.Condicion(), clave.Valores());
+  if (!cabecera.Empty()) {
+    const double orden = rt::Val(parte1);
+    cabecera[0]["norden"] = orden == 0 ? db::Value() : db::Value(orden);
+    cabecera.Update();
+  }
+  db::Params valores = clave.Valores();
+  valores.emplace_back(Tres(kCasillaOrden));
+  auto filas = db.OpenTable(clave.Tabla("DET"), clave.Condicion() + " AND CASILLA=?", valores);
+  if (!filas.Empty() && parte2.empty()) {
+    filas.Delete(0);
+  } else if (!parte2.empty()) {
+    const bool nueva = filas.Empty();
+    db::Row& fila = nueva ? filas.AddNew() : filas[0];
+    if (nueva) {
+      clave.LlenaClave(fila);
+      fila["Casilla"] = Tres(kCasillaOrden);
+      fila["idcasilla"] = CasillaDe(kCasillaOrden).idcasilla;
+      fila["estado"] = 0;
+    }
+    fila["i_valor"] = std::string(parte2);
+    // A replaced value gets its own code too.
+    fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaEnviada);
+    filas.Update();
+  }
+  tx.Commit();
+}
+
+}  // namespace zev::declaration

@@ -1,0 +1,59 @@
+#pragma once
+// Saving one declaration under one key: what does not apply emptied, the header row, the box
+// rows, the coded answers, the form's version box, the monthly schedules and the detail tables,
+// in one transaction; and the order number a sent copy was received under. The save reads and empties
+// the declaration through its handle; every statement takes its table and key from the key.
+// A failed write throws rt::RuntimeError (the database layer's numbers) after the transaction
+// is rolled back, so nothing stored has changed.
+#include <functional>
+#include <string_view>
+
+#include "engine/Declaracion.h"
+#include "platform/family/ClaveDeclaracion.h"
+#include "shell/Context.h"
+
+namespace zev::declaration {
+
+class Grabacion {
+ public:
+  // `consistente` is the silent check, asked once the header is written and the boxes that do
+  // not apply are emptied: its answer is the header's state.
+  Grabacion(shell::Context& ctx, Declaracion& declaracion, family::ClaveDeclaracion clave,
+            std::function<bool()> consistente);
+
+  // The whole save. ctx.iEstadoGrabacion then says 1 saved consistent, 3 with inconsistencies.
+  void Graba();
+
+  // The save's steps, in the order Graba runs them.
+  // Empties the boxes of a declaration without income tax with the rows they are summed from.
+  void Limpia();
+  void GrabaCabecera();
+  void GrabaCasillas();
+  void GrabaRespuestas();
+  // The box that records the form's version date, as the code table names it.
+  void GrabaCasillaFormulario();
+  void CopiaActa();
+  void CopiaTablas();
+
+  // The row of box `casilla` (three digits) with `valor` as the box stores it; nothing for a
+  // blank value.
+  void GrabaCasilla(std::string_view casilla, std::string_view valor);
+
+ private:
+  void BorraAntesDe(int casilla);
+  std::string Codificada(int casilla) const;
+  bool SeEscribe(int casilla) const;
+
+  shell::Context& ctx_;
+  Declaracion& d_;
+  family::ClaveDeclaracion clave_;
+  std::function<bool()> consistente_;
+};
+
+// The order number the sent copy `clave` was received under: the first part on the header
+// (none for 0 or blank), the second as the row of box 806 (removed when blank), in one
+// transaction.
+void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view parte1,
+                         std::string_view parte2);
+
+}  // namespace zev::declaration
