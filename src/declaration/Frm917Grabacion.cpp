@@ -3,9 +3,9 @@
 // under.
 #include <string>
 
-#include "engine/Chequeos.h"
 #include "declaration/Frm917.h"
 #include "engine/Calculos.h"
+#include "engine/Chequeos.h"
 #include "engine/Grabacion.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"

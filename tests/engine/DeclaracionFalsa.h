@@ -25,6 +25,8 @@ class DeclaracionFalsa : public CasilleroFalsoDe<Declaracion> {
   std::map<std::string, int, std::less<>> filas;  // by data control
   std::string banco, cheque;  // the payment control's, beside its type `tipoPago`
   bool nueva = true, yaRegistrada = false;
+  std::set<std::string, std::less<>> visibles;  // the frames that show
+  int amazoniaOlvidada = 0;                      // the times the save forgot the Amazon tab
 
   family::ClaveDeclaracion Clave() const override {
     return family::ClaveDeclaracion::Registrada(ruc, periodo, "0917");
@@ -60,6 +62,8 @@ class DeclaracionFalsa : public CasilleroFalsoDe<Declaracion> {
   Pago FormaDePago() const override { return {tipoPago, banco, cheque}; }
   bool Nueva() const override { return nueva; }
   bool YaRegistrada() const override { return yaRegistrada; }
+  bool Visible(std::string_view control) const override { return visibles.contains(control); }
+  void OlvidaAmazonia() override { ++amazoniaOlvidada; }
 
   // Chooses button `indice` of the pair `par`, and no longer the other.
   void Elige(const std::string& par, int indice) {

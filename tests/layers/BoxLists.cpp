@@ -24,6 +24,7 @@ struct Allowance {
 constexpr Allowance kAllowed[] = {
     {"src/engine/Casillas", "the catalogue itself"},
     {"src/engine/Calculos", "each computation declares the boxes it reads and writes"},
+    {"src/engine/Disparos.cpp", "the computations' trigger table: the steps a change of each box runs"},
     {"src/installer/ParamRows.cpp", "the installer's reference rows, whose codes are three-digit texts"},
     {"src/installer/ChartOfAccounts.cpp", "account numbers of the chart, not boxes"},
 };

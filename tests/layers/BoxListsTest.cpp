@@ -49,6 +49,7 @@ TEST(BoxListsTest, ThePlacesThatMayListBoxes) {
       {"src/engine/Casillas.cpp", true},
       {"src/engine/CasillasDatos.cpp", true},
       {"src/engine/Calculos.cpp", true},
+      {"src/engine/Disparos.cpp", true},
       {"src/installer/ParamRows.cpp", true},
       {"src/engine/Grabacion.cpp", false},
       {"src/declaration/Frm917Grabacion.cpp", false},

@@ -1,0 +1,157 @@
+// The save without a window, on an installed database: each box's row as stored, the header
+// and its state, the rows the save keeps and empties, and a sent copy's order number.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/DeclaracionFalsa.h"
+#include "engine/Grabacion.h"
+#include "shell/InstalledContext.h"
+
+namespace zev::declaration {
+namespace {
+
+using testing::DeclaracionFalsa;
+
+constexpr const char* kRuc = "20500000008";
+
+class GrabacionTest : public shell::testing::InstalledContextTest {
+ protected:
+  void SetUp() override {
+    InstalledContextTest::SetUp();
+    ctx.sPeriodoDecl = "2005";
+    ctx.sFormularioDecl = "0917";
+    d.propaga = false;  // the save's own writes, not the computations they would run
+    d.Elige("OptRectifica", 0);
+  }
+  Grabacion Grabador() { return {ctx, d, d.Clave(), [this] { return consistente; }}; }
+  void Det(const std::string& casilla, const std::string& valor) {
+    ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
+                        " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '01', '0')",
+                        {kRuc, casilla, valor});
+  }
+  // The declaration's box rows: box -> value and kind.
+  std::map<std::string, std::pair<std::string, std::string>> Filas(const char* tabla = "DET") {
+    std::map<std::string, std::pair<std::string, std::string>> filas;
+    for (const auto& f : ctx.dbDatos.Query(std::string("SELECT casilla, i_valor, idcasilla FROM ") + tabla +
+                                           " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = '2005'"
+                                           " AND formulario = '0917'",
+                                           {kRuc}))
+      filas[f[0].Text()] = {f[1].Text(), f[2].Text()};
+    return filas;
+  }
+
+  DeclaracionFalsa d;
+  bool consistente = true;
+};
+
+TEST_F(GrabacionTest, EachBoxIsStoredAsTheCatalogueSays) {
+  struct Caso {
+    const char* casilla;
+    const char* valor;
+    const char* guardado;  // null: no row
+    const char* idcasilla = "01";
+  };
+  const Caso casos[] = {
+      {"100", "1,234", "1234"},
+      {"101", "(1,500)", "-1500"},
+      {"180", "75", "75", "05"},
+      {"181", "75", "75", "05"},
+      {"212", "00123", "00123"},
+      {"200", "20050315", "20050315"},
+      {"291", "12.5", "12.50"},
+      {"790", "22/09/2009", "22/09/2009"},
+      {"113", " ", nullptr},
+      {"114", "________", nullptr},
+      {"115", "\t", nullptr},
+  };
+  auto g = Grabador();
+  for (const auto& c : casos) g.GrabaCasilla(c.casilla, c.valor);
+  const auto filas = Filas();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.casilla);
+    const auto it = filas.find(c.casilla);
+    if (!c.guardado) {
+      EXPECT_EQ(it, filas.end());
+      continue;
+    }
+    ASSERT_NE(it, filas.end());
+    EXPECT_EQ(it->second, (std::pair<std::string, std::string>{c.guardado, c.idcasilla}));
+  }
+  // A percentage shows as it was stored.
+  EXPECT_EQ(d.Lee(291), "12.50");
+}
+
+TEST_F(GrabacionTest, TheHeaderTakesTheCheckAndTheRowsTheirKey) {
+  for (const bool c : {true, false}) {
+    SCOPED_TRACE(c);
+    consistente = c;
+    d.Escribe(300, "1,000");
+    Grabador().Graba();
+    const auto cab = ctx.dbDatos.Query("SELECT estado, fec_pro, cNumero FROM CAB WHERE tip_doc_d = 6 AND doc_id_d = ?"
+                                       " AND periodo = '2005' AND formulario = '0917'",
+                                       {kRuc});
+    ASSERT_EQ(cab.size(), 1U);
+    EXPECT_EQ(cab.First()[0].Integer(), c ? 0 : 9);
+    EXPECT_EQ(cab.First()[1].Text(), "15/03/2006");
+    EXPECT_EQ(cab.First()[2].Text().size(), 6U);
+    EXPECT_EQ(ctx.iEstadoGrabacion, c ? 1 : 3);
+    EXPECT_EQ(Filas().at("300").first, "1000");
+    EXPECT_EQ(Filas().at("002").first, kRuc);
+  }
+}
+
+// The assistants' rows stay, every other row goes before the boxes are written again.
+TEST_F(GrabacionTest, TheAssistantsRowsOutliveTheSave) {
+  for (const char* casilla : {"203", "328", "520", "881", "300", "301", "887"}) Det(casilla, "5");
+  Grabador().GrabaCasillas();
+  std::vector<std::string> quedan;
+  for (const auto& [casilla, fila] : Filas()) quedan.push_back(casilla);
+  EXPECT_EQ(quedan, (std::vector<std::string>{"203", "328", "520", "881", "887"}));
+}
+
+// Without income tax the boxes are emptied in their order, each after the rows it sums.
+TEST_F(GrabacionTest, ADeclarationWithoutIncomeTaxEmptiesItsBoxes) {
+  for (const char* casilla : {"203", "520", "554", "555", "881"}) Det(casilla, "5");
+  d.pestanasCerradas = {{"SSTab1", 2}, {"SSTab1", 3}};
+  d.Escribe(278, "7");
+  Grabador().Limpia();
+  std::vector<int> vaciadas;
+  for (const auto& [casilla, texto] : d.escrituras)
+    if (texto.empty()) vaciadas.push_back(casilla);
+  EXPECT_EQ(vaciadas, (std::vector<int>{100, 101, 106, 107, 103, 105, 108, 150, 110, 113, 111, 123, 136, 125, 134, 504,
+                                        127, 128, 130, 129, 506, 131}));
+  std::vector<std::string> quedan;
+  for (const auto& [casilla, fila] : Filas()) quedan.push_back(casilla);
+  EXPECT_EQ(quedan, (std::vector<std::string>{"555"}));
+}
+
+TEST_F(GrabacionTest, ASentCopyTakesItsOrderNumber) {
+  const auto clave = family::ClaveDeclaracion::Enviada(kRuc, "2005", "0917", "3");
+  ctx.dbDatos.Execute("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl) VALUES (6, ?, '2005',"
+                      " '0917', '3')",
+                      {kRuc});
+  const auto orden = [&] {
+    return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRuc}).First()[0];
+  };
+  const auto fila806 = [&] {
+    return ctx.dbDatos.Query("SELECT i_valor, idcasilla, estado, correl FROM HDET WHERE doc_id_d = ? AND casilla = '806'",
+                             {kRuc});
+  };
+  RegistraNumeroOrden(ctx.dbDatos, clave, "123456", "78");
+  EXPECT_EQ(orden().Number(), 123456);
+  ASSERT_EQ(fila806().size(), 1U);
+  EXPECT_EQ(fila806().First()[0].Text(), "78");
+  EXPECT_EQ(fila806().First()[1].Text(), "01");
+  EXPECT_EQ(fila806().First()[2].Integer(), 0);
+  EXPECT_EQ(fila806().First()[3].Text(), "3");
+  RegistraNumeroOrden(ctx.dbDatos, clave, "0", "");
+  EXPECT_TRUE(orden().IsNull());
+  EXPECT_TRUE(fila806().Empty());
+}
+
+}  // namespace
+}  // namespace zev::declaration
