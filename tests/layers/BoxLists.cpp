@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "layers/Layers.h"
 
 namespace zev::layers {
 
@@ -17,11 +18,11 @@ constexpr int kLastBox = 999;
 constexpr int kAtLeast = 3;
 
 // The places that may list boxes, and why.
-struct Allowance {
+struct ListPlace {
   std::string_view prefix;  // a file, or every file whose path begins so
   std::string_view why;
 };
-constexpr Allowance kAllowed[] = {
+constexpr ListPlace kAllowed[] = {
     {"src/engine/Casillas", "the catalogue itself"},
     {"src/engine/Calculos", "each computation declares the boxes it reads and writes"},
     {"src/engine/Disparos.cpp", "the computations' trigger table: the steps a change of each box runs"},
@@ -166,17 +167,12 @@ std::vector<BoxList> BoxListsIn(std::string_view source, std::string_view file) 
 }
 
 bool MayListBoxes(std::string_view file) {
-  return std::ranges::any_of(kAllowed, [&](const Allowance& a) { return file.starts_with(a.prefix); });
+  return std::ranges::any_of(kAllowed, [&](const ListPlace& a) { return file.starts_with(a.prefix); });
 }
 
 std::vector<BoxList> BoxListsOfTheTree(const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
-    if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
-      files.push_back(entry.path());
-  std::ranges::sort(files);
   std::vector<BoxList> out;
-  for (const auto& path : files) {
+  for (const auto& path : SourceFiles(root, {"src"})) {
     const std::string rel = path.lexically_relative(root).generic_string();
     if (MayListBoxes(rel)) continue;
     std::ifstream in(path);
