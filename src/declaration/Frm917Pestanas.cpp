@@ -6,6 +6,7 @@
 
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/Calculos.h"
+#include "engine/Casillas.h"
 #include "engine/ListasDetalle.h"
 #include "engine/NoDomiciliados.h"
 #include "declaration/Frm917.h"
@@ -61,7 +62,6 @@ constexpr const char* kConsolidada =
 constexpr const char* kInflacion = "Debe ingresar la información ajustada por inflación";
 
 enum PaginaSSTab1 : int { kIdentificacion, kFinancieros, kRenta, kCreditos, kDeuda, kComplementaria, kItf };
-constexpr int kCasillasDeuda[] = {137, 141, 144, 145};
 
 }  // namespace
 
@@ -144,7 +144,7 @@ void Frm917::EntraEnPestana(int pagina) {
       // The balances again, then who may use the balance in favour, as the debt tab shows it.
       Calcular505_138y139(*this);
       ReglaCasillasSaldo(*this, 0, Casilla144Abierta);
-      for (int n : kCasillasDeuda)
+      for (int n : CasillasDeFoco(Foco::Deuda))
         if (TxtValor(n).Enabled()) {
           enfoca("TxtValor", n);
           break;
@@ -178,8 +178,11 @@ void Frm917::SSTab3_GotFocus() {
   const int pagina = Pestanas("SSTab3").Tab();
   if (!bHistorico && pagina <= 3 && (Opcion("OptMineria", 1).Value() || Opcion("OptHidrocarburos", 1).Value()))
     ctx_.desktop.MsgBox(kConsolidada, forms::mb::OKOnly | forms::mb::Information, Caption());
-  constexpr int kPrimera[] = {300, 331, 461};
-  if (pagina < 3 && TxtValor(kPrimera[pagina]).Enabled()) TxtValor(kPrimera[pagina]).SetFocus();
+  constexpr Foco kPaginas[] = {Foco::Activo, Foco::PasivoPatrimonio, Foco::Resultados};
+  if (pagina < 3) {
+    const int primera = CasillasDeFoco(kPaginas[pagina]).front();
+    if (TxtValor(primera).Enabled()) TxtValor(primera).SetFocus();
+  }
   HelpContextID = AyudaDe("SSTab3", pagina);
   if (!bHistorico && Opcion("OptConvEstab", 1).Value() && Opcion("OptContMonExt", 0).Value())
     ctx_.desktop.MsgBox(kInflacion, forms::mb::OKOnly | forms::mb::Exclamation, Caption());

@@ -98,7 +98,7 @@ constexpr Tramo kCatalogo[] = {
                 .descripcion = "(-) Crédito por reinversiones",
                 .anexo = {.clave = "frmAnexo136", .valorDe = 136, .casilla = "136"}, .detalle = "CREDITOS", .sinRenta = 13}},
     {137, 137, {.plana = true, .diseno = Diseno::UsoDeSaldo,
-                .entrada = {.limite = 1, .alEntrar = AlEntrar::Tal, .teclas = Teclas::Uso}, .codificada = {41, Lectura::Caja}}},
+                .entrada = {.limite = 1, .alEntrar = AlEntrar::Tal, .teclas = Teclas::Uso}, .codificada = {41, Lectura::Caja}, .foco = Foco::Deuda}},
     {138, 138, {.plana = true, .diseno = Diseno::Calculada, .patron = Patron::Parentesis,
                 .formula = {"c138 = c504 - c127 - c128 - c129       (Si es positivo ‘0’)", nullptr, Segunda::Igual}}},
     {139, 139, {.plana = true, .diseno = Diseno::Calculada, .descripcion = "A FAVOR DEL FISCO",
@@ -107,13 +107,13 @@ constexpr Tramo kCatalogo[] = {
     {141, 141, {.plana = true, .diseno = Diseno::Abierta, .patron = Patron::Parentesis,
                 .descripcion = "Saldo a favor del exportador",
                 .impresa = "(-) Saldo a favor del exportador",
-                .entrada = {.alEntrar = AlEntrar::Absoluto, .alSalir = AlSalir::Parentesis}}},
+                .entrada = {.alEntrar = AlEntrar::Absoluto, .alSalir = AlSalir::Parentesis}, .foco = Foco::Deuda}},
     {144, 144, {.plana = true, .diseno = Diseno::Abierta, .patron = Patron::Parentesis,
                 .descripcion = "Pagos realizados con anterioridad a la presentación de este form.",
                 .impresa = "(-) Pagos realizados antes de presentar este form.",
-                .entrada = {.alEntrar = AlEntrar::Absoluto, .alSalir = AlSalir::Parentesis}}},
+                .entrada = {.alEntrar = AlEntrar::Absoluto, .alSalir = AlSalir::Parentesis}, .foco = Foco::Deuda}},
     {145, 145, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Interés moratorio",
-                .impresa = "(+) Interés moratorio"}},
+                .impresa = "(+) Interés moratorio", .foco = Foco::Deuda}},
     {146, 146, {.plana = true, .diseno = Diseno::Calculada, .patron = Patron::Parentesis,
                 .descripcion = "SALDO DE LA DEUDA TRIBUTARIA",
                 .formula = {"c146 = c505 - c141 - c144 + c145"}}},
@@ -211,7 +211,7 @@ constexpr Tramo kCatalogo[] = {
     {289, 290, {.plana = true, .diseno = Diseno::AbiertaVentana}},
     {291, 291, {.plana = true, .diseno = Diseno::AbiertaVentana, .patron = Patron::Tal,
                 .entrada = {.limite = 6, .alEntrar = AlEntrar::Tal, .alSalir = AlSalir::Tal, .teclas = Teclas::Porcentaje}, .guardado = Guardado::Porcentaje}},
-    {300, 300, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Caja y Bancos"}},
+    {300, 300, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Caja y Bancos", .foco = Foco::Activo}},
     {301, 301, {.plana = true, .diseno = Diseno::AnexoBloqueada, .abiertaEnEnviada = true, .descripcion = "Clientes",
                 .anexo = {.clave = "frasiscasillasef", .items = {"301", "Ingrese el Detalle de Clientes : "}}, .detalle = "CASEF"}},
     {302, 302, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Cuentas por cobrar accionistas y personal"}},
@@ -250,7 +250,7 @@ constexpr Tramo kCatalogo[] = {
                 .descripcion = "TOTAL ACTIVO NETO",
                 .formula = {"c330=c300+c301+c302+c304-c303+c305+c306+c307+c308+c310+c311+c313+",
                             "c314+c315+c316+c317-c328+c325-c326+c327+c329", Segunda::Texto}}},
-    {331, 331, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Sobregiros bancarios"}},
+    {331, 331, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Sobregiros bancarios", .foco = Foco::PasivoPatrimonio}},
     {332, 332, {.plana = true, .diseno = Diseno::AbiertaVentana, .descripcion = "Tributos por pagar"}},
     {333, 333, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Remuneraciones y participaciones por pagar"}},
     {335, 335, {.plana = true, .diseno = Diseno::AnexoBloqueada, .abiertaEnEnviada = true,
@@ -289,7 +289,7 @@ constexpr Tramo kCatalogo[] = {
                 .formula = {"c358 = c342 + c356"}}},
     {395, 397, {.destino = Destino::Ninguno, .deAnexo = true}},
     {461, 461, {.plana = true, .diseno = Diseno::AbiertaVentana,
-                .descripcion = "Ventas Netas o ingresos por servicios"}},
+                .descripcion = "Ventas Netas o ingresos por servicios", .foco = Foco::Resultados}},
     {462, 462, {.plana = true, .diseno = Diseno::Abierta, .patron = Patron::Parentesis,
                 .descripcion = "(-) Descuentos, rebajas y bonificaciones concedidas",
                 .entrada = {.alEntrar = AlEntrar::Absoluto, .alSalir = AlSalir::Parentesis}}},
@@ -493,6 +493,16 @@ std::span<const int> CasillasCodificadas() {
 std::span<const int> CasillasSinRenta() {
   static const std::vector<int> sinRenta = EnOrden(&Casilla::sinRenta);
   return sinRenta;
+}
+
+std::span<const int> CasillasDeFoco(Foco pagina) {
+  static const auto porPagina = [] {
+    std::array<std::vector<int>, static_cast<std::size_t>(Foco::Deuda) + 1> p;
+    for (int n : Numeros([](const Casilla& c) { return c.foco != Foco::Ninguno; }))
+      p[static_cast<std::size_t>(CasillaDe(n).foco)].push_back(n);
+    return p;
+  }();
+  return porPagina[static_cast<std::size_t>(pagina)];
 }
 
 std::span<const Rango> RangosDeAnexos() {

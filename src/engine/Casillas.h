@@ -114,6 +114,9 @@ struct Codificada {
   Cuando cuando = Cuando::Siempre;
 };
 
+// The page whose entering puts the focus on the first of its boxes so marked that is enabled.
+enum class Foco : std::uint8_t { Ninguno, Activo, PasivoPatrimonio, Resultados, Deuda };
+
 struct Casilla {
   bool plana = false;  // stored as a plain box row
   Diseno diseno = Diseno::Ninguna;
@@ -143,6 +146,7 @@ struct Casilla {
   bool deAnexo = false;
   // The place in which the save empties it when the declaration has no income tax; 0 none.
   int sinRenta = 0;
+  Foco foco = Foco::Ninguno;
 };
 
 inline constexpr int kUltimaCasilla = 999;
@@ -161,6 +165,8 @@ std::span<const int> CasillasConDetalle();
 std::span<const int> CasillasCodificadas();
 // The boxes the save empties when the declaration has no income tax, in that order.
 std::span<const int> CasillasSinRenta();
+// The boxes entering `pagina` tries for the focus, in ascending order.
+std::span<const int> CasillasDeFoco(Foco pagina);
 // The runs of consecutive boxes whose rows belong to the assistants and breakdown lists.
 struct Rango {
   int desde, hasta;

@@ -124,6 +124,26 @@ TEST_F(PestanasTest, AFailedCheckEndsTheTabsEntry) {
   });
 }
 
+// The financial statements' pages put the user on their first box; the debt tab on the first
+// of its boxes 137, 141, 144 and 145 the declaration leaves open.
+TEST_F(PestanasTest, EnteringAPageFocusesItsFirstOpenBox) {
+  Nueva([&](Frm917& f) {
+    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 0)));
+    Entra(f, 1);
+    const std::pair<int, int> paginas[] = {{1, 331}, {2, 461}, {0, 300}};
+    for (const auto& [pagina, casilla] : paginas) {
+      Sub(f, "SSTab3", pagina);
+      EXPECT_EQ(f.ActiveControl(), &Caja(f, casilla)) << pagina;
+    }
+    // Without a balance in favour its use (137) stays closed, and so does 141 for a taxpayer
+    // who exports nothing: the focus goes to 144.
+    Entra(f, 4);
+    EXPECT_FALSE(Caja(f, 137).Enabled());
+    EXPECT_FALSE(Caja(f, 141).Enabled());
+    EXPECT_EQ(f.ActiveControl(), &Caja(f, 144));
+  });
+}
+
 TEST_F(PestanasTest, EachTabLeavesItsHelpTopicAndF1OpensIt) {
   const int principales[] = {1043, 1035, 1045, 1032, 1033, 1049, 1046};
   const int complementarias[] = {1049, 1054, 1052, 1042, 1044, 1048, 1031, 1050, 1051, 1053};
