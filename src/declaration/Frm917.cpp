@@ -160,7 +160,7 @@ forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms
 forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
 
 void Frm917::Reacciona(std::string_view par, int index) {
-  declaration::Reacciona({*this, *this, ctx_, respuestas_, bCargando}, par, index);
+  declaration::Reacciona({*this, casillas_, ctx_, respuestas_, bCargando}, par, index);
 }
 
 void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {
@@ -205,8 +205,8 @@ void Frm917::Carga() {
   // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
   CargaTablasTrabajo(RucCarga());
   pCargaTipoDocDistrib();
-  Ejecuta(*this, {Calculo::Calcular128, 128});
-  Ejecuta(*this, {Calculo::Calcular131, 131});
+  Ejecuta(casillas_, {Calculo::Calcular128, 128});
+  Ejecuta(casillas_, {Calculo::Calcular131, 131});
   bBalanceConDatos = false;
   AlgunCambio = false;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
@@ -214,7 +214,7 @@ void Frm917::Carga() {
   // The stored tax computed again is no change of the user's (it may show "0" where the
   // stored zero showed nothing).
   const bool cambio = AlgunCambio;
-  Calcular113(*this);
+  Calcular113(casillas_);
   AlgunCambio = cambio;
   if (bHistorico) BloqueoFinal(*this);
 }

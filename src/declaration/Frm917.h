@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Declaracion.h"
+#include "declaration/Frm917Declaracion.h"
 #include "declaration/Frm917Carga.h"
 #include "declaration/Frm917Respuestas.h"
 #include "platform/database/Database.h"
@@ -58,7 +58,7 @@ struct Lista;
 struct Aviso;
 }  // namespace listas
 
-class Frm917 : public forms::Form, public shell::DeclarationWindow, private Declaracion {
+class Frm917 : public forms::Form, public shell::DeclarationWindow {
  public:
   static constexpr const char* kCaption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF";
 
@@ -269,43 +269,12 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   void CmdZona1_Click();
   void TxtUbigeo_Change();
 
-  // ---- box-change handling, and the boxes as the computations see them (Frm917Calculos.cpp) ----
+  // ---- box-change handling (Frm917Calculos.cpp) ----
   void TxtValor_Change(int casilla);
-  std::string Lee(int casilla) const override;
-  void Escribe(int casilla, const std::string& texto) override;
-  void Estado(int casilla, Cierre cierre) override;
-  std::string Campo(std::string_view nombre) const override;
-  bool Elegida(std::string_view par, int indice) const override;
-  std::string Respuesta(std::string_view par) const override;
-  std::string CodigoLista(std::string_view lista) const override;
-  bool PestanaVisible(std::string_view pestanas, int pagina) const override;
-  bool Historico() const override;
-  void TasaRenta(const std::string& tasa) override;
-  std::string Periodo() const override;
-  std::vector<FilaActa> Acta(std::string_view tipo) const override;
-  std::optional<std::vector<FilaAnexo>> FilasCasillas(int desde, int hasta) const override;
-  std::optional<std::vector<FilaAnexo>> FilasActivos(std::string_view anexo, int casilla) const override;
-  void EscribeCampo(std::string_view nombre, const std::string& texto) override;
-  void SaldosPendientes(bool s881, bool s882, bool s883) override;
-  bool Marcada(std::string_view casilla) const override;
-  bool Cargando() const override;
-  void TipoPago(const std::string& tipo) override;
-  void MontoPagar(const std::string& monto) override;
-  // The declaration as the engine's validation and save see it.
-  family::ClaveDeclaracion Clave() const override;
-  std::string TextoDe(std::string_view control, int indice) const override;
-  bool Habilitado(std::string_view control, int indice) const override;
-  bool Bloqueada(int casilla) const override;
-  bool Marcado(std::string_view control, int indice) const override;
-  bool PestanaAbierta(std::string_view pestanas, int pagina) const override;
-  int FilasDe(std::string_view datos) const override;
-  Pago FormaDePago() const override;
-  bool Nueva() const override;
-  bool YaRegistrada() const override;
-  bool Visible(std::string_view control) const override;
-  void OlvidaAmazonia() override;
-  // The annex rows a query reads, as (key, value); none when the query fails, told the user.
-  std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
+  // The key of the declaration shown, as the engine sees it.
+  family::ClaveDeclaracion Clave() const;
+  // The Amazon tab's answers, forgotten while the tab is hidden, before the save stores them.
+  void OlvidaAmazonia();
 
   // ---- typing in the boxes (Frm917Entrada.cpp) ----
   void TxtValor_GotFocus(int casilla);
@@ -321,7 +290,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
   int LimiteDelDocumento() const;
 
   // ---- the rules of single boxes (Frm917Reglas.cpp) ----
-  void Regla(const Paso& paso, int casilla) override;
+  void Regla(const Paso& paso, int casilla);
   // Asks which of two exclusive boxes keeps its value.
   void ValidaExcluyentes(int casilla, int otra);
   void RucContador();
@@ -405,6 +374,9 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow, private Decl
 
   Respuestas respuestas_;
   Frm917Carga carga_{*this, ctx_, respuestas_};
+  // The form as the computations, the validation and the save see it.
+  friend class Frm917Declaracion;
+  Frm917Declaracion casillas_{*this};
 };
 
 }  // namespace zev::declaration

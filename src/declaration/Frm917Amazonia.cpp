@@ -23,7 +23,7 @@ void Frm917::OptZona_Click(int index) {
   respuestas_.sZona = index == 0 ? "0" : "1";
   Texto("TxtUbigeo").SetText(ctx_.sCodUbigeo);
   Habilita("CmdZona1", -1, true);
-  Calcular113(*this);
+  Calcular113(casillas_);
 }
 
 void Frm917::CmdZona1_Click() {

@@ -92,7 +92,7 @@ void Frm917::BorraSiNuncaGrabada() {
 void Frm917::CmdValidar_Click() {
   ctx_.sAceptaMens.clear();
   if (!ValidaDeclaracion()) return;
-  if (CondicionRenta(*this))
+  if (CondicionRenta(casillas_))
     Recuerda(180, 146, "El importe a pagar es mayor que el saldo definitivo a pagar.",
              "El importe a pagar es menor que el saldo definitivo a pagar.");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);

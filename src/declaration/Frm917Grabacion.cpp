@@ -48,7 +48,7 @@ double Entero(const std::string& texto) { return rt::Val(rt::Format(texto, "####
 void Frm917::CmdGrabar_Click() { Graba(); }
 
 Grabacion Frm917::Grabador(const std::string& ruc, const std::string& periodo) {
-  return {ctx_, *this, family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
+  return {ctx_, casillas_, family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
           [this] { return DeclaracionConsistente(); }};
 }
 
@@ -105,9 +105,9 @@ bool Frm917::PuedeGrabar(const std::string& ruc) {
           &Lista("CmbRuc"));
   }
   if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &Get<forms::MaskedEdit>("MkePeriodo"));
-  if (CondicionRenta(*this))
+  if (CondicionRenta(casillas_))
     for (const auto& d : kDocumentos)
-      if (FallaModal(*this, ctx_, d.chequeo, ruc)) {
+      if (FallaModal(casillas_, ctx_, d.chequeo, ruc)) {
         AvisaModal(d.mensaje, d.casilla);
         ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
         return false;

@@ -79,7 +79,7 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
       }
     respuestas_.RestauraRespuestas(*this);
     carga_.RestauraVaciadas();
-    Calcular113(*this);
+    Calcular113(casillas_);
     TxtValor(113).SetText(carga_.Casilla113());
     TxtValor(113).SetText(rt::Format(carga_.Casilla113(), "###,###,###,###"));
   }

@@ -82,7 +82,7 @@ void Frm917::BotonDeLista(std::string_view botones, int index) {
   const auto& l = ListaDe(botones);
   auto& datos = Get<family::DataControl>(l.datos);
   // The sheets' flags are worked out on every click.
-  const Cuenta cuenta{datos.RecordCount(), Opcion("OptContMonExt", 0).Value(), v(275) > 0 || v(276) > 0};
+  const Cuenta cuenta{datos.RecordCount(), Opcion("OptContMonExt", 0).Value(), casillas_.v(275) > 0 || casillas_.v(276) > 0};
   // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
   if (l.noDomiciliados) {
     ctx_.noDomiciliado.sRucNoDomic = sRuc;

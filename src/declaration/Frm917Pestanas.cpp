@@ -69,7 +69,7 @@ enum PaginaSSTab1 : int { kIdentificacion, kFinancieros, kRenta, kCreditos, kDeu
 
 // Only a declaration that declares the income tax (not rectifying, or rectifying it) is
 // checked on leaving the identification tab.
-bool Frm917::IdentificacionValida() { return !CondicionRenta(*this) || ValidaContForm1(); }
+bool Frm917::IdentificacionValida() { return !CondicionRenta(casillas_) || ValidaContForm1(); }
 
 // ---- lists ---------------------------------------------------------------------------------
 
@@ -103,8 +103,8 @@ void Frm917::SSTab1_Click() {
 void Frm917::SSTab1_GotFocus() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(false);
-  Ejecuta(*this, {Calculo::Calcular126, 126});
-  Calcular505_138y139(*this);
+  Ejecuta(casillas_, {Calculo::Calcular126, 126});
+  Calcular505_138y139(casillas_);
   ctx_.desktop.DoEvents();
   const int pagina = Pestanas("SSTab1").Tab();
   if (pagina == kIdentificacion || IdentificacionValida()) EntraEnPestana(pagina);
@@ -142,8 +142,8 @@ void Frm917::EntraEnPestana(int pagina) {
       break;
     case kDeuda:
       // The balances again, then who may use the balance in favour, as the debt tab shows it.
-      Calcular505_138y139(*this);
-      ReglaCasillasSaldo(*this, 0, Casilla144Abierta);
+      Calcular505_138y139(casillas_);
+      ReglaCasillasSaldo(casillas_, 0, Casilla144Abierta);
       for (int n : CasillasDeFoco(Foco::Deuda))
         if (TxtValor(n).Enabled()) {
           enfoca("TxtValor", n);

@@ -31,7 +31,7 @@ void Frm917::Responde(std::string* respuesta, std::string_view par, int index, b
   if (respuesta) *respuesta = index == 1 ? "1" : "0";
   Reacciona(par, index);
   if (marca) AlgunCambio = true;
-  Calcular113(*this);
+  Calcular113(casillas_);
 }
 
 void Frm917::OptDomiciliado_Click(int index) { Responde(&respuestas_.sDomiciliado, "OptDomiciliado", index, false); }
@@ -47,7 +47,7 @@ void Frm917::OptConvEstab_Click(int index) {
 
 void Frm917::cboBeneficiosTrib_Click() {
   Reacciona("cboBeneficiosTrib", ClaseDe(Lista("cboBeneficiosTrib"), {1, 2, 3, 9}));
-  Calcular113(*this);
+  Calcular113(casillas_);
   AlgunCambio = true;
 }
 

@@ -27,9 +27,9 @@ void Frm917::Regla(const Paso& paso, int casilla) {
     case Calculo::RucRepresentante: return RucRepresentante();
     case Calculo::ReglaArrastre: return ReglaArrastre();
     case Calculo::Tope291:
-      if (!EnBlanco(291) && rt::Val(TxtValor(291).Text()) > 100) TxtValor(291).SetText("100");
+      if (!casillas_.EnBlanco(291) && rt::Val(TxtValor(291).Text()) > 100) TxtValor(291).SetText("100");
       return;
-    case Calculo::Formato303: return TxtValor(303).SetText(rt::Format(std::abs(v(303)), kParentesis));
+    case Calculo::Formato303: return TxtValor(303).SetText(rt::Format(std::abs(casillas_.v(303)), kParentesis));
     case Calculo::PestanaBalance:
       return Pestanas("SSTab3").SetTabVisible(kTabBalance, Opcion("OptActEco", 1).Value());
     default: return;  // the balance and payment rules come with their computations
@@ -38,8 +38,9 @@ void Frm917::Regla(const Paso& paso, int casilla) {
 
 // The accountant's two registration numbers are compared as texts, the amount pairs by amount.
 void Frm917::ValidaExcluyentes(int casilla, int otra) {
-  const bool choca = casilla == 211 || casilla == 212 ? !EnBlanco(casilla) && !EnBlanco(otra)
-                                                      : std::abs(v(casilla)) > 0 && std::abs(v(otra)) > 0;
+  const auto& c = casillas_;
+  const bool choca = casilla == 211 || casilla == 212 ? !c.EnBlanco(casilla) && !c.EnBlanco(otra)
+                                                      : std::abs(c.v(casilla)) > 0 && std::abs(c.v(otra)) > 0;
   if (!choca) return;
   const std::string n = std::to_string(casilla), o = std::to_string(otra);
   const auto respuesta = ctx_.desktop.MsgBox(
@@ -80,7 +81,7 @@ void Frm917::RucRepresentante() {
 // The carry-forward question shows while the year closes with a loss that no stored balance
 // already carries.
 void Frm917::ReglaArrastre() {
-  const bool perdida = !rt::Trim(TxtValor(107).Text()).empty() && std::abs(v(107)) > 0;
+  const bool perdida = !rt::Trim(TxtValor(107).Text()).empty() && std::abs(casillas_.v(107)) > 0;
   auto& marco = Get<forms::Frame>("FrameArrastre2005");
   const bool alguna = Opcion("OptArrastre2005", 0).Value() || Opcion("OptArrastre2005", 1).Value();
   const std::string saldo884 = Texto("TxtCasilla884").Text();

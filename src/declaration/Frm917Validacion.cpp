@@ -45,7 +45,7 @@ bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psA
   return FechaEnAnno(MkePer.Text(), psAnno);
 }
 
-std::string Frm917::RucDeLaCorrida() const { return declaration::RucDeLaCorrida(*this); }
+std::string Frm917::RucDeLaCorrida() const { return declaration::RucDeLaCorrida(casillas_); }
 
 // ---- the runs ------------------------------------------------------------------------------
 
@@ -60,7 +60,7 @@ bool Frm917::ValidaDeclaracion() {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return false;
   }
-  const Inconsistencias hallado = Validacion(*this, ctx_).Completa();
+  const Inconsistencias hallado = Validacion(casillas_, ctx_).Completa();
   if (!hallado.lineas.empty()) {
     ctx_.sMensajeError = hallado.lineas.back();
     ctx_.iInconsistente = 1;
@@ -97,7 +97,7 @@ bool Frm917::AvisaModal(const char* mensaje, int casilla) {
 // The identification tab's answers, checked as the user leaves it; the first failure brings
 // the tab back with its message and puts the user on the field.
 bool Frm917::ValidaContForm1() {
-  const auto falla = Validacion(*this, ctx_).Identificacion();
+  const auto falla = Validacion(casillas_, ctx_).Identificacion();
   if (!falla) return true;
   Pestanas("SSTab1").SetTab(0);
   if (falla->subtab >= 0) Pestanas("SSTab2").SetTab(falla->subtab);
@@ -108,6 +108,6 @@ bool Frm917::ValidaContForm1() {
   return false;
 }
 
-bool Frm917::DeclaracionConsistente() { return Validacion(*this, ctx_).Consistente(); }
+bool Frm917::DeclaracionConsistente() { return Validacion(casillas_, ctx_).Consistente(); }
 
 }  // namespace zev::declaration
