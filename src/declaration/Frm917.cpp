@@ -1,48 +1,12 @@
 #include "declaration/Frm917.h"
 
-#include <algorithm>
-
-#include "engine/Calculos.h"
-#include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
 #include "declaration/Frm917Reacciones.h"
 #include "platform/forms/Layout.h"
-#include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
-#include "runtime/Text.h"
-#include "shell/CodeTables.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
-
-namespace {
-
-// The lists filled from a code-table group: the description first, from character 1.
-struct ListaParam {
-  const char* lista;
-  const char* grupo;
-  std::int16_t largo;  // of the description
-  std::int16_t ancho;  // of the drop-down, in characters
-};
-constexpr ListaParam kListasParam[] = {
-    {"cboBaseLegalExonera", "831", 150, 90},
-    {"cboBaseLegalInafecta", "832", 160, 90},
-    {"cboBeneficiosTrib", "834", 130, 85},
-    {"cboTipoReorganizacion", "835", 40, 40},
-};
-
-// The tabs that answers open later: the tab control and its page, in the order they hide.
-constexpr std::pair<const char*, int> kPestanasOcultas[] = {{"SSTab3", 3}, {"SSTab2", 2}, {"SSTab3", 4}, {"SSTab3", 5}};
-
-// The working tables of the detail topics, as the installer named them.
-std::vector<std::string> TablasDetalle(db::Database& db) {
-  std::vector<std::string> tablas;
-  for (auto& tabla : db.Tables())
-    if (rt::UCase(tabla).starts_with("TMPF917")) tablas.push_back(std::move(tabla));
-  return tablas;
-}
-
-}  // namespace
 
 Frm917::Frm917(shell::Context& ctx) : Form(ctx.desktop, "Frm917"), ctx_(ctx) {
   // The hourglass shows from the form's creation to the end of its load.
@@ -173,139 +137,14 @@ void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {
 
 void Frm917::Form_Load() {
   try {
-    Carga();
+    carga_.Carga();
   } catch (const rt::RuntimeError& e) {
-    FallaCarga(e);
+    carga_.FallaCarga(e);
   }
-}
-
-void Frm917::Carga() {
-  shell::ModFuncion::PosicionaForm(*this, 80, 80, kFrm917Height, kFrm917Width);
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
-  ctx_.sTasaRenta.clear();
-  ctx_.sAceptaMens.clear();
-  ctx_.iEstadoGrabacion = 0;
-  Pestanas("SSTab1").SetTab(0);
-  ctx_.desktop.DoEvents();
-
-  bCargando = true;
-  LlenaListas();
-  carga_.PreparaPago();
-  OcultaPestanas();
-  if (!bHistorico) Get<forms::Frame>("fraNOrden").SetVisible(false);
-  // The stored monthly rows are there while the stored boxes recompute their sums.
-  LlenaActa(sRuc);
-  ctx_.dbDatos.Execute("DELETE FROM TMPF917CASEF");
-  pCargaIdent(iAccion);
-  if (bHistorico) NumeroOrden();
-  bCargando = false;
-
-  if (bHistorico) BloqueaEnviada(*this);
-  CasillasITF(*this);
-  // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
-  CargaTablasTrabajo(RucCarga());
-  pCargaTipoDocDistrib();
-  Ejecuta(casillas_, {Calculo::Calcular128, 128});
-  Ejecuta(casillas_, {Calculo::Calcular131, 131});
-  bBalanceConDatos = false;
-  AlgunCambio = false;
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
-  // The stored tax computed again is no change of the user's (it may show "0" where the
-  // stored zero showed nothing).
-  const bool cambio = AlgunCambio;
-  Calcular113(casillas_);
-  AlgunCambio = cambio;
-  if (bHistorico) BloqueoFinal(*this);
-}
-
-// The user is told, the working tables are emptied as far as they can be, and the form goes
-// away without asking to save anything.
-void Frm917::FallaCarga(const rt::RuntimeError& e) {
-  bCargando = false;
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  MuestraError(e, "No se pudo cargar la declaración.");
-  VaciaLoQueSePueda();
-  AlgunCambio = false;
-  Unload();
 }
 
 void Frm917::MuestraError(const rt::RuntimeError& e, std::string_view antes) {
   shell::ModFuncionesGenerales::MuestraError(ctx_, e, Caption(), antes);
-}
-
-void Frm917::LlenaListas() {
-  auto& tipoDoc = Lista("cboTipDocRepLegal");
-  auto& zona = Lista("CmbZona");
-  shell::mod_Combo::AnchoLista(ctx_, tipoDoc, 15);
-  pCargaComboZona();
-  shell::mod_Combo::AnchoLista(ctx_, zona, 40);
-  shell::ModGen00::CargaComboTipoDocAbrev(ctx_, tipoDoc, 82, true);
-  for (const auto& l : kListasParam)
-    shell::ModFuncionesGenerales::CargaComboParam(ctx_, Lista(l.lista), l.grupo, "", l.largo, 1, true, true, 1);
-  for (const auto& l : kListasParam) shell::mod_Combo::AnchoLista(ctx_, Lista(l.lista), l.ancho);
-}
-
-void Frm917::OcultaPestanas() {
-  for (const auto& [pestanas, pagina] : kPestanasOcultas) Pestanas(pestanas).SetTabVisible(pagina, false);
-}
-
-void Frm917::LlenaActa(const std::string& ruc) {
-  auto& db = ctx_.dbDatos;
-  const auto clave = Clave(ruc);
-  db::Transaction tx(db);
-  db.Execute("DELETE FROM TMPACTA");
-  const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
-  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
-                 " WHERE " + clave.Condicion(),
-             clave.Valores());
-  tx.Commit();
-}
-
-void Frm917::CargaTablasTrabajo(const std::string& ruc) {
-  auto& db = ctx_.dbDatos;
-  db::Transaction tx(db);
-  LlenaActa(ruc);
-  CopiaDetalles(ruc);
-  ReconstruyeBalance(ruc);
-  tx.Commit();
-  RefrescaListas(ruc);
-}
-
-void Frm917::VaciaLoQueSePueda() {
-  auto& db = ctx_.dbDatos;
-  std::vector<std::string> tablas{"TMPACTA"};
-  try {
-    const auto detalle = TablasDetalle(db);
-    tablas.insert(tablas.end(), detalle.begin(), detalle.end());
-  } catch (const rt::RuntimeError&) {
-    // The catalogue itself fails: only the monthly table is tried.
-  }
-  for (const auto& tabla : tablas) {
-    try {
-      db.Execute("DELETE FROM " + tabla);
-    } catch (const rt::RuntimeError&) {
-      // A table that is missing or locked stays as it is; the others are still emptied.
-    }
-  }
-}
-
-std::string Frm917::RucCarga() const {
-  if (iAccion == 0) return rt::Trim(rt::Left(Get<forms::ComboBox>("CmbRuc").Text(), 11));
-  return Get<forms::TextBox>("TxtNumRuc").Text();
-}
-
-family::ClaveDeclaracion Frm917::Clave(const std::string& ruc) const {
-  return family::ClaveDeclaracion::De(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, bHistorico, sCorrel);
-}
-
-// The order number the list of sent copies shows for this copy; "0" is none.
-void Frm917::NumeroOrden() {
-  const auto clave = Clave(sRuc);
-  const auto filas =
-      ctx_.dbDatos.Query("SELECT NORDEN FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
-  const std::string norden = filas.Empty() ? std::string() : filas.First()[0].Text();
-  Texto("TxtNumOrdenE", 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
 }
 
 // ---- activation ----------------------------------------------------------------------------

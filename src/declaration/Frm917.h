@@ -2,21 +2,21 @@
 // The declaration form: one declaration of the program's form and period, opened new, as a
 // registered declaration or as a sent copy, in one modal window. The window keeps its
 // controls and handlers; its work is kept by concern:
-//   Frm917.cpp               members, the load's order, the working monthly rows, activation
+//   Frm917.cpp               members, the load's handler, activation
 //   Frm917Identificacion.cpp the identification section's set-up
 //   Frm917Contribuyente.cpp  the taxpayer choice and the identification fields
 //   Frm917Amazonia.cpp       the Amazon-region answers
 //   Frm917Calculos.cpp       the box-change handling and the boxes as the computations see them
-//   Frm917Detalles.cpp       the working copies of the detail topics and their lists
-//   Frm917Balance.cpp        the working trial balance
+//   Frm917Balance.cpp        the working trial balance's tab
 //   Frm917Pestanas.cpp       moving through the tabs: the identification check, focus, help
 //                            topics and the lists each tab reads again
 //   Frm917Ayuda.cpp          the help line
 //   Frm917Listas.cpp         the buttons under the detail lists and the answers that ask
 //                            before emptying a list
 //   Frm917Registros.cpp      the other answers that open and close registers and annexes
-// and in classes of their own: the answers (Frm917Respuestas), the stored declaration put on
-// the form (Frm917Carga), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas), the
+// and in classes of their own: the answers (Frm917Respuestas), the load and the stored
+// declaration put on the form (Frm917Carga), the working tables with their lists and totals
+// (Frm917Trabajo), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas), the
 // computations (Calculos) and the validation (Validacion).
 #include <cstdint>
 #include <optional>
@@ -29,6 +29,7 @@
 #include "declaration/Frm917Declaracion.h"
 #include "declaration/Frm917Carga.h"
 #include "declaration/Frm917Respuestas.h"
+#include "declaration/Frm917Trabajo.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
@@ -39,15 +40,6 @@
 namespace zev::rt {
 class RuntimeError;
 }
-
-namespace zev::family {
-class DataControl;
-}
-
-namespace zev::forms {
-class Grid;
-struct GridColumn;
-}  // namespace zev::forms
 
 namespace zev::declaration {
 
@@ -81,35 +73,18 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // The handlers of the controls, by control and event.
   static std::span<const forms::On<Frm917>> Manejadores();
 
-  // ---- load (Frm917.cpp) ----
-  void Carga();
-  void FallaCarga(const rt::RuntimeError& e);
-  void LlenaListas();
-  void OcultaPestanas();
-  // Empties the monthly working table and copies the declaration's monthly rows of `ruc`
-  // into it (the sent copy's when bHistorico).
-  void LlenaActa(const std::string& ruc);
-  // The working tables for the declaration of `ruc`: the monthly rows and every detail topic.
-  void CargaTablasTrabajo(const std::string& ruc);
-  // After a failed load: every working table that can be emptied is.
-  void VaciaLoQueSePueda();
-  std::string RucCarga() const;
+  // ---- load (the load's steps are Frm917Carga's) ----
   // The key of the declaration of `ruc` in the copy this form shows.
-  family::ClaveDeclaracion Clave(const std::string& ruc) const;
-  void NumeroOrden();
+  family::ClaveDeclaracion Clave(const std::string& ruc) const { return trabajo_.Clave(ruc); }
   void MuestraEnBarra(std::string_view ruc, std::string_view nombre);
   void MuestraError(const rt::RuntimeError& e, std::string_view antes = {});
 
-  // ---- working copies (Frm917Detalles.cpp, the trial balance in Frm917Balance.cpp) ----
-  // Empties every detail topic's working table and copies the rows of the declaration of
-  // `ruc` into it (the sent copy's when bHistorico).
-  void CopiaDetalles(const std::string& ruc);
-  // The working trial balance: the chart's accounts with the declaration's stored amounts.
-  void ReconstruyeBalance(const std::string& ruc);
-  // Binds the lists of the working tables, with their value lists, and shows the annexes'
-  // totals, the trial balance's footers and boxes 240 to 243.
-  void RefrescaListas(const std::string& ruc);
-  void MuestraBalance();
+  // ---- working copies and their lists (Frm917Trabajo) ----
+  void CargaTablasTrabajo(const std::string& ruc) { trabajo_.CargaTablasTrabajo(ruc); }
+  void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {}) {
+    trabajo_.EnlazaLista(datos, std::move(sql), std::move(params));
+  }
+  void MuestraTotalesDe(std::string_view tema) { trabajo_.MuestraTotalesDe(tema); }
 
   // ---- the trial balance's tab (Frm917Balance.cpp) ----
   void cmdArchivo_Click();
@@ -117,14 +92,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void grdBalanceAPP_DblClick();
   void CmdEliminar_Click();
   void CmdImportar_Click();
-  family::DataControl& DatosBalance() const;
-  void VuelveAFila(int posicion);
-  // Points a list's data control at `sql` on the open database and reads its rows.
-  void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
-  // The totals of the annex `tema` in their boxes; a failure is shown and they stay.
-  void MuestraTotalesDe(std::string_view tema);
-  // The first column of `grilla` bound to the field `campo`.
-  static forms::GridColumn& ColumnaDe(forms::Grid& grilla, std::string_view campo);
 
   // ---- the detail lists' buttons (Frm917Listas.cpp): 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar ----
   void cmdAlquileres_Click(int index);
@@ -373,6 +340,8 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   bool bSaldo881 = false, bSaldo882 = false, bSaldo883 = false, bSaldo884 = false;
 
   Respuestas respuestas_;
+  Frm917Trabajo trabajo_{*this, *this, ctx_};
+  friend class Frm917Carga;
   Frm917Carga carga_{*this, ctx_, respuestas_};
   // The form as the computations, the validation and the save see it.
   friend class Frm917Declaracion;

@@ -1,52 +1,19 @@
-// The working trial balance: one row per account of the chart but the result of the year,
-// with the declaration's stored amounts, its column totals in the list's footers and the
-// result of the year (boxes 240 to 243) that balances each pair of columns. Its tab edits it
-// one account at a time, rebuilds it empty, imports it from a file and lists it in a text file.
-#include <cstddef>
+// The working trial balance's tab: it edits the balance one account at a time, rebuilds it
+// empty, imports it from a file and lists it in a text file.
 #include <string>
 
 #include "declaration/Frm917.h"
 #include "engine/BalanceDeTrabajo.h"
 #include "platform/family/DataControl.h"
-#include "platform/forms/Grid.h"
-#include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
 
-void Frm917::ReconstruyeBalance(const std::string& ruc) { declaration::ReconstruyeBalance(ctx_.dbDatos, Clave(ruc)); }
-
-void Frm917::MuestraBalance() {
-  EnlazaLista("dtaBalanceAPP", kFilasBalance);
-  const auto totales = TotalesBalance(ctx_.dbDatos);
-
-  auto& grilla = Get<forms::Grid>("grdBalanceAPP");
-  for (std::size_t n = 0; n < totales.size(); ++n) ColumnaDe(grilla, kCamposBalance[n]).footerText = rt::CStr(totales[n]);
-  grilla.ColumnsChanged();
-
-  const auto cuadra = [&](std::size_t par, int izquierda, int derecha) {
-    const auto [a, b] = Cuadra(totales[2 * par], totales[2 * par + 1]);
-    TxtValor(izquierda).SetText(a);
-    TxtValor(derecha).SetText(b);
-  };
-  cuadra(kParCuentasBalance, 240, 241);
-  cuadra(kParResultados, 242, 243);
-}
-
 // ---- the tab's buttons ---------------------------------------------------------------------
 
-family::DataControl& Frm917::DatosBalance() const { return Get<family::DataControl>("dtaBalanceAPP"); }
-
-// The list read again at the row it stood on, when that row is still there.
-void Frm917::VuelveAFila(int posicion) {
-  auto& datos = DatosBalance();
-  datos.Refresh();
-  if (posicion >= 0 && posicion < datos.RecordCount()) datos.SetAbsolutePosition(posicion);
-}
-
 void Frm917::cmdDetalleBalance_Click() {
-  auto& datos = DatosBalance();
+  auto& datos = trabajo_.DatosBalance();
   const std::string codigo = datos.AtEnd() ? std::string() : datos.Current()["codigo"].Text();
   if (codigo.empty()) {
     ctx_.oUtil->MuestraMensaje("Tiene que seleccionar el registro a modificar.", "Error");
@@ -55,9 +22,9 @@ void Frm917::cmdDetalleBalance_Click() {
   ctx_.balance.sCuentaBalance = codigo;
   const int posicion = datos.AbsolutePosition();
   shell::ShowFresh(ctx_, kVentanaDetalleBalance);
-  MuestraBalance();
+  trabajo_.MuestraBalance();
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  VuelveAFila(posicion);
+  trabajo_.VuelveAFila(posicion);
 }
 
 // A sent declaration's list opens nothing; its button still does.
@@ -67,7 +34,7 @@ void Frm917::grdBalanceAPP_DblClick() {
 
 void Frm917::CmdEliminar_Click() {
   const auto nada = [this] { ctx_.desktop.SetMousePointer(forms::MousePointer::Default); };
-  if (DatosBalance().AtEnd()) return nada();
+  if (trabajo_.DatosBalance().AtEnd()) return nada();
   const auto respuesta =
       ctx_.desktop.MsgBox("¿Confirma que va a eliminar la información ingresada en el balance?\r\n\r\n",
                           forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2, Caption());
@@ -81,7 +48,7 @@ void Frm917::CmdEliminar_Click() {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
     return nada();
   }
-  MuestraBalance();
+  trabajo_.MuestraBalance();
   bBalanceConDatos = false;
 }
 
@@ -95,20 +62,20 @@ void Frm917::CmdImportar_Click() {
   shell::ShowFresh(ctx_, kVentanaTransferencia);
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   bBalanceConDatos = true;
-  MuestraBalance();
+  trabajo_.MuestraBalance();
 }
 
 // ---- the listing -------------------------------------------------------------------------
 
 void Frm917::cmdArchivo_Click() {
-  auto& datos = DatosBalance();
+  auto& datos = trabajo_.DatosBalance();
   const int posicion = datos.AbsolutePosition();
   if (!ctx_.oUtil->PuedeContinuar() || datos.AtEnd()) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return;
   }
   auto& archivo = ctx_.balance.sArchivoBalance;
-  archivo = "ZEV0917_" + RucCarga() + ".txt";
+  archivo = "ZEV0917_" + carga_.RucCarga() + ".txt";
   ctx_.impresion.sDestino = "ARCHIVO";
   const std::string ruta = ctx_.sDirTemporal + archivo;
   try {
@@ -127,7 +94,7 @@ void Frm917::cmdArchivo_Click() {
                           " con el nombre: " + archivo,
                       forms::mb::OKOnly | forms::mb::Information, Caption());
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  VuelveAFila(posicion);
+  trabajo_.VuelveAFila(posicion);
 }
 
 }  // namespace zev::declaration

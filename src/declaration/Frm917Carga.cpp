@@ -3,18 +3,41 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Calculos.h"
 #include "engine/Casillas.h"
 #include "declaration/Controles.h"
+#include "declaration/Frm917.h"
+#include "declaration/Frm917Bloqueos.h"
+#include "declaration/Frm917Layout.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
+#include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
 
 namespace {
+
+// The lists filled from a code-table group: the description first, from character 1.
+struct ListaParam {
+  const char* lista;
+  const char* grupo;
+  std::int16_t largo;  // of the description
+  std::int16_t ancho;  // of the drop-down, in characters
+};
+constexpr ListaParam kListasParam[] = {
+    {"cboBaseLegalExonera", "831", 150, 90},
+    {"cboBaseLegalInafecta", "832", 160, 90},
+    {"cboBeneficiosTrib", "834", 130, 85},
+    {"cboTipoReorganizacion", "835", 40, 40},
+};
+
+// The tabs that answers open later: the tab control and its page, in the order they hide.
+constexpr std::pair<const char*, int> kPestanasOcultas[] = {{"SSTab3", 3}, {"SSTab2", 2}, {"SSTab3", 4}, {"SSTab3", 5}};
 
 constexpr const char* kSoloDigitos = "########";
 
@@ -39,6 +62,95 @@ std::string Visible(Patron patron, std::string_view valor) {
 }
 
 }  // namespace
+
+Frm917Carga::Frm917Carga(Frm917& form, shell::Context& ctx, Respuestas& respuestas)
+    : f_(form), ctx_(ctx), respuestas_(respuestas) {}
+
+forms::TextBox& Frm917Carga::Caja(int casilla) const { return f_.Get<forms::TextBox>("TxtValor", casilla); }
+bool Frm917Carga::TieneCaja(int casilla) const { return f_.Find("TxtValor", casilla) != nullptr; }
+
+// ---- the load's order ----------------------------------------------------------------------
+
+void Frm917Carga::Carga() {
+  shell::ModFuncion::PosicionaForm(f_, 80, 80, kFrm917Height, kFrm917Width);
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  ctx_.sTasaRenta.clear();
+  ctx_.sAceptaMens.clear();
+  ctx_.iEstadoGrabacion = 0;
+  f_.Pestanas("SSTab1").SetTab(0);
+  ctx_.desktop.DoEvents();
+
+  f_.bCargando = true;
+  LlenaListas();
+  PreparaPago();
+  OcultaPestanas();
+  if (!f_.bHistorico) f_.Get<forms::Frame>("fraNOrden").SetVisible(false);
+  // The stored monthly rows are there while the stored boxes recompute their sums.
+  f_.trabajo_.LlenaActa(f_.sRuc);
+  ctx_.dbDatos.Execute("DELETE FROM TMPF917CASEF");
+  f_.pCargaIdent(f_.iAccion);
+  if (f_.bHistorico) NumeroOrden();
+  f_.bCargando = false;
+
+  if (f_.bHistorico) BloqueaEnviada(f_);
+  CasillasITF(f_);
+  // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
+  f_.trabajo_.CargaTablasTrabajo(RucCarga());
+  f_.pCargaTipoDocDistrib();
+  Ejecuta(f_.casillas_, {Calculo::Calcular128, 128});
+  Ejecuta(f_.casillas_, {Calculo::Calcular131, 131});
+  f_.bBalanceConDatos = false;
+  f_.AlgunCambio = false;
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
+  // The stored tax computed again is no change of the user's (it may show "0" where the
+  // stored zero showed nothing).
+  const bool cambio = f_.AlgunCambio;
+  Calcular113(f_.casillas_);
+  f_.AlgunCambio = cambio;
+  if (f_.bHistorico) BloqueoFinal(f_);
+}
+
+void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {
+  f_.bCargando = false;
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  f_.MuestraError(e, "No se pudo cargar la declaración.");
+  f_.trabajo_.VaciaLoQueSePueda();
+  f_.AlgunCambio = false;
+  f_.Unload();
+}
+
+void Frm917Carga::LlenaListas() {
+  auto& tipoDoc = f_.Lista("cboTipDocRepLegal");
+  auto& zona = f_.Lista("CmbZona");
+  shell::mod_Combo::AnchoLista(ctx_, tipoDoc, 15);
+  f_.pCargaComboZona();
+  shell::mod_Combo::AnchoLista(ctx_, zona, 40);
+  shell::ModGen00::CargaComboTipoDocAbrev(ctx_, tipoDoc, 82, true);
+  for (const auto& l : kListasParam)
+    shell::ModFuncionesGenerales::CargaComboParam(ctx_, f_.Lista(l.lista), l.grupo, "", l.largo, 1, true, true, 1);
+  for (const auto& l : kListasParam) shell::mod_Combo::AnchoLista(ctx_, f_.Lista(l.lista), l.ancho);
+}
+
+void Frm917Carga::OcultaPestanas() {
+  for (const auto& [pestanas, pagina] : kPestanasOcultas) f_.Pestanas(pestanas).SetTabVisible(pagina, false);
+}
+
+std::string Frm917Carga::RucCarga() const {
+  if (f_.iAccion == 0) return rt::Trim(rt::Left(f_.Get<forms::ComboBox>("CmbRuc").Text(), 11));
+  return f_.Get<forms::TextBox>("TxtNumRuc").Text();
+}
+
+// The order number the list of sent copies shows for this copy; "0" is none.
+void Frm917Carga::NumeroOrden() {
+  const auto clave = f_.Clave(f_.sRuc);
+  const auto filas =
+      ctx_.dbDatos.Query("SELECT NORDEN FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
+  const std::string norden = filas.Empty() ? std::string() : filas.First()[0].Text();
+  f_.Texto("TxtNumOrdenE", 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
+}
+
+// ---- the stored declaration ----------------------------------------------------------------
 
 family::ZEVFormaDePago& Frm917Carga::FormaDePago() const { return f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1"); }
 

@@ -1,5 +1,7 @@
 #pragma once
-// An opened declaration put back on the form as it was stored: every box row into the
+// The form's load, in its order: the lists and tabs as a declaration starts them, the
+// identification, the working tables, the locks of a sent copy and the tax computed again.
+// An opened declaration is put back on the form as it was stored: every box row into the
 // control that shows it, in that control's format, the coded answers into their option
 // answers, and the header's bank and cheque into the payment control.
 #include <string>
@@ -12,16 +14,29 @@
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
 
+namespace zev::rt {
+class RuntimeError;
+}
+
 namespace zev::family {
 class ZEVFormaDePago;
 }
 
 namespace zev::declaration {
 
+class Frm917;
+
 class Frm917Carga {
  public:
-  Frm917Carga(forms::Form& form, shell::Context& ctx, Respuestas& respuestas)
-      : f_(form), ctx_(ctx), respuestas_(respuestas) {}
+  Frm917Carga(Frm917& form, shell::Context& ctx, Respuestas& respuestas);
+
+  // The whole load; the form's handlers hold back their questions while it runs.
+  void Carga();
+  // The user is told, the working tables are emptied as far as they can be, and the form
+  // goes away without asking to save anything.
+  void FallaCarga(const rt::RuntimeError& e);
+  // The taxpayer whose working tables the load fills: the one chosen or the one opened.
+  std::string RucCarga() const;
 
   // Puts the declaration `clave` on the form, with the header of `rucCabecera`; false when
   // it has no box row.
@@ -35,11 +50,14 @@ class Frm917Carga {
   const std::string& Casilla113() const { return sCasilla113; }
 
  private:
+  void LlenaListas();
+  void OcultaPestanas();
+  void NumeroOrden();
   family::ZEVFormaDePago& FormaDePago() const;
-  forms::TextBox& Caja(int casilla) const { return f_.Get<forms::TextBox>("TxtValor", casilla); }
-  bool TieneCaja(int casilla) const { return f_.Find("TxtValor", casilla) != nullptr; }
+  forms::TextBox& Caja(int casilla) const;
+  bool TieneCaja(int casilla) const;
 
-  forms::Form& f_;
+  Frm917& f_;
   shell::Context& ctx_;
   Respuestas& respuestas_;
   std::string sCasilla113;

@@ -1,6 +1,8 @@
-// The working copies of the detail topics: every load empties each topic's working table and
-// copies into it the open declaration's stored rows (or the sent copy's), then binds the lists
-// that show them, with the names their code columns show, and the annexes' totals.
+// The working copies: every load empties each working table and copies into it the open
+// declaration's stored rows (or the sent copy's), then binds the lists that show them, with the
+// names their code columns show, and the annexes' totals.
+#include "declaration/Frm917Trabajo.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -10,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "declaration/Frm917.h"
+#include "engine/BalanceDeTrabajo.h"
 #include "engine/Sumas.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
@@ -20,6 +22,7 @@
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
+#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -79,6 +82,14 @@ struct Tema {
   std::vector<ListaDetalle> listas = {};
   std::vector<Total> totales = {};
 };
+
+// The working tables of the detail topics, as the installer named them.
+std::vector<std::string> TablasDetalle(db::Database& db) {
+  std::vector<std::string> tablas;
+  for (auto& tabla : db.Tables())
+    if (rt::UCase(tabla).starts_with("TMPF917")) tablas.push_back(std::move(tabla));
+  return tablas;
+}
 
 constexpr Valores TiposDoc(const char* columna) { return {.columna = columna}; }
 
@@ -207,7 +218,56 @@ bool EsDeUnTema(std::string_view datos) {
 
 }  // namespace
 
-void Frm917::CopiaDetalles(const std::string& ruc) {
+family::ClaveDeclaracion Frm917Trabajo::Clave(const std::string& ruc) const {
+  return family::ClaveDeclaracion::De(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl, ventana_.bHistorico,
+                                      ventana_.sCorrel);
+}
+
+family::ClaveDeclaracion Frm917Trabajo::ClaveDeTrabajo(const std::string& ruc) const {
+  return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+}
+
+void Frm917Trabajo::LlenaActa(const std::string& ruc) {
+  auto& db = ctx_.dbDatos;
+  const auto clave = Clave(ruc);
+  db::Transaction tx(db);
+  db.Execute("DELETE FROM TMPACTA");
+  const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
+  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
+                 " WHERE " + clave.Condicion(),
+             clave.Valores());
+  tx.Commit();
+}
+
+void Frm917Trabajo::CargaTablasTrabajo(const std::string& ruc) {
+  auto& db = ctx_.dbDatos;
+  db::Transaction tx(db);
+  LlenaActa(ruc);
+  CopiaDetalles(ruc);
+  ReconstruyeBalance(db, Clave(ruc));
+  tx.Commit();
+  RefrescaListas(ruc);
+}
+
+void Frm917Trabajo::VaciaLoQueSePueda() {
+  auto& db = ctx_.dbDatos;
+  std::vector<std::string> tablas{"TMPACTA"};
+  try {
+    const auto detalle = TablasDetalle(db);
+    tablas.insert(tablas.end(), detalle.begin(), detalle.end());
+  } catch (const rt::RuntimeError&) {
+    // The catalogue itself fails: only the monthly table is tried.
+  }
+  for (const auto& tabla : tablas) {
+    try {
+      db.Execute("DELETE FROM " + tabla);
+    } catch (const rt::RuntimeError&) {
+      // A table that is missing or locked stays as it is; the others are still emptied.
+    }
+  }
+}
+
+void Frm917Trabajo::CopiaDetalles(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   const family::ClaveDeclaracion clave = Clave(ruc);
   const family::ClaveDeclaracion trabajo = ClaveDeTrabajo(ruc);
@@ -227,24 +287,24 @@ void Frm917::CopiaDetalles(const std::string& ruc) {
   }
 }
 
-forms::GridColumn& Frm917::ColumnaDe(forms::Grid& grilla, std::string_view campo) {
+forms::GridColumn& Frm917Trabajo::ColumnaDe(forms::Grid& grilla, std::string_view campo) {
   for (int i = 0; i < grilla.ColumnCount(); ++i)
     if (rt::UCase(grilla.Column(i).dataField) == rt::UCase(campo)) return grilla.EditColumn(i);
   throw rt::RuntimeError(kColumnaInexistente, "No existe la columna " + std::string(campo) + " en " + grilla.Name());
 }
 
-void Frm917::EnlazaLista(std::string_view datos, std::string sql, db::Params params) {
-  auto& control = Get<family::DataControl>(datos);
+void Frm917Trabajo::EnlazaLista(std::string_view datos, std::string sql, db::Params params) {
+  auto& control = f_.Get<family::DataControl>(datos);
   control.SetRecordSource(std::move(sql), std::move(params));
   control.SetDatabase(&ctx_.dbDatos);
   control.Refresh();
 }
 
-void Frm917::MuestraTotalesDe(std::string_view tema) {
+void Frm917Trabajo::MuestraTotalesDe(std::string_view tema) {
   const auto t = std::ranges::find(Temas(), tema, &Tema::nombre);
   if (t == Temas().end()) throw std::logic_error("no annex " + std::string(tema));
   try {
-    MuestraTotales(*this, ctx_.dbDatos, *t, ClaveDeTrabajo());
+    MuestraTotales(f_, ctx_.dbDatos, *t, ClaveDeTrabajo(ventana_.sRuc));
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
@@ -252,14 +312,14 @@ void Frm917::MuestraTotalesDe(std::string_view tema) {
 
 // The lists show the working rows just copied; the annexes' totals and the trial balance
 // follow them, and the vehicles come last, filtered by the declaration.
-void Frm917::RefrescaListas(const std::string& ruc) {
+void Frm917Trabajo::RefrescaListas(const std::string& ruc) {
   const auto clave = ClaveDeTrabajo(ruc);
   const auto enlaza = [&](const ListaDetalle& l) {
     if (l.momento == Momento::TrasBalance)
       EnlazaLista(l.datos, std::string(l.fuente) + "WHERE " + clave.Condicion(), clave.Valores());
     else
       EnlazaLista(l.datos, l.fuente);
-    auto& grilla = Get<forms::Grid>(l.grilla);
+    auto& grilla = f_.Get<forms::Grid>(l.grilla);
     for (const auto& v : l.valores) {
       // These columns carry no names of their own: a second binding replaces, never doubles.
       ColumnaDe(grilla, v.columna).valueItems =
@@ -271,17 +331,44 @@ void Frm917::RefrescaListas(const std::string& ruc) {
   for (const auto& t : Temas()) {
     for (const auto& l : t.listas)
       if (l.momento == Momento::TrasCopia) enlaza(l);
-    if (!t.totales.empty()) MuestraTotales(*this, ctx_.dbDatos, t, clave);
+    if (!t.totales.empty()) MuestraTotales(f_, ctx_.dbDatos, t, clave);
   }
   MuestraBalance();
   for (const auto& t : Temas())
     for (const auto& l : t.listas)
       if (l.momento == Momento::TrasBalance) enlaza(l);
   // A list bound elsewhere (when its tab took the focus) shows what its table holds now.
-  for (const auto& c : Controls()) {
+  for (const auto& c : f_.Controls()) {
     auto* datos = dynamic_cast<family::DataControl*>(c.get());
     if (datos && !datos->RecordSource().empty() && !EsDeUnTema(datos->Name())) datos->Refresh();
   }
+}
+
+// ---- the trial balance ----------------------------------------------------------------------
+
+void Frm917Trabajo::MuestraBalance() {
+  EnlazaLista("dtaBalanceAPP", kFilasBalance);
+  const auto totales = TotalesBalance(ctx_.dbDatos);
+
+  auto& grilla = f_.Get<forms::Grid>("grdBalanceAPP");
+  for (std::size_t n = 0; n < totales.size(); ++n) ColumnaDe(grilla, kCamposBalance[n]).footerText = rt::CStr(totales[n]);
+  grilla.ColumnsChanged();
+
+  const auto cuadra = [&](std::size_t par, int izquierda, int derecha) {
+    const auto [a, b] = Cuadra(totales[2 * par], totales[2 * par + 1]);
+    f_.Get<forms::TextBox>("TxtValor", izquierda).SetText(a);
+    f_.Get<forms::TextBox>("TxtValor", derecha).SetText(b);
+  };
+  cuadra(kParCuentasBalance, 240, 241);
+  cuadra(kParResultados, 242, 243);
+}
+
+family::DataControl& Frm917Trabajo::DatosBalance() const { return f_.Get<family::DataControl>("dtaBalanceAPP"); }
+
+void Frm917Trabajo::VuelveAFila(int posicion) {
+  auto& datos = DatosBalance();
+  datos.Refresh();
+  if (posicion >= 0 && posicion < datos.RecordCount()) datos.SetAbsolutePosition(posicion);
 }
 
 }  // namespace zev::declaration
