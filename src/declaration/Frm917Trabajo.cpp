@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -14,10 +13,9 @@
 
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/Sumas.h"
+#include "engine/TablasTrabajo.h"
 #include "engine/TemasDetalle.h"
-#include "platform/database/SqlList.h"
 #include "platform/family/DataControl.h"
-#include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -30,23 +28,6 @@
 namespace zev::declaration {
 
 namespace {
-
-// How a working column is written from the stored row.
-enum class Regla : std::uint8_t {
-  Copia,            // the stored value as it is
-  NombreCompuesto,  // the company's name, or the person's surnames and names joined
-  SoloJuezDePaz,    // kept only for a destruction before a justice of the peace
-  ComoTexto,        // a stored number lands as its digits
-};
-
-struct Columna {
-  std::string_view nombre;
-  Regla regla = Regla::Copia;
-};
-
-// The check code a working row carries: the stored row's, or none yet ("000000"). The save
-// computes every stored row's code anew either way.
-enum class Codigo : std::uint8_t { DelGuardado, Ceros };
 
 // Where a list column takes the names it shows in place of its codes.
 struct Valores {
@@ -75,124 +56,52 @@ struct Total {
   const char* caja;
 };
 
-// A topic as the load copies it; its columns are the family's table of topics.
+// A topic's lists and annex totals; its working table is TMPF917 and its name.
 struct Tema {
-  const char* nombre;  // the family's topic: F917 and TMPF917 before it name its tables
-  Codigo codigo;
+  const char* nombre;
   std::vector<ListaDetalle> listas = {};
   std::vector<Total> totales = {};
 };
 
-// The working tables of the detail topics, as the installer named them.
-std::vector<std::string> TablasDetalle(db::Database& db) {
-  std::vector<std::string> tablas;
-  for (auto& tabla : db.Tables())
-    if (rt::UCase(tabla).starts_with("TMPF917")) tablas.push_back(std::move(tabla));
-  return tablas;
-}
+constexpr int kColumnaInexistente = 381;
 
 constexpr Valores TiposDoc(const char* columna) { return {.columna = columna}; }
 
-// The topics in the order the load copies them.
+// The topics the form shows, in the order the load copies them. REDUIT's list is bound when its
+// tab takes the focus.
 const std::vector<Tema>& Temas() {
   static const std::vector<Tema> temas = {
-      {"CASEF", Codigo::Ceros},
-      {"ALQUILER", Codigo::Ceros,
+      {"ALQUILER",
        {{"dtaAlquileres", "grdAlquileres", "SELECT * FROM TMPF917ALQUILER ", {TiposDoc("tipo_doc")}}}},
-      {"SOCIOS", Codigo::DelGuardado,
+      {"SOCIOS",
        {{"dtaSocios", "grdPricipalesSocios", "SELECT * FROM TMPF917SOCIOS",
          {TiposDoc("tipo_doc_socio"), {"cod_pais", "976", 1, 45, false}, {"tipo_socio", "841", 1, 30, false}}}}},
-      {"MERMAS", Codigo::DelGuardado,
+      {"MERMAS",
        {{"dtaMermas", "grdMermas", "SELECT * FROM TMPF917MERMAS",
          {TiposDoc("tip_documento"), {"ind_inf_tecnico", "838", 1, 45, true}}}}},
-      {"DESMEDROS", Codigo::DelGuardado,
+      {"DESMEDROS",
        {{"dtaDesmedros", "grdDesmedros", "SELECT * FROM TMPF917DESMEDROS",
          {TiposDoc("tip_documento"), {"ind_destruccion", "839", 1, 20, true}}}}},
-      {"REGALIAS", Codigo::DelGuardado,
+      {"REGALIAS",
        {{"dtaRegalias", "grdRegalias", "SELECT * FROM TMPF917REGALIAS", {TiposDoc("tip_documento")}}}},
-      {"PEREXTRA", Codigo::DelGuardado,
+      {"PEREXTRA",
        {{"dtaPerdidasExtraord", "grdPerdidasExtraord", "SELECT * FROM TMPF917PEREXTRA",
          {{"ind_ident_juz", "836", 1, 20, true}}}}},
-      {"MINERIA", Codigo::DelGuardado,
+      {"MINERIA",
        {{"dtaMineria", "grdMineria", "SELECT * FROM TMPF917MINERIA "}},
        {{"mto_sld_fa_fis", "txtSaldoFavorFisco"}, {"mto_sld_fa_con", "txtSaldoFavorContrib"}}},
-      {"HIDROCAR", Codigo::DelGuardado,
+      {"HIDROCAR",
        {{"dtaHidrocarburos", "grdHidrocarburos", "SELECT * FROM TMPF917HIDROCAR "}},
        {{"mto_imp_renta", "txtTotalHidrocar"}}},
-      {"DETVAR", Codigo::DelGuardado},
-      {"RTAFTEEXT", Codigo::DelGuardado},
-      {"OPERFIN", Codigo::DelGuardado,
+      {"OPERFIN",
        {{"dtaOperAdministradas", "grdOperAdministradas", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 1",
          {TiposDoc("tip_documento")}},
         {"dtaAdministradorOper", "grdAdmistOperaciones", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 2",
          {TiposDoc("tip_documento")}}}},
-      {"CREDITOS", Codigo::DelGuardado},
-      // Its list is bound when its tab takes the focus.
-      {"REDUIT", Codigo::Ceros},
-      {"GNDOMRRTA", Codigo::Ceros},
-      {"VEHIC", Codigo::Ceros,
+      {"VEHIC",
        {{"dtaVehiculos", "grdVehiculos", "SELECT * FROM TMPF917VEHIC ", {}, Momento::TrasBalance}}},
   };
   return temas;
-}
-
-constexpr std::string_view kNombre = "des_nom_razon";
-using temas::kCodigo;  // written by the topic's Codigo, last
-constexpr long kLargoNombre = 60;
-constexpr int kColumnaInexistente = 381;
-
-bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
-
-// A column's rule as the topic's table tells it: the working table alone has the composed
-// name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
-// number) lands as text.
-Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
-  // The one column whose rule its types do not tell.
-  if (tema == temas::kDesmedros && c.name == temas::kJuezDePaz) return Regla::SoloJuezDePaz;
-  if (c.workingOnly) {
-    if (MismoNombre(c.name, kNombre)) return Regla::NombreCompuesto;
-    throw std::logic_error(temas::DeTrabajo(tema) + " has no stored row to fill " + std::string(c.name));
-  }
-  return family::CopyType(c) == c.type ? Regla::Copia : Regla::ComoTexto;
-}
-
-// The working columns the copy writes after the declaration key, the check code aside.
-std::vector<Columna> Columnas(const Tema& t) {
-  std::vector<Columna> columnas;
-  for (const auto& c : family::TopicNamed(t.nombre).columns)
-    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c)});
-  return columnas;
-}
-
-// A person's name as the lists show it: surnames, a comma, then the given names.
-db::Value NombreCompuesto(const db::Row& fila) {
-  if (fila["tipo_des"].Text() == "0") return fila["des_razon"];
-  return rt::Left(fila["des_apellido_p"].Text() + " " + fila["des_apellido_m"].Text() + ", " +
-                      fila["des_nombres"].Text(),
-                  kLargoNombre);
-}
-
-db::Value Valor(const db::Row& fila, const Columna& c) {
-  switch (c.regla) {
-    case Regla::Copia: break;
-    case Regla::NombreCompuesto: return NombreCompuesto(fila);
-    case Regla::SoloJuezDePaz:
-      // Only a justice of the peace is named; any other witness leaves the field empty.
-      return temas::AnteJuezDePaz(fila) ? fila[c.nombre] : db::Value(std::string());
-    case Regla::ComoTexto: {
-      const db::Value& v = fila[c.nombre];
-      return v.IsNull() ? v : db::Value(v.Text());
-    }
-  }
-  return fila[c.nombre];
-}
-
-std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
-  std::vector<std::string_view> columnas = clave.Columnas();
-  for (const auto& c : columnasTema) columnas.push_back(c.nombre);
-  columnas.push_back(kCodigo);
-  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
-         db::Marks(columnas.size()) + ")";
 }
 
 // The annex's totals in their boxes: "0" when it has no rows.
@@ -223,69 +132,23 @@ family::ClaveDeclaracion Frm917Trabajo::Clave(const std::string& ruc) const {
                                       ventana_.sCorrel);
 }
 
+void Frm917Trabajo::LlenaActa(const std::string& ruc) { declaration::LlenaActa(ctx_.dbDatos, Clave(ruc)); }
+
 family::ClaveDeclaracion Frm917Trabajo::ClaveDeTrabajo(const std::string& ruc) const {
   return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-}
-
-void Frm917Trabajo::LlenaActa(const std::string& ruc) {
-  auto& db = ctx_.dbDatos;
-  const auto clave = Clave(ruc);
-  db::Transaction tx(db);
-  db.Execute("DELETE FROM TMPACTA");
-  const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
-  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
-                 " WHERE " + clave.Condicion(),
-             clave.Valores());
-  tx.Commit();
 }
 
 void Frm917Trabajo::CargaTablasTrabajo(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   db::Transaction tx(db);
   LlenaActa(ruc);
-  CopiaDetalles(ruc);
+  declaration::CopiaDetalles(db, Clave(ruc), ClaveDeTrabajo(ruc));
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);
 }
 
-void Frm917Trabajo::VaciaLoQueSePueda() {
-  auto& db = ctx_.dbDatos;
-  std::vector<std::string> tablas{"TMPACTA"};
-  try {
-    const auto detalle = TablasDetalle(db);
-    tablas.insert(tablas.end(), detalle.begin(), detalle.end());
-  } catch (const rt::RuntimeError&) {
-    // The catalogue itself fails: only the monthly table is tried.
-  }
-  for (const auto& tabla : tablas) {
-    try {
-      db.Execute("DELETE FROM " + tabla);
-    } catch (const rt::RuntimeError&) {
-      // A table that is missing or locked stays as it is; the others are still emptied.
-    }
-  }
-}
-
-void Frm917Trabajo::CopiaDetalles(const std::string& ruc) {
-  auto& db = ctx_.dbDatos;
-  const family::ClaveDeclaracion clave = Clave(ruc);
-  const family::ClaveDeclaracion trabajo = ClaveDeTrabajo(ruc);
-  for (const auto& t : Temas()) {
-    const std::string nombre = t.nombre;
-    db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
-    const std::string origen = "SELECT * FROM " + clave.Tabla(temas::Guardada(nombre)) + " WHERE " + clave.Condicion();
-    const auto columnas = Columnas(t);
-    const std::string insercion = Insercion(t, trabajo, columnas);
-    for (const auto& fila : db.Query(origen, clave.Valores())) {
-      db::Params valores;
-      for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
-      for (const auto& c : columnas) valores.push_back(Valor(fila, c));
-      valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value("000000"));
-      db.Execute(insercion, valores);
-    }
-  }
-}
+void Frm917Trabajo::VaciaLoQueSePueda() { declaration::VaciaLoQueSePueda(ctx_.dbDatos); }
 
 forms::GridColumn& Frm917Trabajo::ColumnaDe(forms::Grid& grilla, std::string_view campo) {
   for (int i = 0; i < grilla.ColumnCount(); ++i)

@@ -55,9 +55,6 @@ class Frm917Trabajo {
   // The key the working tables carry: the registered copy's, sent copy or not, since their
   // rows have no correlative.
   family::ClaveDeclaracion ClaveDeTrabajo(const std::string& ruc) const;
-  // Empties every detail topic's working table and copies the rows of the declaration of
-  // `ruc` into it.
-  void CopiaDetalles(const std::string& ruc);
   // Binds the lists of the working tables, with their value lists, and shows the annexes'
   // totals, the trial balance's footers and boxes 240 to 243.
   void RefrescaListas(const std::string& ruc);

@@ -1,0 +1,175 @@
+#include "engine/TablasTrabajo.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/TemasDetalle.h"
+#include "platform/database/SqlList.h"
+#include "platform/family/FormTopics.h"
+#include "runtime/Errors.h"
+#include "runtime/Text.h"
+
+namespace zev::declaration {
+
+namespace {
+
+// How a working column is written from the stored row.
+enum class Regla : std::uint8_t {
+  Copia,            // the stored value as it is
+  NombreCompuesto,  // the company's name, or the person's surnames and names joined
+  SoloJuezDePaz,    // kept only for a destruction before a justice of the peace
+  ComoTexto,        // a stored number lands as its digits
+};
+
+struct Columna {
+  std::string_view nombre;
+  Regla regla = Regla::Copia;
+};
+
+// The check code a working row carries: the stored row's, or none yet ("000000"). The save
+// computes every stored row's code anew either way.
+enum class Codigo : std::uint8_t { DelGuardado, Ceros };
+
+// A topic as the load copies it; its columns are the family's table of topics.
+struct Tema {
+  const char* nombre;  // the family's topic: F917 and TMPF917 before it name its tables
+  Codigo codigo;
+};
+
+// The topics in the order the load copies them.
+constexpr Tema kTemas[] = {
+    {"CASEF", Codigo::Ceros},
+    {"ALQUILER", Codigo::Ceros},
+    {"SOCIOS", Codigo::DelGuardado},
+    {"MERMAS", Codigo::DelGuardado},
+    {"DESMEDROS", Codigo::DelGuardado},
+    {"REGALIAS", Codigo::DelGuardado},
+    {"PEREXTRA", Codigo::DelGuardado},
+    {"MINERIA", Codigo::DelGuardado},
+    {"HIDROCAR", Codigo::DelGuardado},
+    {"DETVAR", Codigo::DelGuardado},
+    {"RTAFTEEXT", Codigo::DelGuardado},
+    {"OPERFIN", Codigo::DelGuardado},
+    {"CREDITOS", Codigo::DelGuardado},
+    {"REDUIT", Codigo::Ceros},
+    {"GNDOMRRTA", Codigo::Ceros},
+    {"VEHIC", Codigo::Ceros},
+};
+
+// The working tables of the detail topics, as the installer named them.
+std::vector<std::string> TablasDetalle(db::Database& db) {
+  std::vector<std::string> tablas;
+  for (auto& tabla : db.Tables())
+    if (rt::UCase(tabla).starts_with("TMPF917")) tablas.push_back(std::move(tabla));
+  return tablas;
+}
+
+constexpr std::string_view kNombre = "des_nom_razon";
+using temas::kCodigo;  // written by the topic's Codigo, last
+constexpr long kLargoNombre = 60;
+
+bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
+
+// A column's rule as the topic's table tells it: the working table alone has the composed
+// name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
+// number) lands as text.
+Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
+  // The one column whose rule its types do not tell.
+  if (tema == temas::kDesmedros && c.name == temas::kJuezDePaz) return Regla::SoloJuezDePaz;
+  if (c.workingOnly) {
+    if (MismoNombre(c.name, kNombre)) return Regla::NombreCompuesto;
+    throw std::logic_error(temas::DeTrabajo(tema) + " has no stored row to fill " + std::string(c.name));
+  }
+  return family::CopyType(c) == c.type ? Regla::Copia : Regla::ComoTexto;
+}
+
+// The working columns the copy writes after the declaration key, the check code aside.
+std::vector<Columna> Columnas(const Tema& t) {
+  std::vector<Columna> columnas;
+  for (const auto& c : family::TopicNamed(t.nombre).columns)
+    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c)});
+  return columnas;
+}
+
+// A person's name as the lists show it: surnames, a comma, then the given names.
+db::Value NombreCompuesto(const db::Row& fila) {
+  if (fila["tipo_des"].Text() == "0") return fila["des_razon"];
+  return rt::Left(fila["des_apellido_p"].Text() + " " + fila["des_apellido_m"].Text() + ", " +
+                      fila["des_nombres"].Text(),
+                  kLargoNombre);
+}
+
+db::Value Valor(const db::Row& fila, const Columna& c) {
+  switch (c.regla) {
+    case Regla::Copia: break;
+    case Regla::NombreCompuesto: return NombreCompuesto(fila);
+    case Regla::SoloJuezDePaz:
+      // Only a justice of the peace is named; any other witness leaves the field empty.
+      return temas::AnteJuezDePaz(fila) ? fila[c.nombre] : db::Value(std::string());
+    case Regla::ComoTexto: {
+      const db::Value& v = fila[c.nombre];
+      return v.IsNull() ? v : db::Value(v.Text());
+    }
+  }
+  return fila[c.nombre];
+}
+
+std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
+  std::vector<std::string_view> columnas = clave.Columnas();
+  for (const auto& c : columnasTema) columnas.push_back(c.nombre);
+  columnas.push_back(kCodigo);
+  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
+         db::Marks(columnas.size()) + ")";
+}
+
+}  // namespace
+
+void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
+  db::Transaction tx(db);
+  db.Execute("DELETE FROM TMPACTA");
+  const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
+  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
+                 " WHERE " + clave.Condicion(),
+             clave.Valores());
+  tx.Commit();
+}
+
+void CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave, const family::ClaveDeclaracion& trabajo) {
+  for (const auto& t : kTemas) {
+    const std::string nombre = t.nombre;
+    db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
+    const std::string origen = "SELECT * FROM " + clave.Tabla(temas::Guardada(nombre)) + " WHERE " + clave.Condicion();
+    const auto columnas = Columnas(t);
+    const std::string insercion = Insercion(t, trabajo, columnas);
+    for (const auto& fila : db.Query(origen, clave.Valores())) {
+      db::Params valores;
+      for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
+      for (const auto& c : columnas) valores.push_back(Valor(fila, c));
+      valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value("000000"));
+      db.Execute(insercion, valores);
+    }
+  }
+}
+
+void VaciaLoQueSePueda(db::Database& db) {
+  std::vector<std::string> tablas{"TMPACTA"};
+  try {
+    const auto detalle = TablasDetalle(db);
+    tablas.insert(tablas.end(), detalle.begin(), detalle.end());
+  } catch (const rt::RuntimeError&) {
+    // The catalogue itself fails: only the monthly table is tried.
+  }
+  for (const auto& tabla : tablas) {
+    try {
+      db.Execute("DELETE FROM " + tabla);
+    } catch (const rt::RuntimeError&) {
+      // A table that is missing or locked stays as it is; the others are still emptied.
+    }
+  }
+}
+
+}  // namespace zev::declaration
