@@ -10,14 +10,14 @@
 //   Frm917Balance.cpp        the working trial balance's tab
 //   Frm917Pestanas.cpp       moving through the tabs: the identification check, focus, help
 //                            topics and the lists each tab reads again
-//   Frm917Ayuda.cpp          the help line
-//   Frm917Listas.cpp         the buttons under the detail lists and the answers that ask
-//                            before emptying a list
 //   Frm917Registros.cpp      the other answers that open and close registers and annexes
 // and in classes of their own: the answers (Frm917Respuestas), the load and the stored
 // declaration put on the form (Frm917Carga), the working tables with their lists and totals
-// (Frm917Trabajo), the sent-copy locks (Frm917Bloqueos), the boxes (Casillas), the
-// computations (Calculos) and the validation (Validacion).
+// (Frm917Trabajo), the sent-copy locks (Frm917Bloqueos), the buttons under the detail lists
+// and the answers that ask before emptying a list (Frm917Listas), the save's and the
+// validation's dialogue with the user (Frm917Grabacion, Frm917Validacion), the help line
+// (Frm917Ayuda), the boxes (Casillas), the computations (Calculos) and the validation
+// (Validacion).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,9 +27,13 @@
 #include <vector>
 
 #include "declaration/Frm917Declaracion.h"
+#include "declaration/Frm917Ayuda.h"
 #include "declaration/Frm917Carga.h"
+#include "declaration/Frm917Grabacion.h"
+#include "declaration/Frm917Listas.h"
 #include "declaration/Frm917Respuestas.h"
 #include "declaration/Frm917Trabajo.h"
+#include "declaration/Frm917Validacion.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
@@ -42,13 +46,6 @@ class RuntimeError;
 }
 
 namespace zev::declaration {
-
-class Grabacion;
-
-namespace listas {
-struct Lista;
-struct Aviso;
-}  // namespace listas
 
 class Frm917 : public forms::Form, public shell::DeclarationWindow {
  public:
@@ -93,7 +90,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void CmdEliminar_Click();
   void CmdImportar_Click();
 
-  // ---- the detail lists' buttons (Frm917Listas.cpp): 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar ----
+  // ---- the detail lists' buttons (Frm917Listas): 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar ----
   void cmdAlquileres_Click(int index);
   void cmdMermas_Click(int index);
   void cmdDesmedros_Click(int index);
@@ -113,17 +110,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void grdDistribucion_RowColChange();
   void grdVehiculos_RowColChange();
   void grdGastos_RowColChange();
-  void BotonDeLista(std::string_view botones, int index);
-  // Tells why a list's button cannot go on when there is an `aviso`; true then.
-  bool Falla(const listas::Aviso* aviso);
-  void TrasFalla(const listas::Lista& l);
-  void AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion,
-                    const std::vector<std::string>& datos, int posicion = 0);
-  void EliminaFila(const listas::Lista& l, int filas);
-  bool BorraFila(const listas::Lista& l, const db::Row& fila);
-  // Reads the list again, at `posicion` where the list goes back to its row.
-  void ReleeLista(const listas::Lista& l, int posicion);
-  void SumaNoDomiciliados();
   // The key the working tables carry: the registered copy's, sent copy or not, since their
   // rows have no correlative.
   family::ClaveDeclaracion ClaveDeTrabajo(const std::string& ruc) const;
@@ -135,7 +121,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void OptPerdidaExtraord_Click(int index);
   void OptOperFinAdmin_Click(int index);
   void OptOperAdminFin_Click(int index);
-  void RespuestaDeLista(std::string_view par, int index);
 
  public:
   // ---- register answers (Frm917Registros.cpp); the tax-regime answers call some directly ----
@@ -148,7 +133,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void OptItanAnexo_Click(int index);
   void chkItanPagos_Click(int index);
 
-  // ---- the consistency validation (Frm917Validacion.cpp; the rules are the engine's) ----
+  // ---- the consistency validation (Frm917Validacion; the rules are the engine's) ----
   // The identification checks that guard leaving the first tab; false when one failed (it has
   // told the user and brought the first tab back).
   virtual bool ValidaContForm1();
@@ -166,7 +151,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   bool ValidaPeriodo();
   bool ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno);
 
-  // ---- saving (Frm917Grabacion.cpp; the save itself is the class Grabacion) ----
+  // ---- saving (Frm917Grabacion; the save itself is the engine's class Grabacion) ----
   void CmdGrabar_Click();
   // The whole save; false when a check refused it or a write failed, and then nothing
   // stored has changed.
@@ -269,26 +254,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
   void Reacciona(std::string_view par, int index);
 
-  // ---- the save's checks and closing (Frm917Grabacion.cpp) ----
-  bool Rechaza(const char* mensaje, forms::Control* foco);
-  bool RegistraNumeroOrden(const std::string& ruc);
-  bool PuedeGrabar(const std::string& ruc);
-  bool FechaDeBeneficioValida();
-  // The save of this form's declaration of `ruc`.
-  Grabacion Grabador(const std::string& ruc, const std::string& periodo);
-  void Cierra();
-  // Tells how the amount to pay of box `pagar` compares with the balance of box `saldo`.
-  void Recuerda(int pagar, int saldo, const char* mayor, const char* menor);
-  void MarcaSiCambio113();
-  void BorraSiNuncaGrabada();
-  bool ChequeValido();
-
-  // ---- the validation's frame (Frm917Validacion.cpp) ----
-  std::string RucDeLaCorrida() const;
-  bool EscribeMens(const std::vector<std::string>& lineas);
-  bool AvisaModal(const char* mensaje, int casilla);
-  std::optional<std::string> FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo);
-
   // ---- tabs (Frm917Pestanas.cpp) ----
   void SSTab1_Click();
   void SSTab1_GotFocus();
@@ -309,13 +274,10 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void RefrescaDeLaDeclaracion(const char* datos, const char* tabla);
   void RefrescaNoDomiciliados();
 
-  // ---- the help line (Frm917Ayuda.cpp) ----
+  // ---- the help line (Frm917Ayuda) ----
   void TxtValor_MouseMove(int casilla);
   void Frame1_MouseMove(int index);
   void Frame17_MouseMove();
-  void AyudaGeneral();
-  void LineasDeAyuda(std::uint32_t color);
-  std::string FormulaDe113() const;
 
   // ---- controls ----
   forms::TextBox& TxtValor(int casilla) const { return cajas_(casilla); }
@@ -346,6 +308,12 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // The form as the computations, the validation and the save see it.
   friend class Frm917Declaracion;
   Frm917Declaracion casillas_{*this};
+  friend class Frm917Listas;
+  Frm917Listas listas_{*this, ctx_};
+  Frm917Validacion validacion_{*this, ctx_, casillas_};
+  friend class Frm917Grabacion;
+  Frm917Grabacion grabacion_{*this, ctx_};
+  Frm917Ayuda ayuda_{*this, ctx_, respuestas_};
 };
 
 }  // namespace zev::declaration

@@ -1,5 +1,6 @@
-// The help line at the foot of the form: over a computed box, how it is computed, in dark
-// blue; elsewhere the general hint, or on the complementary tab that its data is required.
+// The help line's handlers and the class that writes the line.
+#include "declaration/Frm917Ayuda.h"
+
 #include <string>
 
 #include "engine/Casillas.h"
@@ -15,47 +16,48 @@ constexpr int kPestanaComplementaria = 5;
 
 }  // namespace
 
-void Frm917::LineasDeAyuda(std::uint32_t color) {
-  Texto("TxtAyuda").SetForeColor(color);
-  Texto("TxtAyuda1").SetForeColor(color);
+void Frm917::Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) { ayuda_.AyudaGeneral(); }
+void Frm917::Frame1_MouseMove(int /*index*/) { ayuda_.AyudaGeneral(); }
+void Frm917::Frame17_MouseMove() { ayuda_.AyudaGeneral(); }
+void Frm917::TxtValor_MouseMove(int casilla) { ayuda_.AyudaDeCasilla(casilla); }
+
+void Frm917Ayuda::LineasDeAyuda(std::uint32_t color) const {
+  f_.Get<forms::TextBox>("TxtAyuda").SetForeColor(color);
+  f_.Get<forms::TextBox>("TxtAyuda1").SetForeColor(color);
 }
 
-void Frm917::AyudaGeneral() {
-  LineasDeAyuda(kNegro);
-  Texto("TxtAyuda").SetText("Anotar los importes en nuevos soles sin considerar céntimos.");
-  Texto("TxtAyuda1").SetText("");
-  if (Pestanas("SSTab1").Tab() != kPestanaComplementaria) return;
-  LineasDeAyuda(kNegro);
-  Texto("TxtAyuda").SetText("El registro de esta información es de caracter obligatorio");
-  Texto("TxtAyuda1").SetText("en los conceptos que le correspondan.");
+// A null line keeps the text it has.
+void Frm917Ayuda::Escribe(const char* linea1, const char* linea2) const {
+  if (linea1) f_.Get<forms::TextBox>("TxtAyuda").SetText(linea1);
+  if (linea2) f_.Get<forms::TextBox>("TxtAyuda1").SetText(linea2);
 }
 
-void Frm917::Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) { AyudaGeneral(); }
-void Frm917::Frame1_MouseMove(int /*index*/) { AyudaGeneral(); }
-void Frm917::Frame17_MouseMove() { AyudaGeneral(); }
+void Frm917Ayuda::AyudaGeneral() const {
+  LineasDeAyuda(kNegro);
+  Escribe("Anotar los importes en nuevos soles sin considerar céntimos.", "");
+  if (f_.Get<forms::TabControl>("SSTab1").Tab() != kPestanaComplementaria) return;
+  LineasDeAyuda(kNegro);
+  Escribe("El registro de esta información es de caracter obligatorio", "en los conceptos que le correspondan.");
+}
 
 // The tax's line names the rate in force, unless the regime leaves the tax to be typed.
-std::string Frm917::FormulaDe113() const {
-  if (respuestas_.sTipoCont == "1" || Opcion("OptTipoCont", 1).Value()) return "c113 = 0";
-  if (respuestas_.sConvEstab == "1" || Opcion("OptConvEstab", 1).Value()) return "";
-  if (respuestas_.sDomiciliado == "0" || Opcion("OptDomiciliado", 0).Value()) return "";
+std::string Frm917Ayuda::FormulaDe113() const {
+  const auto elegida = [this](const char* par, int i) { return f_.Get<forms::OptionButton>(par, i).Value(); };
+  if (respuestas_.sTipoCont == "1" || elegida("OptTipoCont", 1)) return "c113 = 0";
+  if (respuestas_.sConvEstab == "1" || elegida("OptConvEstab", 1)) return "";
+  if (respuestas_.sDomiciliado == "0" || elegida("OptDomiciliado", 0)) return "";
   return "c113 = c110 * " + ctx_.sTasaRenta + " %";
 }
 
-void Frm917::TxtValor_MouseMove(int casilla) {
+void Frm917Ayuda::AyudaDeCasilla(int casilla) const {
   const Formula& f = CasillaDe(casilla).formula;
   if (casilla != 113 && !f.linea1) return AyudaGeneral();
   LineasDeAyuda(kAzulOscuro);
-  if (casilla == 113) {
-    Texto("TxtAyuda").SetText(FormulaDe113());
-    Texto("TxtAyuda1").SetText("");
-    return;
-  }
-  Texto("TxtAyuda").SetText(f.linea1);
+  if (casilla == 113) return Escribe(FormulaDe113().c_str(), "");
   switch (f.segunda) {
-    case Segunda::Vacia: Texto("TxtAyuda1").SetText(""); break;
-    case Segunda::Texto: Texto("TxtAyuda1").SetText(f.linea2); break;
-    case Segunda::Igual: break;
+    case Segunda::Vacia: return Escribe(f.linea1, "");
+    case Segunda::Texto: return Escribe(f.linea1, f.linea2);
+    case Segunda::Igual: return Escribe(f.linea1, nullptr);
   }
 }
 

@@ -3,16 +3,15 @@
 // repeats the checks the save needs, writing nothing.
 #include <string>
 
-#include "engine/Calculos.h"
 #include "declaration/Frm917.h"
+#include "declaration/Frm917Grabacion.h"
+#include "engine/Calculos.h"
+#include "engine/Salida.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
-#include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CheckCode.h"
-#include "shell/ListaDeclaraciones.h"
 #include "shell/ModFuncionesGenerales.h"
 #include "shell/ModObjetos.h"
 
@@ -31,20 +30,24 @@ constexpr int kPaginaComplementaria = 5;
 
 }  // namespace
 
+void Frm917::CmdCancelar_Click() { grabacion_.Sale(); }
+void Frm917::CmdValidar_Click() { grabacion_.Valida(); }
+
 // ---- leaving -------------------------------------------------------------------------------
 
-void Frm917::CmdCancelar_Click() {
+void Frm917Grabacion::Sale() {
   try {
     MarcaSiCambio113();
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
-  if (AlgunCambio && ctx_.desktop.MsgBox("¿La declaración ha sido modificada, desea guardar los cambios?",
-                                         forms::mb::YesNo | forms::mb::Question, Caption()) == forms::MsgResult::Yes) {
+  if (f_.AlgunCambio &&
+      ctx_.desktop.MsgBox("¿La declaración ha sido modificada, desea guardar los cambios?",
+                          forms::mb::YesNo | forms::mb::Question, f_.Caption()) == forms::MsgResult::Yes) {
     // Only a save that completed closes the form: a refused or failed one keeps the edits.
     if (!Graba()) return;
     ctx_.sCodUbigeo.clear();
-    Unload();
+    f_.Unload();
     return;
   }
   try {
@@ -54,63 +57,41 @@ void Frm917::CmdCancelar_Click() {
   }
   shell::ModFuncion::ActualizaBarra(ctx_, "", "", ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   ctx_.sCodUbigeo.clear();
-  for (const char* datos : kDatos) Get<family::DataControl>(datos).Release();
-  Unload();
+  for (const char* datos : kDatos) f_.Get<family::DataControl>(datos).Release();
+  f_.Unload();
 }
 
 // A declaration opened to be changed whose tax on screen is no longer the stored one is marked
 // as stored with inconsistencies.
-void Frm917::MarcaSiCambio113() {
-  const bool soloItf = Opcion("OptRectifica", 1).Value() && Get<forms::CheckBox>("ChkITF").Value() == 1 &&
-                       Get<forms::CheckBox>("ChkRenta").Value() != 1;
-  if (bHistorico || ctx_.iOpcionMenu != 1 || !Opcion("OptTipoCont", 0).Value() || soloItf) return;
-  const auto clave =
-      family::ClaveDeclaracion::Registrada(rt::Trim(Texto("TxtNumRuc").Text()), ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-  const std::string mostrado = rt::Format(TxtValor(113).Text(), "###########0");
-  const auto fila = ctx_.dbDatos.Query("SELECT i_valor FROM DET WHERE " + clave.Condicion() + " AND CASILLA='113'",
-                                       clave.Valores());
-  const std::string guardado = fila.Empty() ? std::string() : rt::Format(fila.First()[0].Text(), "###########0");
-  if (guardado == mostrado) return;
-  auto cabecera = ctx_.dbDatos.OpenTable("CAB", clave.Condicion(), clave.Valores());
-  if (cabecera.Empty()) return;
-  cabecera[0]["estado"] = 9;
-  cabecera[0]["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(cabecera[0], 5);
-  cabecera.Update();
+void Frm917Grabacion::MarcaSiCambio113() {
+  const bool soloItf = f_.Opcion("OptRectifica", 1).Value() && f_.Get<forms::CheckBox>("ChkITF").Value() == 1 &&
+                       f_.Get<forms::CheckBox>("ChkRenta").Value() != 1;
+  if (f_.bHistorico || ctx_.iOpcionMenu != 1 || !f_.Opcion("OptTipoCont", 0).Value() || soloItf) return;
+  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(f_.Texto("TxtNumRuc").Text()), ctx_.sPeriodoDecl,
+                                                          ctx_.sFormularioDecl);
+  declaration::MarcaSiCambio113(ctx_.dbDatos, clave, f_.TxtValor(113).Text());
 }
 
-// A header an assistant added ("0") for a declaration never saved goes, with every stored row
-// of that declaration, so that the taxpayer's next new declaration starts clean.
-void Frm917::BorraSiNuncaGrabada() {
-  const std::string ruc = rt::Trim(rt::Left(Lista("CmbRuc").Text(), 11));
+// The declaration of the taxpayer chosen, when it was never saved.
+void Frm917Grabacion::BorraSiNuncaGrabada() {
+  const std::string ruc = rt::Trim(rt::Left(f_.Lista("CmbRuc").Text(), 11));
   const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-  const auto cabecera = ctx_.dbDatos.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
-  if (!cabecera.Empty() && cabecera.First()[0].Text() == "0") shell::BorraDeclaracion(ctx_.dbDatos, clave);
+  declaration::BorraSiNuncaGrabada(ctx_.dbDatos, clave);
 }
 
 // ---- validating ----------------------------------------------------------------------------
 
-void Frm917::CmdValidar_Click() {
+void Frm917Grabacion::Valida() {
   ctx_.sAceptaMens.clear();
-  if (!ValidaDeclaracion()) return;
-  if (CondicionRenta(casillas_))
+  if (!f_.ValidaDeclaracion()) return;
+  if (CondicionRenta(f_.casillas_))
     Recuerda(180, 146, "El importe a pagar es mayor que el saldo definitivo a pagar.",
              "El importe a pagar es menor que el saldo definitivo a pagar.");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
-  if (iAccion == 0) {
-    if (!Opcion("OptITF", 0).Value() && !Opcion("OptITF", 1).Value())
-      return static_cast<void>(Rechaza(
-          "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
-          "efectivo o Medios de Pago.",
-          nullptr));
-    if (sPuedeRegistrar == "N")
-      return static_cast<void>(Rechaza(
-          "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
-          "contribuyente.",
-          &Lista("CmbRuc")));
-  }
+  if (f_.iAccion == 0 && !NuevaAdmitida()) return;
   if (!ChequeValido()) return;
   if (ctx_.iInconsistente == 1) {
-    auto& pestanas = Pestanas("SSTab1");
+    auto& pestanas = f_.Pestanas("SSTab1");
     const bool vuelve = pestanas.Tab() == kPaginaComplementaria;
     if (vuelve) pestanas.SetTab(0);
     shell::ShowFresh(ctx_, "FrmConsist");
@@ -119,17 +100,17 @@ void Frm917::CmdValidar_Click() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   if (ctx_.sAceptaMens != "A")
     ctx_.desktop.MsgBox("La información de la declaración no presenta inconsistencias.",
-                        forms::mb::OKOnly | forms::mb::Exclamation, Caption());
+                        forms::mb::OKOnly | forms::mb::Exclamation, f_.Caption());
 }
 
 // A cheque names its bank and a number other than zero; a number that is not numeric passes.
-bool Frm917::ChequeValido() {
-  const auto& pago = Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+bool Frm917Grabacion::ChequeValido() {
+  const auto& pago = f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
   if (pago.TipoPago() != "C") return true;
   const std::string banco = rt::Trim(pago.CodBanco()), cheque = pago.NumCheque();
   const char* mensaje = nullptr;
   if (banco.empty() || banco == "XX") {
-    Get<forms::Frame>("frame1", 4).SetVisible(true);
+    f_.Get<forms::Frame>("frame1", 4).SetVisible(true);
     mensaje = "Ingrese el banco.";
   } else if (cheque == "0" || cheque.empty()) {
     mensaje = "Debe ingresar el número de cheque.";
@@ -138,8 +119,8 @@ bool Frm917::ChequeValido() {
   }
   if (!mensaje) return true;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  Pestanas("SSTab1").SetTab(kPaginaDeuda);
-  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
+  f_.Pestanas("SSTab1").SetTab(kPaginaDeuda);
+  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   return false;
 }
 

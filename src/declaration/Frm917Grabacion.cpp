@@ -1,12 +1,15 @@
-// Saving the declaration: "&Grabar" checks the identification and hands the save to its
-// class, then tells how it went; a sent copy only takes the order number it was received
-// under.
+// "&Grabar" and the save's steps that tests run on their own, and the save's dialogue with the
+// user: its checks, its closing and a sent copy's order number.
+#include "declaration/Frm917Grabacion.h"
+
 #include <string>
 
 #include "declaration/Frm917.h"
+#include "declaration/Frm917Validacion.h"
 #include "engine/Calculos.h"
 #include "engine/Chequeos.h"
 #include "engine/Grabacion.h"
+#include "engine/Validacion.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
@@ -45,89 +48,14 @@ double Entero(const std::string& texto) { return rt::Val(rt::Format(texto, "####
 
 // ---- the command ----------------------------------------------------------------------------
 
-void Frm917::CmdGrabar_Click() { Graba(); }
-
-Grabacion Frm917::Grabador(const std::string& ruc, const std::string& periodo) {
-  return {ctx_, casillas_, family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
-          [this] { return DeclaracionConsistente(); }};
-}
-
-bool Frm917::Graba() {
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
-  const std::string ruc = RucDeLaCorrida();
-  // A sent copy only takes the order number it was received under.
-  if (bHistorico) return RegistraNumeroOrden(ruc);
-  if (!PuedeGrabar(ruc)) return false;
-  const std::int16_t estadoAntes = ctx_.iEstadoGrabacion;
-  try {
-    Grabador(ruc, ctx_.sPeriodoDecl).Graba();
-  } catch (const rt::RuntimeError& e) {
-    // Nothing stored changed; the form keeps what the user typed and still asks to save.
-    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-    ctx_.iEstadoGrabacion = estadoAntes;
-    AlgunCambio = true;
-    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
-    return false;
-  }
-  Cierra();
-  return true;
-}
+void Frm917::CmdGrabar_Click() { grabacion_.Graba(); }
+bool Frm917::Graba() { return grabacion_.Graba(); }
 
 void Frm917::GrabaRespuestas(const std::string& ruc, const std::string& periodo) {
-  Grabador(ruc, periodo).GrabaRespuestas();
+  grabacion_.Grabador(ruc, periodo).GrabaRespuestas();
 }
-void Frm917::CopiaActa(const std::string& ruc) { Grabador(ruc, ctx_.sPeriodoDecl).CopiaActa(); }
-void Frm917::CopiaTablas(const std::string& ruc) { Grabador(ruc, ctx_.sPeriodoDecl).CopiaTablas(); }
-
-// ---- the checks before anything is written ---------------------------------------------------
-
-bool Frm917::Rechaza(const char* mensaje, forms::Control* foco) {
-  Pestanas("SSTab1").SetTab(0);
-  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
-  if (foco) foco->SetFocus();
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  return false;
-}
-
-bool Frm917::PuedeGrabar(const std::string& ruc) {
-  const auto sinRespuesta = [this](const char* par) { return !Opcion(par, 0).Value() && !Opcion(par, 1).Value(); };
-  if (iAccion == 0) {
-    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &Lista("CmbRuc"));
-    if (sinRespuesta("OptITF"))
-      return Rechaza(
-          "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
-          "efectivo o Medios de Pago.",
-          nullptr);
-    if (sPuedeRegistrar == "N")
-      return Rechaza(
-          "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
-          "contribuyente.",
-          &Lista("CmbRuc"));
-  }
-  if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &Get<forms::MaskedEdit>("MkePeriodo"));
-  if (CondicionRenta(casillas_))
-    for (const auto& d : kDocumentos)
-      if (FallaModal(casillas_, ctx_, d.chequeo, ruc)) {
-        AvisaModal(d.mensaje, d.casilla);
-        ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-        return false;
-      }
-  if (sinRespuesta("OptITF")) return Rechaza("Debe indicar si tiene saldo por regularizar del ITF", nullptr);
-  if (Opcion("OptRectifica", 1).Value() && Get<forms::CheckBox>("ChkRenta").Value() != 1 &&
-      Get<forms::CheckBox>("ChkITF").Value() != 1)
-    return Rechaza("Ingrese el concepto que está rectificando", nullptr);
-  return true;
-}
-
-// Benefits 1 and 2 start within 2005, benefit 3 from 1999 on; an untouched date and the other
-// benefits are not checked.
-bool Frm917::FechaDeBeneficioValida() {
-  const std::string fecha = Get<forms::MaskedEdit>("MkePeriodo").Text();
-  if (fecha == "__/__/____") return true;
-  const std::string codigo = rt::Trim(rt::Right(Lista("cboBeneficiosTrib").Text(), 10));
-  const char* desde = codigo == "1" || codigo == "2" ? "01/01/2005" : codigo == "3" ? "01/01/1999" : nullptr;
-  return !desde || (ctx_.oUtil->ValidaFecha(fecha, desde, "31/12/2005") && rt::IsDate(fecha));
-}
+void Frm917::CopiaActa(const std::string& ruc) { grabacion_.Grabador(ruc, ctx_.sPeriodoDecl).CopiaActa(); }
+void Frm917::CopiaTablas(const std::string& ruc) { grabacion_.Grabador(ruc, ctx_.sPeriodoDecl).CopiaTablas(); }
 
 // ---- what the save leaves to the form ---------------------------------------------------------
 
@@ -138,56 +66,144 @@ void Frm917::OlvidaAmazonia() {
   for (const char* campo : kCamposAmazonia) Texto(campo).SetText("");
 }
 
+// ---- the save --------------------------------------------------------------------------------
+
+Grabacion Frm917Grabacion::Grabador(const std::string& ruc, const std::string& periodo) {
+  return {ctx_, f_.casillas_,
+          family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
+          [this] { return f_.DeclaracionConsistente(); }};
+}
+
+bool Frm917Grabacion::Graba() {
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  const std::string ruc = RucDeLaCorrida(f_.casillas_);
+  // A sent copy only takes the order number it was received under.
+  if (f_.bHistorico) return RegistraNumeroOrden(ruc);
+  if (!PuedeGrabar(ruc)) return false;
+  const std::int16_t estadoAntes = ctx_.iEstadoGrabacion;
+  try {
+    Grabador(ruc, ctx_.sPeriodoDecl).Graba();
+  } catch (const rt::RuntimeError& e) {
+    // Nothing stored changed; the form keeps what the user typed and still asks to save.
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    ctx_.iEstadoGrabacion = estadoAntes;
+    f_.AlgunCambio = true;
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+    return false;
+  }
+  Cierra();
+  return true;
+}
+
+// ---- the checks before anything is written ---------------------------------------------------
+
+bool Frm917Grabacion::Rechaza(const char* mensaje, forms::Control* foco) {
+  f_.Pestanas("SSTab1").SetTab(0);
+  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
+  if (foco) foco->SetFocus();
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  return false;
+}
+
+bool Frm917Grabacion::SinRespuesta(const char* par) const {
+  return !f_.Opcion(par, 0).Value() && !f_.Opcion(par, 1).Value();
+}
+
+// A new declaration answers the ITF question and is not one already registered.
+bool Frm917Grabacion::NuevaAdmitida() {
+  if (SinRespuesta("OptITF"))
+    return Rechaza(
+        "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
+        "efectivo o Medios de Pago.",
+        nullptr);
+  if (f_.sPuedeRegistrar == "N")
+    return Rechaza(
+        "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
+        "contribuyente.",
+        &f_.Lista("CmbRuc"));
+  return true;
+}
+
+bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
+  if (f_.iAccion == 0) {
+    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &f_.Lista("CmbRuc"));
+    if (!NuevaAdmitida()) return false;
+  }
+  if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &f_.Get<forms::MaskedEdit>("MkePeriodo"));
+  if (CondicionRenta(f_.casillas_))
+    for (const auto& d : kDocumentos)
+      if (FallaModal(f_.casillas_, ctx_, d.chequeo, ruc)) {
+        f_.validacion_.AvisaModal(d.mensaje, d.casilla);
+        ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+        return false;
+      }
+  if (SinRespuesta("OptITF")) return Rechaza("Debe indicar si tiene saldo por regularizar del ITF", nullptr);
+  if (f_.Opcion("OptRectifica", 1).Value() && f_.Get<forms::CheckBox>("ChkRenta").Value() != 1 &&
+      f_.Get<forms::CheckBox>("ChkITF").Value() != 1)
+    return Rechaza("Ingrese el concepto que está rectificando", nullptr);
+  return true;
+}
+
+// Benefits 1 and 2 start within 2005, benefit 3 from 1999 on; an untouched date and the other
+// benefits are not checked.
+bool Frm917Grabacion::FechaDeBeneficioValida() {
+  const std::string fecha = f_.Get<forms::MaskedEdit>("MkePeriodo").Text();
+  if (fecha == "__/__/____") return true;
+  const std::string codigo = rt::Trim(rt::Right(f_.Lista("cboBeneficiosTrib").Text(), 10));
+  const char* desde = codigo == "1" || codigo == "2" ? "01/01/2005" : codigo == "3" ? "01/01/1999" : nullptr;
+  return !desde || (ctx_.oUtil->ValidaFecha(fecha, desde, "31/12/2005") && rt::IsDate(fecha));
+}
+
 // ---- the closing ---------------------------------------------------------------------------
 
-void Frm917::Recuerda(int pagar, int saldo, const char* mayor, const char* menor) {
-  const double p = Entero(TxtValor(pagar).Text()), s = Entero(TxtValor(saldo).Text());
+void Frm917Grabacion::Recuerda(int pagar, int saldo, const char* mayor, const char* menor) {
+  const double p = Entero(f_.TxtValor(pagar).Text()), s = Entero(f_.TxtValor(saldo).Text());
   if (p > s && !(s < 0 && p == 0)) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.desktop.MsgBox(std::string(mayor) + " Se generará un pago en exceso.",
-                        forms::mb::OKOnly | forms::mb::Information, Caption());
+                        forms::mb::OKOnly | forms::mb::Information, f_.Caption());
   }
   if (p < s) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.desktop.MsgBox(std::string(menor) + "La KOVAR emitirá una Orden de Pago.",
-                        forms::mb::OKOnly | forms::mb::Information, Caption());
+                        forms::mb::OKOnly | forms::mb::Information, f_.Caption());
   }
 }
 
-void Frm917::Cierra() {
+void Frm917Grabacion::Cierra() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  const bool rectifica = Opcion("OptRectifica", 1).Value();
-  if (!rectifica || Get<forms::CheckBox>("ChkRenta").Value() == 1)
+  const bool rectifica = f_.Opcion("OptRectifica", 1).Value();
+  if (!rectifica || f_.Get<forms::CheckBox>("ChkRenta").Value() == 1)
     Recuerda(180, 146, "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar.",
              "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.");
-  if (!rectifica || Get<forms::CheckBox>("ChkITF").Value() == 1)
+  if (!rectifica || f_.Get<forms::CheckBox>("ChkITF").Value() == 1)
     Recuerda(181, 165, "El importe a pagar de ITF es mayor que el saldo definitivo a pagar.",
              "El importe a pagar de ITF es menor que el saldo definitivo a pagar.");
-  AlgunCambio = false;
+  f_.AlgunCambio = false;
   if (ctx_.iEstadoGrabacion == 3)
     ctx_.desktop.MsgBox(
         "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser "
         "enviada a KOVAR.",
-        forms::mb::OKOnly | forms::mb::Exclamation, Caption());
+        forms::mb::OKOnly | forms::mb::Exclamation, f_.Caption());
   else
-    ctx_.desktop.MsgBox(shell::ModFuncionesGenerales::MensajeError(ctx_, 151), forms::mb::OKOnly | forms::mb::Information,
-                        Caption());
+    ctx_.desktop.MsgBox(shell::ModFuncionesGenerales::MensajeError(ctx_, 151),
+                        forms::mb::OKOnly | forms::mb::Information, f_.Caption());
   ctx_.iEstadoGrabacion = 1;
 }
 
 // ---- a sent copy's order number ----------------------------------------------------------------
 
-bool Frm917::RegistraNumeroOrden(const std::string& ruc) {
-  const std::string parte1 = rt::Trim(Texto("TxtNumOrdenE", 0).Text());
-  const std::string parte2 = rt::Trim(Texto("TxtNumOrdenE", 1).Text());
-  if (!ctx_.oUtil->ValidaNumeroOrden(sNumControl, parte1, parte2)) {
+bool Frm917Grabacion::RegistraNumeroOrden(const std::string& ruc) {
+  const std::string parte1 = rt::Trim(f_.Texto("TxtNumOrdenE", 0).Text());
+  const std::string parte2 = rt::Trim(f_.Texto("TxtNumOrdenE", 1).Text());
+  if (!ctx_.oUtil->ValidaNumeroOrden(f_.sNumControl, parte1, parte2)) {
     ctx_.desktop.MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.",
-                        forms::mb::OKOnly | forms::mb::Information, Caption());
+                        forms::mb::OKOnly | forms::mb::Information, f_.Caption());
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return false;
   }
   try {
-    declaration::RegistraNumeroOrden(ctx_.dbDatos, Clave(ruc), parte1, parte2);
+    declaration::RegistraNumeroOrden(ctx_.dbDatos, f_.Clave(ruc), parte1, parte2);
   } catch (const rt::RuntimeError& e) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
@@ -197,7 +213,7 @@ bool Frm917::RegistraNumeroOrden(const std::string& ruc) {
                       forms::mb::OKOnly | forms::mb::Exclamation, "Mensaje");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   ctx_.sCodUbigeo.clear();
-  Unload();
+  f_.Unload();
   return true;
 }
 

@@ -1,7 +1,9 @@
-// The buttons under the detail lists: Nuevo and Modificar open the list's register dialog
-// through the router, Eliminar deletes the current row, and each reads the list again. The
-// lists differ only in data, so they are one table; a list with more to do adds its own
-// fields to the table and its own steps around the shared ones.
+// The detail lists' handlers, and the class behind the buttons under the lists and the
+// answers that ask before emptying a list. The lists differ only in data, so they are one
+// table; a list with more to do adds its own fields to the table and its own steps around the
+// shared ones.
+#include "declaration/Frm917Listas.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,60 +48,75 @@ void MuestraMensaje(const shell::Context& ctx, std::string_view mensaje) { ctx.o
 
 }  // namespace
 
-void Frm917::cmdAlquileres_Click(int index) { BotonDeLista("cmdAlquileres", index); }
-void Frm917::cmdMermas_Click(int index) { BotonDeLista("cmdMermas", index); }
-void Frm917::cmdDesmedros_Click(int index) { BotonDeLista("cmdDesmedros", index); }
-void Frm917::cmdRegalias_Click(int index) { BotonDeLista("cmdRegalias", index); }
-void Frm917::cmdPerdidasExtraord_Click(int index) { BotonDeLista("cmdPerdidasExtraord", index); }
-void Frm917::cmdOperAdminis_Click(int index) { BotonDeLista("cmdOperAdminis", index); }
-void Frm917::cmdAdministradorOper_Click(int index) { BotonDeLista("cmdAdministradorOper", index); }
-void Frm917::cmdDistribucion_Click(int index) { BotonDeLista("cmdDistribucion", index); }
-void Frm917::cmdVehiculos_Click(int index) { BotonDeLista("cmdVehiculos", index); }
-void Frm917::cmdHidrocarburos_Click(int index) { BotonDeLista("cmdHidrocarburos", index); }
-void Frm917::cmdMineria_Click(int index) { BotonDeLista("cmdMineria", index); }
-void Frm917::cmdNoDomic_Click(int index) { BotonDeLista("cmdNoDomic", index); }
-void Frm917::cmdSocios_Click(int index) { BotonDeLista("cmdSocios", index); }
+void Frm917::cmdAlquileres_Click(int index) { listas_.BotonDeLista("cmdAlquileres", index); }
+void Frm917::cmdMermas_Click(int index) { listas_.BotonDeLista("cmdMermas", index); }
+void Frm917::cmdDesmedros_Click(int index) { listas_.BotonDeLista("cmdDesmedros", index); }
+void Frm917::cmdRegalias_Click(int index) { listas_.BotonDeLista("cmdRegalias", index); }
+void Frm917::cmdPerdidasExtraord_Click(int index) { listas_.BotonDeLista("cmdPerdidasExtraord", index); }
+void Frm917::cmdOperAdminis_Click(int index) { listas_.BotonDeLista("cmdOperAdminis", index); }
+void Frm917::cmdAdministradorOper_Click(int index) { listas_.BotonDeLista("cmdAdministradorOper", index); }
+void Frm917::cmdDistribucion_Click(int index) { listas_.BotonDeLista("cmdDistribucion", index); }
+void Frm917::cmdVehiculos_Click(int index) { listas_.BotonDeLista("cmdVehiculos", index); }
+void Frm917::cmdHidrocarburos_Click(int index) { listas_.BotonDeLista("cmdHidrocarburos", index); }
+void Frm917::cmdMineria_Click(int index) { listas_.BotonDeLista("cmdMineria", index); }
+void Frm917::cmdNoDomic_Click(int index) { listas_.BotonDeLista("cmdNoDomic", index); }
+void Frm917::cmdSocios_Click(int index) { listas_.BotonDeLista("cmdSocios", index); }
 
 // A double click changes the row, unless a sent copy is shown.
 void Frm917::grdDistribucion_DblClick() {
-  if (!bHistorico) BotonDeLista("cmdDistribucion", kModificar);
+  if (!bHistorico) listas_.BotonDeLista("cmdDistribucion", kModificar);
 }
 void Frm917::grdVehiculos_DblClick() {
-  if (!bHistorico) BotonDeLista("cmdVehiculos", kModificar);
+  if (!bHistorico) listas_.BotonDeLista("cmdVehiculos", kModificar);
 }
 void Frm917::grdGastos_DblClick() {
-  if (!bHistorico) BotonDeLista("cmdNoDomic", kModificar);
+  if (!bHistorico) listas_.BotonDeLista("cmdNoDomic", kModificar);
 }
 // Moving through these lists counts as working in them.
 void Frm917::grdDistribucion_RowColChange() { AlgunCambio = true; }
 void Frm917::grdVehiculos_RowColChange() { AlgunCambio = true; }
 void Frm917::grdGastos_RowColChange() {
-  SumaNoDomiciliados();
+  listas_.SumaNoDomiciliados();
   AlgunCambio = true;
 }
 
-void Frm917::BotonDeLista(std::string_view botones, int index) {
+void Frm917::OptMermas_Click(int index) { listas_.RespuestaDeLista("OptMermas", index); }
+void Frm917::OptDesmedros_Click(int index) { listas_.RespuestaDeLista("OptDesmedros", index); }
+void Frm917::OptRegalias_Click(int index) { listas_.RespuestaDeLista("OptRegalias", index); }
+void Frm917::OptPerdidaExtraord_Click(int index) { listas_.RespuestaDeLista("OptPerdidaExtraord", index); }
+void Frm917::OptOperFinAdmin_Click(int index) { listas_.RespuestaDeLista("OptOperFinAdmin", index); }
+void Frm917::OptOperAdminFin_Click(int index) { listas_.RespuestaDeLista("OptOperAdminFin", index); }
+
+// The working rows carry the registered declaration's key, a sent copy's too.
+family::ClaveDeclaracion Frm917::ClaveDeTrabajo(const std::string& ruc) const {
+  return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+}
+
+// ---- the lists' buttons and answers ----------------------------------------------------------
+
+void Frm917Listas::BotonDeLista(std::string_view botones, int index) {
   const auto& l = ListaDe(botones);
-  auto& datos = Get<family::DataControl>(l.datos);
+  auto& datos = f_.Get<family::DataControl>(l.datos);
   // The sheets' flags are worked out on every click.
-  const Cuenta cuenta{datos.RecordCount(), Opcion("OptContMonExt", 0).Value(), casillas_.v(275) > 0 || casillas_.v(276) > 0};
+  const Cuenta cuenta{datos.RecordCount(), f_.Opcion("OptContMonExt", 0).Value(),
+                      f_.casillas_.v(275) > 0 || f_.casillas_.v(276) > 0};
   // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
   if (l.noDomiciliados) {
-    ctx_.noDomiciliado.sRucNoDomic = sRuc;
-    if (sRuc.empty() && index != kEliminar) return;
+    ctx_.noDomiciliado.sRucNoDomic = f_.sRuc;
+    if (f_.sRuc.empty() && index != kEliminar) return;
   }
   switch (index) {
     case kNuevo:
       if (Llena(l, cuenta.filas)) {
-        ctx_.desktop.MsgBox(l.limite.aviso + std::to_string(cuenta.filas), forms::mb::Critical, Caption());
+        ctx_.desktop.MsgBox(l.limite.aviso + std::to_string(cuenta.filas), forms::mb::Critical, f_.Caption());
         ReleeLista(l, 0);
         return;
       }
       return AbreRegistro(l, l.clave, l.accionNuevo, MiembrosNuevos(l, cuenta));
     case kModificar: {
-      const db::Row* fila = FilaActual(*this, l);
+      const db::Row* fila = FilaActual(f_, l);
       if (Falla(Impide(l, kModificar, cuenta.filas, fila != nullptr))) return TrasFalla(l);
-      const int posicion = Get<forms::Grid>(l.grilla).Row();
+      const int posicion = f_.Get<forms::Grid>(l.grilla).Row();
       if (l.noDomiciliados && fila) CopiaNoDomiciliado(*fila, ctx_.noDomiciliado);
       return AbreRegistro(l, l.clave, l.accionModifica, Miembros(l.modifica, fila, cuenta), posicion);
     }
@@ -111,48 +128,48 @@ void Frm917::BotonDeLista(std::string_view botones, int index) {
   }
 }
 
-bool Frm917::Falla(const Aviso* aviso) {
+bool Frm917Listas::Falla(const Aviso* aviso) {
   if (!aviso) return false;
   switch (aviso->dice) {
     case Dice::Error: MuestraMensaje(ctx_, aviso->texto); break;
-    case Dice::Critico: ctx_.desktop.MsgBox(aviso->texto, forms::mb::Critical, Caption()); break;
+    case Dice::Critico: ctx_.desktop.MsgBox(aviso->texto, forms::mb::Critical, f_.Caption()); break;
     default: ctx_.desktop.SetMousePointer(forms::MousePointer::Default); break;
   }
   return true;
 }
 
 // A sheet list shows its totals even when nothing opened.
-void Frm917::TrasFalla(const listas::Lista& l) {
-  if (l.despues == Despues::Totales) MuestraTotalesDe(l.tema);
+void Frm917Listas::TrasFalla(const listas::Lista& l) {
+  if (l.despues == Despues::Totales) f_.MuestraTotalesDe(l.tema);
 }
 
 // The dialog writes the tables itself; whatever it did, the list shows them now.
-void Frm917::AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion, const std::vector<std::string>& datos,
-                          int posicion) {
-  const std::string& ruc = l.noDomiciliados ? ctx_.noDomiciliado.sRucNoDomic : sRuc;
-  shell::ModObjetos::AbreFormulario(ctx_, ruc, accion, clave, "", "", bHistorico, sCorrel, datos);
-  if (l.marcaCambio) AlgunCambio = true;
+void Frm917Listas::AbreRegistro(const listas::Lista& l, const char* clave, std::int16_t accion,
+                                const std::vector<std::string>& datos, int posicion) {
+  const std::string& ruc = l.noDomiciliados ? ctx_.noDomiciliado.sRucNoDomic : f_.sRuc;
+  shell::ModObjetos::AbreFormulario(ctx_, ruc, accion, clave, "", "", f_.bHistorico, f_.sCorrel, datos);
+  if (l.marcaCambio) f_.AlgunCambio = true;
   ReleeLista(l, posicion);
 }
 
-void Frm917::EliminaFila(const listas::Lista& l, int filas) {
-  const db::Row* fila = FilaActual(*this, l);
+void Frm917Listas::EliminaFila(const listas::Lista& l, int filas) {
+  const db::Row* fila = FilaActual(f_, l);
   if (Falla(Impide(l, kEliminar, filas, fila != nullptr))) return TrasFalla(l);
-  if (ctx_.desktop.MsgBox(l.pregunta, EstiloDe(l.estiloPregunta), Caption()) != forms::MsgResult::Yes) {
+  if (ctx_.desktop.MsgBox(l.pregunta, EstiloDe(l.estiloPregunta), f_.Caption()) != forms::MsgResult::Yes) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return;
   }
   // A row that is not there matches nothing: the question was asked all the same.
   if (fila && !BorraFila(l, *fila)) return;
-  if (l.marcaCambio) AlgunCambio = true;
+  if (l.marcaCambio) f_.AlgunCambio = true;
   ReleeLista(l, 0);
 }
 
 // Every table of the list loses the row, or none does; a failure has been shown and the list
 // keeps its rows and its current one.
-bool Frm917::BorraFila(const listas::Lista& l, const db::Row& fila) {
+bool Frm917Listas::BorraFila(const listas::Lista& l, const db::Row& fila) {
   try {
-    BorraEnTodas(ctx_.dbDatos, l, ClaveDeTrabajo(), fila);
+    BorraEnTodas(ctx_.dbDatos, l, f_.ClaveDeTrabajo(), fila);
     return true;
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
@@ -160,69 +177,57 @@ bool Frm917::BorraFila(const listas::Lista& l, const db::Row& fila) {
   }
 }
 
-void Frm917::ReleeLista(const listas::Lista& l, int posicion) {
+void Frm917Listas::ReleeLista(const listas::Lista& l, int posicion) {
   // The grids bound to the data control follow its new rows.
-  auto& datos = Get<family::DataControl>(l.datos);
+  auto& datos = f_.Get<family::DataControl>(l.datos);
   datos.Refresh();
   if (l.noDomiciliados) ctx_.desktop.DoEvents();
   switch (l.despues) {
     case Despues::Nada: break;
     case Despues::Posicion:
       // The first row, unless Modificar came from further down: the same position again.
-      if (posicion > 0 && posicion < datos.RecordCount()) Get<forms::Grid>(l.grilla).SetRow(posicion);
+      if (posicion > 0 && posicion < datos.RecordCount()) f_.Get<forms::Grid>(l.grilla).SetRow(posicion);
       break;
-    case Despues::Totales: MuestraTotalesDe(l.tema); break;
+    case Despues::Totales: f_.MuestraTotalesDe(l.tema); break;
   }
 }
 
 // The beneficiaries' amounts, of the copy the list shows; nothing with none.
-void Frm917::SumaNoDomiciliados() {
+void Frm917Listas::SumaNoDomiciliados() {
   try {
-    const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, Clave(sRuc));
-    Texto("txtTotalNoSujeto").SetText(totales.noSujeto);
-    Texto("txtTotalSujeto").SetText(totales.sujeto);
+    const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, f_.Clave(f_.sRuc));
+    f_.Texto("txtTotalNoSujeto").SetText(totales.noSujeto);
+    f_.Texto("txtTotalSujeto").SetText(totales.sujeto);
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
   ctx_.desktop.DoEvents();
 }
 
-// The working rows carry the registered declaration's key, a sent copy's too.
-family::ClaveDeclaracion Frm917::ClaveDeTrabajo(const std::string& ruc) const {
-  return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-}
-
-void Frm917::OptMermas_Click(int index) { RespuestaDeLista("OptMermas", index); }
-void Frm917::OptDesmedros_Click(int index) { RespuestaDeLista("OptDesmedros", index); }
-void Frm917::OptRegalias_Click(int index) { RespuestaDeLista("OptRegalias", index); }
-void Frm917::OptPerdidaExtraord_Click(int index) { RespuestaDeLista("OptPerdidaExtraord", index); }
-void Frm917::OptOperFinAdmin_Click(int index) { RespuestaDeLista("OptOperFinAdmin", index); }
-void Frm917::OptOperAdminFin_Click(int index) { RespuestaDeLista("OptOperAdminFin", index); }
-
 // Si opens the list; No closes it, and deletes its rows once the user confirms.
-void Frm917::RespuestaDeLista(std::string_view par, int index) {
+void Frm917Listas::RespuestaDeLista(std::string_view par, int index) {
   if (index != 0 && index != 1) return;
   const auto& l = ListaDeRespuesta(par);
   if (index == 0) {
-    auto& datos = Get<family::DataControl>(l.datos);
+    auto& datos = f_.Get<family::DataControl>(l.datos);
     // The stored answers come back before the lists are bound: nothing to close yet.
     if (datos.RecordSource().empty()) return;
     if (datos.RecordCount() > 0) {
       const auto respuesta = ctx_.desktop.MsgBox(l.respuesta.confirmacion, forms::mb::YesNo | forms::mb::Question,
-                                                 Caption());
+                                                 f_.Caption());
       if (respuesta == forms::MsgResult::No) {
-        Opcion(par, 0).SetValue(false);
-        Opcion(par, 1).SetValue(true);
+        f_.Opcion(par, 0).SetValue(false);
+        f_.Opcion(par, 1).SetValue(true);
         return;
       }
-      const auto sql = Borra(l.borrados.front(), ClaveDeTrabajo(), nullptr);
+      const auto sql = Borra(l.borrados.front(), f_.ClaveDeTrabajo(), nullptr);
       // A failure has been shown; the list shows the rows that stayed, and closes.
       shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params);
       ReleeLista(l, 0);
     }
   }
-  Reacciona(par, index);
-  if (l.respuesta.marcaCambio) AlgunCambio = true;
+  f_.Reacciona(par, index);
+  if (l.respuesta.marcaCambio) f_.AlgunCambio = true;
 }
 
 }  // namespace zev::declaration

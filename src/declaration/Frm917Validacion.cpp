@@ -1,5 +1,6 @@
-// The consistency validation as the form shows it: the engine's runs find, the form writes
-// "Mens.txt", brings the tab of a failed check back, tells the user and puts the focus there.
+// The validation's entry points on the form, and the class that reports its runs to the user.
+#include "declaration/Frm917Validacion.h"
+
 #include <string>
 #include <vector>
 
@@ -20,23 +21,16 @@ constexpr const char* kArchivoInconsistencias = "Mens.txt";
 
 }  // namespace
 
-bool Frm917::ExisteBalance() {
-  return ConsultasValidacion(ctx_, Clave()).ExisteBalance();
-}
+// ---- the form's entry points ------------------------------------------------------------------
+
+bool Frm917::ExisteBalance() { return ConsultasValidacion(ctx_, Clave()).ExisteBalance(); }
 
 bool Frm917::ExisteCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-  return FilaDet(casilla, ruc, periodo).has_value();
+  return validacion_.FilaDet(casilla, ruc, periodo).has_value();
 }
 
 std::string Frm917::LeeCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-  return FilaDet(casilla, ruc, periodo).value_or("");
-}
-
-std::optional<std::string> Frm917::FilaDet(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
-  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), std::string(periodo), ctx_.sFormularioDecl);
-  auto valor = ConsultasValidacion(ctx_, clave).Casilla(casilla);
-  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  return valor;
+  return validacion_.FilaDet(casilla, ruc, periodo).value_or("");
 }
 
 bool Frm917::ValidaPeriodo() { return ValidaPer_Ann(Get<forms::MaskedEdit>("MkePeriodo"), "2005"); }
@@ -45,22 +39,32 @@ bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psA
   return FechaEnAnno(MkePer.Text(), psAnno);
 }
 
-std::string Frm917::RucDeLaCorrida() const { return declaration::RucDeLaCorrida(casillas_); }
+bool Frm917::ValidaDeclaracion() { return validacion_.ValidaDeclaracion(); }
+bool Frm917::ValidaContForm1() { return validacion_.ValidaContForm1(); }
+bool Frm917::DeclaracionConsistente() { return Validacion(casillas_, ctx_).Consistente(); }
 
-// ---- the runs ------------------------------------------------------------------------------
+// ---- the report ------------------------------------------------------------------------------
 
-bool Frm917::ValidaDeclaracion() {
+std::optional<std::string> Frm917Validacion::FilaDet(std::string_view casilla, std::string_view ruc,
+                                                     std::string_view periodo) {
+  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), std::string(periodo), ctx_.sFormularioDecl);
+  auto valor = ConsultasValidacion(ctx_, clave).Casilla(casilla);
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  return valor;
+}
+
+bool Frm917Validacion::ValidaDeclaracion() {
   ctx_.iInconsistente = 0;
   ctx_.sNombreArchivo = ctx_.sSysPath + kArchivoInconsistencias;
-  if (iAccion == 0 && RucDeLaCorrida().empty()) {
+  if (f_.iAccion == 0 && RucDeLaCorrida(d_).empty()) {
     if (!EscribeMens({})) return false;
-    Pestanas("SSTab1").SetTab(0);
-    ctx_.desktop.MsgBox("Debe seleccionar un Contribuyente.", forms::mb::OKOnly | forms::mb::Critical, Caption());
-    Lista("CmbRuc").SetFocus();
+    f_.Get<forms::TabControl>("SSTab1").SetTab(0);
+    ctx_.desktop.MsgBox("Debe seleccionar un Contribuyente.", forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
+    f_.Get<forms::ComboBox>("CmbRuc").SetFocus();
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return false;
   }
-  const Inconsistencias hallado = Validacion(casillas_, ctx_).Completa();
+  const Inconsistencias hallado = Validacion(d_, ctx_).Completa();
   if (!hallado.lineas.empty()) {
     ctx_.sMensajeError = hallado.lineas.back();
     ctx_.iInconsistente = 1;
@@ -71,7 +75,7 @@ bool Frm917::ValidaDeclaracion() {
 }
 
 // A file that cannot be written is said so, with nothing shown as found.
-bool Frm917::EscribeMens(const std::vector<std::string>& lineas) {
+bool Frm917Validacion::EscribeMens(const std::vector<std::string>& lineas) {
   try {
     rt::WriteLines(ctx_.sNombreArchivo, lineas);
     return true;
@@ -80,34 +84,33 @@ bool Frm917::EscribeMens(const std::vector<std::string>& lineas) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.desktop.MsgBox("No se pudo escribir el archivo de inconsistencias " + ctx_.sNombreArchivo + "\n" +
                             e.Description(),
-                        forms::mb::OKOnly | forms::mb::Critical, Caption());
+                        forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
     return false;
   }
 }
 
-bool Frm917::AvisaModal(const char* mensaje, int casilla) {
-  Pestanas("SSTab1").SetTab(casilla ? validacion::kPaginaComplementaria : 0);
-  if (casilla) Pestanas("SSTab4").SetTab(0);
-  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
-  auto& foco = casilla ? static_cast<forms::Control&>(TxtValor(casilla)) : Get<forms::MaskedEdit>("MkePeriodo");
+bool Frm917Validacion::AvisaModal(const char* mensaje, int casilla) {
+  f_.Get<forms::TabControl>("SSTab1").SetTab(casilla ? validacion::kPaginaComplementaria : 0);
+  if (casilla) f_.Get<forms::TabControl>("SSTab4").SetTab(0);
+  ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
+  auto& foco = casilla ? static_cast<forms::Control&>(f_.Get<forms::TextBox>("TxtValor", casilla))
+                       : f_.Get<forms::MaskedEdit>("MkePeriodo");
   if (foco.Enabled()) foco.SetFocus();
   return false;
 }
 
 // The identification tab's answers, checked as the user leaves it; the first failure brings
 // the tab back with its message and puts the user on the field.
-bool Frm917::ValidaContForm1() {
-  const auto falla = Validacion(casillas_, ctx_).Identificacion();
+bool Frm917Validacion::ValidaContForm1() {
+  const auto falla = Validacion(d_, ctx_).Identificacion();
   if (!falla) return true;
-  Pestanas("SSTab1").SetTab(0);
-  if (falla->subtab >= 0) Pestanas("SSTab2").SetTab(falla->subtab);
-  ctx_.desktop.MsgBox(falla->mensaje, forms::mb::OKOnly | forms::mb::Critical, Caption());
-  forms::Control* foco = falla->foco ? Find(falla->foco, falla->indice) : nullptr;
+  f_.Get<forms::TabControl>("SSTab1").SetTab(0);
+  if (falla->subtab >= 0) f_.Get<forms::TabControl>("SSTab2").SetTab(falla->subtab);
+  ctx_.desktop.MsgBox(falla->mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
+  forms::Control* foco = falla->foco ? f_.Find(falla->foco, falla->indice) : nullptr;
   if (foco && (!falla->siHabilitado || foco->Enabled())) foco->SetFocus();
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   return false;
 }
-
-bool Frm917::DeclaracionConsistente() { return Validacion(casillas_, ctx_).Consistente(); }
 
 }  // namespace zev::declaration

@@ -45,12 +45,10 @@ struct Excepcion {
   Origen origen;
 };
 
-constexpr Excepcion kClaveDeLaGrabacion[] = {
-    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
-    {"formulario", Origen::Clave}};
-constexpr Excepcion kBalance[] = {
-    {"tip_doc_d", Origen::Clave}, {"doc_id_d", Origen::Clave}, {"periodo", Origen::Clave},
-    {"formulario", Origen::Clave}, {"indica", Origen::Vacia}};
+// Every column of the declaration's key, whichever the key names.
+constexpr std::string_view kLaClave = {};
+constexpr Excepcion kClaveDeLaGrabacion[] = {{kLaClave, Origen::Clave}};
+constexpr Excepcion kBalance[] = {{kLaClave, Origen::Clave}, {"indica", Origen::Vacia}};
 constexpr Excepcion kRucDelFormulario[] = {{"doc_id_d", Origen::Ruc}};
 constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", Origen::Correlativo}};
 constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, Origen::JuezDePaz}};
@@ -135,9 +133,14 @@ db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
   return campo.type == db::ColumnType::Double ? db::Value(v.Number()) : db::Value(static_cast<long long>(v.Integer()));
 }
 
+bool EsDeLaClave(const Externos& g, std::string_view columna) {
+  return std::ranges::any_of(g.clave.Columnas(), [&](std::string_view c) { return rt::SameText(c, columna); });
+}
+
 db::Value Valor(const Externos& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
-  const auto e =
-      std::ranges::find_if(t.excepciones, [&](const Excepcion& x) { return rt::SameText(x.columna, campo.name); });
+  const auto e = std::ranges::find_if(t.excepciones, [&](const Excepcion& x) {
+    return x.columna == kLaClave ? EsDeLaClave(g, campo.name) : rt::SameText(x.columna, campo.name);
+  });
   if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
   switch (e->origen) {
     case Origen::Clave: return DeLaClave(g, campo.name);

@@ -1,0 +1,33 @@
+#include "engine/Salida.h"
+
+#include "runtime/Format.h"
+#include "shell/ListaDeclaraciones.h"
+#include "shell/CheckCode.h"
+
+namespace zev::declaration {
+
+namespace {
+
+// Compared whole, as the box shows it: blank and 0 differ.
+std::string Entero(const std::string& texto) { return rt::Format(texto, "###########0"); }
+
+}  // namespace
+
+void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& mostrado113) {
+  const auto fila =
+      db.Query("SELECT i_valor FROM DET WHERE " + clave.Condicion() + " AND CASILLA='113'", clave.Valores());
+  const std::string guardado = fila.Empty() ? std::string() : Entero(fila.First()[0].Text());
+  if (guardado == Entero(mostrado113)) return;
+  auto cabecera = db.OpenTable("CAB", clave.Condicion(), clave.Valores());
+  if (cabecera.Empty()) return;
+  cabecera[0]["estado"] = 9;
+  cabecera[0]["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(cabecera[0], 5);
+  cabecera.Update();
+}
+
+void BorraSiNuncaGrabada(db::Database& db, const family::ClaveDeclaracion& clave) {
+  const auto cabecera = db.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
+  if (!cabecera.Empty() && cabecera.First()[0].Text() == "0") shell::BorraDeclaracion(db, clave);
+}
+
+}  // namespace zev::declaration
