@@ -1,6 +1,6 @@
-// The working copies: every load empties each working table and copies into it the open
-// declaration's stored rows (or the sent copy's), then binds the lists that show them, with the
-// names their code columns show, and the annexes' totals.
+// The working copies on the form: every load has the engine fill the working tables from the
+// open declaration's stored rows (or the sent copy's), then binds the lists that show them,
+// with the names their code columns show, the annexes' totals and the trial balance.
 #include "declaration/Frm917Trabajo.h"
 
 #include <algorithm>
