@@ -112,8 +112,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void grdGastos_RowColChange();
   // The key the working tables carry: the registered copy's, sent copy or not, since their
   // rows have no correlative.
-  family::ClaveDeclaracion ClaveDeTrabajo(const std::string& ruc) const;
-  family::ClaveDeclaracion ClaveDeTrabajo() const { return ClaveDeTrabajo(sRuc); }
+  family::ClaveDeclaracion ClaveDeTrabajo() const { return trabajo_.ClaveDeTrabajo(sRuc); }
   // The answers that open a list and, on No, empty it once the user confirms.
   void OptMermas_Click(int index);
   void OptDesmedros_Click(int index);

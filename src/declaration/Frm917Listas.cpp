@@ -87,11 +87,6 @@ void Frm917::OptPerdidaExtraord_Click(int index) { listas_.RespuestaDeLista("Opt
 void Frm917::OptOperFinAdmin_Click(int index) { listas_.RespuestaDeLista("OptOperFinAdmin", index); }
 void Frm917::OptOperAdminFin_Click(int index) { listas_.RespuestaDeLista("OptOperAdminFin", index); }
 
-// The working rows carry the registered declaration's key, a sent copy's too.
-family::ClaveDeclaracion Frm917::ClaveDeTrabajo(const std::string& ruc) const {
-  return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-}
-
 // ---- the lists' buttons and answers ----------------------------------------------------------
 
 void Frm917Listas::BotonDeLista(std::string_view botones, int index) {

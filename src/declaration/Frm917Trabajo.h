@@ -51,10 +51,11 @@ class Frm917Trabajo {
   // The trial balance's list read again at the row it stood on, when that row is still there.
   void VuelveAFila(int posicion);
 
- private:
   // The key the working tables carry: the registered copy's, sent copy or not, since their
   // rows have no correlative.
   family::ClaveDeclaracion ClaveDeTrabajo(const std::string& ruc) const;
+
+ private:
   // Binds the lists of the working tables, with their value lists, and shows the annexes'
   // totals, the trial balance's footers and boxes 240 to 243.
   void RefrescaListas(const std::string& ruc);
