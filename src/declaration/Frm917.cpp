@@ -124,7 +124,7 @@ forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms
 forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
 
 void Frm917::Reacciona(std::string_view par, int index) {
-  declaration::Reacciona({*this, casillas_, ctx_, respuestas_, bCargando}, par, index);
+  declaration::Reacciona({*this, casillas_, ctx_, bCargando}, par, index);
 }
 
 void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {

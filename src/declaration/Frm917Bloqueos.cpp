@@ -1,5 +1,6 @@
 #include "declaration/Frm917Bloqueos.h"
 
+#include <span>
 #include <string>
 
 #include "engine/Casillas.h"
@@ -63,6 +64,18 @@ void BloqueoFinal(forms::Form& f) {
   Caja(f, 113).SetEnabled(false);
   Caja(f, 113).SetBackColor(ButtonFace);
   for (const auto& o : kEnviadaDeshabilitaAlFinal) Deshabilita(f, o);
+}
+
+std::vector<forms::NamedControl> NombresDeBloqueos() {
+  std::vector<forms::NamedControl> out;
+  const auto nombra = [&out](const char* tabla, std::span<const Objetivo> objetivos) {
+    for (const auto& o : objetivos)
+      for (int i = o.desde; i <= o.hasta; ++i) out.push_back({tabla, {o.nombre, i}});
+  };
+  nombra("los bloqueos de la enviada", kEnviadaDeshabilita);
+  nombra("los bloqueos del final de la carga", kEnviadaDeshabilitaAlFinal);
+  for (const char* fijo : {"CmdValidar", "OptITF"}) out.push_back({"los bloqueos", {fijo}});
+  return out;
 }
 
 void CasillasITF(forms::Form& f) {

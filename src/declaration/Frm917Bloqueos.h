@@ -1,5 +1,8 @@
 #pragma once
 // What a sent copy locks, and what the ITF answer opens or closes, as the load applies them.
+#include <vector>
+
+#include "platform/forms/Conditions.h"
 #include "platform/forms/Form.h"
 
 namespace zev::declaration {
@@ -12,5 +15,8 @@ void BloqueoFinal(forms::Form& f);
 // The ITF answer, already restored, opens or closes the ITF boxes; emptying them runs their
 // computations.
 void CasillasITF(forms::Form& f);
+
+// The controls the locks name, by the table that names them.
+std::vector<forms::NamedControl> NombresDeBloqueos();
 
 }  // namespace zev::declaration

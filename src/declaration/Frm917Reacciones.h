@@ -3,8 +3,10 @@
 // fields that depend on it, kept as one table by answer and button.
 #include <string_view>
 
-#include "engine/Casillero.h"
-#include "declaration/Frm917Respuestas.h"
+#include <vector>
+
+#include "engine/Declaracion.h"
+#include "platform/forms/Conditions.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
 
@@ -13,9 +15,8 @@ namespace zev::declaration {
 // The form answering, and what its reactions read besides its controls.
 struct Respondiendo {
   forms::Form& f;
-  Casillero& casillas;  // the form's boxes, as the computations see them
+  Declaracion& casillas;  // the form as the engine sees it, whose answers the conditions read
   shell::Context& ctx;
-  const Respuestas& respuestas;
   bool cargando;  // while the stored answers come back, what only the user's choice clears stays
 };
 
@@ -23,5 +24,8 @@ struct Respondiendo {
 // table does not hold. A list's rule is keyed by the class of its code, a check box's by its
 // value, and a shared step by its own name.
 void Reacciona(const Respondiendo& r, std::string_view par, int indice);
+
+// The controls the reactions name, each with the answer and button whose reaction names it.
+std::vector<forms::NamedControl> NombresDeReacciones();
 
 }  // namespace zev::declaration

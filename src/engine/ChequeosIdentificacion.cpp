@@ -1,6 +1,7 @@
 // The identification tab's checks, in the order they are made as the user leaves the tab, and
-// the modal checks that close the full run.
+// the modal checks that close the full run; and what the validation's tables name.
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,15 +11,17 @@ namespace zev::declaration::validacion {
 
 namespace {
 
-ChequeoIdentificacion Avisa(std::vector<Condicion> cuando, const char* mensaje, int subtab, Foco foco = Foco::Salir,
+ChequeoIdentificacion Avisa(std::vector<Termino> cuando, const char* mensaje, int subtab, Foco foco = Foco::Salir,
                             const char* campo = nullptr, int indice = -1) {
   return {Accion::Avisa, std::move(cuando), mensaje, subtab, foco, campo, indice};
 }
-ChequeoIdentificacion EnCaja(std::vector<Condicion> cuando, const char* mensaje, int subtab, int casilla) {
+ChequeoIdentificacion EnCaja(std::vector<Termino> cuando, const char* mensaje, int subtab, int casilla) {
   return Avisa(std::move(cuando), mensaje, subtab, Foco::Campo, "TxtValor", casilla);
 }
-Condicion Pagina(int pagina) { return {Prueba::Pagina, "SSTab2", pagina}; }
-Condicion Vacia(int casilla) { return {Prueba::Vacio, "TxtValor", casilla}; }
+using forms::Not;
+
+Condicion Pagina(int pagina) { return forms::PageShown<Declaracion>("SSTab2", pagina); }
+Condicion CajaVacia(int casilla) { return Vacia("TxtValor", casilla); }
 
 constexpr const char* kBaseLegal = "Seleccione la base legal.";
 constexpr const char* kOtrosBase = "Especifique Otros tipos de base legal.";
@@ -90,32 +93,32 @@ const std::vector<ChequeoIdentificacion>& ChequeosDeIdentificacion() {
             "Indique si está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera.", 1),
       Avisa({Sin("OptBeneficiosTrib"), Abierta("OptBeneficiosTrib", 0)},
             "Indique si esta acogido o no a Beneficios Tributarios", 1),
-      Avisa({Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")}, kFechaCorrecta, 1,
+      Avisa({Es("OptBeneficiosTrib", 1), kBeneficioDelAnno, FechaFuera("01/01/2005")}, kFechaCorrecta, 1,
             Foco::Campo, "MkePeriodo"),
       Avisa({Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")}, kFechaCorrecta, 1,
             Foco::Campo, "MkePeriodo"),
-      Avisa({Es("OptBeneficiosTrib", 1), {Prueba::Vacio, kBeneficio}}, "Selecciones el rubro del beneficio.", 1,
+      Avisa({Es("OptBeneficiosTrib", 1), Vacia(kBeneficio)}, "Selecciones el rubro del beneficio.", 1,
             Foco::Campo, kBeneficio),
       EnCaja({Es("OptBeneficiosTrib", 1), CodigoBeneficio("9"), Abierta("TxtValor", 201), Blanca("TxtValor", 201)},
              "Especifique Otros rubros del beneficio.", 1, 201),
-      Avisa({Pagina(2), {Prueba::NingunoDe, "OptHidrocarburos", -1, "OptMineria"}},
+      Avisa({Pagina(2), Sin("OptHidrocarburos"), Sin("OptMineria")},
             "Indique si tiene concesiones mineras o hidrocarburos.", 2),
-      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(275)},
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), CajaVacia(275)},
        "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
-      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(276)},
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), CajaVacia(276)},
        "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
-      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), Vacia(277)},
+      {Accion::Avisa, {Pagina(2), Es("OptHidrocarburos", 1), CajaVacia(277)},
        "Registre información en las casillas 275, 276 y 277.", 2, Foco::Campo, "TxtValor", 275},
-      EnCaja({Pagina(2), Es("OptMineria", 1), Vacia(228)}, "Registre información en la casillas 228.", 2, 228),
+      EnCaja({Pagina(2), Es("OptMineria", 1), CajaVacia(228)}, "Registre información en la casillas 228.", 2, 228),
       // Non-taxable: neither the reorganisation nor the ITAN is asked.
       {Accion::AlaAmazonia, {Es("OptInafectacion", 1)}},
       Avisa({Sin("OptReorganizacion"), Abierta("OptReorganizacion", 0)},
             "Indicar si ha participado en un proceso de reorganización de sociedades durante el ejercicio 2005.", 4),
-      Avisa({Es("OptReorganizacion", 1), {Prueba::Vacio, "cboTipoReorganizacion"}},
+      Avisa({Es("OptReorganizacion", 1), Vacia("cboTipoReorganizacion")},
             "Debe seleccionar el tipo de Reorganización", 4, Foco::CampoSiHabilitado, "cboTipoReorganizacion"),
-      Avisa({Es("OptReorganizacion", 1), No({Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
+      Avisa({Es("OptReorganizacion", 1), Not(Termino{Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
             "Registre la fecha de reorganización correctamente.", 4, Foco::CampoSiHabilitado, "mkeFechaReorganiza"),
-      Avisa({Es("OptReorganizacion", 1), Vacia(278)}, "Registre las empresas participantes en la reorganización.", 4,
+      Avisa({Es("OptReorganizacion", 1), CajaVacia(278)}, "Registre las empresas participantes en la reorganización.", 4,
             Foco::CampoSiHabilitado, "TxtValor", 278),
       Avisa({Sin("OptItan"), Abierta("OptItan", 0)},
             "Indicar si presentado el Formulario Virtual - ZEV 931 del Impuesto Temporal a los Activos Netos - ITAN.",
@@ -124,13 +127,13 @@ const std::vector<ChequeoIdentificacion>& ChequeosDeIdentificacion() {
             "Indicar si presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
             "025-2005 EF).",
             4),
-      Avisa({Es("OptItanAnexo", 1), No({Prueba::Marcada, "chkItanPagos", 0}), No({Prueba::Marcada, "chkItanPagos", 1})},
+      Avisa({Es("OptItanAnexo", 1), Not(Marcada("chkItanPagos", 0)), Not(Marcada("chkItanPagos", 1))},
             "Registre como son utilizados los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN.", 4),
       // The Amazon block: only while its sub-tab shows, and for a taxpayer under its regime.
-      {Accion::Aprueba, {No(Pagina(3))}},
+      {Accion::Aprueba, {Not(Pagina(3))}},
       Avisa({Abierta("Frame19"), Sin("OptLeyAmazonia")}, "Señale si tiene acogimiento a la ley de amazonía.", 3),
       Avisa({Abierta("Frame21"), Sin("OptUbicAmazonia")}, "Señale si esta ubicado en la amazonía.", 3),
-      {Accion::Aprueba, {No(Es("OptLeyAmazonia", 1)), No(Es("OptUbicAmazonia", 1))}},
+      {Accion::Aprueba, {Not(Es("OptLeyAmazonia", 1)), Not(Es("OptUbicAmazonia", 1))}},
       {Accion::Aprueba, {Es("OptDomFiscal", 0)}},
       Avisa({Sin("OptDomFiscal")},
             "Indique si su domicilio fiscal se encuentra ubicado en la Amazonia y coincide con el lugar donde tiene su "
@@ -146,6 +149,48 @@ const std::vector<ChequeoIdentificacion>& ChequeosDeIdentificacion() {
             Foco::Campo, "TxtActFijAmazonia"),
   };
   return chequeos;
+}
+
+void NombresDe(const Termino& t, std::vector<forms::ControlName>& out) {
+  switch (t.prueba) {
+    case Prueba::Comun: return forms::NamesIn(t.comun, out);
+    case Prueba::SaldoItan: return;  // its boxes are the test's own
+    case Prueba::AlgunaVacia:
+    case Prueba::CuentaCero:
+    case Prueba::CuentaDistinta:
+      for (int n = t.a; n <= t.b; ++n) out.push_back({t.control, n});
+      break;
+    default:
+      if (t.control && *t.control) out.push_back({t.control, t.indice});
+  }
+  if (t.prueba == Prueba::SinFilas || t.prueba == Prueba::MasFilas || t.prueba == Prueba::CuentaDistinta)
+    out.push_back({t.texto});
+}
+
+namespace {
+
+void Nombra(const std::string& fila, const std::vector<Termino>& terminos, std::vector<forms::NamedControl>& out) {
+  std::vector<forms::ControlName> nombres;
+  for (const auto& t : terminos) NombresDe(t, nombres);
+  for (const auto& n : nombres) out.push_back({fila, n});
+}
+
+}  // namespace
+
+std::vector<forms::NamedControl> NombresDe(std::span<const Regla> reglas) {
+  std::vector<forms::NamedControl> out;
+  for (const auto& r : reglas) Nombra("la validación: " + std::string(r.mensaje), r.falla, out);
+  return out;
+}
+
+std::vector<forms::NamedControl> NombresDe(std::span<const ChequeoIdentificacion> chequeos) {
+  std::vector<forms::NamedControl> out;
+  for (const auto& c : chequeos) {
+    const std::string fila = "la identificación: " + std::string(c.mensaje ? c.mensaje : "");
+    Nombra(fila, c.cuando, out);
+    if (c.campo) out.push_back({fila, {c.campo, c.indice}});
+  }
+  return out;
 }
 
 }  // namespace zev::declaration::validacion

@@ -1,12 +1,14 @@
 #pragma once
 // What the engine's validation and save see of one open declaration, beyond the boxes the
 // computations see: its named fields, the rows its lists show, its payment form and its key.
-// The form implements it over its controls; a test fakes it without a window.
+// The form implements it over its controls; a test fakes it without a window. The rule tables'
+// conditions read the same fields through the kit's query.
 #include <string>
 #include <string_view>
 
 #include "engine/Casillero.h"
 #include "platform/family/ClaveDeclaracion.h"
+#include "platform/forms/Conditions.h"
 
 namespace zev::declaration {
 
@@ -15,7 +17,7 @@ struct Pago {
   std::string tipo, banco, cheque;
 };
 
-class Declaracion : public Casillero {
+class Declaracion : public Casillero, public forms::ConditionQuery {
  public:
   // The key of the declaration shown, in the copy shown (a sent copy's with its correlative).
   virtual family::ClaveDeclaracion Clave() const = 0;
@@ -45,6 +47,18 @@ class Declaracion : public Casillero {
   virtual bool Visible(std::string_view control) const = 0;
   // The answers of the Amazon tab forgotten while the tab is hidden, before they are saved.
   virtual void OlvidaAmazonia() = 0;
+
+  // ---- the conditions' query, over the fields above ----
+  bool Chosen(std::string_view option, int index) const final { return Elegida(option, index); }
+  bool Ticked(std::string_view box, int index) const final { return Marcado(box, index); }
+  std::string Code(std::string_view list) const final { return CodigoLista(list); }
+  std::string Text(std::string_view control, int index) const final { return TextoDe(control, index); }
+  bool Enabled(std::string_view control, int index) const final { return Habilitado(control, index); }
+  bool PageShown(std::string_view tabs, int page) const final { return PestanaVisible(tabs, page); }
+  bool PageEnabled(std::string_view tabs, int page) const final { return PestanaAbierta(tabs, page); }
 };
+
+// A condition of the rule tables over the open declaration.
+using Condicion = forms::Condition<Declaracion>;
 
 }  // namespace zev::declaration

@@ -9,6 +9,7 @@
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
 #include "engine/Det.h"
+#include "engine/Preguntas.h"
 #include "engine/TemasDetalle.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -28,6 +29,8 @@ constexpr const char* kPorcentaje = "##0.00";
 constexpr int kReorganizacion = 278;
 // The second part of a sent copy's order number.
 constexpr int kCasillaOrden = 806;
+// The carry-forward choice's frame: its answer is saved only while it shows.
+constexpr const char* kArrastre = "FrameArrastre2005";
 
 // What goes before a box is emptied for a declaration without income tax: the rows it is
 // summed from, or emptying it would sum them back.
@@ -118,9 +121,7 @@ void Grabacion::BorraAntesDe(int casilla) {
 }
 
 void Grabacion::Limpia() {
-  const bool sinRenta =
-      (!d_.PestanaAbierta("SSTab1", 2) && !d_.PestanaAbierta("SSTab1", 3)) || d_.Elegida("OptInafectacion", 1);
-  if (sinRenta)
+  if (SinRenta(d_))
     for (int n : CasillasSinRenta()) {
       BorraAntesDe(n);
       d_.Escribe(n, "");
@@ -233,8 +234,8 @@ bool Grabacion::SeEscribe(int casilla) const {
   switch (CasillaDe(casilla).codificada.cuando) {
     case Cuando::Siempre: return true;
     case Cuando::Renta: return CondicionRenta(d_);
-    case Cuando::Arrastre: return CondicionRenta(d_) && d_.Visible("FrameArrastre2005");
-    case Cuando::Cheque: return d_.FormaDePago().tipo == "C";
+    case Cuando::Arrastre: return CondicionRenta(d_) && d_.Visible(kArrastre);
+    case Cuando::Cheque: return PagoConCheque(d_);
   }
   return false;
 }
@@ -251,6 +252,12 @@ void Grabacion::GrabaCasillaFormulario() {
   const std::string funcion = filas.First()[0].Text();
   if (rt::Trim(rt::Mid(funcion, 20, 3)).empty()) return;
   GrabaCasilla(rt::Mid(funcion, 20, 3), rt::Mid(funcion, 5, 10));
+}
+
+std::vector<forms::NamedControl> NombresDeGrabacion() {
+  std::vector<forms::NamedControl> out = NombresDeTemas();
+  out.push_back({"la grabación de las respuestas", {kArrastre}});
+  return out;
 }
 
 // ---- a sent copy's order number ----------------------------------------------------------------

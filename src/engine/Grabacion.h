@@ -7,6 +7,7 @@
 // is rolled back, so nothing stored has changed.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Declaracion.h"
 #include "platform/family/ClaveDeclaracion.h"
@@ -55,5 +56,10 @@ class Grabacion {
 // transaction.
 void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view parte1,
                          std::string_view parte2);
+
+// The controls the save reads beside the catalogue's coded answers, by what reads them.
+std::vector<forms::NamedControl> NombresDeGrabacion();
+// The answers whose "Si" the copy of a detail topic needs.
+std::vector<forms::NamedControl> NombresDeTemas();
 
 }  // namespace zev::declaration

@@ -209,6 +209,13 @@ void Grabacion::CopiaActa() {
   Copia(db, {clave_, clave_.Ruc()}, {"TMPACTA", guardada, kNumericasActa, kClaveDeLaGrabacion});
 }
 
+std::vector<forms::NamedControl> NombresDeTemas() {
+  std::vector<forms::NamedControl> out;
+  for (const auto& t : kTemas)
+    if (!t.respuesta.empty()) out.push_back({"la copia del tema " + std::string(t.nombre), {t.respuesta}});
+  return out;
+}
+
 void Grabacion::CopiaTablas() {
   auto& db = ctx_.dbDatos;
   const bool renta = CondicionRenta(d_);

@@ -31,12 +31,12 @@ double Tope150(const Declaracion& d) {
 
 namespace {
 
+using forms::Not;
+
 constexpr const char* kFechaBeneficio =
     "Identificación - Exoneraciones y convenios : Registre la fecha del beneficio correctamente.";
 
-Condicion PaginaAmazonia() { return {Prueba::Pagina, "SSTab2", 3}; }
-// Under the Amazon regime: by its law or by its location.
-Condicion ReginenAmazonia() { return {Prueba::RegimenAmazonia, ""}; }
+Condicion PaginaAmazonia() { return forms::PageShown<Declaracion>("SSTab2", 3); }
 
 // ---- the income tax and the financial statements ----
 
@@ -121,31 +121,33 @@ bool PorcentajeSobre100(const Declaracion& d) { return !Blanco(d, 291) && rt::Va
 bool Con877(const Declaracion& d) { return rt::Val(rt::Trim(d.Lee(877))) > 0; }
 bool Itf156Mayor(const Declaracion& d) { return std::abs(d.v(156)) > std::abs(d.v(155)); }
 
-Condicion Resulta(bool (*funcion)(const Declaracion&)) {
-  return {.prueba = Prueba::Aritmetica, .control = "", .funcion = funcion};
+Termino Resulta(bool (*funcion)(const Declaracion&)) {
+  Termino t{Prueba::Aritmetica};
+  t.funcion = funcion;
+  return t;
 }
-Condicion Filas(Prueba p, const char* datos, int tope = 0) { return {p, "", -1, datos, tope}; }
-Condicion Llena(int casilla) { return No(Blanca("TxtValor", casilla)); }
+Termino Filas(Prueba p, const char* datos, int tope = 0) { return {p, "", -1, datos, tope}; }
+Condicion Llena(int casilla) { return Not(Blanca("TxtValor", casilla)); }
 
 // The trial balance's rules apply while its tab shows.
-Condicion ConBalance() { return {Prueba::Pagina, "SSTab3", 3}; }
+Condicion ConBalance() { return forms::PageShown<Declaracion>("SSTab3", 3); }
 Regla Totales(int debe, int haber, const char* mensaje, const char* entre, int resultado = -1) {
   return {Alcance::Renta,
-          {ConBalance(), {.prueba = Prueba::Totales, .control = "", .indice = resultado, .a = debe, .b = haber}},
+          {ConBalance(), Termino{Prueba::Totales, "", resultado, nullptr, debe, haber}},
           mensaje,
           Silencio::Igual,
           Anexa::Totales,
           entre};
 }
 // A register's rules apply while the complementary tab, and the register's own page, are enabled.
-Regla Registro(int pagina, std::vector<Condicion> falla, const char* mensaje) {
-  falla.insert(falla.begin(), {Prueba::PaginaAbierta, "SSTab1", kPaginaComplementaria});
-  if (pagina >= 0) falla.insert(falla.begin() + 1, {Prueba::PaginaAbierta, "SSTab4", pagina});
+Regla Registro(int pagina, std::vector<Termino> falla, const char* mensaje) {
+  falla.insert(falla.begin(), forms::PageEnabled<Declaracion>("SSTab1", kPaginaComplementaria));
+  if (pagina >= 0) falla.insert(falla.begin() + 1, forms::PageEnabled<Declaracion>("SSTab4", pagina));
   return {Alcance::Siempre, std::move(falla), mensaje};
 }
-Regla Vehiculos(std::vector<Condicion> falla, const char* mensaje, Anexa anexa = Anexa::Nada,
+Regla Vehiculos(std::vector<Termino> falla, const char* mensaje, Anexa anexa = Anexa::Nada,
                 const char* entre = nullptr) {
-  falla.insert(falla.begin(), {Prueba::PaginaAbierta, "SSTab4", 4});
+  falla.insert(falla.begin(), forms::PageEnabled<Declaracion>("SSTab4", 4));
   return {Alcance::Renta, std::move(falla), mensaje, Silencio::Igual, anexa, entre};
 }
 
@@ -155,11 +157,11 @@ const std::vector<Regla>& Reglas() {
   static const std::vector<Regla> reglas = {
       {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 1, 5}},
        "Identificación-Datos Generales : Ingrese su número de teléfono o un número de referencia"},
-      {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 8, 8}, No({Prueba::Empieza, kTelefono, -1, "9"})},
+      {Alcance::Siempre, {{Prueba::Largo, kTelefono, -1, nullptr, 8, 8}, Not(Termino{Prueba::Empieza, kTelefono, -1, "9"})},
        "Identificación-Datos Generales : El número ingresado debe ser de 7 dígitos, o un celular de 8 ó 7 dígitos"},
       {Alcance::Siempre, {{Prueba::Empieza, kTelefono, -1, "9"}, {Prueba::Largo, kTelefono, -1, nullptr, 0, 6}},
        "Identificación-Datos Generales : El celular debe ser de 8 ó 7 dígitos"},
-      {Alcance::Siempre, {Es("OptRectifica", 1), No({Prueba::Marcada, "ChkRenta"}), No({Prueba::Marcada, "ChkITF"})},
+      {Alcance::Siempre, {Es("OptRectifica", 1), Not(Marcada("ChkRenta")), Not(Marcada("ChkITF"))},
        "Identificación-Rectificatoria : Indique el concepto que está rectificando. "},
       {Alcance::Renta, {Sin("OptActEco")},
        "Indique si ha obtenido ingresos gravados al 31 de diciembre del 2005 iguales o superiores a S/. 1'650,000 "
@@ -204,24 +206,24 @@ const std::vector<Regla>& Reglas() {
        "Tributos en Moneda Extranjera."},
       {Alcance::Renta, {Sin("OptBeneficiosTrib"), Abierta("OptBeneficiosTrib", 0)},
        "Identificación - Exoneraciones y convenios : Indique si esta acogido o no a Beneficios Tributarios."},
-      {Alcance::Renta, {CodigoBeneficio("1|2"), FechaFuera("01/01/2005")}, kFechaBeneficio},
+      {Alcance::Renta, {kBeneficioDelAnno, FechaFuera("01/01/2005")}, kFechaBeneficio},
       {Alcance::Renta, {CodigoBeneficio("3"), FechaFuera("01/01/1999")}, kFechaBeneficio},
-      {Alcance::Renta, {Es("OptBeneficiosTrib", 1), {Prueba::Vacio, kBeneficio}},
+      {Alcance::Renta, {Es("OptBeneficiosTrib", 1), Vacia(kBeneficio)},
        "Identificación - Exoneraciones y convenios : Selecciones el rubro del beneficio."},
       {Alcance::Renta,
-       {Es("OptBeneficiosTrib", 1), No({Prueba::Vacio, kBeneficio}), CodigoBeneficio("9"), Abierta("TxtValor", 201),
+       {Es("OptBeneficiosTrib", 1), Not(Vacia(kBeneficio)), CodigoBeneficio("9"), Abierta("TxtValor", 201),
         Blanca("TxtValor", 201)},
        "Identificación - Exoneraciones y convenios : Especifique Otros rubros del beneficio."},
       // ---- mining and hydrocarbons (under a stability agreement), reorganisation, ITAN, the Amazon ----
-      {Alcance::Renta, {Es("OptConvEstab", 1), {Prueba::NingunoDe, "OptMineria", -1, "OptHidrocarburos"}},
+      {Alcance::Renta, {Es("OptConvEstab", 1), Sin("OptMineria"), Sin("OptHidrocarburos")},
        "Identificación - Minería e Hidrocarburos : Indique si tiene concesiones mineras o hidrocarburos."},
-      {Alcance::Renta, {Es("OptConvEstab", 1), Es("OptMineria", 1), Box(Prueba::Vacio, 228)},
+      {Alcance::Renta, {Es("OptConvEstab", 1), Es("OptMineria", 1), Vacia("TxtValor", 228)},
        "Identificación - Minería e Hidrocarburos : Registre información en la casilla 228 ."},
       {Alcance::Renta,
-       {Es("OptConvEstab", 1), Es("OptMineria", 1), No(Box(Prueba::Vacio, 228)), Box(Prueba::CuentaCero, 0, 228, 228)},
+       {Es("OptConvEstab", 1), Es("OptMineria", 1), Not(Vacia("TxtValor", 228)), Box(Prueba::CuentaCero, 0, 228, 228)},
        "Identificación - Minería e Hidrocarburos : El valor de la casilla 228 debe ser mayor a 0."},
       {Alcance::Renta,
-       {Es("OptConvEstab", 1), Es("OptMineria", 1), No(Box(Prueba::Vacio, 228)),
+       {Es("OptConvEstab", 1), Es("OptMineria", 1), Not(Vacia("TxtValor", 228)),
         {Prueba::CuentaDistinta, "TxtValor", -1, "dtaMineria", 228, 228}},
        "Identificación - Minería e Hidrocarburos : Debe registrar el mismo número de concesiones señaladas en la "
        "casilla 228 : ",
@@ -229,66 +231,66 @@ const std::vector<Regla>& Reglas() {
       {Alcance::Renta, {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), Box(Prueba::AlgunaVacia, 0, 275, 277)},
        "Identificación - Minería e Hidrocarburos : Registre información en las casillas 275, 276 y 277."},
       {Alcance::Renta,
-       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), No(Box(Prueba::AlgunaVacia, 0, 275, 277)),
+       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), Not(Box(Prueba::AlgunaVacia, 0, 275, 277)),
         Box(Prueba::CuentaCero, 0, 275, 277)},
        "Identificación - Minería e Hidrocarburos : El valor de la suma de las casillas 275, 276 y 277  debe ser mayor "
        "a 0."},
       {Alcance::Renta,
-       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), No(Box(Prueba::AlgunaVacia, 0, 275, 277)),
+       {Es("OptConvEstab", 1), Es("OptHidrocarburos", 1), Not(Box(Prueba::AlgunaVacia, 0, 275, 277)),
         {Prueba::CuentaDistinta, "TxtValor", -1, "dtaHidrocarburos", 275, 277}},
        "Identificación - Minería e Hidrocarburos : Debe registrar el mismo número de contratos señalados en las "
        "casillas 275, 276 y 277 : ",
        Silencio::Igual, Anexa::SumaContratos},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptReorganizacion"), Abierta("OptReorganizacion", 0)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Sin("OptReorganizacion"), Abierta("OptReorganizacion", 0)},
        "Identificación - Reorganización de Sociedades / ITAN : Indicar si ha participado en un proceso de "
        "reorganización de sociedades durante el ejercicio 2005."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), {Prueba::Vacio, "cboTipoReorganizacion"}},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), Vacia("cboTipoReorganizacion")},
        "Identificación - Reorganización de Sociedades / ITAN : Debe seleccionar el tipo de Reorganización."},
       {Alcance::Renta,
-       {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), No({Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
+       {Not(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), Not(Termino{Prueba::FechaDelAnno, "mkeFechaReorganiza"})},
        "Identificación - Reorganización de Sociedades / ITAN : Registre la fecha de reorganización correctamente."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), Box(Prueba::VaciaOCero, 278)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Es("OptReorganizacion", 1), Box(Prueba::VaciaOCero, 278)},
        "Identificación - Reorganización de Sociedades / ITAN : Registre las empresas participantes en la "
        "reorganización."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptItan"), Abierta("OptItan", 0)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Sin("OptItan"), Abierta("OptItan", 0)},
        "Identificación - Reorganización de Sociedades / ITAN : Indicar si presentado el Formulario Virtual - ZEV 931 "
        "del Impuesto Temporal a los Activos Netos - ITAN."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Sin("OptItanAnexo"), Abierta("OptItanAnexo", 0)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Sin("OptItanAnexo"), Abierta("OptItanAnexo", 0)},
        "Identificación - Reorganización de Sociedades / ITAN : Indicar si presentó Anexo aprobado por el Reg. del "
        "Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° 025-2005 EF)."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Es("OptItanAnexo", 0), Box(Prueba::Vacio, 279)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Es("OptItanAnexo", 0), Vacia("TxtValor", 279)},
        "Identificación - Reorganización de Sociedades / ITAN : Registre el Saldo de Itan NO aplicado como Crédito."},
       // Box 279 against the balance, outside mining: at most one of the three fails.
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 15)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Not(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 15)},
        "El valor de la casilla 279 debe ser igual a la casilla 131."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 16)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Not(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 16)},
        "El valor de la casilla 279 debe ser igual a la casilla 506 - 131 : ", Silencio::Igual, Anexa::DiferenciaItan},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), No(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 17)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Not(Es("OptMineria", 1)), Box(Prueba::SaldoItan, 0, 17)},
        "El valor de la casilla 279 debe ser 0 ."},
       {Alcance::Renta,
-       {No(Es("OptInafectacion", 1)), Es("OptItanAnexo", 1), No({Prueba::Marcada, "chkItanPagos", 0}),
-        No({Prueba::Marcada, "chkItanPagos", 1})},
+       {Not(Es("OptInafectacion", 1)), Es("OptItanAnexo", 1), Not(Marcada("chkItanPagos", 0)),
+        Not(Marcada("chkItanPagos", 1))},
        "Identificación - Reorganización de Sociedades / ITAN : Registre como son utilizados los pagos por concepto "
        "de Impuesto Temporal a los Activos Netos - ITAN."},
       {Alcance::Renta, {Sin("OptDomiciliado")}, "Identificación- Datos generales : Indique la condición de domicilio."},
-      {Alcance::Renta, {No({Prueba::NingunoDe, "OptZona", -1, "OptZona"}), Blanca("TxtUbigeo")},
+      {Alcance::Renta, {Contestado("OptZona"), Blanca("TxtUbigeo")},
        "Identificación-Régimen de la Amazonía y Frontera : Registre el Ubigeo"},
       {Alcance::Renta, {PaginaAmazonia(), Abierta("Frame21"), Sin("OptUbicAmazonia")},
        "Identificación-Régimen de la Amazonía y Frontera : Señale si esta ubicado en la amazonía"},
       {Alcance::Renta, {PaginaAmazonia(), Sin("OptLeyAmazonia"), Es("OptUbicAmazonia", 0)},
        "Identificación-Régimen de la Amazonía y Frontera : Señale si esta ubicado en la amazonia"},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), Sin("OptDomFiscal")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Sin("OptDomFiscal")},
        "Identificación-Régimen de la Amazonía y Frontera : Indique si su domicilio fiscal se encuentra ubicado en "
        "la Amazonia y coincide con el lugar donde tiene su administración y contabilidad."},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtOfReg")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Not(Es("OptDomFiscal", 0)), Blanca("TxtOfReg")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese la oficina registral de registros publicos"},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtFicha")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Not(Es("OptDomFiscal", 0)), Blanca("TxtFicha")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el tomo o ficha de registros publicos"},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtFolio")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Not(Es("OptDomFiscal", 0)), Blanca("TxtFolio")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el folio de registros publicos"},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtAsiento")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Not(Es("OptDomFiscal", 0)), Blanca("TxtAsiento")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el asiento de registros publicos"},
-      {Alcance::Renta, {PaginaAmazonia(), ReginenAmazonia(), No(Es("OptDomFiscal", 0)), Blanca("TxtActFijAmazonia")},
+      {Alcance::Renta, {PaginaAmazonia(), forms::Asks(&RegimenAmazonia), Not(Es("OptDomFiscal", 0)), Blanca("TxtActFijAmazonia")},
        "Identificación-Régimen de la Amazonía y Frontera : Ingrese el monto de activos fijos ubicados en la amazonía"},
       // ---- the trial balance ----
       {Alcance::Renta, {ConBalance(), {Prueba::SinBalance, ""}},
@@ -333,23 +335,23 @@ const std::vector<Regla>& Reglas() {
       {Alcance::Renta, {Resulta(ActivoDistinto)},
        "Estados Financieros-Pasivo y Patrimonio : El Total Activo debe ser igual a Total Pasivo + Patrimonio  "
        "(Histórico)"},
-      {Alcance::Renta, {{Prueba::RegimenSinUtilidades, ""}, Resulta(Con348)},
+      {Alcance::Renta, {forms::Asks(&RegimenSinUtilidades), Resulta(Con348)},
        "Estados Financieros-Pasivo y Patrimonio : No debe existir información en la Casilla 348"},
       {Alcance::Renta, {{Prueba::ContrapartidaMenor, ""}},
        "Revisar los asistentes de las casillas 301, 303, 304, 335, 337. Existe información ingresada que debe ser "
        "mayor a 3 UIT."},
       {Alcance::Renta, {Resulta(SinEstado)}, "Debe ingresar algun valor en Estado de Ganancias y Pérdidas"},
-      {Alcance::Renta, {No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)), Resulta(Sin113)},
+      {Alcance::Renta, {Not(forms::Asks(&MineriaOHidrocarburos)), Resulta(Sin113)},
        "Impuesto a la Renta : Debe ingresar valor en la casilla 113"},
       // ---- the disabled staff, whatever the rectification ----
       {Alcance::Siempre,
-       {Resulta(SinDiscapacitados), No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)), {Prueba::Existe553, ""}},
+       {Resulta(SinDiscapacitados), Not(forms::Asks(&MineriaOHidrocarburos)), {Prueba::Existe553, ""}},
        "Información Complementaria - Información de personal discapacitado empleado: Si registró información sobre "
        "personal discapacitado en el detalle de la casilla 105 (Impuesto a la Renta - Deducciones para determinar la "
        "Renta Imponible), debe registrar información en las casillas 289, 290 y 291."},
       {Alcance::Siempre,
-       {Resulta(ConDiscapacitados), No(Es("OptMineria", 1)), No(Es("OptHidrocarburos", 1)),
-        No({Prueba::Existe553, ""})},
+       {Resulta(ConDiscapacitados), Not(forms::Asks(&MineriaOHidrocarburos)),
+        Not(Termino{Prueba::Existe553})},
        "Información Complementaria - Información de personal discapacitado empleado : Si registró información sobre "
        "personal discapacitado debe registrarla también en el detalle de la casilla 105 (Impuesto a la Renta - "
        "Deducciones para determinar la Renta Imponible)."},
@@ -360,11 +362,11 @@ const std::vector<Regla>& Reglas() {
        "Información Complementaria - Información de personal discapacitado empleado: Debe registrar todos los datos "
        "sobre personal empleado discapacitado (casillas 289, 290 y 291)."},
       // ---- the debt ----
-      {Alcance::Siempre, {No(Es("OptInafectacion", 1)), {Prueba::SinFormaDePago, ""}},
+      {Alcance::Siempre, {Not(Es("OptInafectacion", 1)), {Prueba::SinFormaDePago, ""}},
        "Determinación de la Deuda : Indique la forma de pago."},
-      {Alcance::Renta, {No(Es("OptInafectacion", 1)), Box(Prueba::BlancoEnVoz, 180)},
+      {Alcance::Renta, {Not(Es("OptInafectacion", 1)), Box(Prueba::BlancoEnVoz, 180)},
        "Determinación de la Deuda : Ingrese el importe a pagar (casilla 180)"},
-      {Alcance::Siempre, {{Prueba::CondicionItf, ""}, Abierta("TxtValor", 181), Blanca("TxtValor", 181)},
+      {Alcance::Siempre, {forms::Asks(&CondicionItf), Abierta("TxtValor", 181), Blanca("TxtValor", 181)},
        "Determinación de la Deuda : Ingrese el importe a pagar (casilla 181)"},
       // ---- the complementary information ----
       {Alcance::Renta, {Resulta(SinRepresentante)},
@@ -378,7 +380,7 @@ const std::vector<Regla>& Reglas() {
        Silencio::NoAplica},
       {Alcance::Renta, {Resulta(ConContador), Blanca("TxtValor", 211), Blanca("TxtValor", 212)},
        "Información Complementaria : Debe Ingresar el Nro. C.P.C. o el Nro. C.M.A. del contador", Silencio::NoAplica},
-      {Alcance::Renta, {No(Box(Prueba::Vacio, 478)), Box(Prueba::Vacio, 477)},
+      {Alcance::Renta, {Not(Vacia("TxtValor", 478)), Vacia("TxtValor", 477)},
        "Estados Financieros-Estado de Ganancias y Pérdidas : Si ingresa información en las casilla 478 debe "
        "ingresar también la casilla 477."},
       // ---- the registers ----
@@ -462,7 +464,7 @@ const std::vector<Regla>& Reglas() {
       {Alcance::Siempre, {Es("OptITF", 1), Llena(155), Llena(156), Resulta(Itf156Mayor)},
        "ITF: El monto ingresado en la casilla 156 no puede ser mayor que la casilla 155."},
       {Alcance::Siempre, {{Prueba::ChequeIncompleto, ""}}, "", Silencio::SoloCallada},
-      {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("1|2"), FechaFuera("01/01/2005")},
+      {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), kBeneficioDelAnno, FechaFuera("01/01/2005")},
        kFechaBeneficio, Silencio::NoAplica},
       {Alcance::AlFinal, {Es("OptBeneficiosTrib", 1), CodigoBeneficio("3"), FechaFuera("01/01/1999")},
        kFechaBeneficio, Silencio::NoAplica},

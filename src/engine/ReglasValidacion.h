@@ -9,33 +9,26 @@
 
 #include "engine/Chequeos.h"
 #include "engine/Declaracion.h"
+#include "engine/Preguntas.h"
 
 namespace zev::declaration::validacion {
 
+// The validation's own tests, beside the common conditions on the fields: the texts' shapes,
+// the boxes' counts and amounts, the rows listed and what the database holds.
 enum class Prueba : std::uint8_t {
-  SinContestar,  // pair `control` with neither button chosen
-  Elegido,       // button `indice` of pair `control` chosen
-  Habilitado,    // the control's own Enabled
-  Vacio,         // the text is exactly ""
-  EnBlanco,      // the text is "" once trimmed
+  Comun,         // the common condition `comun`
   Largo,         // the untrimmed text has `a` to `b` characters
   LargoMal,      // the text is blank, or shorter than `a` or longer than `b`
   Empieza,       // the text's first character is `texto`
-  Marcada,       // check box ticked
-  Codigo,        // the list's code is one of `texto` ("1|2")
   FechaFuera,    // the benefit date is no calendar date from `texto` to `hasta`
   FechaDelAnno,  // the date box reads a calendar date of the declaration's year
-  Pagina,        // page `indice` of tab control `control` visible
   Nueva,         // a new declaration
   SinContribuyente,  // no taxpayer chosen
   YaExiste,      // the taxpayer chosen has a stored declaration
-  NingunoDe,     // neither pair `control` nor pair `texto` has a button chosen
   AlgunaVacia,   // one of boxes `a` to `b` is empty
   CuentaCero,    // the counts of boxes `a` to `b` add up to 0
   CuentaDistinta,  // the counts of boxes `a` to `b` differ from the rows of data control `texto`
   VaciaOCero,    // the text is empty or exactly "0"
-  RegimenAmazonia,  // "Si" to the Amazon law or to the location in the Amazon
-  RegimenSinUtilidades,  // exempt, non-taxable or not domiciled
   Existe553,     // the deductions' detail has a row of box 553
   Valor553,      // and its value is not "0"
   ContrapartidaMenor,  // a counterpart detail of the statements' boxes stays below three UIT
@@ -43,9 +36,7 @@ enum class Prueba : std::uint8_t {
   SaldoItan,     // box 279 disagrees with boxes 506 and 131, as rule `a` (15, 16 or 17) reads them
   SinBalance,    // the trial balance holds no amount
   Totales,       // trial-balance totals `a` and `b` differ, each plus a result box from `indice` on
-  PaginaAbierta,  // page `indice` of tab control `control` enabled
   BlancoEnVoz,   // the text is blank; for the silent run, empty
-  CondicionItf,  // the declaration is not a rectification, or it rectifies the ITF
   SinFormaDePago,  // the payment form is neither cash nor cheque
   ChequeIncompleto,  // a cheque without its bank or its number
   SinFilas,      // data control `texto` gives no row now
@@ -55,33 +46,39 @@ enum class Prueba : std::uint8_t {
   SociosSinCien,  // the partners' percentages do not add up to 100
 };
 
-struct Condicion {
-  Prueba prueba;
-  const char* control;
+// A term of a rule: a common condition, or one of the validation's own tests; forms::Not
+// negates either.
+struct Termino {
+  Prueba prueba = Prueba::Comun;
+  const char* control = "";
   int indice = -1;
   const char* texto = nullptr;
   int a = 0, b = 0;
-  bool negada = false;
+  bool negated = false;
   const char* hasta = nullptr;
   bool (*funcion)(const Declaracion&) = nullptr;
+  Condicion comun = {};
+
+  constexpr Termino(Prueba p, const char* c = "", int i = -1, const char* t = nullptr, int desde = 0, int hasta_ = 0)
+      : prueba(p), control(c), indice(i), texto(t), a(desde), b(hasta_) {}
+  constexpr Termino(Condicion c) : comun(c) {}  // NOLINT: a common condition is a term as it is
+  constexpr Termino(const Termino&) = default;
+  constexpr Termino& operator=(const Termino&) = default;
 };
 
-constexpr Condicion Sin(const char* par) { return {Prueba::SinContestar, par}; }
-constexpr Condicion Es(const char* par, int i) { return {Prueba::Elegido, par, i}; }
-constexpr Condicion Abierta(const char* c, int i = -1) { return {Prueba::Habilitado, c, i}; }
-constexpr Condicion Blanca(const char* c, int i = -1) { return {Prueba::EnBlanco, c, i}; }
-constexpr Condicion No(Condicion c) {
-  c.negada = true;
-  return c;
-}
-constexpr Condicion Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
-constexpr Condicion CodigoBeneficio(const char* codigos) { return {Prueba::Codigo, "cboBeneficiosTrib", -1, codigos}; }
-constexpr Condicion FechaFuera(const char* desde) {
-  return {.prueba = Prueba::FechaFuera, .control = "MkePeriodo", .texto = desde, .hasta = "31/12/2005"};
+constexpr Termino Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
+inline constexpr const char* kBeneficio = "cboBeneficiosTrib";
+constexpr Condicion CodigoBeneficio(const char* codigo) { return CodigoEs(kBeneficio, codigo); }
+// The benefits that start within the year declared.
+inline constexpr Condicion kBeneficiosDelAnno[] = {CodigoBeneficio("1"), CodigoBeneficio("2")};
+inline constexpr Condicion kBeneficioDelAnno = forms::Any<Declaracion>(kBeneficiosDelAnno);
+constexpr Termino FechaFuera(const char* desde) {
+  Termino t{Prueba::FechaFuera, "MkePeriodo", -1, desde};
+  t.hasta = "31/12/2005";
+  return t;
 }
 
 inline constexpr const char* kTelefono = "TxtTelefono";
-inline constexpr const char* kBeneficio = "cboBeneficiosTrib";
 // The complementary information's page of the main tabs.
 inline constexpr int kPaginaComplementaria = 5;
 
@@ -97,7 +94,7 @@ enum class Anexa : std::uint8_t { Nada, Texto228, SumaContratos, DiferenciaItan,
 
 struct Regla {
   Alcance alcance;
-  std::vector<Condicion> falla;  // every condition holds
+  std::vector<Termino> falla;  // every condition holds
   const char* mensaje;
   Silencio silencio = Silencio::Igual;
   Anexa anexa = Anexa::Nada;
@@ -131,7 +128,7 @@ enum class Accion : std::uint8_t { Avisa, Aprueba, AlaAmazonia };
 enum class Foco : std::uint8_t { Campo, CampoSiHabilitado, Salir, Ninguno };
 struct ChequeoIdentificacion {
   Accion accion;
-  std::vector<Condicion> cuando;
+  std::vector<Termino> cuando;
   const char* mensaje = nullptr;
   int subtab = -1;  // of SSTab2; -1 leaves it
   Foco foco = Foco::Salir;
@@ -139,5 +136,14 @@ struct ChequeoIdentificacion {
   int indice = -1;
 };
 const std::vector<ChequeoIdentificacion>& ChequeosDeIdentificacion();
+
+// ---- what the tables name ----
+
+// The controls a term names: its control, the boxes it counts, the data control it reads.
+void NombresDe(const Termino& t, std::vector<forms::ControlName>& out);
+// The controls the rules name, each with the rule's message.
+std::vector<forms::NamedControl> NombresDe(std::span<const Regla> reglas);
+// The controls the checks name, the focus's included, each with the check's message.
+std::vector<forms::NamedControl> NombresDe(std::span<const ChequeoIdentificacion> chequeos);
 
 }  // namespace zev::declaration::validacion

@@ -81,7 +81,7 @@ class Entorno {
 rt::Currency MontoExacto(const Declaracion& d, int casilla) { return rt::Currency::FromUnits(std::llround(d.v(casilla))); }
 
 // The two sides a trial-balance rule compares.
-std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Condicion& c) {
+std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Termino& c) {
   const auto& totales = e.Totales();
   rt::Currency debe = totales[static_cast<std::size_t>(c.a)], haber = totales[static_cast<std::size_t>(c.b)];
   if (c.indice > 0) {
@@ -100,18 +100,11 @@ int VehiculosPermitidos(const Entorno& e) {
   return n;
 }
 
-bool Contestada(const Declaracion& d, const char* par) { return d.Elegida(par, 0) || d.Elegida(par, 1); }
-
-// The tests on the fields' texts, choices and states.
-bool CumpleCampo(const Entorno& e, const Condicion& c) {
+// The tests on the fields' texts.
+bool CumpleCampo(const Entorno& e, const Termino& c) {
   const Declaracion& d = e.d;
   const auto texto = [&] { return d.TextoDe(c.control, c.indice); };
   switch (c.prueba) {
-    case Prueba::SinContestar: return !Contestada(d, c.control);
-    case Prueba::Elegido: return d.Elegida(c.control, c.indice);
-    case Prueba::Habilitado: return d.Habilitado(c.control, c.indice);
-    case Prueba::Vacio: return texto().empty();
-    case Prueba::EnBlanco: return rt::Trim(texto()).empty();
     case Prueba::Largo: {
       const long n = rt::Len(texto());
       return n >= c.a && n <= c.b;
@@ -122,11 +115,6 @@ bool CumpleCampo(const Entorno& e, const Condicion& c) {
       return rt::Trim(t).empty() || n < c.a || n > c.b;
     }
     case Prueba::Empieza: return rt::Left(texto(), 1) == c.texto;
-    case Prueba::Marcada: return d.Marcado(c.control, c.indice);
-    case Prueba::Codigo: {
-      const std::string codigo = d.CodigoLista(c.control);
-      return !codigo.empty() && rt::InStr("|" + std::string(c.texto) + "|", "|" + codigo + "|") > 0;
-    }
     case Prueba::FechaFuera: {
       const std::string fecha = texto();
       return !(rt::IsDate(fecha) && e.ctx.oUtil->ValidaFecha(fecha, c.texto, c.hasta));
@@ -135,9 +123,6 @@ bool CumpleCampo(const Entorno& e, const Condicion& c) {
       const std::string fecha = texto();
       return fecha != "__/__/____" && rt::IsDate(fecha) && FechaEnAnno(fecha, d.Periodo());
     }
-    case Prueba::Pagina: return d.PestanaVisible(c.control, c.indice);
-    case Prueba::PaginaAbierta: return d.PestanaAbierta(c.control, c.indice);
-    case Prueba::NingunoDe: return !Contestada(d, c.control) && !Contestada(d, c.texto);
     case Prueba::AlgunaVacia:
       for (int n = c.a; n <= c.b; ++n)
         if (d.EnBlanco(n)) return true;
@@ -149,7 +134,7 @@ bool CumpleCampo(const Entorno& e, const Condicion& c) {
 }
 
 // The tests on the declaration's state, its lists and what the database holds of it.
-bool CumpleDeclaracion(const Entorno& e, const Condicion& c) {
+bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
   const Declaracion& d = e.d;
   switch (c.prueba) {
     case Prueba::Nueva: return d.Nueva();
@@ -157,9 +142,6 @@ bool CumpleDeclaracion(const Entorno& e, const Condicion& c) {
     case Prueba::YaExiste: return d.YaRegistrada();
     case Prueba::CuentaCero: return Cuenta(d, c.a, c.b) == 0;
     case Prueba::CuentaDistinta: return Cuenta(d, c.a, c.b) != d.FilasDe(c.texto);
-    case Prueba::RegimenAmazonia: return d.Elegida("OptLeyAmazonia", 1) || d.Elegida("OptUbicAmazonia", 1);
-    case Prueba::RegimenSinUtilidades:
-      return d.Elegida("OptTipoCont", 1) || d.Elegida("OptInafectacion", 1) || d.Elegida("OptDomiciliado", 0);
     case Prueba::Aritmetica: return c.funcion(d);
     case Prueba::Existe553: return e.Casilla553().has_value();
     case Prueba::Valor553: return e.Casilla553() && *e.Casilla553() != "0";
@@ -169,8 +151,6 @@ bool CumpleDeclaracion(const Entorno& e, const Condicion& c) {
       const auto [debe, haber] = Lados(e, c);
       return debe != haber;
     }
-    case Prueba::CondicionItf:
-      return d.Elegida("OptRectifica", 0) || (d.Elegida("OptRectifica", 1) && d.Marcado("ChkITF"));
     case Prueba::SinFormaDePago: {
       const std::string tipo = d.FormaDePago().tipo;
       return tipo != "C" && tipo != "E";
@@ -194,9 +174,11 @@ bool CumpleDeclaracion(const Entorno& e, const Condicion& c) {
   }
 }
 
-bool Cumple(const Entorno& e, const Condicion& c) { return CumpleDeclaracion(e, c) != c.negada; }
+bool Cumple(const Entorno& e, const Termino& t) {
+  return (t.prueba == Prueba::Comun ? forms::Holds(e.d, t.comun) : CumpleDeclaracion(e, t)) != t.negated;
+}
 
-bool Todas(const Entorno& e, const std::vector<Condicion>& condiciones) {
+bool Todas(const Entorno& e, const std::vector<Termino>& condiciones) {
   for (const auto& c : condiciones)
     if (!Cumple(e, c)) return false;
   return true;

@@ -55,6 +55,16 @@ constexpr Layer kLayers[] = {
     {"apps", Reach::Everything},
 };
 
+// A header a folder may include from a folder it may not see, and why.
+struct Header {
+  std::string_view from, header, reason;
+};
+constexpr Header kHeaders[] = {
+    {"engine", "platform/forms/Conditions.h",
+     "the rule tables' conditions are the window model's vocabulary, with no control: the engine "
+     "evaluates them over the open declaration, which has no window"},
+};
+
 const Layer* LayerOf(std::string_view folder) {
   const auto found = std::ranges::find(kLayers, folder, &Layer::folder);
   return found == std::end(kLayers) ? nullptr : &*found;
@@ -133,6 +143,12 @@ bool Allowed(std::string_view from, std::string_view to) {
   const Layer* f = LayerOf(from);
   if (!f) return false;
   return from == to || (Reaches(*f, to) && KeepsListedViews(from, to));
+}
+
+bool Allowed(const Include& include) {
+  return Allowed(include.from, include.to) || std::ranges::any_of(kHeaders, [&include](const Header& h) {
+           return h.from == include.from && h.header == include.text;
+         });
 }
 
 std::vector<fs::path> SourceFiles(const fs::path& root, std::initializer_list<std::string_view> tops) {

@@ -37,6 +37,10 @@ std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& root
 // header; system and other libraries' headers are not the layering's business.
 std::vector<Include> Includes(const std::filesystem::path& root);
 
+// Whether the include may stand: its folders allow it, or it names one of the few headers a
+// folder may include from a folder it may not otherwise see.
+bool Allowed(const Include& include);
+
 // "src/gui/QtDesktop.h:19: #include "platform/host/WindowRegistry.h" (gui -> platform/host)"
 std::string Describe(const Include& include);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layers/Layers.h"
@@ -109,13 +110,30 @@ TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
                      }));
 }
 
+// The engine has no window, yet its rule tables speak the window model's vocabulary of
+// conditions: that one header, which knows no control, and nothing else of the model.
+TEST(LayersTest, TheEngineSeesOnlyTheConditionsOfTheWindowModel) {
+  const std::pair<const char*, bool> cases[] = {
+      {"platform/forms/Conditions.h", true},
+      {"platform/forms/Form.h", false},
+      {"platform/forms/Controls.h", false},
+  };
+  for (const auto& [header, allowed] : cases) {
+    EXPECT_EQ(Allowed(Include{.file = "src/engine/X.h", .text = header, .from = "engine", .to = "platform/forms"}),
+              allowed)
+        << header;
+    EXPECT_FALSE(Allowed(Include{.file = "src/runtime/X.h", .text = header, .from = "runtime", .to = "platform/forms"}))
+        << header;
+  }
+}
+
 TEST(LayersTest, TheTreeKeepsItsLayers) {
   const auto includes = Includes(ZEV_SOURCE_DIR);
   // The scan saw the tree: a wrong root would pass with nothing to judge.
   ASSERT_GT(includes.size(), 500u);
   std::string refused;
   for (const auto& include : includes)
-    if (!Allowed(include.from, include.to)) refused += Describe(include) + "\n";
+    if (!Allowed(include)) refused += Describe(include) + "\n";
   EXPECT_EQ(refused, "");
 }
 
