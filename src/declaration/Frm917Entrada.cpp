@@ -23,8 +23,6 @@ constexpr int kPegado = 45;  // Insert, which with Shift pastes
 constexpr int kLimiteSinDocumento = 8;
 
 bool EsDigito(int k) { return k >= '0' && k <= '9'; }
-bool EsLetra(int k) { return k >= 'A' && k <= 'Z'; }
-int Mayuscula(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
 // The absolute amount in bare digits; a blank text stays blank.
 std::string Absoluto(const std::string& texto) {
@@ -88,36 +86,15 @@ void Frm917::TxtValor_KeyPress(forms::EventArgs& a) {
 }
 
 bool Frm917::FiltraTecla(int casilla, int& tecla) {
-  const auto deja = [&tecla](bool queda) { tecla = queda ? tecla : 0; };
-  const int k = tecla;
-  switch (CasillaDe(casilla).entrada.teclas) {
-    case Teclas::Digitos: deja(EsDigito(k) || k == forms::keys::Back); break;
-    case Teclas::Uso: deja(k == '1' || k == '2' || k == forms::keys::Back); break;
-    case Teclas::Porcentaje:
-      if (k == '.' && TxtValor(casilla).Text().find('.') != std::string::npos) {
-        tecla = 0;
-        return false;
-      }
-      // Enter already moved on as in every box: a refused Enter moves no further.
-      tecla = ctx_.oUtil->TeclaNumerica(k, true);
-      break;
-    case Teclas::Registro:
-      tecla = Mayuscula(k);
-      deja(EsLetra(tecla) || EsDigito(tecla) || tecla == forms::keys::Back || tecla == ' ' || tecla == '-' ||
-           tecla == '.' || tecla == '/');
-      break;
-    case Teclas::Documento: {
-      tecla = Mayuscula(k);
-      const bool letras = rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 71, 1)) == 0;
-      deja((letras && EsLetra(tecla)) || EsDigito(tecla) || tecla == forms::keys::Back);
-      break;
-    }
-    case Teclas::Nombre:
-      tecla = Mayuscula(k);
-      deja(EsLetra(tecla) || EsDigito(tecla) || tecla == forms::keys::Back || tecla == ' ');
-      break;
-  }
-  return true;
+  const Filtro filtro = CasillaDe(casilla).entrada.teclas;
+  const family::Tecleo campo{
+      .conPunto = TxtValor(casilla).Text().find('.') != std::string::npos,
+      .documentoConLetras =
+          filtro == Filtro::Documento && rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 71, 1)) == 0};
+  const bool repite = family::RepitePunto(filtro, tecla, campo);
+  // Enter already moved on as in every box: a refused Enter moves no further.
+  tecla = family::Filtra(*ctx_.oUtil, filtro, tecla, campo);
+  return !repite;
 }
 
 // The box takes the dialog's result, "" included; with no dialog for its key it keeps its text.

@@ -4,7 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/family/Teclas.h"
+
 namespace zev::declaration {
+
+using family::Filtro;
 
 // The text a box shows while it has the focus.
 enum class AlEntrar : std::uint8_t {
@@ -23,16 +27,6 @@ enum class AlSalir : std::uint8_t {
   Ruc,  // "########"
 };
 
-// The keys a box keeps, besides what opens its dialog.
-enum class Teclas : std::uint8_t {
-  Digitos,     // digits and Backspace
-  Porcentaje,  // a number with one decimal point
-  Uso,         // "1", "2" and Backspace
-  Registro,    // upper case: letters, digits, Backspace, blank, "-", "." and "/"
-  Documento,   // upper case: letters and digits when the document type takes them, else digits
-  Nombre,      // upper case: letters, digits, Backspace and blank
-};
-
 // The length limit of box 226: the chosen document type's own.
 inline constexpr int kLimiteDelDocumento = -1;
 
@@ -40,7 +34,7 @@ struct Entrada {
   int limite = 12;
   AlEntrar alEntrar = AlEntrar::Numero;
   AlSalir alSalir = AlSalir::Separadores;
-  Teclas teclas = Teclas::Digitos;
+  family::Filtro teclas = family::Filtro::Digitos;  // besides what opens its dialog
 };
 
 // The dialog of an annex box and what it is handed: sValor and sCasilla are the text of a
