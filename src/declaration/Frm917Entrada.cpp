@@ -16,18 +16,12 @@ namespace zev::declaration {
 
 namespace {
 
-constexpr const char* kNumero = "###########0";
-constexpr const char* kRuc = "########";
-constexpr const char* kSeparadores = "#####,###,###,##0";
+constexpr family::Forma kEntraDeshabilitada{"#############"};
+constexpr family::Forma kSaleDeshabilitada{kConSigno};
 constexpr int kPegado = 45;  // Insert, which with Shift pastes
 constexpr int kLimiteSinDocumento = 8;
 
 bool EsDigito(int k) { return k >= '0' && k <= '9'; }
-
-// The absolute amount in bare digits; a blank text stays blank.
-std::string Absoluto(const std::string& texto) {
-  return texto.empty() ? texto : rt::Format(std::abs(Monto(texto)), kNumero);
-}
 
 }  // namespace
 
@@ -37,36 +31,21 @@ void Frm917::TxtValor_GotFocus(int casilla) {
   // Reached from code while disabled (the validation shows box 180 that way).
   if (!caja.Enabled()) {
     caja.SetMaxLength(13);
-    caja.SetText(rt::Format(caja.Text(), "#############"));
+    caja.SetText(family::Aplica(kEntraDeshabilitada, caja.Text()));
     return;
   }
-  const Entrada& e = CasillaDe(casilla).entrada;
-  caja.SetMaxLength(e.limite == kLimiteDelDocumento ? LimiteDelDocumento() : e.limite);
-  const std::string texto = caja.Text();
-  switch (e.alEntrar) {
-    case AlEntrar::Numero: caja.SetText(rt::Format(texto, kNumero)); break;
-    case AlEntrar::Absoluto: caja.SetText(Absoluto(texto)); break;
-    case AlEntrar::Ruc: caja.SetText(rt::Format(texto, kRuc)); break;
-    case AlEntrar::Corto: caja.SetText(rt::Format(texto, "#0")); break;
-    case AlEntrar::Tal: break;
-  }
+  const Casilla& c = CasillaDe(casilla);
+  caja.SetMaxLength(c.entrada.limite == kLimiteDelDocumento ? LimiteDelDocumento() : c.entrada.limite);
+  caja.SetText(family::Aplica(family::AparienciaDe(c.aspecto).alEntrar, caja.Text()));
 }
 
 void Frm917::TxtValor_LostFocus(int casilla) {
   auto& caja = TxtValor(casilla);
   if (caja.Locked()) return;
-  const std::string texto = caja.Text();
   // Disabled while the user was in it.
-  if (!caja.Enabled()) return caja.SetText(rt::Format(texto, kConSigno));
-  switch (CasillaDe(casilla).entrada.alSalir) {
-    case AlSalir::Separadores: caja.SetText(rt::Format(texto, kSeparadores)); break;
-    // The leading number: a text already in parentheses reads 0.
-    case AlSalir::Parentesis:
-      if (!texto.empty()) caja.SetText(rt::Format(rt::Val(texto), kParentesis));
-      break;
-    case AlSalir::Ruc: caja.SetText(rt::Format(texto, kRuc)); break;
-    case AlSalir::Tal: break;
-  }
+  const family::Forma& forma =
+      caja.Enabled() ? family::AparienciaDe(CasillaDe(casilla).aspecto).alSalir : kSaleDeshabilitada;
+  caja.SetText(family::Aplica(forma, caja.Text()));
 }
 
 // Every key marks the declaration changed, kept or not, but a second decimal point in the

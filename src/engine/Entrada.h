@@ -1,6 +1,6 @@
 #pragma once
-// How an entry box takes the user's typing: its length limit and its text on entering, its
-// text on leaving, the keys it keeps, and for an annex box the dialog a key opens.
+// How an entry box takes the user's typing: its length limit, the keys it keeps, and for an
+// annex box the dialog a key opens. What it shows on entering and leaving is its look's.
 #include <array>
 #include <cstdint>
 
@@ -10,30 +10,11 @@ namespace zev::declaration {
 
 using family::Filtro;
 
-// The text a box shows while it has the focus.
-enum class AlEntrar : std::uint8_t {
-  Numero,    // the bare number: "###########0"
-  Absoluto,  // the absolute amount in bare digits; blank stays blank
-  Tal,       // as it is
-  Ruc,       // "########"
-  Corto,     // a small bare number: "#0"
-};
-
-// The text a box shows once it loses the focus.
-enum class AlSalir : std::uint8_t {
-  Separadores,  // "#####,###,###,##0"
-  Parentesis,   // the leading number in parentheses; blank stays blank
-  Tal,
-  Ruc,  // "########"
-};
-
 // The length limit of box 226: the chosen document type's own.
 inline constexpr int kLimiteDelDocumento = -1;
 
 struct Entrada {
   int limite = 12;
-  AlEntrar alEntrar = AlEntrar::Numero;
-  AlSalir alSalir = AlSalir::Separadores;
   family::Filtro teclas = family::Filtro::Digitos;  // besides what opens its dialog
 };
 
