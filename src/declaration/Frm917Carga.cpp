@@ -1,7 +1,6 @@
 #include "declaration/Frm917Carga.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
