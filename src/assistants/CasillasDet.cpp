@@ -10,7 +10,6 @@ namespace zev::assistants {
 
 namespace {
 
-constexpr const char* kMonto = "###########0";
 constexpr const char* kSinFecha = "________";
 // Of the amounts to pay, this writer tells apart the income tax's alone.
 constexpr int kCasillaPago = 180;
@@ -45,7 +44,7 @@ bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_vie
   const std::string limpio = rt::Trim(valor);
   if (limpio.empty() || limpio == kSinFecha) return false;
   const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx.sFormularioDecl);
-  declaration::EscribeFilaDet(ctx.dbDatos, clave, casilla, rt::Format(valor, kMonto),
+  declaration::EscribeFilaDet(ctx.dbDatos, clave, casilla, family::Guarda(family::Guardado::Monto, valor),
                               rt::Val(casilla) == kCasillaPago ? declaration::kIdAPagar : declaration::kIdCasilla);
   return true;
 }

@@ -81,9 +81,9 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The company's name takes no keys that mark the row changed; the two amounts do.
 constexpr shell::Campo kCampos[] = {
-    {"TxtBeneficiario", -1, shell::Filtro::Nombre, true, false, true},
+    {"TxtBeneficiario", -1, shell::Filtro::LetrasYBlanco, true, false, true},
     {"txtPorcentaje", -1, shell::Filtro::Porcentaje, true, true, true},
-    {"txtSaldo", -1, shell::Filtro::Numerico, true, true, true},
+    {"txtSaldo", -1, shell::Filtro::Digitos, true, true, true},
 };
 
 constexpr const char* kPaisPropio = "9589";

@@ -1,7 +1,6 @@
 #include "declaration/Frm917Carga.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
@@ -39,26 +38,12 @@ constexpr ListaParam kListasParam[] = {
 // The tabs that answers open later: the tab control and its page, in the order they hide.
 constexpr std::pair<const char*, int> kPestanasOcultas[] = {{"SSTab3", 3}, {"SSTab2", 2}, {"SSTab3", 4}, {"SSTab3", 5}};
 
-constexpr const char* kSoloDigitos = "########";
-
 int NumeroDe(std::string_view casilla) { return static_cast<int>(rt::Val(rt::Trim(casilla))); }
 
 // yyyymmdd as dd/mm/yyyy; "" for a text that is not eight digits, which no save writes.
 std::string FechaVisible(std::string_view valor) {
   if (valor.size() != 8 || valor.find_first_not_of("0123456789") != std::string_view::npos) return {};
   return rt::Right(valor, 2) + "/" + rt::Mid(valor, 5, 2) + "/" + rt::Left(valor, 4);
-}
-
-// The text an entry box shows for a stored value in its pattern.
-std::string Visible(Patron patron, std::string_view valor) {
-  switch (patron) {
-    case Patron::Parentesis: return rt::Format(std::fabs(rt::Val(valor)), family::kParentesis);
-    case Patron::Digitos: return rt::Format(std::fabs(rt::Val(valor)), kSoloDigitos);
-    case Patron::Tal: return std::string(valor);
-    case Patron::ConSigno: return rt::Format(rt::Val(valor), family::kConSigno);
-    case Patron::Plano: break;
-  }
-  return rt::Format(valor, family::kPlano);
 }
 
 }  // namespace
@@ -199,7 +184,7 @@ void Frm917Carga::pAsignaCasilla(std::string_view casilla, std::string_view valo
       // A row of a box the form has no entry box for carries nothing the form can show.
       if (!TieneCaja(n)) break;
       if (n == 113) sCasilla113 = std::string(valor);
-      Caja(n).SetText(Visible(c.patron, valor));
+      Caja(n).SetText(family::Aplica(family::AparienciaDe(c.aspecto).muestra, valor));
       break;
     case Destino::Campo: AsignaTexto(f_.Get<forms::TextBox>(c.control), valor); break;
     case Destino::Lista:

@@ -21,19 +21,19 @@ using shell::Filtro;
 
 // The identification fields and how they take keys.
 constexpr shell::Campo kCampos[] = {
-    {"TxtTelefono", -1, Filtro::Numerico},
+    {"TxtTelefono", -1, Filtro::Digitos},
     {"TxtNumRuc", -1, Filtro::Ninguno, true, false},
-    {"TxtNombreA", -1, Filtro::Nombre},
-    {"TxtNombreN", -1, Filtro::Nombre},
-    {"txtApellidoRL", -1, Filtro::Nombre},
-    {"txtNombreRL", -1, Filtro::Nombre},
-    {"TxtOfReg", -1, Filtro::Registro},
-    {"TxtFicha", -1, Filtro::Registro},
-    {"TxtFolio", -1, Filtro::Registro},
-    {"TxtAsiento", -1, Filtro::Registro},
+    {"TxtNombreA", -1, Filtro::LetrasYBlanco},
+    {"TxtNombreN", -1, Filtro::LetrasYBlanco},
+    {"txtApellidoRL", -1, Filtro::LetrasYBlanco},
+    {"txtNombreRL", -1, Filtro::LetrasYBlanco},
+    {"TxtOfReg", -1, Filtro::LetrasYGuion},
+    {"TxtFicha", -1, Filtro::LetrasYGuion},
+    {"TxtFolio", -1, Filtro::LetrasYGuion},
+    {"TxtAsiento", -1, Filtro::LetrasYGuion},
     {"TxtActFijAmazonia", -1, Filtro::Digitos},
-    {"TxtNumOrdenE", 0, Filtro::Numerico, false, false},
-    {"TxtNumOrdenE", 1, Filtro::Numerico, false, false},
+    {"TxtNumOrdenE", 0, Filtro::Digitos, false, false},
+    {"TxtNumOrdenE", 1, Filtro::Digitos, false, false},
 };
 
 }  // namespace

@@ -16,20 +16,12 @@ namespace zev::declaration {
 
 namespace {
 
-constexpr const char* kNumero = "###########0";
-constexpr const char* kRuc = "########";
-constexpr const char* kSeparadores = "#####,###,###,##0";
+constexpr family::Forma kEntraDeshabilitada{"#############"};
+constexpr family::Forma kSaleDeshabilitada{kConSigno};
 constexpr int kPegado = 45;  // Insert, which with Shift pastes
 constexpr int kLimiteSinDocumento = 8;
 
 bool EsDigito(int k) { return k >= '0' && k <= '9'; }
-bool EsLetra(int k) { return k >= 'A' && k <= 'Z'; }
-int Mayuscula(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
-
-// The absolute amount in bare digits; a blank text stays blank.
-std::string Absoluto(const std::string& texto) {
-  return texto.empty() ? texto : rt::Format(std::abs(Monto(texto)), kNumero);
-}
 
 }  // namespace
 
@@ -39,36 +31,21 @@ void Frm917::TxtValor_GotFocus(int casilla) {
   // Reached from code while disabled (the validation shows box 180 that way).
   if (!caja.Enabled()) {
     caja.SetMaxLength(13);
-    caja.SetText(rt::Format(caja.Text(), "#############"));
+    caja.SetText(family::Aplica(kEntraDeshabilitada, caja.Text()));
     return;
   }
-  const Entrada& e = CasillaDe(casilla).entrada;
-  caja.SetMaxLength(e.limite == kLimiteDelDocumento ? LimiteDelDocumento() : e.limite);
-  const std::string texto = caja.Text();
-  switch (e.alEntrar) {
-    case AlEntrar::Numero: caja.SetText(rt::Format(texto, kNumero)); break;
-    case AlEntrar::Absoluto: caja.SetText(Absoluto(texto)); break;
-    case AlEntrar::Ruc: caja.SetText(rt::Format(texto, kRuc)); break;
-    case AlEntrar::Corto: caja.SetText(rt::Format(texto, "#0")); break;
-    case AlEntrar::Tal: break;
-  }
+  const Casilla& c = CasillaDe(casilla);
+  caja.SetMaxLength(c.entrada.limite == kLimiteDelDocumento ? LimiteDelDocumento() : c.entrada.limite);
+  caja.SetText(family::Aplica(family::AparienciaDe(c.aspecto).alEntrar, caja.Text()));
 }
 
 void Frm917::TxtValor_LostFocus(int casilla) {
   auto& caja = TxtValor(casilla);
   if (caja.Locked()) return;
-  const std::string texto = caja.Text();
   // Disabled while the user was in it.
-  if (!caja.Enabled()) return caja.SetText(rt::Format(texto, kConSigno));
-  switch (CasillaDe(casilla).entrada.alSalir) {
-    case AlSalir::Separadores: caja.SetText(rt::Format(texto, kSeparadores)); break;
-    // The leading number: a text already in parentheses reads 0.
-    case AlSalir::Parentesis:
-      if (!texto.empty()) caja.SetText(rt::Format(rt::Val(texto), kParentesis));
-      break;
-    case AlSalir::Ruc: caja.SetText(rt::Format(texto, kRuc)); break;
-    case AlSalir::Tal: break;
-  }
+  const family::Forma& forma =
+      caja.Enabled() ? family::AparienciaDe(CasillaDe(casilla).aspecto).alSalir : kSaleDeshabilitada;
+  caja.SetText(family::Aplica(forma, caja.Text()));
 }
 
 // Every key marks the declaration changed, kept or not, but a second decimal point in the
@@ -88,36 +65,15 @@ void Frm917::TxtValor_KeyPress(forms::EventArgs& a) {
 }
 
 bool Frm917::FiltraTecla(int casilla, int& tecla) {
-  const auto deja = [&tecla](bool queda) { tecla = queda ? tecla : 0; };
-  const int k = tecla;
-  switch (CasillaDe(casilla).entrada.teclas) {
-    case Teclas::Digitos: deja(EsDigito(k) || k == forms::keys::Back); break;
-    case Teclas::Uso: deja(k == '1' || k == '2' || k == forms::keys::Back); break;
-    case Teclas::Porcentaje:
-      if (k == '.' && TxtValor(casilla).Text().find('.') != std::string::npos) {
-        tecla = 0;
-        return false;
-      }
-      // Enter already moved on as in every box: a refused Enter moves no further.
-      tecla = ctx_.oUtil->TeclaNumerica(k, true);
-      break;
-    case Teclas::Registro:
-      tecla = Mayuscula(k);
-      deja(EsLetra(tecla) || EsDigito(tecla) || tecla == forms::keys::Back || tecla == ' ' || tecla == '-' ||
-           tecla == '.' || tecla == '/');
-      break;
-    case Teclas::Documento: {
-      tecla = Mayuscula(k);
-      const bool letras = rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 71, 1)) == 0;
-      deja((letras && EsLetra(tecla)) || EsDigito(tecla) || tecla == forms::keys::Back);
-      break;
-    }
-    case Teclas::Nombre:
-      tecla = Mayuscula(k);
-      deja(EsLetra(tecla) || EsDigito(tecla) || tecla == forms::keys::Back || tecla == ' ');
-      break;
-  }
-  return true;
+  const Filtro filtro = CasillaDe(casilla).entrada.teclas;
+  const family::Tecleo campo{
+      .conPunto = TxtValor(casilla).Text().find('.') != std::string::npos,
+      .documentoConLetras =
+          filtro == Filtro::Documento && rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 71, 1)) == 0};
+  const bool repite = family::RepitePunto(filtro, tecla, campo);
+  // Enter already moved on as in every box: a refused Enter moves no further.
+  tecla = family::Filtra(*ctx_.oUtil, filtro, tecla, campo);
+  return !repite;
 }
 
 // The box takes the dialog's result, "" included; with no dialog for its key it keeps its text.

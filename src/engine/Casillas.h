@@ -9,8 +9,12 @@
 #include <span>
 
 #include "engine/Entrada.h"
+#include "platform/family/Montos.h"
 
 namespace zev::declaration {
+
+using family::Aspecto;
+using family::Guardado;
 
 // The design state of an entry box; Ninguna: the form has no entry box of that number.
 enum class Diseno : std::uint8_t {
@@ -49,15 +53,6 @@ enum class Destino : std::uint8_t {
   Respuesta,     // an option answer's text: "0", "1" or ""
 };
 
-// How an entry box shows a stored amount.
-enum class Patron : std::uint8_t {
-  Plano,       // a number with thousands separators, any other text as stored
-  Parentesis,  // the absolute amount in parentheses
-  ConSigno,    // the amount, negative in parentheses
-  Digitos,     // the absolute amount in digits alone (a RUC)
-  Tal,         // the value as stored
-};
-
 // What the ITF answer does with a box: "No" empties the boxes in the order of Casilla::itf
 // and closes the ones it lists; "Si" opens the alternating ones again.
 enum class Itf : std::uint8_t { Ninguno, Vaciada, Cerrada, Alterna };
@@ -68,13 +63,6 @@ struct Formula {
   const char* linea1 = nullptr;  // none: the box shows the general hint
   const char* linea2 = nullptr;
   Segunda segunda = Segunda::Vacia;
-};
-
-// How the save stores a box's value.
-enum class Guardado : std::uint8_t {
-  Monto,       // a whole amount in bare digits, "###########0"; a text that is no number as it is
-  Tal,         // as it stands: codes, numbers with leading zeros, dates
-  Porcentaje,  // two decimals, "##0.00", and the box then shows the stored text
 };
 
 // The kind of box row: the amounts to pay are told apart from every other box.
@@ -121,7 +109,7 @@ struct Casilla {
   bool plana = false;  // stored as a plain box row
   Diseno diseno = Diseno::Ninguna;
   Destino destino = Destino::Caja;
-  Patron patron = Patron::Plano;
+  Aspecto aspecto = Aspecto::Plano;  // how its value shows, is typed and is saved
   // Campo, Lista, Fecha, Ubigeo, Respuesta: the control; the save reads a coded box from it
   // (and the taxpayer's name from the one box 801 names, which the load passes over).
   const char* control = nullptr;
@@ -137,7 +125,6 @@ struct Casilla {
   Entrada entrada = {};
   Anexo anexo = {};  // no key: not an annex box
   Formula formula = {};
-  Guardado guardado = Guardado::Monto;
   const char* idcasilla = kIdCasilla;
   Codificada codificada = {};
   // The detail topic whose rows detail the box ("DETVAR": F917DETVAR, TMPF917DETVAR); none.

@@ -1,46 +1,21 @@
 #pragma once
-// How an entry box takes the user's typing: its length limit and its text on entering, its
-// text on leaving, the keys it keeps, and for an annex box the dialog a key opens.
+// How an entry box takes the user's typing: its length limit, the keys it keeps, and for an
+// annex box the dialog a key opens. What it shows on entering and leaving is its look's.
 #include <array>
 #include <cstdint>
 
+#include "platform/family/Teclas.h"
+
 namespace zev::declaration {
 
-// The text a box shows while it has the focus.
-enum class AlEntrar : std::uint8_t {
-  Numero,    // the bare number: "###########0"
-  Absoluto,  // the absolute amount in bare digits; blank stays blank
-  Tal,       // as it is
-  Ruc,       // "########"
-  Corto,     // a small bare number: "#0"
-};
-
-// The text a box shows once it loses the focus.
-enum class AlSalir : std::uint8_t {
-  Separadores,  // "#####,###,###,##0"
-  Parentesis,   // the leading number in parentheses; blank stays blank
-  Tal,
-  Ruc,  // "########"
-};
-
-// The keys a box keeps, besides what opens its dialog.
-enum class Teclas : std::uint8_t {
-  Digitos,     // digits and Backspace
-  Porcentaje,  // a number with one decimal point
-  Uso,         // "1", "2" and Backspace
-  Registro,    // upper case: letters, digits, Backspace, blank, "-", "." and "/"
-  Documento,   // upper case: letters and digits when the document type takes them, else digits
-  Nombre,      // upper case: letters, digits, Backspace and blank
-};
+using family::Filtro;
 
 // The length limit of box 226: the chosen document type's own.
 inline constexpr int kLimiteDelDocumento = -1;
 
 struct Entrada {
   int limite = 12;
-  AlEntrar alEntrar = AlEntrar::Numero;
-  AlSalir alSalir = AlSalir::Separadores;
-  Teclas teclas = Teclas::Digitos;
+  family::Filtro teclas = family::Filtro::Digitos;  // besides what opens its dialog
 };
 
 // The dialog of an annex box and what it is handed: sValor and sCasilla are the text of a

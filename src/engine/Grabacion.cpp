@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::int16_t kCuentaCabecera = 5;
 constexpr std::int16_t kCuentaEnviada = 7;
-constexpr const char* kMonto = "###########0";
-constexpr const char* kPorcentaje = "##0.00";
 
 // The reorganisation's detail, dropped with its box once the box is blank.
 constexpr int kReorganizacion = 278;
@@ -146,7 +144,7 @@ void Grabacion::GrabaCabecera() {
   fila["fec_pro"] = rt::Format(ctx_.clock.Now(), "dd/mm/yyyy");
   const Pago pago = d_.FormaDePago();
   const std::string saldo = SaldoDeudaTrib(d_);
-  const std::string monto = saldo.empty() ? std::string() : rt::Format(saldo, kMonto);
+  const std::string monto = saldo.empty() ? std::string() : family::Guarda(Guardado::Monto, saldo);
   const bool cheque = pago.tipo == "C";
   fila["bcolibrad"] = cheque ? pago.banco : " ";
   fila["nrocheque"] = cheque ? pago.cheque : " ";
@@ -165,15 +163,9 @@ void Grabacion::GrabaCabecera() {
 void Grabacion::GrabaCasilla(std::string_view casilla, std::string_view valor) {
   if (SinValor(valor)) return;
   const int n = Numero(casilla);
-  std::string guardado;
-  switch (CasillaDe(n).guardado) {
-    case Guardado::Tal: guardado = valor; break;
-    case Guardado::Porcentaje:
-      guardado = rt::Format(valor, kPorcentaje);
-      d_.Escribe(n, guardado);
-      break;
-    case Guardado::Monto: guardado = rt::Format(valor, kMonto); break;
-  }
+  const Guardado como = family::AparienciaDe(CasillaDe(n).aspecto).guardado;
+  const std::string guardado = family::Guarda(como, valor);
+  if (como == Guardado::Porcentaje) d_.Escribe(n, guardado);
   EscribeFilaDet(ctx_.dbDatos, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/Salida.h"
 
-#include "runtime/Format.h"
+#include "platform/family/Montos.h"
 #include "shell/ListaDeclaraciones.h"
 #include "shell/CheckCode.h"
 
@@ -8,8 +8,8 @@ namespace zev::declaration {
 
 namespace {
 
-// Compared whole, as the box shows it: blank and 0 differ.
-std::string Entero(const std::string& texto) { return rt::Format(texto, "###########0"); }
+// Compared as the save writes it: blank and 0 differ.
+std::string Entero(const std::string& texto) { return family::Guarda(family::Guardado::Monto, texto); }
 
 }  // namespace
 

@@ -9,9 +9,6 @@ namespace zev::shell {
 
 namespace {
 
-bool EsDigito(int k) { return k >= '0' && k <= '9'; }
-bool EsLetra(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
-
 constexpr int kPunto = '.';
 constexpr double kTopePorcentaje = 100;
 constexpr const char* kPorcentajeTope = "100.00";
@@ -26,8 +23,7 @@ void TopePorcentaje(forms::TextBox& campo) {
 
 // The key of a percentage: a second point is dropped; without a point only three digits fit.
 int TeclaPorcentaje(const family::ZEVUtil& util, forms::TextBox& campo, int key) {
-  key = Filtra(util, Filtro::Porcentaje, key);
-  if (key == kPunto && TienePunto(campo)) return 0;
+  key = family::Filtra(util, Filtro::Porcentaje, key, {.conPunto = TienePunto(campo)});
   campo.SetMaxLength(key == kPunto || TienePunto(campo) ? kLargoPorcentaje : kEnterosPorcentaje);
   TopePorcentaje(campo);
   return key;
@@ -47,22 +43,6 @@ void EnlazaPorcentaje(forms::TextBox& campo) {
 
 }  // namespace
 
-int Filtra(const family::ZEVUtil& util, Filtro filtro, int key) {
-  switch (filtro) {
-    case Filtro::Digitos: return EsDigito(key) || key == forms::keys::Back ? key : 0;
-    case Filtro::Numerico: return util.TeclaNumerica(key, false);
-    case Filtro::Porcentaje: return util.TeclaNumerica(key, true);
-    case Filtro::Nombre:
-    case Filtro::Registro: {
-      const int k = util.TeclaTexto(key);
-      const int separador = filtro == Filtro::Nombre ? ' ' : '-';
-      return EsLetra(k) || EsDigito(k) || k == separador || k == forms::keys::Back ? k : 0;
-    }
-    case Filtro::Ninguno: break;
-  }
-  return key;
-}
-
 void EnlazaCampos(Context& ctx, forms::Form& form, std::span<const Campo> campos, std::function<void()> cambio) {
   for (const auto& c : campos) {
     auto& campo = form.Get<forms::TextBox>(c.nombre, c.index);
@@ -77,7 +57,7 @@ void EnlazaCampos(Context& ctx, forms::Form& form, std::span<const Campo> campos
           a.keyAscii = TeclaPorcentaje(*ctx.oUtil, campo, a.keyAscii);
           if (a.keyAscii == 0) return;
         } else {
-          a.keyAscii = Filtra(*ctx.oUtil, c.filtro, a.keyAscii);
+          a.keyAscii = family::Filtra(*ctx.oUtil, c.filtro, a.keyAscii);
         }
         if (c.marcaCambio && cambio) cambio();
       });

@@ -5,23 +5,15 @@
 #include <functional>
 #include <span>
 
-#include "platform/family/ZEVUtil.h"
+#include "platform/family/Teclas.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
 
 namespace zev::shell {
 
-// What a field lets through.
-enum class Filtro : std::uint8_t {
-  Ninguno,   // every key
-  Digitos,   // digits and backspace
-  Numerico,  // as the utility object takes numbers
-  Nombre,    // letters, digits and blanks
-  Registro,  // letters, digits and hyphens
-  // A percentage: digits and one point, three whole digits, at most 100.00, shown with two
-  // decimals once the field is left.
-  Porcentaje,
-};
+// A percentage field also holds three whole digits without a point, at most 100.00, and
+// shows two decimals once it is left.
+using family::Filtro;
 
 struct Campo {
   const char* nombre;
@@ -31,9 +23,6 @@ struct Campo {
   bool marcaCambio = true;        // each key marks the window's record changed
   bool vaciaConTeclado = false;   // Shift+Insert empties the clipboard too
 };
-
-// The key as a field of `filtro` takes it; 0 discards it.
-int Filtra(const family::ZEVUtil& util, Filtro filtro, int key);
 
 // Binds the fields' keys: Enter moves on as Tab does, the filter keeps what it lets through,
 // and `cambio` runs on each key of a field that marks the record changed.

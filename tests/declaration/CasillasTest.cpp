@@ -45,7 +45,7 @@ TEST(CasillasTest, EveryAnswerHasOneBoxAndThatBoxLeadsBackToIt) {
 TEST(CasillasTest, AStoredPatternBelongsToABoxTheFormHas) {
   for (int n = 0; n <= kUltimaCasilla; ++n) {
     const Casilla& c = CasillaDe(n);
-    if (c.destino == Destino::Caja && c.patron != Patron::Plano) {
+    if (c.destino == Destino::Caja && family::AparienciaDe(c.aspecto).muestra != family::AparienciaDe(Aspecto::Plano).muestra) {
       EXPECT_NE(c.diseno, Diseno::Ninguna) << n;
     }
     if (c.destino != Destino::Caja && c.destino != Destino::Ninguno && c.destino != Destino::TipoPago &&

@@ -43,7 +43,7 @@ TEST(CasillasGrabacionTest, EachBoxsRowAsTheSaveWritesIt) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.casilla);
     const Casilla& casilla = CasillaDe(c.casilla);
-    EXPECT_EQ(casilla.guardado, c.guardado);
+    EXPECT_EQ(family::AparienciaDe(casilla.aspecto).guardado, c.guardado);
     EXPECT_STREQ(casilla.idcasilla, c.idcasilla);
     EXPECT_EQ(casilla.detalle ? std::string(casilla.detalle) : "(none)", c.detalle ? c.detalle : "(none)");
     EXPECT_EQ(casilla.deAnexo, c.deAnexo);
