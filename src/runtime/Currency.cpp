@@ -67,4 +67,13 @@ Currency operator*(Currency a, std::int64_t n) { return Currency(Checked(static_
 
 Currency Abs(Currency value) { return value < Currency() ? -value : value; }
 
+Currency WholeQuotient(Currency value, std::int64_t divisor) {
+  if (divisor == 0) throw RuntimeError(err::DivisionByZero);
+  const __int128 scaled = static_cast<__int128>(divisor) * Currency::kScale;
+  __int128 q = value.Raw() / scaled;
+  // Integer division truncates; Int rounds down.
+  if ((value.Raw() % scaled != 0) && ((value.Raw() < 0) != (scaled < 0))) --q;
+  return Currency::FromUnits(Checked(q));
+}
+
 }  // namespace zev::rt

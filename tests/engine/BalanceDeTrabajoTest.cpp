@@ -26,7 +26,7 @@ TEST(BalanceDeTrabajoTest, TheSmallerSideOfAPairGetsTheDifference) {
       {100, 40, "0", "60"}, {40, 100, "60", "0"}, {50, 50, "0", "0"}, {0, 0, "0", "0"}, {1234.5, 0, "0", "1234.5"},
   };
   for (const auto& c : casos) {
-    const auto cuadre = Cuadra(c.izquierda, c.derecha);
+    const auto cuadre = Cuadra(rt::Currency::FromDouble(c.izquierda), rt::Currency::FromDouble(c.derecha));
     EXPECT_EQ(cuadre.izquierda, c.a) << c.izquierda << " " << c.derecha;
     EXPECT_EQ(cuadre.derecha, c.b) << c.izquierda << " " << c.derecha;
   }
@@ -74,14 +74,14 @@ TEST_F(BalanceDeTrabajoBaseTest, TheRebuildTakesTheAmountsOfTheKeysCopy) {
 
 TEST_F(BalanceDeTrabajoBaseTest, TheTotalsFollowTheFixedOrderOfTheColumns) {
   SiembraBalance(Db(), false);
-  EXPECT_EQ(TotalesBalance(Db()), (std::array<double, kMontosBalance>{}));
+  EXPECT_EQ(TotalesBalance(Db()), (std::array<rt::Currency, kMontosBalance>{}));
   Pon("101", "saldos_ini_d", "100");
   Pon("102", "saldos_ini_d", "25");
   Pon("102", "result_nat_g", "7");
   const auto totales = TotalesBalance(Db());
-  EXPECT_EQ(totales[0], 125);
-  EXPECT_EQ(totales[1], 0);
-  EXPECT_EQ(totales[kMontosBalance - 1], 7);
+  EXPECT_EQ(totales[0], rt::Currency::FromUnits(125));
+  EXPECT_EQ(totales[1], rt::Currency::FromUnits(0));
+  EXPECT_EQ(totales[kMontosBalance - 1], rt::Currency::FromUnits(7));
 }
 
 // The heading, then the accounts that hold any amount, "0" among them, in fixed fields.

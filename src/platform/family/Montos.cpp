@@ -11,4 +11,11 @@ double Monto(std::string_view texto) {
   return rt::Val(texto);
 }
 
+rt::Currency MontoExacto(std::string_view texto) {
+  if (texto.empty()) return {};  // a blank box, the commonest text
+  if (const auto numero = rt::Decimal::ParseNumeric(texto))
+    return rt::Currency::FromDecimal(numero->Rounded(0, rt::Rounding::HalfAwayFromZero));
+  return rt::Currency::FromVal(texto);
+}
+
 }  // namespace zev::family

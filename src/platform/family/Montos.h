@@ -4,6 +4,8 @@
 // patterns, rounded to whole nuevos soles, halves away from zero.
 #include <string_view>
 
+#include "runtime/Currency.h"
+
 namespace zev::family {
 
 inline constexpr const char* kPlano = "###,###,###,##0";
@@ -14,5 +16,8 @@ inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
 // " 12.5 ") is rounded to a whole one first; any other text reads by the number it begins
 // with ("12abc" 12, "abc" and "" 0).
 double Monto(std::string_view texto);
+// The same amount, exact: what the computations and the validation add up. Error 6 beyond the
+// Currency range.
+rt::Currency MontoExacto(std::string_view texto);
 
 }  // namespace zev::family
