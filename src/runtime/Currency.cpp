@@ -45,7 +45,13 @@ Currency Currency::Parse(std::string_view text) {
   return FromDecimal(*d);
 }
 
-Currency Currency::FromVal(std::string_view text) { return FromDouble(Val(text)); }
+Currency Currency::FromVal(std::string_view text) {
+  // Plain digits are read exactly, past the fifteen a double keeps; an exponent goes as Val.
+  const std::string numero = ValPrefix(text);
+  if (numero.find_first_of("eEdD") == std::string::npos)
+    if (const auto d = Decimal::ParseNumeric(numero)) return FromDecimal(*d);
+  return FromDouble(Val(text));
+}
 
 Currency Currency::operator-() const { return Currency(Checked(-static_cast<__int128>(raw_))); }
 
