@@ -94,7 +94,7 @@ void Frm917Listas::BotonDeLista(std::string_view botones, int index) {
   auto& datos = f_.Get<family::DataControl>(l.datos);
   // The sheets' flags are worked out on every click.
   const Cuenta cuenta{datos.RecordCount(), f_.Opcion("OptContMonExt", 0).Value(),
-                      f_.casillas_.v(275) > 0 || f_.casillas_.v(276) > 0};
+                      f_.casillas_.v(275) > kCero || f_.casillas_.v(276) > kCero};
   // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
   if (l.noDomiciliados) {
     ctx_.noDomiciliado.sRucNoDomic = f_.sRuc;

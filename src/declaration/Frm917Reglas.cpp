@@ -29,7 +29,7 @@ void Frm917::Regla(const Paso& paso, int casilla) {
     case Calculo::Tope291:
       if (!casillas_.EnBlanco(291) && rt::Val(TxtValor(291).Text()) > 100) TxtValor(291).SetText("100");
       return;
-    case Calculo::Formato303: return TxtValor(303).SetText(rt::Format(std::abs(casillas_.v(303)), kParentesis));
+    case Calculo::Formato303: return TxtValor(303).SetText(rt::Format(rt::Abs(casillas_.v(303)), kParentesis));
     case Calculo::PestanaBalance:
       return Pestanas("SSTab3").SetTabVisible(kTabBalance, Opcion("OptActEco", 1).Value());
     default: return;  // the balance and payment rules come with their computations
@@ -40,7 +40,7 @@ void Frm917::Regla(const Paso& paso, int casilla) {
 void Frm917::ValidaExcluyentes(int casilla, int otra) {
   const auto& c = casillas_;
   const bool choca = casilla == 211 || casilla == 212 ? !c.EnBlanco(casilla) && !c.EnBlanco(otra)
-                                                      : std::abs(c.v(casilla)) > 0 && std::abs(c.v(otra)) > 0;
+                                                      : rt::Abs(c.v(casilla)) > kCero && rt::Abs(c.v(otra)) > kCero;
   if (!choca) return;
   const std::string n = std::to_string(casilla), o = std::to_string(otra);
   const auto respuesta = ctx_.desktop.MsgBox(
@@ -81,7 +81,7 @@ void Frm917::RucRepresentante() {
 // The carry-forward question shows while the year closes with a loss that no stored balance
 // already carries.
 void Frm917::ReglaArrastre() {
-  const bool perdida = !rt::Trim(TxtValor(107).Text()).empty() && std::abs(casillas_.v(107)) > 0;
+  const bool perdida = !rt::Trim(TxtValor(107).Text()).empty() && rt::Abs(casillas_.v(107)) > kCero;
   auto& marco = Get<forms::Frame>("FrameArrastre2005");
   const bool alguna = Opcion("OptArrastre2005", 0).Value() || Opcion("OptArrastre2005", 1).Value();
   const std::string saldo884 = Texto("TxtCasilla884").Text();

@@ -214,7 +214,7 @@ void Frm917Trabajo::MuestraBalance() {
   const auto totales = TotalesBalance(ctx_.dbDatos);
 
   auto& grilla = f_.Get<forms::Grid>("grdBalanceAPP");
-  for (std::size_t n = 0; n < totales.size(); ++n) ColumnaDe(grilla, kCamposBalance[n]).footerText = rt::CStr(totales[n]);
+  for (std::size_t n = 0; n < totales.size(); ++n) ColumnaDe(grilla, kCamposBalance[n]).footerText = totales[n].ToString();
   grilla.ColumnsChanged();
 
   const auto cuadra = [&](std::size_t par, int izquierda, int derecha) {

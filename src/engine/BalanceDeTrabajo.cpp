@@ -1,11 +1,8 @@
 #include "engine/BalanceDeTrabajo.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/Sumas.h"
 #include "platform/database/SqlList.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -36,15 +33,15 @@ void ReconstruyeBalance(db::Database& db, const family::ClaveDeclaracion& clave)
   }
 }
 
-std::array<double, kMontosBalance> TotalesBalance(db::Database& db) {
-  const auto fila = db.Query("SELECT " + Sumas(kCamposBalance) + " FROM TMPF917BALANCE").First();
-  std::array<double, kMontosBalance> totales{};
-  for (std::size_t n = 0; n < totales.size(); ++n) totales[n] = fila[n].Number();
+std::array<rt::Currency, kMontosBalance> TotalesBalance(db::Database& db) {
+  std::array<rt::Currency, kMontosBalance> totales{};
+  for (const auto& fila : db.Query("SELECT * FROM TMPF917BALANCE"))
+    for (std::size_t k = 0; k < totales.size(); ++k) totales[k] += rt::Currency::FromVal(fila[kCamposBalance[k]].Text());
   return totales;
 }
 
-Cuadre Cuadra(double izquierda, double derecha) {
-  const std::string diferencia = rt::CStr(std::abs(izquierda - derecha));
+Cuadre Cuadra(rt::Currency izquierda, rt::Currency derecha) {
+  const std::string diferencia = rt::Abs(izquierda - derecha).ToString();
   if (izquierda > derecha) return {"0", diferencia};
   return {diferencia, "0"};
 }

@@ -11,6 +11,7 @@
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/ZEVUtil.h"
+#include "runtime/Currency.h"
 
 namespace zev::declaration {
 
@@ -22,15 +23,16 @@ inline constexpr const char* kFilasBalance = "SELECT * FROM TMPF917BALANCE ";
 // the chart no longer has is left out. The caller holds the transaction.
 void ReconstruyeBalance(db::Database& db, const family::ClaveDeclaracion& clave);
 
-// The working table's column sums in the fixed order; 0 for an empty table.
-std::array<double, kMontosBalance> TotalesBalance(db::Database& db);
+// The working table's column sums in the fixed order, exact; 0 for an empty table. A text
+// counts by its leading number: "1,234" adds 1.
+std::array<rt::Currency, kMontosBalance> TotalesBalance(db::Database& db);
 
 // The two sides of a pair balanced: the smaller side gets the difference, the larger one "0"
 // (the left one gets it when they are equal).
 struct Cuadre {
   std::string izquierda, derecha;
 };
-Cuadre Cuadra(double izquierda, double derecha);
+Cuadre Cuadra(rt::Currency izquierda, rt::Currency derecha);
 
 // The listing of the working trial balance of the taxpayer `ruc`: its heading lines, then one
 // line per account with any amount (a "0" is one), the code and each amount in fixed fields.

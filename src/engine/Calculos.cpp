@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@
 
 namespace zev::declaration {
 
-void Casillero::Escribe(int casilla, double monto, const char* patron) { Escribe(casilla, rt::Format(monto, patron)); }
+void Tablero::Escribe(int casilla, rt::Currency monto, const char* patron) { Escribe(casilla, rt::Format(monto, patron)); }
 
 namespace {
 
@@ -49,36 +48,46 @@ std::string SumaCronograma(const Casillero& c, const Cronograma& cronograma) {
     meses.insert(m <= 12 ? periodo + DosDigitos(m) : siguiente + DosDigitos(m - 12));
 
   std::set<std::string> contados;  // a month counts its first row only
-  double total = 0;
+  rt::Currency total;
   for (const auto& fila : c.Acta(cronograma.tipo)) {
     if (!meses.count(fila.per_pag) || !contados.insert(fila.per_pag).second) continue;
-    total += Monto(fila.saluti);
-    if (cronograma.cuatroMontos) total += Monto(fila.compen) + Monto(fila.otrcre) + Monto(fila.pago_r);
+    total += MontoExacto(fila.saluti);
+    if (cronograma.cuatroMontos)
+      total += MontoExacto(fila.compen) + MontoExacto(fila.otrcre) + MontoExacto(fila.pago_r);
   }
   if (contados.empty() && cronograma.blancoSinFilas) return {};
-  return rt::Format(std::max(total, 0.0), kParentesis);
+  return rt::Format(std::max(total, kCero), kParentesis);
 }
 
 // ---- the statements' lines and totals --------------------------------------------------------
 
-// An operand: as read, or by its absolute value added or subtracted.
+// A rate as an exact decimal of four places: Tasa(1500) is 0.15.
+constexpr rt::Currency Tasa(std::int64_t diezmilesimos) { return rt::Currency::FromRaw(diezmilesimos); }
+constexpr rt::Currency kUno = Tasa(10000);
+constexpr rt::Currency kMenosUno = Tasa(-10000);
+constexpr rt::Currency kCentesimo = Tasa(100);
+constexpr rt::Currency kItf = Tasa(16);
+
+// An operand: as read, or by its absolute value added or subtracted; times a rate.
 enum class Toma : std::uint8_t { Valor, SumaAbs, RestaAbs };
 struct Operando {
   int casilla;
   Toma toma = Toma::Valor;
-  double factor = 1;
+  rt::Currency factor = kUno;
 };
 
-double Suma(const Casillero& c, std::span<const Operando> operandos) {
-  double t = 0;
+rt::Currency Suma(const Tablero& c, std::span<const Operando> operandos) {
+  rt::Currency t;
   for (const auto& o : operandos) {
-    const double v = c.v(o.casilla);
-    t += o.factor * (o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? std::abs(v) : -std::abs(v));
+    const rt::Currency v = c.v(o.casilla);
+    const rt::Currency tomado = o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? rt::Abs(v) : -rt::Abs(v);
+    // Rates other than 1 are exact in four places on whole amounts; the text rounds the product.
+    t += o.factor == kUno ? tomado : tomado * o.factor;
   }
   return t;
 }
 
-bool EnBlanco(const Casillero& c, std::span<const Operando> operandos) {
+bool EnBlanco(const Tablero& c, std::span<const Operando> operandos) {
   return std::ranges::all_of(operandos, [&c](const Operando& o) { return c.EnBlanco(o.casilla); });
 }
 
@@ -116,9 +125,9 @@ constexpr Resultado kLineaAntesDeParticipaciones{484, 485, kOp484};
 constexpr Resultado kLineaAntesDeImpuesto{487, 489, kOp487};
 constexpr Resultado kLineaDelEjercicio{492, 493, kOp492};
 
-void EscribeResultado(Casillero& c, const Resultado& r) {
-  const double t = Suma(c, r.operandos);
-  const bool ganancia = r.lado == Lado::GananciaDesdeCero ? t >= 0 : t > 0;
+void EscribeResultado(Tablero& c, const Resultado& r) {
+  const rt::Currency t = Suma(c, r.operandos);
+  const bool ganancia = r.lado == Lado::GananciaDesdeCero ? t >= kCero : t > kCero;
   // Net sales have no loss box: a negative difference shows 0.
   if (!r.perdida) return c.Escribe(r.ganancia, ganancia ? rt::Format(t, kPlano) : "0");
   if (ganancia) {
@@ -126,7 +135,7 @@ void EscribeResultado(Casillero& c, const Resultado& r) {
     c.Escribe(r.perdida, "(0)");
   } else {
     c.Escribe(r.ganancia, "0");
-    c.Escribe(r.perdida, std::abs(t), kParentesis);
+    c.Escribe(r.perdida, rt::Abs(t), kParentesis);
   }
 }
 
@@ -152,10 +161,10 @@ constexpr Total kTotalPasivo{342, kOp342, kPlano, true};
 constexpr Total kTotalPatrimonio{356, kOp356, kConSigno, false};
 constexpr Total kTotalPasivoYPatrimonio{358, kOp358, kConSigno, false};
 
-void EscribeTotal(Casillero& c, const Total& t) {
+void EscribeTotal(Tablero& c, const Total& t) {
   if (t.blanco && EnBlanco(c, t.operandos)) return c.Escribe(t.casilla, "");
-  const double suma = Suma(c, t.operandos);
-  c.Escribe(t.casilla, t.sinNegativo ? std::max(suma, 0.0) : suma, t.patron);
+  const rt::Currency suma = Suma(c, t.operandos);
+  c.Escribe(t.casilla, t.sinNegativo ? std::max(suma, kCero) : suma, t.patron);
 }
 
 // ---- credits, the balances and the ITF ----------------------------------------------------
@@ -171,9 +180,9 @@ constexpr Total kDeudaTotal{146, kOp146, kConSigno, true, true};
 constexpr Total kDeudaItf{165, kOp165, kConSigno, true, true};
 
 // The ITF cascade: payments made without cash, 15 % of all payments, the base above it.
-constexpr Operando kOp157[] = {{155}, {156, Toma::Valor, -1}};
-constexpr Operando kOp158[] = {{155, Toma::Valor, 0.15}};
-constexpr Operando kOp159[] = {{157}, {158, Toma::Valor, -1}};
+constexpr Operando kOp157[] = {{155}, {156, Toma::Valor, kMenosUno}};
+constexpr Operando kOp158[] = {{155, Toma::Valor, Tasa(1500)}};
+constexpr Operando kOp159[] = {{157}, {158, Toma::Valor, kMenosUno}};
 constexpr Total kSinEfectivo{157, kOp157, kPlano, true, true};
 constexpr Total kQuincePorCiento{158, kOp158, kPlano, true};
 constexpr Total kBaseItf{159, kOp159, kPlano, true, true};
@@ -201,28 +210,28 @@ void CierraUso(Casillero& c) {
 // What box 137 says the balance in favour is used for: "1" a refund, "2" later payments.
 std::string Uso(const Casillero& c) { return rt::Trim(c.Lee(137)); }
 // The sign of a displayed text: its leading number ("1,000" reads 1, "(500)" reads 0).
-double Signo(const Casillero& c, int casilla) { return rt::Val(c.Lee(casilla)); }
+rt::Currency Signo(const Tablero& c, int casilla) { return rt::Currency::FromVal(c.Lee(casilla)); }
 
 // Mining: box 137 as its balance in favour says; 141 and 145 stay closed.
 void UsoMineria(Casillero& c, bool abre) {
-  if (c.v(138) != 0 && abre) c.Estado(137, Cierre::Habilitada);
-  if (c.v(138) == 0) CierraUso(c);
+  if (c.v(138) != kCero && abre) c.Estado(137, Cierre::Habilitada);
+  if (c.v(138) == kCero) CierraUso(c);
   CierraExportador(c);
 }
 
 // The balance in favour (e < 0) or due; `refund` is what box 138 shows under a use of "1".
-std::string Saldos(Casillero& c, double e, bool convenio, const std::string& t506, const std::string& t131) {
+std::string Saldos(Casillero& c, rt::Currency e, bool convenio, const std::string& t506, const std::string& t131) {
   if (Casilla144Abierta(c)) c.Estado(144, Cierre::Habilitada);
-  if (e >= 0) {
+  if (e >= kCero) {
     c.Escribe(138, "0");
-    c.Escribe(139, std::abs(e), kPlano);
+    c.Escribe(139, rt::Abs(e), kPlano);
     if (SinRestriccion(c)) AbreExportador(c);
     return c.Lee(139);
   }
   const std::string uso = Uso(c);
-  if (convenio && uso == "1") c.Escribe(138, std::abs(Monto(t131)) + std::abs(Monto(t506)), kParentesis);
+  if (convenio && uso == "1") c.Escribe(138, rt::Abs(MontoExacto(t131)) + rt::Abs(MontoExacto(t506)), kParentesis);
   else if (convenio && uso == "2") c.Escribe(138, t506);
-  else c.Escribe(138, std::abs(e), kParentesis);
+  else c.Escribe(138, rt::Abs(e), kParentesis);
   c.Escribe(139, "0");
   CierraExportador(c);
   return "0";
@@ -251,14 +260,14 @@ constexpr SumaDeClases kActivoFijo{317, "MOV_IME", "######,###,###,##0"};
 constexpr SumaDeClases kDepreciacion{328, "MOVDA_IME", kParentesis};
 
 // The rows' amounts by box; a box of the range has one row at most.
-std::map<int, double> Montos(const std::vector<FilaAnexo>& filas) {
-  std::map<int, double> montos;
-  for (const auto& f : filas) montos[static_cast<int>(rt::Val(f.clave))] = Monto(f.valor);
+std::map<int, rt::Currency> Montos(const std::vector<FilaAnexo>& filas) {
+  std::map<int, rt::Currency> montos;
+  for (const auto& f : filas) montos[static_cast<int>(rt::Val(f.clave))] = MontoExacto(f.valor);
   return montos;
 }
 
-double SumaEntre(const std::map<int, double>& montos, int desde, int hasta) {
-  double t = 0;
+rt::Currency SumaEntre(const std::map<int, rt::Currency>& montos, int desde, int hasta) {
+  rt::Currency t;
   for (const auto& [n, monto] : montos)
     if (n >= desde && n <= hasta) t += monto;
   return t;
@@ -274,13 +283,18 @@ void EscribeSumaDeFilas(Casillero& c, const SumaDeFilas& s) {
 void EscribeSumaDeClases(Casillero& c, const SumaDeClases& s) {
   const auto filas = c.FilasActivos(s.anexo, s.casilla);
   if (!filas) return;
-  std::map<int, double> clases;
+  std::map<int, rt::Currency> clases;
   for (const auto& f : *filas) {
     const std::string clase = rt::Trim(f.clave);
-    if (clase.size() == 1 && clase[0] >= '1' && clase[0] <= '9') clases[clase[0] - '0'] = Monto(f.valor);
+    if (clase.size() == 1 && clase[0] >= '1' && clase[0] <= '9') clases[clase[0] - '0'] = MontoExacto(f.valor);
   }
   c.Escribe(s.casilla, SumaEntre(clases, 1, 9), s.patron);
 }
+
+// ---- the computations run as steps of another ------------------------------------------------
+
+void Renta110y111(Casillero& c, int);
+void Saldos505_138y139(Casillero& c, int);
 
 // ---- the computations' table -----------------------------------------------------------------
 
@@ -345,7 +359,7 @@ constexpr Computo kComputos[] = {
     {C::Calcular103105, "Calcular103105", {}, kEscribe103105, Calcular103105},
     {C::Calcular106y107, "Calcular106y107", kLee106y107, kEscribe106y107, Calcular106y107},
     {C::Calcular108, "Calcular108", {}, kEscribe108, Calcular108},
-    {C::Calcular110y111, "Calcular110y111", kLee110y111, kEscribe110y111, Calcular110y111},
+    {C::Calcular110y111, "Calcular110y111", kLee110y111, kEscribe110y111, Renta110y111},
     {C::Calcular113, "Calcular113", kLee113, kEscribe113, Calcular113},
     // The schedules' sums read the working schedule, no box.
     {C::Calcular126, "Calcular126", {}, kEscribe126, CalcularCronograma},
@@ -366,7 +380,7 @@ constexpr Computo kComputos[] = {
     {C::Calcular492y493, "Calcular492y493", kLee492, kEscribe492, Calcular492y493},
     {C::Calcular504, "Calcular504", kLee504, kEscribe504, Calcular504},
     {C::Calcular506, "Calcular506", kLee506, kEscribe506, Calcular506},
-    {C::Calcular505_138y139, "Calcular505_138y139", kLee505, kEscribe505, Calcular505_138y139},
+    {C::Calcular505_138y139, "Calcular505_138y139", kLee505, kEscribe505, Saldos505_138y139},
     {C::Calcular146, "Calcular146", kLee146, kEscribe146, Calcular146},
     {C::Calcular165, "Calcular165", kLee165, kEscribe165, Calcular165},
     {C::Calcular157, "Calcular157", kLee157, kEscribe157, Calcular157},
@@ -391,12 +405,19 @@ std::span<const int> OperandosDe(Calculo calculo) {
 }
 
 void Ejecuta(Casillero& casillas, const Paso& paso, int casilla) {
+  if (paso.cuando && !paso.cuando(casillas)) return;
   if (paso.calculo == Calculo::Manejador) return Propaga(casillas, paso.argumento);
   // The balance and payment rules work on the boxes alone.
   if (paso.calculo == Calculo::ReglaCasillasSaldo) return ReglaCasillasSaldo(casillas, casilla, SinRestriccion);
   if (paso.calculo == Calculo::ReglaUsoSaldo) return ReglaUsoSaldo(casillas, casilla);
   if (paso.calculo == Calculo::ReglaPago) return ReglaPago(casillas, casilla);
-  if (const Computo* c = ComputoDe(paso.calculo)) return c->funcion(casillas, paso.argumento);
+  if (const Computo* c = ComputoDe(paso.calculo)) {
+    const Cadena cadena = CadenaDe(paso.calculo);
+    for (const Paso& antes : cadena.antes) Ejecuta(casillas, antes, casilla);
+    c->funcion(casillas, paso.argumento);
+    for (const Paso& despues : cadena.despues) Ejecuta(casillas, despues, casilla);
+    return;
+  }
   if (paso.calculo >= Calculo::ReglaArrastre) casillas.Regla(paso, casilla);
 }
 
@@ -411,40 +432,46 @@ void Calcular106y107(Casillero& c, int) {
     c.Escribe(107, "");
     return;
   }
-  const double r = c.v(100) + c.v(103) - std::abs(c.v(101)) - std::abs(c.v(105));
-  if (r >= 0) {
+  const rt::Currency r = c.v(100) + c.v(103) - rt::Abs(c.v(101)) - rt::Abs(c.v(105));
+  if (r >= kCero) {
     c.Escribe(106, r, kConSigno);
     c.Escribe(107, "(0)");
   } else {
     c.Escribe(106, "0");
-    c.Escribe(107, std::abs(r), kParentesis);
+    c.Escribe(107, rt::Abs(r), kParentesis);
   }
 }
 
-// Taxable income (110) and the loss balance still to carry forward (111), then the tax.
-void Calcular110y111(Casillero& c, int) {
+// Taxable income (110) and the loss balance still to carry forward (111); the tax follows as
+// the next step.
+void Calcular110y111(Casillero& c, int) { Ejecuta(c, {Calculo::Calcular110y111}); }
+
+namespace {
+
+void Renta110y111(Casillero& c, int) {
   if (c.EnBlanco(106) && c.EnBlanco(108) && c.EnBlanco(150)) {
     c.Escribe(110, "");
   } else {
     // A negative difference is written, and its ripple runs, before it becomes "0".
-    const std::string renta = rt::Format(c.v(106) - std::abs(c.v(108)) - std::abs(c.v(150)), kPlano);
+    const std::string renta = rt::Format(c.v(106) - rt::Abs(c.v(108)) - rt::Abs(c.v(150)), kPlano);
     c.Escribe(110, renta);
-    if (rt::Val(renta) < 0) c.Escribe(110, "0");
+    if (renta.starts_with('-')) c.Escribe(110, "0");
   }
 
   if (c.EnBlanco(106) && c.EnBlanco(107) && c.EnBlanco(108)) {
     c.Escribe(111, "");
   } else {
     const std::string saldos = c.Campo("TxtTotalSaldo");
-    const double totalSaldo = std::abs(Monto(saldos));
-    double b = 0;
-    if (!c.EnBlanco(107) && std::abs(c.v(107)) > 0) b = std::abs(c.v(107)) + totalSaldo;
-    if (!saldos.empty() && !c.EnBlanco(106) && std::abs(c.v(106)) > 0) b = totalSaldo - std::abs(c.v(108));
-    if (!c.EnBlanco(106) && !c.EnBlanco(107) && c.v(106) == 0 && c.v(107) == 0) b = totalSaldo;
-    c.Escribe(111, std::abs(b), kParentesis);
+    const rt::Currency totalSaldo = rt::Abs(MontoExacto(saldos));
+    rt::Currency b;
+    if (!c.EnBlanco(107) && rt::Abs(c.v(107)) > kCero) b = rt::Abs(c.v(107)) + totalSaldo;
+    if (!saldos.empty() && !c.EnBlanco(106) && rt::Abs(c.v(106)) > kCero) b = totalSaldo - rt::Abs(c.v(108));
+    if (!c.EnBlanco(106) && !c.EnBlanco(107) && c.v(106) == kCero && c.v(107) == kCero) b = totalSaldo;
+    c.Escribe(111, rt::Abs(b), kParentesis);
   }
-  Calcular113(c);
 }
+
+}  // namespace
 
 // The income tax at the rate of the taxpayer's regime; the first case that applies decides.
 void Calcular113(Casillero& c, int) {
@@ -452,12 +479,15 @@ void Calcular113(Casillero& c, int) {
   const auto contesta = [&c](const char* par, int i) {
     return c.Elegida(par, i) || c.Respuesta(par) == std::to_string(i);
   };
-  const double renta = c.v(110);
-  const auto escribe = [&c](double impuesto) { c.Escribe(113, impuesto, kPlano); };
-  const auto tasa = [&](const char* texto, double factor) {
-    c.TasaRenta(texto);
+  const rt::Currency renta = c.v(110);
+  // The rate's percent is the text the program keeps; the tax is exact until it is shown.
+  const auto escribe = [&](const char* porcentaje) {
+    c.Escribe(113, renta * (rt::Currency::Parse(porcentaje) * kCentesimo), kPlano);
+  };
+  const auto tasa = [&](const char* porcentaje) {
+    c.TasaRenta(porcentaje);
     c.Estado(113, Cierre::Bloqueada);
-    escribe(renta * factor);
+    escribe(porcentaje);
   };
 
   c.TasaRenta("30");
@@ -478,22 +508,22 @@ void Calcular113(Casillero& c, int) {
   if (contesta("OptDomiciliado", 0)) return c.Estado(113, Cierre::Abierta);
   if (c.Elegida("OptBeneficiosTrib", 1)) {
     const std::string codigo = c.CodigoLista("cboBeneficiosTrib");
-    if (codigo == "1" || codigo == "2") return tasa("15", 0.15);
-    if (codigo == "3") return tasa("10", 0.10);
+    if (codigo == "1" || codigo == "2") return tasa("15");
+    if (codigo == "3") return tasa("10");
   }
   if (c.PestanaVisible("SSTab2", 3)) {
-    if (c.Elegida("OptUbicAmazonia", 0) && c.Elegida("OptLeyAmazonia", 0)) return tasa("30", 0.30);
+    if (c.Elegida("OptUbicAmazonia", 0) && c.Elegida("OptLeyAmazonia", 0)) return tasa("30");
     if (c.Elegida("OptUbicAmazonia", 1) || c.Elegida("OptLeyAmazonia", 1)) {
       if (c.Elegida("OptDomFiscal", 1)) {
-        if (c.Elegida("OptZona", 0)) return tasa("10", 0.10);
-        if (c.Elegida("OptZona", 1)) return tasa("5", 0.05);
+        if (c.Elegida("OptZona", 0)) return tasa("10");
+        if (c.Elegida("OptZona", 1)) return tasa("5");
       } else if (c.Elegida("OptDomFiscal", 0)) {
-        return tasa("30", 0.30);
+        return tasa("30");
       }
     }
   }
   // The general rate; the box keeps its state.
-  escribe(renta * 0.30);
+  escribe("30");
 }
 
 void CalcularCronograma(Casillero& c, int casilla) {
@@ -539,7 +569,7 @@ void Calcular108(Casillero& c, int casilla) {
     c.EscribeCampo("TxtCasilla884", rt::Format(it->second, kSinSeparadores));
   const auto conSaldo = [&montos](int n) {
     const auto it = montos.find(n);
-    return it != montos.end() && it->second != 0;
+    return it != montos.end() && it->second != kCero;
   };
   c.SaldosPendientes(conSaldo(881), conSaldo(882), conSaldo(883));
   c.Escribe(108, SumaEntre(montos, kSaldosHasta + 1, kCompensadasHasta), kParentesis);
@@ -568,8 +598,8 @@ void Calcular504(Casillero& c, int) {
   if (c.Elegida(kMineria, 1) && !hidrocarburos) return;
   const std::string base = hidrocarburos ? c.Campo("txtTotalHidrocar") : c.Lee(113);
   if (base.empty() && EnBlanco(c, kCreditosSinDevolucion)) return c.Escribe(504, "");
-  const double r = std::abs(Monto(base)) + Suma(c, kCreditosSinDevolucion);
-  c.Escribe(504, r >= 0 ? rt::Format(r, kPlano) : "0");
+  const rt::Currency r = rt::Abs(MontoExacto(base)) + Suma(c, kCreditosSinDevolucion);
+  c.Escribe(504, r >= kCero ? rt::Format(r, kPlano) : "0");
 }
 
 void Calcular506(Casillero& c, int) {
@@ -577,9 +607,18 @@ void Calcular506(Casillero& c, int) {
   EscribeTotal(c, kSaldoConDevolucion);
 }
 
-void Calcular505_138y139(Casillero& c, int) {
+bool SaldosDeHidrocarburos(const Casillero& c) {
+  return !c.Cargando() && !Si(c, "OptInafectacion") && c.Elegida(kHidrocarburos, 1);
+}
+
+void Calcular505_138y139(Casillero& c, int) { Ejecuta(c, {Calculo::Calcular505_138y139}); }
+
+namespace {
+
+// Under hydrocarbons boxes 504 and 506 were worked out just before, as steps of their own.
+void Saldos505_138y139(Casillero& c, int) {
   if (c.Cargando()) return;
-  std::string t506 = c.Lee(506);
+  const std::string t506 = c.Lee(506);
   const std::string t131 = c.Lee(131);
   const bool mineria = c.Elegida(kMineria, 1), hidrocarburos = c.Elegida(kHidrocarburos, 1);
   std::string r;
@@ -592,27 +631,26 @@ void Calcular505_138y139(Casillero& c, int) {
     }
   } else if (mineria || hidrocarburos) {
     if (hidrocarburos) {
-      Calcular504(c);
-      Calcular506(c);
-      t506 = c.Lee(506);
-      r = Saldos(c, Monto(t506) + Monto(t131), false, t506, t131);
+      r = Saldos(c, MontoExacto(t506) + MontoExacto(t131), false, t506, t131);
       ReglaUsoSaldo(c);
     }
     // Both answered: the mining sheets' figures stand.
     if (mineria) {
       if (const std::string contribuyente = c.Campo("txtSaldoFavorContrib"); !contribuyente.empty())
-        c.Escribe(138, std::abs(Monto(contribuyente)), kParentesis);
+        c.Escribe(138, rt::Abs(MontoExacto(contribuyente)), kParentesis);
       const std::string fisco = c.Campo("txtSaldoFavorFisco");
-      c.Escribe(139, fisco.empty() ? std::string() : rt::Format(Monto(fisco), kPlano));
+      c.Escribe(139, fisco.empty() ? std::string() : rt::Format(MontoExacto(fisco), kPlano));
       r = c.Lee(139);
     }
   } else {
     const bool convenio = Si(c, "OptConvEstab");
-    r = Saldos(c, Monto(t506) + Monto(t131), convenio, t506, t131);
+    r = Saldos(c, MontoExacto(t506) + MontoExacto(t131), convenio, t506, t131);
     if (!convenio) ReglaUsoSaldo(c);
   }
-  c.Escribe(505, Monto(r), kConSigno);
+  c.Escribe(505, MontoExacto(r), kConSigno);
 }
+
+}  // namespace
 
 void Calcular146(Casillero& c, int) { EscribeTotal(c, kDeudaTotal); }
 void Calcular165(Casillero& c, int) { EscribeTotal(c, kDeudaItf); }
@@ -626,22 +664,22 @@ std::string SaldoDeudaTrib(const Casillero& c) {
 // an application against later payments carries only the part that comes from box 506.
 void ReglaUsoSaldo(Casillero& c, int) {
   if (c.Elegida(kMineria, 1)) return UsoMineria(c, SinRestriccion(c));
-  if (Signo(c, 139) > 0 || (c.Lee(138) == "0" && c.Lee(139) == "0")) return CierraUso(c);
+  if (Signo(c, 139) > kCero || (c.Lee(138) == "0" && c.Lee(139) == "0")) return CierraUso(c);
   if (SinRestriccion(c)) c.Estado(137, Cierre::Habilitada);
   const std::string uso = Uso(c);
-  const double s506 = c.v(506), s131 = std::abs(c.v(131));
-  if (s506 < 0) {
-    if (uso == "1") c.Escribe(138, s131 + std::abs(s506), kParentesis);
+  const rt::Currency s506 = c.v(506), s131 = rt::Abs(c.v(131));
+  if (s506 < kCero) {
+    if (uso == "1") c.Escribe(138, s131 + rt::Abs(s506), kParentesis);
     if (uso == "2") c.Escribe(138, c.Lee(506));
   } else {
-    if (uso == "1") c.Escribe(138, std::abs(s131 - std::abs(s506)), kParentesis);
+    if (uso == "1") c.Escribe(138, rt::Abs(s131 - rt::Abs(s506)), kParentesis);
     if (uso == "2") c.Escribe(138, "(0)");
   }
 }
 
 void ReglaCasillasSaldo(Casillero& c, int, bool (*abre137)(const Casillero&)) {
   if (c.Elegida(kMineria, 1)) return UsoMineria(c, abre137(c));
-  if (Signo(c, 139) <= 0) {
+  if (Signo(c, 139) <= kCero) {
     if (c.Lee(138) != "0" || c.Lee(139) != "0") {
       if (abre137(c)) c.Estado(137, Cierre::Habilitada);
     } else {
@@ -656,17 +694,17 @@ void ReglaCasillasSaldo(Casillero& c, int, bool (*abre137)(const Casillero&)) {
 
 void ReglaPago(Casillero& c, int) {
   const std::string saldo = SaldoDeudaTrib(c);
-  if (!saldo.empty() && Monto(saldo) == 0) c.TipoPago("E");
+  if (!saldo.empty() && MontoExacto(saldo) == kCero) c.TipoPago("E");
   c.MontoPagar(saldo);
 }
 
 void Calcular157(Casillero& c, int) { EscribeTotal(c, kSinEfectivo); }
 void Calcular158(Casillero& c, int) { EscribeTotal(c, kQuincePorCiento); }
 void Calcular159(Casillero& c, int) { EscribeTotal(c, kBaseItf); }
-// The tax: 0.08 % of the base, doubled, multiplied in this order.
+// The tax: 0.08 % of the base, doubled: 0.16 %, exact in four places on a whole base.
 void Calcular160(Casillero& c, int) {
-  if (c.EnBlanco(159) || c.v(159) < 0) return c.Escribe(160, "");
-  c.Escribe(160, ((c.v(159) * 0.08) / 100) * 2, kPlano);
+  if (c.EnBlanco(159) || c.v(159) < kCero) return c.Escribe(160, "");
+  c.Escribe(160, c.v(159) * kItf, kPlano);
 }
 // The tax to settle, carried to the debt as it stands.
 void Calcular161(Casillero& c, int) {
@@ -674,7 +712,7 @@ void Calcular161(Casillero& c, int) {
     c.Escribe(161, "");
     return c.Escribe(565, "");
   }
-  c.Escribe(161, c.v(160) >= 0 ? rt::Format(c.v(160), kPlano) : std::string());
+  c.Escribe(161, c.v(160) >= kCero ? rt::Format(c.v(160), kPlano) : std::string());
   c.Escribe(565, c.Lee(161));
 }
 

@@ -60,7 +60,16 @@ enum class Calculo : std::uint8_t {
 struct Paso {
   Calculo calculo;
   int argumento = 0;
+  // The step runs only while this holds; none: always.
+  bool (*cuando)(const Casillero&) = nullptr;
 };
+
+// The steps a computation brings with it wherever it runs: before it, and after it.
+struct Cadena {
+  std::span<const Paso> antes, despues;
+};
+// Those of computation `calculo`; none for most.
+Cadena CadenaDe(Calculo calculo);
 
 // A computation as the handling knows it: the boxes it reads and those it writes.
 struct Computo {
@@ -77,7 +86,8 @@ const Computo* ComputoDe(Calculo calculo);
 // The boxes computation `calculo` reads, its operands; none for a step that is no computation.
 std::span<const int> OperandosDe(Calculo calculo);
 
-// The steps a change of box `casilla` runs, in order; none for a box without a row.
+// The steps a change of box `casilla` runs, in order; none for a box without a row. A
+// computation's step runs its chain's steps around it.
 std::span<const Paso> PasosDe(int casilla);
 // Every box that has a row of the trigger table.
 std::span<const int> CasillasConPasos();
@@ -89,6 +99,7 @@ void Ejecuta(Casillero& casillas, const Paso& paso, int casilla = 0);
 void Propaga(Casillero& casillas, int casilla);
 
 void Calcular106y107(Casillero& c, int = 0);
+// Boxes 110 and 111, then the tax (113) as its chain's step.
 void Calcular110y111(Casillero& c, int = 0);
 void Calcular113(Casillero& c, int = 0);
 // The income statement's results; 487 and 489 go on into boxes 100 and 101.
@@ -112,7 +123,11 @@ void Calcular328428(Casillero& c, int casilla);
 // The credits, the balance in favour (138) or due (139, 505), the total debts and the ITF.
 void Calcular504(Casillero& c, int = 0);
 void Calcular506(Casillero& c, int = 0);
+// Under hydrocarbons, boxes 504 and 506 first as its chain's steps.
 void Calcular505_138y139(Casillero& c, int = 0);
+// The balances start from boxes 504 and 506 worked out again: not while loading, not for a
+// declaration not subject to the tax, only under hydrocarbons.
+bool SaldosDeHidrocarburos(const Casillero& c);
 void Calcular146(Casillero& c, int = 0);
 void Calcular165(Casillero& c, int = 0);
 void Calcular157(Casillero& c, int = 0);

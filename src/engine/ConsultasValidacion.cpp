@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/BalanceDeTrabajo.h"
 #include "engine/Casillas.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -53,10 +54,7 @@ std::optional<std::string> ConsultasValidacion::Casilla(std::string_view casilla
 }
 
 std::array<rt::Currency, kMontosBalance> ConsultasValidacion::TotalesBalance() const {
-  std::array<rt::Currency, kMontosBalance> totales{};
-  for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
-    for (std::size_t k = 0; k < totales.size(); ++k) totales[k] += rt::Currency::FromVal(fila[kCamposBalance[k]].Text());
-  return totales;
+  return declaration::TotalesBalance(ctx_.dbDatos);
 }
 
 bool ConsultasValidacion::ExisteBalance() const {
@@ -66,7 +64,7 @@ bool ConsultasValidacion::ExisteBalance() const {
   return false;
 }
 
-bool ConsultasValidacion::ContrapartidaMenor(double tope) const {
+bool ConsultasValidacion::ContrapartidaMenor(rt::Currency tope) const {
   static const db::Params casillas = CasillasConContrapartidas();
   auto valores = clave_.Valores();
   valores.insert(valores.end(), casillas.begin(), casillas.end());
@@ -74,7 +72,7 @@ bool ConsultasValidacion::ContrapartidaMenor(double tope) const {
   for (const auto& fila : ctx_.dbDatos.Query("SELECT saldo FROM TMPF917CASEF WHERE " + clave_.Condicion() +
                                                  " AND casilla IN (" + Marcas(casillas.size()) + ") AND tipo_doc <> ?",
                                              valores))
-    if (rt::Val(fila[0].Text()) < tope) return true;
+    if (rt::Currency::FromVal(fila[0].Text()) < tope) return true;
   return false;
 }
 

@@ -32,7 +32,7 @@ class ConsultasValidacion {
   bool ExisteBalance() const;
   // Whether a counterpart detail of the statements' boxes, the consolidated row aside, holds a
   // balance below `tope`.
-  bool ContrapartidaMenor(double tope) const;
+  bool ContrapartidaMenor(rt::Currency tope) const;
   // The partners' percentages added up as decimals; none without a partner row.
   std::optional<rt::Currency> SumaSocios() const;
 

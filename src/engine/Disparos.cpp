@@ -1,5 +1,5 @@
 // The trigger table of the box-change handling, as data: for each run of boxes, the steps a
-// change of one of them runs, in order.
+// change of one of them runs, in order; and the steps a computation brings with it.
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -157,7 +157,25 @@ constexpr Disparo kDisparos[] = {
     {kEjercicio, kPasosEjercicio},
 };
 
+// The steps that go with a computation wherever it runs.
+constexpr Paso kDespues110y111[] = {{C::Calcular113}};
+constexpr Paso kAntes505[] = {{C::Calcular504, 0, SaldosDeHidrocarburos}, {C::Calcular506, 0, SaldosDeHidrocarburos}};
+
+struct Encadenado {
+  Calculo calculo;
+  Cadena cadena;
+};
+constexpr Encadenado kCadenas[] = {
+    {C::Calcular110y111, {{}, kDespues110y111}},
+    {C::Calcular505_138y139, {kAntes505, {}}},
+};
+
 }  // namespace
+
+Cadena CadenaDe(Calculo calculo) {
+  const auto* e = std::ranges::find(kCadenas, calculo, &Encadenado::calculo);
+  return e == std::end(kCadenas) ? Cadena{} : e->cadena;
+}
 
 std::span<const Paso> PasosDe(int casilla) {
   for (const auto& d : kDisparos)

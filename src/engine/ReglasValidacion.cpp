@@ -3,7 +3,6 @@
 #include "engine/ReglasValidacion.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <string>
 #include <utility>
@@ -22,11 +21,11 @@ double Cuenta(const Declaracion& d, int desde, int hasta) {
   return t;
 }
 
-double DiferenciaItan(const Declaracion& d) { return std::abs(std::abs(d.v(506)) - std::abs(d.v(131))); }
+rt::Currency DiferenciaItan(const Declaracion& d) { return rt::Abs(rt::Abs(d.v(506)) - rt::Abs(d.v(131))); }
 
-double Tope150(const Declaracion& d) {
-  const double base = std::abs(d.v(106)) - std::abs(d.v(108));
-  return base <= 0 ? 0 : std::floor(base / 5);
+rt::Currency Tope150(const Declaracion& d) {
+  const rt::Currency base = rt::Abs(d.v(106)) - rt::Abs(d.v(108));
+  return base <= kCero ? kCero : rt::WholeQuotient(base, 5);
 }
 
 namespace {
@@ -65,11 +64,13 @@ std::span<const int> LineasDeResultados() {
   return lineas;
 }
 
-bool Sobre150(const Declaracion& d) { return std::abs(d.v(150)) > Tope150(d); }
-bool CompensaDeMas(const Declaracion& d) { return d.v(106) > 0 && d.v(106) < std::abs(d.v(108)) && d.v(107) <= 0; }
+bool Sobre150(const Declaracion& d) { return rt::Abs(d.v(150)) > Tope150(d); }
+bool CompensaDeMas(const Declaracion& d) {
+  return d.v(106) > kCero && d.v(106) < rt::Abs(d.v(108)) && d.v(107) <= kCero;
+}
 bool Saldo108Errado(const Declaracion& d) {
-  const double a107 = std::abs(d.v(107));
-  return !d.EnBlanco(107) && a107 > 0 && std::abs(d.v(111)) - a107 != std::abs(d.v(108));
+  const rt::Currency a107 = rt::Abs(d.v(107));
+  return !d.EnBlanco(107) && a107 > kCero && rt::Abs(d.v(111)) - a107 != rt::Abs(d.v(108));
 }
 // The assets are the lines the total assets add up.
 bool SinActivo(const Declaracion& d) { return Vacias(d, OperandosDe(Calculo::Calcular330)); }
@@ -98,7 +99,7 @@ bool ConDiscapacitados(const Declaracion& d) { return Discapacitados(d) == 3; }
 bool DiscapacitadosIncompletos(const Declaracion& d) { return Discapacitados(d) == 1 || Discapacitados(d) == 2; }
 bool DiscapacitadoEnCero(const Declaracion& d) {
   for (int n = kDiscapacitadosDesde; n <= kDiscapacitadosHasta; ++n)
-    if (d.v(n) <= 0) return true;
+    if (d.v(n) <= kCero) return true;
   return false;
 }
 
@@ -106,20 +107,20 @@ bool DiscapacitadoEnCero(const Declaracion& d) {
 bool Pasivo241y242(const Declaracion& d) { return d.v(241) != d.v(242); }
 bool Pasivo241y492(const Declaracion& d) { return d.v(241) != d.v(492); }
 bool Activo240y243(const Declaracion& d) { return d.v(240) != d.v(243); }
-bool Activo240y493(const Declaracion& d) { return std::abs(d.v(240)) != std::abs(d.v(493)); }
+bool Activo240y493(const Declaracion& d) { return rt::Abs(d.v(240)) != rt::Abs(d.v(493)); }
 
 // ---- the debt and the complementary information ----
 
 bool SinRepresentante(const Declaracion& d) { return Blanco(d, 225) || Blanco(d, 226); }
-bool ConSaldo138(const Declaracion& d) { return std::abs(d.v(138)) > 0; }
+bool ConSaldo138(const Declaracion& d) { return rt::Abs(d.v(138)) > kCero; }
 // A zone "26" alone is what an untouched accountant's frame holds.
 bool ConContador(const Declaracion& d) {
   const std::string zona = rt::Trim(d.Lee(209));
   return (!zona.empty() && zona != "26") || !Blanco(d, 208) || (!Blanco(d, 211) && !Blanco(d, 212));
 }
 bool PorcentajeSobre100(const Declaracion& d) { return !Blanco(d, 291) && rt::Val(d.Lee(291)) > 100; }
-bool Con877(const Declaracion& d) { return rt::Val(rt::Trim(d.Lee(877))) > 0; }
-bool Itf156Mayor(const Declaracion& d) { return std::abs(d.v(156)) > std::abs(d.v(155)); }
+bool Con877(const Declaracion& d) { return rt::Currency::FromVal(rt::Trim(d.Lee(877))) > kCero; }
+bool Itf156Mayor(const Declaracion& d) { return rt::Abs(d.v(156)) > rt::Abs(d.v(155)); }
 
 Termino Resulta(bool (*funcion)(const Declaracion&)) {
   Termino t{Prueba::Aritmetica};

@@ -107,9 +107,9 @@ const std::vector<Regla>& Reglas();
 // The counts typed in boxes `desde` to `hasta`, added up.
 double Cuenta(const Declaracion& d, int desde, int hasta);
 // The ITAN balance not taken as credit: what is left of the ITAN payments over box 506.
-double DiferenciaItan(const Declaracion& d);
+rt::Currency DiferenciaItan(const Declaracion& d);
 // A fifth of the net income left after the losses compensated, in whole soles, never below 0.
-double Tope150(const Declaracion& d);
+rt::Currency Tope150(const Declaracion& d);
 
 // ---- the modal checks that close the full run ----
 

@@ -3,7 +3,7 @@
 #include "engine/Validacion.h"
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -24,6 +24,7 @@ namespace {
 
 // A number appended to a message: a blank, then its plain digits.
 std::string Numero(double n) { return " " + rt::CStr(n); }
+std::string Numero(rt::Currency monto) { return " " + monto.ToString(); }
 
 template <class T, class Lee>
 const T& UnaVez(std::optional<T>& leido, Lee lee) {
@@ -54,15 +55,15 @@ class Entorno {
   // A counterpart detail below three UIT of the declaration's year.
   bool ContrapartidaMenor() const {
     return UnaVez(contrapartidaMenor_,
-                  [&] { return consultas_.ContrapartidaMenor(3 * rt::Val(consultas_.Uit(d.Periodo()))); });
+                  [&] { return consultas_.ContrapartidaMenor(rt::Currency::FromVal(consultas_.Uit(d.Periodo())) * 3); });
   }
   bool ExisteBalance() const { return UnaVez(existeBalance_, [&] { return consultas_.ExisteBalance(); }); }
   const std::array<rt::Currency, kMontosBalance>& Totales() const {
     return UnaVez(totales_, [&] { return consultas_.TotalesBalance(); });
   }
   // The UIT of 2004, which grades the prior year's income.
-  double Uit2004() const {
-    return UnaVez(uit2004_, [&] { return rt::Val(consultas_.Uit("2004")); });
+  rt::Currency Uit2004() const {
+    return UnaVez(uit2004_, [&] { return rt::Currency::FromVal(consultas_.Uit("2004")); });
   }
   const std::optional<rt::Currency>& SumaSocios() const {
     return UnaVez(sumaSocios_, [&] { return consultas_.SumaSocios(); });
@@ -73,30 +74,27 @@ class Entorno {
   mutable std::optional<std::optional<std::string>> casilla553_;
   mutable std::optional<bool> contrapartidaMenor_, existeBalance_;
   mutable std::optional<std::array<rt::Currency, kMontosBalance>> totales_;
-  mutable std::optional<double> uit2004_;
+  mutable std::optional<rt::Currency> uit2004_;
   mutable std::optional<std::optional<rt::Currency>> sumaSocios_;
 };
-
-// A box's amount for the trial balance's exact sums.
-rt::Currency MontoExacto(const Declaracion& d, int casilla) { return rt::Currency::FromUnits(std::llround(d.v(casilla))); }
 
 // The two sides a trial-balance rule compares.
 std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Termino& c) {
   const auto& totales = e.Totales();
   rt::Currency debe = totales[static_cast<std::size_t>(c.a)], haber = totales[static_cast<std::size_t>(c.b)];
   if (c.indice > 0) {
-    debe += MontoExacto(e.d, c.indice);
-    haber += MontoExacto(e.d, c.indice + 1);
+    debe += e.d.v(c.indice);
+    haber += e.d.v(c.indice + 1);
   }
   return {debe, haber};
 }
 
 // Vehicles allowed by the prior year's net income, graded in UIT of 2004.
-constexpr double kTopesVehiculos[] = {3200, 16100, 24200, 32300};
+constexpr std::int64_t kTopesVehiculos[] = {3200, 16100, 24200, 32300};
 int VehiculosPermitidos(const Entorno& e) {
-  const double uit = e.Uit2004(), ingresos = e.d.v(876);
+  const rt::Currency uit = e.Uit2004(), ingresos = e.d.v(876);
   int n = 1;
-  for (double tope : kTopesVehiculos) n += ingresos > tope * uit ? 1 : 0;
+  for (std::int64_t tope : kTopesVehiculos) n += ingresos > uit * tope ? 1 : 0;
   return n;
 }
 
@@ -165,10 +163,10 @@ bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
     case Prueba::RucEmpieza: return e.ruc.starts_with(c.texto);
     case Prueba::SociosSinCien: return e.SumaSocios() && *e.SumaSocios() != rt::Currency::FromUnits(100);
     case Prueba::SaldoItan: {
-      const double s506 = d.v(506), a131 = std::abs(d.v(131)), a279 = std::abs(d.v(279));
-      if (c.a == 15) return s506 <= 0 && a279 != a131;
-      if (c.a == 16) return s506 > 0 && a131 > std::abs(s506) && a279 != DiferenciaItan(d);
-      return c.a == 17 && s506 > 0 && a131 <= std::abs(s506) && d.v(279) != 0;
+      const rt::Currency s506 = d.v(506), a131 = rt::Abs(d.v(131)), a279 = rt::Abs(d.v(279));
+      if (c.a == 15) return s506 <= kCero && a279 != a131;
+      if (c.a == 16) return s506 > kCero && a131 > rt::Abs(s506) && a279 != DiferenciaItan(d);
+      return c.a == 17 && s506 > kCero && a131 <= rt::Abs(s506) && d.v(279) != kCero;
     }
     default: return CumpleCampo(e, c);
   }
@@ -191,7 +189,7 @@ std::string Mensaje(const Entorno& e, const Regla& regla) {
     case Anexa::Texto228: return regla.mensaje + d.Lee(228);
     case Anexa::SumaContratos: return regla.mensaje + Numero(Cuenta(d, 275, 277));
     case Anexa::DiferenciaItan: return regla.mensaje + Numero(DiferenciaItan(d));
-    case Anexa::Tope150: return regla.mensaje + rt::CStr(Tope150(d));
+    case Anexa::Tope150: return regla.mensaje + Tope150(d).ToString();
     case Anexa::Totales: {
       const auto [debe, haber] = Lados(e, regla.falla.back());
       return regla.mensaje + debe.ToString() + regla.entre + haber.ToString();

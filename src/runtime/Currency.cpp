@@ -45,7 +45,13 @@ Currency Currency::Parse(std::string_view text) {
   return FromDecimal(*d);
 }
 
-Currency Currency::FromVal(std::string_view text) { return FromDouble(Val(text)); }
+Currency Currency::FromVal(std::string_view text) {
+  // Plain digits are read exactly, past the fifteen a double keeps; an exponent goes as Val.
+  const std::string numero = ValPrefix(text);
+  if (numero.find_first_of("eEdD") == std::string::npos)
+    if (const auto d = Decimal::ParseNumeric(numero)) return FromDecimal(*d);
+  return FromDouble(Val(text));
+}
 
 Currency Currency::operator-() const { return Currency(Checked(-static_cast<__int128>(raw_))); }
 
@@ -66,5 +72,14 @@ Currency operator*(Currency a, Currency b) {
 Currency operator*(Currency a, std::int64_t n) { return Currency(Checked(static_cast<__int128>(a.raw_) * n)); }
 
 Currency Abs(Currency value) { return value < Currency() ? -value : value; }
+
+Currency WholeQuotient(Currency value, std::int64_t divisor) {
+  if (divisor == 0) throw RuntimeError(err::DivisionByZero);
+  const __int128 scaled = static_cast<__int128>(divisor) * Currency::kScale;
+  __int128 q = value.Raw() / scaled;
+  // Integer division truncates; Int rounds down.
+  if ((value.Raw() % scaled != 0) && ((value.Raw() < 0) != (scaled < 0))) --q;
+  return Currency::FromUnits(Checked(q));
+}
 
 }  // namespace zev::rt

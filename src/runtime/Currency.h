@@ -24,6 +24,8 @@ class Currency {
   // The number a text begins with, as Val reads it, exactly ("" and "abc" give 0).
   static Currency FromVal(std::string_view text);
   static constexpr Currency FromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
+  // CCur of an exact decimal: rounded to four places (banker's rounding); error 6 out of range.
+  static Currency FromDecimal(const Decimal& d);
 
   constexpr std::int64_t Raw() const { return raw_; }
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }
@@ -43,10 +45,12 @@ class Currency {
 
  private:
   constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
-  static Currency FromDecimal(const Decimal& d);
   std::int64_t raw_ = 0;
 };
 
 Currency Abs(Currency value);
+// Int(value / divisor): the quotient by a whole divisor rounded down to whole units; error 11
+// for a divisor of 0.
+Currency WholeQuotient(Currency value, std::int64_t divisor);
 
 }  // namespace zev::rt

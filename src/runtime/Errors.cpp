@@ -13,6 +13,7 @@ struct Known {
 constexpr std::array kKnown{
     Known{err::InvalidCall, "Llamada a procedimiento o argumento no válidos"},
     Known{err::Overflow, "Desbordamiento"},
+    Known{err::DivisionByZero, "División por cero"},
     Known{err::TypeMismatch, "No coinciden los tipos"},
     Known{err::BadFileName, "Nombre o número de archivo incorrecto"},
     Known{err::FileNotFound, "No se ha encontrado el archivo"},

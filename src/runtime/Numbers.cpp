@@ -104,6 +104,12 @@ double Val(std::string_view text) {
   return n == 0 ? 0.0 : ParsePrefix(s.substr(0, n));
 }
 
+std::string ValPrefix(std::string_view text) {
+  std::string s = Compact(text);
+  s.resize(NumberPrefix(s));
+  return s;
+}
+
 bool IsNumeric(std::string_view text) { return Decimal::ParseNumeric(text).has_value(); }
 
 std::string Str(double value) {

@@ -12,6 +12,9 @@ namespace zev::rt {
 // character that does not fit ("1,234" gives 1, "12abc" 12, "(5)" and "" give 0).
 // "&H" and "&O" prefixes read hexadecimal and octal whole numbers.
 double Val(std::string_view text);
+// The text of the number Val reads, blanks dropped ("1 234.5x" gives "1234.5"); "" when the
+// text begins with none, and for the "&H" and "&O" forms.
+std::string ValPrefix(std::string_view text);
 
 // IsNumeric by the amount rules: "1,234", "(1,234)", "-5", "5-", " 12.50 ".
 bool IsNumeric(std::string_view text);

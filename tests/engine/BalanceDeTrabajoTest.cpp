@@ -26,7 +26,7 @@ TEST(BalanceDeTrabajoTest, TheSmallerSideOfAPairGetsTheDifference) {
       {100, 40, "0", "60"}, {40, 100, "60", "0"}, {50, 50, "0", "0"}, {0, 0, "0", "0"}, {1234.5, 0, "0", "1234.5"},
   };
   for (const auto& c : casos) {
-    const auto cuadre = Cuadra(c.izquierda, c.derecha);
+    const auto cuadre = Cuadra(rt::Currency::FromDouble(c.izquierda), rt::Currency::FromDouble(c.derecha));
     EXPECT_EQ(cuadre.izquierda, c.a) << c.izquierda << " " << c.derecha;
     EXPECT_EQ(cuadre.derecha, c.b) << c.izquierda << " " << c.derecha;
   }
@@ -74,14 +74,42 @@ TEST_F(BalanceDeTrabajoBaseTest, TheRebuildTakesTheAmountsOfTheKeysCopy) {
 
 TEST_F(BalanceDeTrabajoBaseTest, TheTotalsFollowTheFixedOrderOfTheColumns) {
   SiembraBalance(Db(), false);
-  EXPECT_EQ(TotalesBalance(Db()), (std::array<double, kMontosBalance>{}));
+  EXPECT_EQ(TotalesBalance(Db()), (std::array<rt::Currency, kMontosBalance>{}));
   Pon("101", "saldos_ini_d", "100");
   Pon("102", "saldos_ini_d", "25");
   Pon("102", "result_nat_g", "7");
   const auto totales = TotalesBalance(Db());
-  EXPECT_EQ(totales[0], 125);
-  EXPECT_EQ(totales[1], 0);
-  EXPECT_EQ(totales[kMontosBalance - 1], 7);
+  EXPECT_EQ(totales[0], rt::Currency::FromUnits(125));
+  EXPECT_EQ(totales[1], rt::Currency::FromUnits(0));
+  EXPECT_EQ(totales[kMontosBalance - 1], rt::Currency::FromUnits(7));
+}
+
+// Cents add up exactly, so a pair that balances shows nothing to balance it with.
+TEST_F(BalanceDeTrabajoBaseTest, TheTotalsKeepEveryCent) {
+  struct Caso {
+    const char* nombre;
+    std::vector<const char*> debe, haber;
+    const char* totalDebe;
+    const char* cuadre;  // the left side's text
+  };
+  const Caso casos[] = {
+      {"0.1 and 0.2 make 0.3", {"0.1", "0.2"}, {"0.3"}, "0.3", "0"},
+      {"ten times 0.1 make 1", {"0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"}, {"1"}, "1", "0"},
+      {"15-digit totals", {"400000000000000.01", "400000000000000.02"}, {"800000000000000"}, "800000000000000.03", "0"},
+      {"a cent short", {"0.1", "0.2"}, {"0.31"}, "0.3", "0.01"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SiembraBalance(Db(), false);
+    const auto cuentas = Db().Query("SELECT codigo FROM TMPF917BALANCE ORDER BY codigo");
+    std::size_t fila = 0;
+    for (const char* monto : c.debe) Pon(cuentas[fila++]["codigo"].Text().c_str(), "cuenta_bal_a", monto);
+    for (const char* monto : c.haber) Pon(cuentas[fila++]["codigo"].Text().c_str(), "cuenta_bal_p", monto);
+    const auto totales = TotalesBalance(Db());
+    const std::size_t activo = 2 * kParCuentasBalance;
+    EXPECT_EQ(totales[activo].ToString(), c.totalDebe);
+    EXPECT_EQ(Cuadra(totales[activo], totales[activo + 1]).izquierda, c.cuadre);
+  }
 }
 
 // The heading, then the accounts that hold any amount, "0" among them, in fixed fields.

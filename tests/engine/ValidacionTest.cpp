@@ -289,11 +289,11 @@ TEST_F(ValidacionTest, TheCounterpartDetailsLookUp) {
     ctx.dbDatos.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla,"
                         " tipo_doc, nro_doc, saldo, cnumero) VALUES (6, ?, '2005', '0917', 0, ?, ?, '1', ?, '0')",
                         {kRuc, f.casilla, f.tipo, f.saldo});
-    EXPECT_EQ(consultas.ContrapartidaMenor(3 * 3300), f.menor);
+    EXPECT_EQ(consultas.ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)), f.menor);
   }
   // Another declaration's rows are not this one's.
   EXPECT_FALSE(ConsultasValidacion(ctx, family::ClaveDeclaracion::Registrada(kRuc, "2004", "0917"))
-                   .ContrapartidaMenor(3 * 3300));
+                   .ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)));
 }
 
 }  // namespace

@@ -51,5 +51,35 @@ TEST(Currency, ArithmeticAndOverflow) {
   EXPECT_THROW(Currency::Parse("1000000000000000"), RuntimeError);
 }
 
+TEST(Currency, ValReadsTheLeadingNumberExactly) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"400000000000000.01", "400000000000000.01"}, {" 1 234.5x", "1234.5"}, {"-0.25", "-0.25"},
+      {"+7", "7"}, {"12abc", "12"}, {"1,234", "1"}, {"1e3", "1000"}, {"&H1F", "31"}, {"(5)", "0"}, {"", "0"},
+  };
+  for (const auto& [texto, valor] : casos) EXPECT_EQ(Currency::FromVal(texto).ToString(), valor) << texto;
+}
+
+TEST(Currency, WholeQuotientRoundsDown) {
+  struct Caso {
+    const char* valor;
+    std::int64_t divisor;
+    const char* cociente;
+  };
+  const Caso casos[] = {
+      {"10", 5, "2"},   {"14", 5, "2"},   {"14.9999", 5, "2"}, {"15", 5, "3"},
+      {"-1", 5, "-1"},  {"-10", 5, "-2"}, {"7", -2, "-4"},     {"0", 3, "0"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(WholeQuotient(Currency::Parse(c.valor), c.divisor).ToString(), c.cociente) << c.valor << " / " << c.divisor;
+  EXPECT_THROW(WholeQuotient(Currency::FromUnits(1), 0), RuntimeError);
+}
+
+TEST(Currency, FromAnExactDecimal) {
+  EXPECT_EQ(Currency::FromDecimal(*Decimal::ParseNumeric("1,234.56785")).ToString(), "1234.5678");  // banker's
+  EXPECT_EQ(Currency::FromDecimal(*Decimal::ParseNumeric("(922,337,203,685,477.5807)")).ToString(),
+            "-922337203685477.5807");
+  EXPECT_THROW(Currency::FromDecimal(*Decimal::ParseNumeric("922,337,203,685,478")), RuntimeError);
+}
+
 }  // namespace
 }  // namespace zev::rt

@@ -70,4 +70,11 @@ std::string Guarda(Guardado guardado, std::string_view valor) {
 
 const Apariencia& AparienciaDe(Aspecto aspecto) { return kApariencias[static_cast<std::size_t>(aspecto)]; }
 
+rt::Currency MontoExacto(std::string_view texto) {
+  if (texto.empty()) return {};  // a blank box, the commonest text
+  if (const auto numero = rt::Decimal::ParseNumeric(texto))
+    return rt::Currency::FromDecimal(numero->Rounded(0, rt::Rounding::HalfAwayFromZero));
+  return rt::Currency::FromVal(texto);
+}
+
 }  // namespace zev::family

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/Currency.h"
+
 namespace zev::family {
 
 inline constexpr const char* kPlano = "###,###,###,##0";
@@ -17,6 +19,9 @@ inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
 // " 12.5 ") is rounded to a whole one first; any other text reads by the number it begins
 // with ("12abc" 12, "abc" and "" 0).
 double Monto(std::string_view texto);
+// The same amount, exact: what the computations and the validation add up. Error 6 beyond the
+// Currency range.
+rt::Currency MontoExacto(std::string_view texto);
 
 // How a text is read before a mask shapes it.
 enum class Toma : std::uint8_t {
