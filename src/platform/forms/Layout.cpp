@@ -47,7 +47,7 @@ Item Spread::Of(const Node& n) {
           .compact = n.compact};
 }
 
-const char* Spread::Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
+const char* Spread::Keep(std::string text) { return captions_.Keep(std::move(text)); }
 
 void Spread::Add(std::span<const Node> tree) {
   for (const auto& n : tree) {
