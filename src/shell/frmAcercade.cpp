@@ -1,6 +1,6 @@
 #include "shell/frmAcercade.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 #include "shell/MDIFrm.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -9,11 +9,7 @@ namespace zev::shell {
 
 namespace {
 
-using forms::Align;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 constexpr std::uint32_t kDarkRed = 0x000080;
