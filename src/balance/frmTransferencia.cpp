@@ -16,7 +16,7 @@
 #include "runtime/FileSystem.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 
 namespace zev::balance {
 

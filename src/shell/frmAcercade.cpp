@@ -2,7 +2,7 @@
 
 #include "platform/forms/Design.h"
 
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
@@ -56,7 +56,7 @@ frmAcercade::frmAcercade(Context& ctx) : Form(ctx.desktop, "frmAcercade"), ctx_(
 void frmAcercade::cmdAceptar_Click() { Unload(); }
 
 void frmAcercade::Form_Load() {
-  if (ctx_.mdi) ModFuncionesGenerales::CentraEnMDI(*ctx_.mdi, *this);
+  if (ctx_.mdi) ModFuncionesGenerales::CentraEnMDI(ctx_.mdi->Window(), *this);
   Get<forms::TextBox>("txtVersion").SetText("Versión 1.0");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
 }
