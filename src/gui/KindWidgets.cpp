@@ -15,8 +15,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include <array>
-
 #include "gui/Widgets.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Kinds.h"
@@ -163,12 +161,8 @@ constexpr WidgetMaker kMakers[] = {
     {Widget::Grid, MakeGrid},     {Widget::Blank, MakeBlank},
 };
 
-constexpr bool InWidgetOrder() {
-  for (std::size_t i = 0; i < std::size(kMakers); ++i)
-    if (static_cast<std::size_t>(kMakers[i].widget) != i) return false;
-  return std::size(kMakers) == static_cast<std::size_t>(Widget::Blank) + 1;
-}
-static_assert(InWidgetOrder(), "one maker per widget, in the order of Widget");
+static_assert(forms::RowPerValue(kMakers, &WidgetMaker::widget, Widget::Blank),
+              "one maker per widget, in the order of Widget");
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "platform/forms/Kinds.h"
 
-#include <array>
-
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 
@@ -63,12 +61,7 @@ constexpr KindTraits kKinds[] = {
     {.kind = Kind::Custom, .widget = Widget::Blank, .focusable = true, .clicksOnRelease = true},
 };
 
-constexpr bool InKindOrder() {
-  for (std::size_t i = 0; i < std::size(kKinds); ++i)
-    if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
-  return std::size(kKinds) == static_cast<std::size_t>(Kind::Custom) + 1;
-}
-static_assert(InKindOrder(), "one row per kind, in the order of Kind");
+static_assert(RowPerValue(kKinds, &KindTraits::kind, Kind::Custom), "one row per kind, in the order of Kind");
 
 }  // namespace
 

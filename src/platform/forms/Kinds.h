@@ -2,6 +2,8 @@
 // What each kind of control is, in one row per kind: how the model makes it, whether it takes
 // the focus or holds other controls, its default colours, its natural size in a laid-out tree,
 // and how a view shows it and takes the user's input on it. A new kind is one new row.
+#include <cstddef>
+
 #include "platform/forms/Form.h"
 
 namespace zev::forms {
@@ -52,5 +54,14 @@ struct KindTraits {
 };
 
 const KindTraits& TraitsOf(Kind kind);
+
+// Whether a table read by an enumeration's value holds one row per value up to `last`, each at
+// its value's place.
+template <class Row, class Enum, std::size_t N>
+constexpr bool RowPerValue(const Row (&rows)[N], Enum Row::*key, Enum last) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (static_cast<std::size_t>(rows[i].*key) != i) return false;
+  return N == static_cast<std::size_t>(last) + 1;
+}
 
 }  // namespace zev::forms
