@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assistants/Arbol.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -13,13 +13,7 @@ namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::In;
-using forms::Inside;
-using forms::kForm;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr int kAyuda = 1045;
 constexpr const char* kEditando = "#########0";

@@ -5,7 +5,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 
@@ -13,11 +13,7 @@ namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::Inside;
-using forms::kForm;
-using forms::Node;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr int kAyuda = 1045;
 constexpr const char* kTitulo = "Asistente de Cálculo de Casilla 108";

@@ -7,6 +7,7 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
@@ -14,9 +15,7 @@ namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::kForm;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr int kAyuda = 1032;
 constexpr const char* kTitulo = "Asistente de Cálculo de Casilla 128";

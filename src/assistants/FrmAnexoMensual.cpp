@@ -7,6 +7,7 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -92,9 +93,7 @@ const Cronograma kAnexo131{"FrmAnexo131",
 
 namespace {
 
-using forms::Align;
-using forms::kForm;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr int kAyuda = 1032;
 constexpr int kAlto = 285;

@@ -1,18 +1,12 @@
 #include "assistants/frmDetalleCasilla332.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::Kind;
-using forms::Node;
-using forms::colors::ButtonFace;
-using forms::colors::White;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 // The window's height counts its title bar: the client area is 5310 x 2850.
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle Casilla 332 - Tributos por Pagar", 5310, 2850 + 450);

@@ -1,5 +1,6 @@
 #include "assistants/frmInverExtranjero.h"
 
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -11,14 +12,7 @@ namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::Kind;
-using forms::Node;
-using forms::colors::ButtonFace;
-using forms::colors::White;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 
 // The window's height counts its title bar: the client area is 7695 x 6195.

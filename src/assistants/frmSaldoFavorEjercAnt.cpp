@@ -5,7 +5,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 
@@ -13,11 +13,7 @@ namespace zev::assistants {
 
 namespace {
 
-using forms::Align;
-using forms::kForm;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr int kAyuda = 1032;
 constexpr Rango kRango{202, 204, " AND VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204",

@@ -1,16 +1,14 @@
 #include "balance/frmAsisCasillasEF.h"
 
 #include "balance/Contrapartes.h"
+#include "platform/forms/Design.h"
 #include "shell/CodeTables.h"
 
 namespace zev::balance {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Asistente de la Casilla", 7755, 4785);
 

@@ -1,6 +1,7 @@
 #include "balance/frmAsisCasillasEFIng.h"
 
 #include "balance/Contrapartes.h"
+#include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -12,14 +13,7 @@ namespace zev::balance {
 
 namespace {
 
-using forms::Align;
-using forms::Kind;
-using forms::Node;
-using forms::colors::ButtonFace;
-using forms::colors::White;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Asistente Casilla", 6735, 5025);

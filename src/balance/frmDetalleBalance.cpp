@@ -8,7 +8,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/ZEVUtil.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Currency.h"
 #include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -24,11 +24,7 @@ using declaration::kParSaldos;
 using declaration::kParSaldosIniciales;
 using declaration::kParSumasDelMayor;
 using declaration::kParTransferencias;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr int kAyuda = 1036;
 

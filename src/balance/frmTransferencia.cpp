@@ -10,24 +10,20 @@
 #include "platform/database/Database.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/family/ZEVUtil.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 
 namespace zev::balance {
 
 namespace {
 
 using declaration::kParesBalance;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr int kAyuda = 1041;
 constexpr const char* kTitulo = "Importar";

@@ -5,13 +5,14 @@
 
 #include "engine/Casillas.h"
 #include "declaration/Controles.h"
+#include "platform/forms/Design.h"
 #include "runtime/Errors.h"
 
 namespace zev::declaration {
 
 namespace {
 
-using forms::colors::ButtonFace;
+using namespace forms::design;
 
 // A control, or members `desde` to `hasta` of a control array.
 struct Objetivo {

@@ -9,6 +9,7 @@
 #include "engine/Casillas.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
+#include "platform/forms/Design.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
 
@@ -17,8 +18,7 @@ namespace zev::declaration {
 namespace {
 
 using namespace layout917;
-using forms::Item;
-using forms::kKindColour;
+using namespace forms::design;
 
 constexpr std::uint32_t kWhite = forms::colors::White;
 constexpr std::uint32_t kCyan = forms::colors::Cyan;

@@ -6,14 +6,13 @@
 
 #include "declaration/Frm917LayoutNodes.h"
 #include "engine/TablaBalance.h"
+#include "platform/forms/Design.h"
 
 namespace zev::declaration::layout917 {
 
 namespace {
 
-using forms::ColumnSpec;
-using forms::GridSpec;
-using forms::ValueSpec;
+using namespace forms::design;
 
 constexpr const char* kAmount = "###,###,###,###";
 constexpr const char* kSheetAmount = "###,###,###,###;(###,###,###,###)";

@@ -4,19 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 namespace zev::declaration::layout917 {
 
-using forms::Align;
-using forms::Flow;
-using forms::In;
-using forms::Inside;
-using forms::Kind;
-using forms::Node;
-using forms::Page;
-using forms::kForm;
-using namespace forms::tree;
+using namespace forms::design;
 
 constexpr std::uint32_t kButtonFace = forms::colors::ButtonFace;
 

@@ -18,12 +18,12 @@
 #include "gui/QtDesktop.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Kinds.h"
 #include "platform/forms/User.h"
 
 namespace zev::gui {
 
 using forms::Control;
-using forms::Kind;
 namespace user = forms::user;
 
 namespace {
@@ -42,52 +42,18 @@ bool IsNavigation(int qtKey) {
   }
 }
 
-// Controls whose widget moves its own caret or choice with the arrows (the choice then comes
-// back to the model as a user action).
-bool Navigates(const Control& c) {
-  switch (c.GetKind()) {
-    case Kind::TextBox:
-    case Kind::MaskedEdit:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-    case Kind::DirList:
-    case Kind::FileList:
-    case Kind::DriveList:
-    case Kind::TabControl:
-    case Kind::ScrollBar:
-    case Kind::Grid: return true;
-    default: return false;
-  }
-}
+bool Navigates(const Control& c) { return forms::TraitsOf(c.GetKind()).navigates; }
 
-bool IsList(const Control& c) {
-  switch (c.GetKind()) {
-    case Kind::ListBox:
-    case Kind::DirList:
-    case Kind::FileList:
-    case Kind::DriveList: return true;
-    default: return false;
-  }
-}
+// A list finds the item that starts with a typed letter.
+bool IsList(const Control& c) { return forms::TraitsOf(c.GetKind()).widget == forms::Widget::List; }
 
+// Space presses it.
 bool IsClickable(const Control& c) {
-  return c.GetKind() == Kind::CommandButton || c.GetKind() == Kind::CheckBox || c.GetKind() == Kind::OptionButton;
+  const forms::Widget w = forms::TraitsOf(c.GetKind()).widget;
+  return w == forms::Widget::Button || w == forms::Widget::Check || w == forms::Widget::Option;
 }
 
-// Kinds whose click is a mouse release on them (the others have a signal of their own).
-bool ClicksOnRelease(const Control& c) {
-  switch (c.GetKind()) {
-    case Kind::Label:
-    case Kind::TextBox:
-    case Kind::MaskedEdit:
-    case Kind::Frame:
-    case Kind::PictureBox:
-    case Kind::Image:
-    case Kind::ProgressBar:
-    case Kind::Custom: return true;
-    default: return false;
-  }
-}
+bool ClicksOnRelease(const Control& c) { return forms::TraitsOf(c.GetKind()).clicksOnRelease; }
 
 struct EditItem {
   const char* text;
@@ -323,7 +289,7 @@ bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
   // raises KeyDown and KeyPress before it pastes, cuts or copies). Then the widget's own use (a
   // list opens on F4), except in a text box, whose edits are all the model's.
   if (code != 0) press(code, shift);
-  if (c.GetKind() != Kind::TextBox && c.GetKind() != Kind::MaskedEdit) return false;
+  if (forms::TraitsOf(c.GetKind()).widget != forms::Widget::Edit) return false;
   return !key.matches(QKeySequence::SelectAll);
 }
 

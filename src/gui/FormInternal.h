@@ -6,6 +6,7 @@
 
 #include "gui/FormRenderer.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Kinds.h"
 
 namespace zev::gui {
 
@@ -37,7 +38,7 @@ class Applying {
 
 // A control whose text the user types: the widget must never edit it on its own.
 inline bool TypesText(const forms::Control& c) {
-  if (c.GetKind() == forms::Kind::TextBox || c.GetKind() == forms::Kind::MaskedEdit) return true;
+  if (forms::TraitsOf(c.GetKind()).widget == forms::Widget::Edit) return true;
   const auto* combo = dynamic_cast<const forms::ComboBox*>(&c);
   return combo && combo->Style() != forms::ComboStyle::DropDownList;
 }

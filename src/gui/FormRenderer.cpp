@@ -2,26 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStatusBar>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -29,13 +17,13 @@
 #include <cstdio>
 
 #include "gui/FormInternal.h"
+#include "gui/KindWidgets.h"
 #include "gui/ModelWindow.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
-#include "platform/printer/Drawing.h"
 #include "runtime/FileSystem.h"
 
 namespace zev::gui {
@@ -318,113 +306,7 @@ QPoint FormRenderer::OriginOf(const Control& c) const {
 }
 
 QWidget* FormRenderer::MakeWidget(Control& c) {
-  QWidget* parent = ParentFor(c);
-  switch (c.GetKind()) {
-    case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      return label;
-    }
-    case Kind::TextBox:
-    case Kind::MaskedEdit: {
-      QWidget* edit = nullptr;
-      if (static_cast<forms::TextBox&>(c).MultiLine()) {
-        auto* text = new QPlainTextEdit(parent);
-        text->setTabChangesFocus(true);
-        text->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-        text->viewport()->setAcceptDrops(false);
-        edit = text;
-      } else {
-        auto* line = new QLineEdit(parent);
-        line->setDragEnabled(false);
-        edit = line;
-      }
-      // Edits come only from the model: no drops, and a menu of the model's own (Connect).
-      edit->setContextMenuPolicy(Qt::NoContextMenu);
-      edit->setAcceptDrops(false);
-      return edit;
-    }
-    case Kind::ComboBox: {
-      auto* combo = new QComboBox(parent);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setStyle(ListStyle());
-      return combo;
-    }
-    case Kind::ListBox:
-    case Kind::DirList:
-    case Kind::FileList:
-    case Kind::DriveList: {
-      auto* list = new QListWidget(parent);
-      list->setSelectionMode(QAbstractItemView::SingleSelection);
-      return list;
-    }
-    case Kind::CheckBox: {
-      auto* check = new QCheckBox(parent);
-      check->setFocusPolicy(Qt::TabFocus);  // a click focuses through the model
-      return check;
-    }
-    case Kind::OptionButton: {
-      auto* option = new QRadioButton(parent);
-      option->setAutoExclusive(false);  // the model groups the options of a container
-      option->setFocusPolicy(Qt::TabFocus);
-      return option;
-    }
-    case Kind::CommandButton: {
-      auto* button = new QPushButton(parent);
-      button->setAutoDefault(false);  // Enter and Escape go through the model's default and cancel
-      button->setFocusPolicy(Qt::TabFocus);
-      return button;
-    }
-    case Kind::Frame: return new FrameBox(parent);
-    case Kind::TabControl: return new TabBook(parent);
-    case Kind::PictureBox:
-    case Kind::Image: {
-      auto* picture = new PictureView(parent);
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      if (c.GetKind() == Kind::PictureBox) picture->setFocusPolicy(Qt::ClickFocus);
-      // Cleared when the form goes (Detach), before its controls do.
-      picture->drawing = [&model = static_cast<const forms::PictureBox&>(c)](printer::Canvas& canvas) {
-        printer::Draw(model.Drawing(), canvas);
-      };
-      return picture;
-    }
-    case Kind::ProgressBar: {
-      auto* bar = new QProgressBar(parent);
-      bar->setTextVisible(false);
-      return bar;
-    }
-    case Kind::ScrollBar:
-      return new QScrollBar(c.Width() > c.Height() ? Qt::Horizontal : Qt::Vertical, parent);
-    case Kind::Toolbar: {
-      auto* bar = new QToolBar(parent);
-      bar->setMovable(false);
-      bar->setFloatable(false);
-      bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-      if (DockedInMainWindow(c)) main_->addToolBar(bar);
-      return bar;
-    }
-    case Kind::StatusBar: {
-      auto* bar = new QStatusBar(parent);
-      if (DockedInMainWindow(c)) main_->setStatusBar(bar);
-      else bar->setSizeGripEnabled(false);
-      return bar;
-    }
-    case Kind::Grid: {
-      auto* table = new GridTable(parent);
-      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      table->setSelectionBehavior(QAbstractItemView::SelectRows);
-      table->setSelectionMode(QAbstractItemView::SingleSelection);
-      table->verticalHeader()->setVisible(false);
-      table->setTabKeyNavigation(false);
-      return table;
-    }
-    case Kind::Custom: return new QWidget(parent);
-    case Kind::Menu:
-    case Kind::DataControl: return nullptr;
-  }
-  return nullptr;
+  return MakeKindWidget(c, ParentFor(c), DockedInMainWindow(c) ? main_ : nullptr);
 }
 
 // The main window holds only aligned controls, as the platform's MDI frame did: its toolbars

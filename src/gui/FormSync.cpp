@@ -45,20 +45,6 @@ Qt::Alignment AlignmentOf(forms::Align a) {
   return Qt::AlignLeft;
 }
 
-bool IsField(Kind k) {
-  switch (k) {
-    case Kind::TextBox:
-    case Kind::MaskedEdit:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-    case Kind::DirList:
-    case Kind::FileList:
-    case Kind::DriveList:
-    case Kind::Grid: return true;
-    default: return false;
-  }
-}
-
 // Sets a colour where the user reads it; disabled widgets keep the desktop's grey.
 void SetReadable(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
   palette.setColor(QPalette::Active, role, color);
@@ -303,7 +289,7 @@ void FormRenderer::ApplyColors(Control& c) {
   const QColor back = ColorOf(c.BackColor(), system);
   const QColor fore = ColorOf(c.ForeColor(), system);
   QPalette palette = w->palette();
-  if (IsField(c.GetKind())) {
+  if (forms::TraitsOf(c.GetKind()).fieldColors) {
     palette.setColor(QPalette::Base, back);
     SetReadable(palette, QPalette::Text, fore);
     palette.setColor(QPalette::Disabled, QPalette::Text, Greyed(fore, back));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/family/ClaveDeclaracion.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "printing/Trabajo.h"
@@ -17,11 +17,7 @@ namespace zev::printing {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kVentana{.caption = "Imprimir Declaraciones Enviadas",
                                    .width = 8985,

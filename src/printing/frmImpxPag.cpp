@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -12,11 +12,7 @@ namespace zev::printing {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog(nullptr, 5625, 2880);
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "platform/printer/Markup.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -13,11 +13,7 @@ namespace zev::printing {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
-using forms::Inside;
+using namespace forms::design;
 namespace markup = printer::markup;
 
 constexpr std::uint32_t kColorPagina = 0x00FFFFC0;

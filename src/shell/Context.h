@@ -20,7 +20,7 @@
 namespace zev::shell {
 
 struct Context;
-class MDIFrm;
+class MainWindow;
 
 // Windows by name, made on demand: "fresh" instances for each use. `W` is the kind of
 // window the table makes: any form, or a dialog of the router.
@@ -71,7 +71,7 @@ struct Context {
   // How long the start-up waits for a database another program is writing.
   std::chrono::milliseconds busyTimeout{5000};
   // The main window, while it is loaded (its status bar shows the declaration at hand).
-  MDIFrm* mdi = nullptr;
+  MainWindow* mdi = nullptr;
 
   // ---- program-wide values, named as the system names them ----
 

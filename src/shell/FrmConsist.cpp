@@ -1,6 +1,6 @@
 #include "shell/FrmConsist.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +13,7 @@ namespace zev::shell {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kVentana{
     .caption = "Inconsistencias detectadas", .left = 390, .top = 1950, .width = 8250, .height = 4125, .controlBox = false};

@@ -2,17 +2,14 @@
 
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Consultas");
 

@@ -2,7 +2,7 @@
 
 #include "platform/family/ZEVStatBar.h"
 #include "runtime/Text.h"
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::shell {

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 #include "runtime/Text.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 // The caller gives the caption, the frame's and the action's.
 constexpr forms::FormSpec kVentana = forms::FixedDialog(nullptr, 9195, 4530);

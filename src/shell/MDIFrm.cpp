@@ -1,6 +1,6 @@
 #include "shell/MDIFrm.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 #include "platform/family/ZEVStatBar.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -11,11 +11,7 @@ namespace zev::shell {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::Inside;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr int kWidth = 9720;
 constexpr int kHeight = 7320;

@@ -5,23 +5,20 @@
 
 #include "platform/forms/Layout.h"
 #include "shell/Context.h"
-
-namespace zev::family {
-class ZEVStatBar;
-}
+#include "shell/MainWindow.h"
 
 namespace zev::shell {
 
-class MDIFrm : public forms::Form {
+class MDIFrm : public forms::Form, public MainWindow {
  public:
   explicit MDIFrm(Context& ctx);
   ~MDIFrm() override;
 
-  // The status bar shows a declaration: RUC, company name, period, form number.
+  const forms::Form& Window() const override { return *this; }
   void ShowDeclaration(std::string_view ruc, std::string_view nombre, std::string_view periodo,
-                       std::string_view formulario);
-  void ClearCompanyName();
-  family::ZEVStatBar& StatusBar() const;
+                       std::string_view formulario) override;
+  void ClearCompanyName() override;
+  family::ZEVStatBar& StatusBar() const override;
   // Opens the help file at its contents.
   void MostrarHelp();
 

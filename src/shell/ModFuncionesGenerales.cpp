@@ -9,7 +9,7 @@
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 
 namespace zev::shell {
 
@@ -133,7 +133,7 @@ void CentraEnMDI(const forms::Form& mdi, forms::Form& window) {
 namespace ModGen00 {
 
 void CentraFormulario(Context& ctx, forms::Form& window) {
-  if (ctx.mdi) ModFuncionesGenerales::CentraEnMDI(*ctx.mdi, window);
+  if (ctx.mdi) ModFuncionesGenerales::CentraEnMDI(ctx.mdi->Window(), window);
 }
 
 std::string Incrementa(std::int16_t& counter, std::int16_t step) {

@@ -1,19 +1,15 @@
 #include "shell/frmAcercade.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
-#include "shell/MDIFrm.h"
+#include "shell/MainWindow.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
 
 namespace {
 
-using forms::Align;
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 constexpr std::uint32_t kDarkRed = 0x000080;
@@ -60,7 +56,7 @@ frmAcercade::frmAcercade(Context& ctx) : Form(ctx.desktop, "frmAcercade"), ctx_(
 void frmAcercade::cmdAceptar_Click() { Unload(); }
 
 void frmAcercade::Form_Load() {
-  if (ctx_.mdi) ModFuncionesGenerales::CentraEnMDI(*ctx_.mdi, *this);
+  if (ctx_.mdi) ModFuncionesGenerales::CentraEnMDI(ctx_.mdi->Window(), *this);
   Get<forms::TextBox>("txtVersion").SetText("Versión 1.0");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
 }

@@ -1,6 +1,6 @@
 #include "shell/frmUbigeo.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 #include "shell/ModFuncionesGenerales.h"
 
@@ -8,9 +8,7 @@ namespace zev::shell {
 
 namespace {
 
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr int kAceptar = 0;
 constexpr int kCancelar = 1;

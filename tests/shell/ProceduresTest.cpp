@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
+#include "shell/MainWindow.h"
 #include "shell/ModFuncionesGenerales.h"
 #include "shell/ShellTesting.h"
 
@@ -139,6 +144,52 @@ TEST(Procedures, CentringAndListWidth) {
   auto& combo = window.Add<forms::ComboBox>("cboLista");
   mod_Combo::AnchoLista(ctx, combo, 15);
   EXPECT_EQ(combo.DropDownWidth(), desktop.AverageCharWidth() * 13);
+}
+
+// A main window as the procedures see it: a window of its own size and a status bar.
+class VentanaPrincipalFalsa final : public MainWindow {
+ public:
+  explicit VentanaPrincipalFalsa(forms::Desktop& desktop) : form_(desktop, "frmPrincipal") {
+    form_.Move(0, 0, 12000, 9000);
+  }
+  const forms::Form& Window() const override { return form_; }
+  void ShowDeclaration(std::string_view ruc, std::string_view nombre, std::string_view periodo,
+                       std::string_view formulario) override {
+    mostrada = std::string(ruc) + "|" + std::string(nombre) + "|" + std::string(periodo) + "|" +
+               std::string(formulario);
+  }
+  void ClearCompanyName() override { mostrada.clear(); }
+  family::ZEVStatBar& StatusBar() const override { return barra_; }
+
+  std::string mostrada;
+
+ private:
+  forms::Form form_;
+  family::ZEVStatBar& barra_ = form_.Add<family::ZEVStatBar>("StatusBar1");
+};
+
+// The shared procedures reach the main window through the context: with none loaded they do
+// nothing, with one they show the declaration on it, clear it and centre a window on it.
+TEST_F(ProceduresTest, ProceduresReachTheMainWindowThroughTheContext) {
+  forms::Form dialogo(desktop, "frmDialogo");
+  dialogo.Move(100, 200, 4001, 3000);
+  ModGen00::CentraFormulario(ctx, dialogo);
+  ModFuncion::ActualizaBarra(ctx, "20100070970", "EMPRESA", "2005", "0917");
+  ModFuncion::LimpiaRazonSocial(ctx);
+  EXPECT_EQ(dialogo.Left(), 100);
+  EXPECT_EQ(dialogo.Top(), 200);
+
+  VentanaPrincipalFalsa principal(desktop);
+  ctx.mdi = &principal;
+  ModFuncion::ActualizaBarra(ctx, "20100070970", "EMPRESA", "2005", "0917");
+  EXPECT_EQ(principal.mostrada, "20100070970|EMPRESA|2005|0917");
+  ModFuncion::LimpiaRazonSocial(ctx);
+  EXPECT_EQ(principal.mostrada, "");
+  ModGen00::CentraFormulario(ctx, dialogo);
+  EXPECT_EQ(dialogo.Left(), 3999);  // (12000 - 4001) / 2, rounded down
+  EXPECT_EQ(dialogo.Top(), 3000);
+  EXPECT_EQ(dialogo.Width(), 4001);
+  ctx.mdi = nullptr;
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "platform/forms/Control.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Kinds.h"
 
 namespace zev::forms {
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
-  if (kind == Kind::TextBox || kind == Kind::MaskedEdit || kind == Kind::ComboBox || kind == Kind::ListBox ||
-      kind == Kind::Grid || kind == Kind::DirList || kind == Kind::FileList)
-    backColor_ = colors::White;
+  if (TraitsOf(kind).whiteBack) backColor_ = colors::White;
 }
 
 std::string Control::FullName() const {
@@ -62,7 +61,7 @@ void Control::SetContainer(Control* container, int tab) {
 }
 
 bool Control::IsContainer() const {
-  return kind_ == Kind::Frame || kind_ == Kind::PictureBox || kind_ == Kind::TabControl;
+  return TraitsOf(kind_).container;
 }
 
 void Control::SetToolTipText(std::string v) { toolTip_ = std::move(v); }
@@ -86,8 +85,7 @@ void Control::SetFont(const struct Font& f) {
 }
 
 bool Control::Focusable() const {
-  return kind_ != Kind::Label && kind_ != Kind::Frame && kind_ != Kind::Image && kind_ != Kind::Menu &&
-         kind_ != Kind::DataControl;
+  return TraitsOf(kind_).focusable;
 }
 
 bool Control::CanFocus() const { return Focusable() && EffectiveVisible() && EffectiveEnabled(); }

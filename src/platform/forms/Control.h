@@ -150,7 +150,7 @@ class Control {
   // Tells the form's view, if one is attached, that a property changed.
   void Changed(Prop p);
   // Kinds that can hold the focus.
-  virtual bool Focusable() const;
+  bool Focusable() const;
   // Becomes an element loaded at run time into `first`'s control array: it takes `first`'s
   // design (geometry, container and tab, colours, font, tag, tab stop, enablement) and starts
   // hidden. Tells no view: the control is not on the form yet.

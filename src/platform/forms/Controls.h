@@ -24,9 +24,6 @@ class Label : public Control {
   bool BorderStyle() const { return border_; }
   void SetBorderStyle(bool b);
 
- protected:
-  bool Focusable() const override { return false; }
-
  private:
   std::string caption_;
   Align align_ = Align::Left;
@@ -236,9 +233,6 @@ class Frame : public Control {
   bool BorderStyle() const { return border_; }
   void SetBorderStyle(bool b);
 
- protected:
-  bool Focusable() const override { return false; }
-
  private:
   std::string caption_;
   bool border_ = true;
@@ -301,7 +295,6 @@ class PictureBox : public Control {
   void Cls();
 
  protected:
-  bool Focusable() const override { return GetKind() == Kind::PictureBox; }
   // Also the picture, its stretch and border; not the drawing.
   void LoadFrom(const Control& first) override;
 
@@ -346,9 +339,6 @@ class RangeControl : public Control {
 class ProgressBar : public RangeControl {
  public:
   ProgressBar(Form& f, std::string name, int index = -1) : RangeControl(f, Kind::ProgressBar, std::move(name), index) {}
-
- protected:
-  bool Focusable() const override { return false; }
 };
 
 class ScrollBar : public RangeControl {
@@ -383,9 +373,6 @@ class Toolbar : public Control {
   // A click on button `index`: ButtonClick for a button, nothing for a separator.
   void UserClick(int index);
 
- protected:
-  bool Focusable() const override { return false; }
-
  private:
   std::vector<Button> buttons_;
 };
@@ -397,9 +384,6 @@ class StatusBar : public Control {
   void SetPanelCount(int n);
   const std::string& PanelText(int i) const;  // 1-based
   void SetPanelText(int i, std::string_view text);
-
- protected:
-  bool Focusable() const override { return false; }
 
  private:
   std::vector<std::string> panels_;
@@ -415,9 +399,6 @@ class Menu : public Control {
   bool Checked() const { return checked_; }
   void SetChecked(bool v);
   void UserClick();
-
- protected:
-  bool Focusable() const override { return false; }
 
  private:
   std::string caption_;

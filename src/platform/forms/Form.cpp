@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/Grid.h"
+#include "platform/forms/Kinds.h"
 #include "runtime/Text.h"
 
 namespace zev::forms {
@@ -14,32 +15,8 @@ constexpr int kAlreadyLoaded = 360;
 
 // The controls the window model makes itself.
 std::unique_ptr<Control> MakeOwn(Form& f, const ControlSpec& s) {
-  std::string name = s.name;
-  switch (s.kind) {
-    case Kind::Label: return std::make_unique<Label>(f, name, s.index);
-    case Kind::TextBox: return std::make_unique<TextBox>(f, name, s.index);
-    case Kind::MaskedEdit: return std::make_unique<MaskedEdit>(f, name, s.index);
-    case Kind::ComboBox: return std::make_unique<ComboBox>(f, name, s.index);
-    case Kind::ListBox: return std::make_unique<ListBox>(f, name, s.index);
-    case Kind::CheckBox: return std::make_unique<CheckBox>(f, name, s.index);
-    case Kind::OptionButton: return std::make_unique<OptionButton>(f, name, s.index);
-    case Kind::CommandButton: return std::make_unique<CommandButton>(f, name, s.index);
-    case Kind::Frame: return std::make_unique<Frame>(f, name, s.index);
-    case Kind::TabControl: return std::make_unique<TabControl>(f, name, s.index);
-    case Kind::PictureBox: return std::make_unique<PictureBox>(f, name, s.index);
-    case Kind::Image: return std::make_unique<PictureBox>(f, name, s.index, Kind::Image);
-    case Kind::ProgressBar: return std::make_unique<ProgressBar>(f, name, s.index);
-    case Kind::ScrollBar: return std::make_unique<ScrollBar>(f, name, s.index);
-    case Kind::Toolbar: return std::make_unique<Toolbar>(f, name, s.index);
-    case Kind::StatusBar: return std::make_unique<StatusBar>(f, name, s.index);
-    case Kind::Menu: return std::make_unique<Menu>(f, name, s.index);
-    case Kind::DirList: return std::make_unique<DirList>(f, name, s.index);
-    case Kind::FileList: return std::make_unique<FileList>(f, name, s.index);
-    case Kind::DriveList: return std::make_unique<DriveList>(f, name, s.index);
-    case Kind::Grid: return std::make_unique<Grid>(f, name, s.index);
-    default: break;
-  }
-  throw rt::RuntimeError(rt::err::InvalidCall, "Tipo de control no disponible en una tabla: " + name);
+  if (const ControlMaker make = TraitsOf(s.kind).make) return make(f, s.name, s.index);
+  throw rt::RuntimeError(rt::err::InvalidCall, "Tipo de control no disponible en una tabla: " + std::string(s.name));
 }
 
 // The design properties of a spec that its kind has.

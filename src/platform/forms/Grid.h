@@ -43,7 +43,6 @@ class RowSource : public Control {
   void MovePrevious();
 
  protected:
-  bool Focusable() const override { return false; }
   // The records were read again: the first becomes current, the view is told, then the
   // bound grids follow.
   void Reloaded();

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/forms/Kinds.h"
 #include "runtime/Text.h"
 
 namespace zev::forms {
@@ -46,7 +47,7 @@ Item Spread::Of(const Node& n) {
           .compact = n.compact};
 }
 
-const char* Spread::Keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
+const char* Spread::Keep(std::string text) { return captions_.Keep(std::move(text)); }
 
 void Spread::Add(std::span<const Node> tree) {
   for (const auto& n : tree) {
@@ -198,46 +199,26 @@ class Layout {
   }
 
   // Whether the item takes a share of what its row leaves, having no width of its own.
-  static bool Shares(const Item& item) {
-    if (item.spec.width > 0) return false;
-    switch (item.spec.kind) {
-      case Kind::Label:
-      case Kind::ComboBox:
-      case Kind::Frame:
-      case Kind::Grid:
-      case Kind::TextBox: return true;
-      default: return false;
-    }
-  }
+  static bool Shares(const Item& item) { return item.spec.width <= 0 && TraitsOf(item.spec.kind).sharesWidth; }
 
   static int OwnWidth(const Item& item) {
     if (item.spec.width > 0) return item.spec.width;
-    switch (item.spec.kind) {
-      case Kind::OptionButton:
-      case Kind::CheckBox: return TextWidth(item.spec.caption) + 420;
-      case Kind::CommandButton: return 1215;
-      case Kind::MaskedEdit: return 1215;
-      default: return 0;
-    }
+    const KindTraits& kind = TraitsOf(item.spec.kind);
+    return kind.across == Sizing::Text ? TextWidth(item.spec.caption) + kind.width : kind.width;
   }
 
   static bool IsText(const Item& item) { return item.spacer || item.spec.kind == Kind::Label; }
 
   int HeightOf(const Item& item, int width) {
     if (item.spacer) return 0;
-    switch (item.spec.kind) {
-      case Kind::Label:
+    const KindTraits& kind = TraitsOf(item.spec.kind);
+    switch (kind.down) {
+      case Sizing::Text:
         return TextLines(item, width) * (Small(item, width) ? kSmallLineHeight : kLineHeight) + 30;
-      case Kind::TextBox:
-      case Kind::MaskedEdit: return 285;
-      case Kind::ComboBox: return 315;
-      case Kind::OptionButton:
-      case Kind::CheckBox: return 255;
-      case Kind::CommandButton: return 375;
-      case Kind::Frame: return NaturalHeight(item, width);
-      case Kind::Grid: return 1800;
-      default: return 0;
+      case Sizing::Contents: return NaturalHeight(item, width);
+      case Sizing::Fixed: break;
     }
+    return kind.height;
   }
 
   // Widths and height of a row `width` wide. A text that would take more than two lines beside

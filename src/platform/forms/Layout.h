@@ -8,13 +8,13 @@
 // laid out by flows and balanced columns into the room of its containers, then built on the
 // form with the design that a control spec does not carry.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/Captions.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
@@ -289,7 +289,7 @@ class Spread {
 
  private:
   void Members(const Node& n);
-  std::deque<std::string> texts_;  // a deque keeps them in place
+  Captions captions_;
 };
 
 // Places every item whose container has a geometry: each tab page and frame is filled by

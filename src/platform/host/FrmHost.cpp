@@ -1,15 +1,12 @@
 #include "platform/host/FrmHost.h"
 
-#include "platform/forms/Layout.h"
+#include "platform/forms/Design.h"
 
 namespace zev::host {
 
 namespace {
 
-using forms::Kind;
-using forms::Node;
-using namespace forms::tree;
-using forms::kForm;
+using namespace forms::design;
 
 constexpr forms::FormSpec kWindow{
     .caption = kHostTitle, .width = 6000, .height = 3000, .border = forms::BorderStyle::FixedSingle, .maxButton = false};
