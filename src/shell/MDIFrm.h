@@ -24,14 +24,14 @@ class MDIFrm : public forms::Form {
   family::ZEVStatBar& StatusBar() const;
   // Opens the help file at its contents.
   void MostrarHelp();
+  // The handlers of the menus, the toolbar and the background, by control and event.
+  static std::span<const forms::On<MDIFrm>> Manejadores();
 
  protected:
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
 
  private:
-  // The handlers of the menus, the toolbar and the background, by control and event.
-  static std::span<const forms::On<MDIFrm>> Manejadores();
   void Hourglass(bool on);
   void mnuNueva_Click();
   void mnuModificar_Click();

@@ -1,0 +1,93 @@
+#pragma once
+// Every control a window's tables name is one of the window's controls. A table that names a
+// control by string (its handlers, its entry fields, its grids, its frame's design) would
+// otherwise meet a misspelt name only when the window is made, or never where the name is
+// read only on a rare path. Each folder's test builds its windows and lists their tables.
+#include <algorithm>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/Conditions.h"
+#include "platform/forms/Layout.h"
+
+namespace zev::testing {
+
+// The controls a window's tables name; each row is the table that names it.
+using Nombrados = std::vector<forms::NamedControl>;
+
+// The control `control(fila)` of each row of `filas`.
+template <class Filas, class Control>
+Nombrados Nombres(const std::string& tabla, const Filas& filas, Control control) {
+  Nombrados out;
+  for (const auto& fila : filas) out.push_back({tabla, control(fila)});
+  return out;
+}
+
+// A handler table: each row's control, every member of an array.
+template <class W>
+Nombrados Nombres(const std::string& tabla, std::span<const forms::On<W>> manejadores) {
+  return Nombres(tabla, manejadores, [](const forms::On<W>& m) { return forms::ControlName{m.control}; });
+}
+
+// Entry fields, or any table whose rows name a control by `nombre` and `index`.
+template <class Fila>
+  requires requires(const Fila& f) {
+    f.nombre;
+    f.index;
+  }
+Nombrados Nombres(const std::string& tabla, std::span<const Fila> filas) {
+  return Nombres(tabla, filas, [](const Fila& f) { return forms::ControlName{f.nombre, f.index}; });
+}
+
+// Grids: each grid and the data control it is bound to.
+inline Nombrados Nombres(const std::string& tabla, std::span<const forms::GridSpec> grillas) {
+  Nombrados out;
+  for (const auto& g : grillas) {
+    out.push_back({tabla, {g.grid}});
+    if (g.data) out.push_back({tabla, {g.data}});
+  }
+  return out;
+}
+
+template <class... Mas>
+Nombrados Junta(Nombrados nombres, const Mas&... mas) {
+  (nombres.insert(nombres.end(), mas.begin(), mas.end()), ...);
+  return nombres;
+}
+
+// A member by its index; a name alone is a lone control or an array named whole, whatever
+// index its members start at.
+inline bool Resuelve(const forms::Form& ventana, const forms::ControlName& n) {
+  if (n.index >= 0) return ventana.Find(n.name, n.index) != nullptr;
+  return std::ranges::any_of(ventana.Controls(), [&](const auto& c) { return c->Name() == n.name; });
+}
+
+// "ventana: tabla nombra control(indice)" for each name the window lacks; a window whose
+// tables name nothing is told too, as its tables were not found.
+inline std::vector<std::string> NoResueltos(const forms::Form& ventana, const Nombrados& nombres) {
+  std::vector<std::string> out;
+  if (nombres.empty()) out.push_back(ventana.Name() + ": sus tablas no nombran ningún control");
+  for (const auto& n : nombres)
+    if (!Resuelve(ventana, n.control))
+      out.push_back(ventana.Name() + ": " + n.row + " nombra " + std::string(n.control.name) + "(" +
+                    std::to_string(n.control.index) + ")");
+  return out;
+}
+
+// A check of one window: it makes a `W` on the context given (with `args` after it) and
+// answers what the window lacks of the names its handler table and `mas(ventana)` hold.
+template <class W, class Mas, class... Args>
+auto Ventana(Mas mas, const Args&... args) {
+  return [mas, &args...](auto& ctx) {
+    W ventana(ctx, args...);
+    return NoResueltos(ventana, Junta(Nombres("los manejadores", W::Manejadores()), mas(std::as_const(ventana))));
+  };
+}
+template <class W>
+auto Ventana() {
+  return Ventana<W>([](const W&) { return Nombrados{}; });
+}
+
+}  // namespace zev::testing
