@@ -1,13 +1,11 @@
 // Every control the shell's windows name in their tables is one of their controls.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/family/DataControl.h"
-#include "platform/forms/ScriptedDesktop.h"
 #include "shell/Campos.h"
 #include "shell/FrmConsist.h"
 #include "shell/FrmConsultas.h"
@@ -26,16 +24,10 @@ using zev::testing::Nombrados;
 using zev::testing::Nombres;
 using zev::testing::Ventana;
 
-// The windows are made, not loaded: their tables are bound when they are made.
-class NombresTest : public ::testing::Test {
- protected:
-  forms::ScriptedDesktop desktop;
-  rt::FixedClock clock{rt::DateTime::Serial(2006, 3, 15)};
-  Context ctx{desktop, clock};
-};
+using NombresTest = zev::testing::VentanasTest;
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
-  const std::function<std::vector<std::string>(Context&)> ventanas[] = {
+  const zev::testing::Comprobacion ventanas[] = {
       Ventana<MDIFrm>(),
       Ventana<FrmConsultas>([](const FrmConsultas&) { return Nombres("las grillas", FrmConsultas::Grillas()); }),
       Ventana<frmUbigeo>(),
@@ -44,7 +36,7 @@ TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
       Ventana<FrmContAbrir>(),
       Ventana<FrmContAbrirEnv>(),
   };
-  for (const auto& ventana : ventanas) EXPECT_EQ(ventana(ctx), std::vector<std::string>{});
+  EXPECT_EQ(Faltan(ventanas), std::vector<std::string>{});
 }
 
 // A small window of its own, and tables of each sort with a misspelt name in each.

@@ -3,7 +3,11 @@
 // control by string (its handlers, its entry fields, its grids, its frame's design) would
 // otherwise meet a misspelt name only when the window is made, or never where the name is
 // read only on a rare path. Each folder's test builds its windows and lists their tables.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +15,8 @@
 
 #include "platform/forms/Conditions.h"
 #include "platform/forms/Layout.h"
+#include "platform/forms/ScriptedDesktop.h"
+#include "shell/Context.h"
 
 namespace zev::testing {
 
@@ -89,5 +95,23 @@ template <class W>
 auto Ventana() {
   return Ventana<W>([](const W&) { return Nombrados{}; });
 }
+
+using Comprobacion = std::function<std::vector<std::string>(shell::Context&)>;
+
+// The windows are made on a context of their own, not loaded: their tables are bound as
+// they are made.
+class VentanasTest : public ::testing::Test {
+ protected:
+  // What the windows lack, all of them together.
+  std::vector<std::string> Faltan(std::span<const Comprobacion> ventanas) {
+    std::vector<std::string> out;
+    for (const auto& ventana : ventanas) std::ranges::copy(ventana(ctx), std::back_inserter(out));
+    return out;
+  }
+
+  forms::ScriptedDesktop desktop;
+  rt::FixedClock clock{rt::DateTime::Serial(2006, 3, 15)};
+  shell::Context ctx{desktop, clock};
+};
 
 }  // namespace zev::testing
