@@ -100,6 +100,11 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
   Expose("sCasilla", sCasilla);
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
+  forms::Bind(*this, Manejadores());
+  shell::EnlazaCampos(ctx_, *this, kCampos, {});
+}
+
+std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejadores() {
   using E = forms::Event;
   using W = frmAsisCasillasEFIng;
   static const forms::On<W> kManejadores[] = {
@@ -119,9 +124,10 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
       {"txtSaldo", E::KeyPress, &W::txtSaldo_KeyPress},
       {"txtSaldo", E::LostFocus, &W::txtSaldo_LostFocus},
   };
-  forms::Bind(*this, kManejadores);
-  shell::EnlazaCampos(ctx_, *this, kCampos, {});
+  return kManejadores;
 }
+
+std::span<const shell::Campo> frmAsisCasillasEFIng::Campos() { return kCampos; }
 
 std::string frmAsisCasillasEFIng::TipoElegido() const { return rt::Left(Documento().Text(), 2); }
 

@@ -99,6 +99,18 @@ frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "f
   forms::Build(*this, kVentana, arbol);
   HelpContextID = kAyuda;
   using forms::Event;
+  forms::Bind(*this, Manejadores());
+  // Every box takes whole numbers only, and nothing pasted.
+  for (const auto& par : kParesBalance) {
+    const auto cajas = Array<forms::TextBox>(par.caja);
+    cajas.On(Event::KeyPress, [this](forms::EventArgs& a) { Caja_KeyPress(a); });
+    cajas.On(Event::KeyDown, [this](forms::EventArgs& a) { Caja_KeyDown(a); });
+    cajas.On(Event::MouseDown, [this](forms::EventArgs& a) { Caja_MouseDown(a); });
+  }
+}
+
+std::span<const forms::On<frmDetalleBalance>> frmDetalleBalance::Manejadores() {
+  using forms::Event;
   static const forms::On<frmDetalleBalance> kManejadores[] = {
       {"cboCuentas", Event::Click, &frmDetalleBalance::cboCuentas_Click},
       {"txtSaldoIni", Event::Change, &frmDetalleBalance::txtSaldoIni_Change},
@@ -108,14 +120,7 @@ frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "f
       {"CmdGrabar", Event::Click, &frmDetalleBalance::CmdGrabar_Click},
       {"cmdCerrar", Event::Click, &frmDetalleBalance::cmdCerrar_Click},
   };
-  forms::Bind(*this, kManejadores);
-  // Every box takes whole numbers only, and nothing pasted.
-  for (const auto& par : kParesBalance) {
-    const auto cajas = Array<forms::TextBox>(par.caja);
-    cajas.On(Event::KeyPress, [this](forms::EventArgs& a) { Caja_KeyPress(a); });
-    cajas.On(Event::KeyDown, [this](forms::EventArgs& a) { Caja_KeyDown(a); });
-    cajas.On(Event::MouseDown, [this](forms::EventArgs& a) { Caja_MouseDown(a); });
-  }
+  return kManejadores;
 }
 
 forms::TextBox& frmDetalleBalance::Caja(std::size_t par, int index) const {
