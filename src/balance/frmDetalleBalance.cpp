@@ -94,6 +94,20 @@ std::vector<Node> Arbol() {
 
 }  // namespace
 
+std::span<const forms::On<frmDetalleBalance>> frmDetalleBalance::Manejadores() {
+  using forms::Event;
+  static const forms::On<frmDetalleBalance> kManejadores[] = {
+      {"cboCuentas", Event::Click, &frmDetalleBalance::cboCuentas_Click},
+      {"txtSaldoIni", Event::Change, &frmDetalleBalance::txtSaldoIni_Change},
+      {"txtMovEjer", Event::Change, &frmDetalleBalance::txtMovEjer_Change},
+      {"txtSumaMayor", Event::Change, &frmDetalleBalance::txtSumaMayor_Change},
+      {"txtTransferCancela", Event::Change, &frmDetalleBalance::txtTransferCancela_Change},
+      {"CmdGrabar", Event::Click, &frmDetalleBalance::CmdGrabar_Click},
+      {"cmdCerrar", Event::Click, &frmDetalleBalance::cmdCerrar_Click},
+  };
+  return kManejadores;
+}
+
 frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "frmDetalleBalance"), ctx_(ctx) {
   const std::vector<Node> arbol = Arbol();
   forms::Build(*this, kVentana, arbol);
@@ -107,20 +121,6 @@ frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "f
     cajas.On(Event::KeyDown, [this](forms::EventArgs& a) { Caja_KeyDown(a); });
     cajas.On(Event::MouseDown, [this](forms::EventArgs& a) { Caja_MouseDown(a); });
   }
-}
-
-std::span<const forms::On<frmDetalleBalance>> frmDetalleBalance::Manejadores() {
-  using forms::Event;
-  static const forms::On<frmDetalleBalance> kManejadores[] = {
-      {"cboCuentas", Event::Click, &frmDetalleBalance::cboCuentas_Click},
-      {"txtSaldoIni", Event::Change, &frmDetalleBalance::txtSaldoIni_Change},
-      {"txtMovEjer", Event::Change, &frmDetalleBalance::txtMovEjer_Change},
-      {"txtSumaMayor", Event::Change, &frmDetalleBalance::txtSumaMayor_Change},
-      {"txtTransferCancela", Event::Change, &frmDetalleBalance::txtTransferCancela_Change},
-      {"CmdGrabar", Event::Click, &frmDetalleBalance::CmdGrabar_Click},
-      {"cmdCerrar", Event::Click, &frmDetalleBalance::cmdCerrar_Click},
-  };
-  return kManejadores;
 }
 
 forms::TextBox& frmDetalleBalance::Caja(std::size_t par, int index) const {

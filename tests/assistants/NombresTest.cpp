@@ -17,16 +17,13 @@
 namespace zev::assistants {
 namespace {
 
-using NombresTest = zev::testing::VentanasTest;
-using zev::testing::Junta;
-using zev::testing::Nombrados;
-using zev::testing::Nombres;
-using zev::testing::Ventana;
+using namespace zev::testing;
+using NombresTest = VentanasTest;
 
 Nombrados Importacion(const FrmAnexoMensual& v) { return Nombres("la importación", v.ManejadoresImportar()); }
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
-  const zev::testing::Comprobacion ventanas[] = {
+  const Comprobacion ventanas[] = {
       Ventana<FrmAnexo103>(
           [](const FrmAnexo103&) { return Nombres("los manejadores comunes", AsistentePartidas::Manejadores()); }),
       Ventana<FrmAnexo105>(),

@@ -16,11 +16,8 @@
 namespace zev::balance {
 namespace {
 
-using NombresTest = zev::testing::VentanasTest;
-using zev::testing::Junta;
-using zev::testing::Nombrados;
-using zev::testing::Nombres;
-using zev::testing::Ventana;
+using namespace zev::testing;
+using NombresTest = VentanasTest;
 
 // Each pair is a box array of two members, the left side 0.
 Nombrados NombresDeLosPares() {
@@ -31,7 +28,7 @@ Nombrados NombresDeLosPares() {
 }
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
-  const zev::testing::Comprobacion ventanas[] = {
+  const Comprobacion ventanas[] = {
       Ventana<frmAsisCasillasEF>([](const frmAsisCasillasEF& v) {
         return Junta(Nombres("las grillas", frmAsisCasillasEF::Grillas()),
                      Nombrados{{"el diseño de la lista", {v.DisenoUsado().campoTotal}}});

@@ -12,11 +12,11 @@
 namespace zev::printing {
 namespace {
 
-using NombresTest = zev::testing::VentanasTest;
-using zev::testing::Ventana;
+using namespace zev::testing;
+using NombresTest = VentanasTest;
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
-  const zev::testing::Comprobacion ventanas[] = {
+  const Comprobacion ventanas[] = {
       Ventana<FrmTipPrnR>(),
       Ventana<frmImpxPag>(),
       Ventana<frmPreview>(),

@@ -19,15 +19,11 @@
 namespace zev::shell {
 namespace {
 
-using zev::testing::Junta;
-using zev::testing::Nombrados;
-using zev::testing::Nombres;
-using zev::testing::Ventana;
-
-using NombresTest = zev::testing::VentanasTest;
+using namespace zev::testing;
+using NombresTest = VentanasTest;
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
-  const zev::testing::Comprobacion ventanas[] = {
+  const Comprobacion ventanas[] = {
       Ventana<MDIFrm>(),
       Ventana<FrmConsultas>([](const FrmConsultas&) { return Nombres("las grillas", FrmConsultas::Grillas()); }),
       Ventana<frmUbigeo>(),
@@ -77,13 +73,13 @@ TEST_F(NombresTest, AMisspeltNameIsReportedWithItsWindowAndTable) {
   const Nombrados nombres = Junta(Nombres("los manejadores", std::span<const forms::On<VentanaFalsa>>(kManejadores)),
                                   Nombres("los campos", std::span<const Campo>(kCampos)),
                                   Nombres("las grillas", std::span<const forms::GridSpec>(kGrillas)));
-  EXPECT_EQ(zev::testing::NoResueltos(ventana, nombres), (std::vector<std::string>{
+  EXPECT_EQ(NoResueltos(ventana, nombres), (std::vector<std::string>{
                                                              "frmFalsa: los manejadores nombra cmdAcpetar(-1)",
                                                              "frmFalsa: los campos nombra txtMonto(3)",
                                                              "frmFalsa: los campos nombra TxtNombre(-1)",
                                                              "frmFalsa: las grillas nombra dtaFila(-1)",
                                                          }));
-  EXPECT_EQ(zev::testing::NoResueltos(ventana, {}),
+  EXPECT_EQ(NoResueltos(ventana, {}),
             std::vector<std::string>{"frmFalsa: sus tablas no nombran ningún control"});
 }
 

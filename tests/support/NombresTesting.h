@@ -57,6 +57,7 @@ inline Nombrados Nombres(const std::string& tabla, std::span<const forms::GridSp
   return out;
 }
 
+// The names of several tables, in their order.
 template <class... Mas>
 Nombrados Junta(Nombrados nombres, const Mas&... mas) {
   (nombres.insert(nombres.end(), mas.begin(), mas.end()), ...);
@@ -96,6 +97,7 @@ auto Ventana() {
   return Ventana<W>([](const W&) { return Nombrados{}; });
 }
 
+// What `Ventana` makes: the names a window lacks.
 using Comprobacion = std::function<std::vector<std::string>(shell::Context&)>;
 
 // The windows are made on a context of their own, not loaded: their tables are bound as
