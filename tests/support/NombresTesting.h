@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/Conditions.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/ScriptedDesktop.h"
+#include "runtime/Errors.h"
 #include "shell/Context.h"
 
 namespace zev::testing {
@@ -83,13 +88,28 @@ inline std::vector<std::string> NoResueltos(const forms::Form& ventana, const No
   return out;
 }
 
-// A check of one window: it makes a `W` on the context given (with `args` after it) and
-// answers what the window lacks of the names its handler table and `mas(ventana)` hold.
+// The class `W` as the code names it.
+template <class W>
+std::string Clase() {
+  int estado = 0;
+  const std::unique_ptr<char, decltype(&std::free)> nombre(
+      abi::__cxa_demangle(typeid(W).name(), nullptr, nullptr, &estado), &std::free);
+  return estado == 0 ? nombre.get() : typeid(W).name();
+}
+
+// A check of one window: it makes a `W` on the context given (with `args` after it, which
+// must outlive the check) and answers what the window lacks of the names its handler table
+// and `mas(ventana)` hold. A handler the window lacks stops the window being made: that is
+// told with the window's class.
 template <class W, class Mas, class... Args>
 auto Ventana(Mas mas, const Args&... args) {
-  return [mas, &args...](auto& ctx) {
-    W ventana(ctx, args...);
-    return NoResueltos(ventana, Junta(Nombres("los manejadores", W::Manejadores()), mas(std::as_const(ventana))));
+  return [mas, &args...](auto& ctx) -> std::vector<std::string> {
+    try {
+      W ventana(ctx, args...);
+      return NoResueltos(ventana, Junta(Nombres("los manejadores", W::Manejadores()), mas(std::as_const(ventana))));
+    } catch (const rt::RuntimeError& e) {
+      return {Clase<W>() + ": " + e.Description()};
+    }
   };
 }
 template <class W>
