@@ -198,12 +198,16 @@ AsistentePartidas::AsistentePartidas(shell::Context& ctx, std::string nombre, co
 
 void AsistentePartidas::Enlaza(const CeldaMonto& celda) {
   celda.AdjuntaTodas(Array<forms::TextBox>("TxtMonto"));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<AsistentePartidas>> AsistentePartidas::Manejadores() {
   static const forms::On<AsistentePartidas> kManejadores[] = {
       {"TxtMonto", forms::Event::Change, &AsistentePartidas::TxtMonto_Change},
       {"CmdGrabar", forms::Event::Click, &AsistentePartidas::CmdGrabar_Click},
       {"cmdCancelar", forms::Event::Click, &AsistentePartidas::cmdCancelar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void AsistentePartidas::Carga() {
@@ -261,11 +265,15 @@ FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nomb
   Expose("sCasilla481", sCasilla481);
   Expose("sCasilla483", sCasilla483);
   Enlaza(CeldaMonto(ctx).ConEnter([this](forms::TextBox& celda) { TxtMonto_Enter(celda); }));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmAnexo103>> FrmAnexo103::Manejadores() {
   static const forms::On<FrmAnexo103> kManejadores[] = {
       {"VScroll1", forms::Event::Change, &FrmAnexo103::VScroll1_Change},
       {"VScroll1", forms::Event::Scroll, &FrmAnexo103::VScroll1_Change},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 // The scroll bar's value is the page shown, its first cell taking the focus.

@@ -82,12 +82,16 @@ FrmAnexo108::FrmAnexo108(shell::Context& ctx) : Asistente(ctx, "FrmAnexo108", kA
   Expose("sValor106", sValor106);
   Expose("sValor107", sValor107);
   CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>("TxtMonto"));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmAnexo108>> FrmAnexo108::Manejadores() {
   static const forms::On<FrmAnexo108> kManejadores[] = {
       {"TxtMonto", forms::Event::Change, &FrmAnexo108::TxtMonto_Change},
       {"CmdGrabar", forms::Event::Click, &FrmAnexo108::CmdGrabar_Click},
       {"cmdCancelar", forms::Event::Click, &FrmAnexo108::cmdCancelar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void FrmAnexo108::Carga() {

@@ -3,15 +3,19 @@
 // losses still open (boxes 881 to 884) and the part compensated in this declaration (boxes
 // 885 to 888). Without net income of the year the compensations follow the balances; the
 // amounts are checked against each other and against box 106 before the dialog lets go.
+#include <span>
 #include <string_view>
 
 #include "assistants/Asistente.h"
+#include "platform/forms/Layout.h"
 
 namespace zev::assistants {
 
 class FrmAnexo108 final : public Asistente {
  public:
   explicit FrmAnexo108(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<FrmAnexo108>> Manejadores();
 
   double sValor106 = 0;  // net income of the year (box 106), never negative
   double sValor107 = 0;  // loss of the year (box 107), never negative

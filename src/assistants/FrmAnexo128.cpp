@@ -77,6 +77,10 @@ FrmAnexo128::FrmAnexo128(shell::Context& ctx) : Asistente(ctx, "FrmAnexo128", kA
   Construye(*this, ctx);
   const CeldaMonto celda(ctx);
   for (const char* nombre : kMontos) celda.AdjuntaTodas(Array<forms::TextBox>(nombre));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmAnexo128>> FrmAnexo128::Manejadores() {
   static const forms::On<FrmAnexo128> kManejadores[] = {
       {"TxtUtilSaldo", forms::Event::Change, &FrmAnexo128::Monto_Change},
       {"TxtCompen", forms::Event::Change, &FrmAnexo128::Monto_Change},
@@ -87,8 +91,10 @@ FrmAnexo128::FrmAnexo128(shell::Context& ctx) : Asistente(ctx, "FrmAnexo128", kA
       {"cmdCerrar", forms::Event::Click, &FrmAnexo128::cmdCerrar_Click},
       {"CmdImportar", forms::Event::Click, &FrmAnexo128::CmdImportar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
+
+std::span<const char* const> FrmAnexo128::Montos() { return kMontos; }
 
 void FrmAnexo128::Carga() {
   SetCaption(kTitulo);

@@ -2,13 +2,20 @@
 // The payments-on-account assistant of box 128: for each of sixteen months, January of the
 // declaration year to April of the next, four amounts and their total, kept as rows of TMPACTA
 // under kind "4". Every month is written, blank or not; an archive may replace them.
+#include <span>
+
 #include "assistants/Asistente.h"
+#include "platform/forms/Layout.h"
 
 namespace zev::assistants {
 
 class FrmAnexo128 final : public Asistente {
  public:
   explicit FrmAnexo128(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<FrmAnexo128>> Manejadores();
+  // The four amount arrays of a month, members 1 to 16.
+  static std::span<const char* const> Montos();
 
   // Recomputes the total of month `i` (1 to 16).
   void CalcularTotal(int i);

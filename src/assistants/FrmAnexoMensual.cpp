@@ -144,16 +144,25 @@ FrmAnexoMensual::FrmAnexoMensual(shell::Context& ctx, const Cronograma& cronogra
   Expose("sCasilla", sCasilla);
   if (c_.totalTexto) Expose("dTotal", dTotalTexto_);
   CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>("TxtUtilSaldo"));
+  forms::Bind(*this, Manejadores());
+  forms::Bind(*this, ManejadoresImportar());
+}
+
+std::span<const forms::On<FrmAnexoMensual>> FrmAnexoMensual::Manejadores() {
   static const forms::On<FrmAnexoMensual> kManejadores[] = {
       {"TxtUtilSaldo", forms::Event::Change, &FrmAnexoMensual::TxtUtilSaldo_Change},
       {"CmdGrabar", forms::Event::Click, &FrmAnexoMensual::CmdGrabar_Click},
       {"cmdCerrar", forms::Event::Click, &FrmAnexoMensual::cmdCerrar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
+}
+
+std::span<const forms::On<FrmAnexoMensual>> FrmAnexoMensual::ManejadoresImportar() const {
   static const forms::On<FrmAnexoMensual> kImportar[] = {
       {"CmdImportar", forms::Event::Click, &FrmAnexoMensual::CmdImportar_Click},
   };
-  if (c_.importador) forms::Bind(*this, kImportar);
+  if (!c_.importador) return {};
+  return kImportar;
 }
 
 void FrmAnexoMensual::Carga() {

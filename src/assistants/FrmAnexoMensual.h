@@ -2,9 +2,11 @@
 // The monthly-schedule assistants of boxes 126 (payments credited against the ITAN), 130
 // (third-category withholdings) and 131 (ITAN payments): one amount a month, kept as rows of
 // TMPACTA under the dialog's own kind. One class serves the three; what differs is data.
+#include <span>
 #include <string>
 
 #include "assistants/Asistente.h"
+#include "platform/forms/Layout.h"
 
 namespace zev::assistants {
 
@@ -18,6 +20,10 @@ class FrmAnexoMensual final : public Asistente {
   FrmAnexoMensual(shell::Context& ctx, const Cronograma& cronograma);
 
   std::string sCasilla;  // the box, as the declaration form passes it
+
+  // The handlers, by control and event; the import's only where the dialog imports.
+  static std::span<const forms::On<FrmAnexoMensual>> Manejadores();
+  std::span<const forms::On<FrmAnexoMensual>> ManejadoresImportar() const;
 
  protected:
   void Carga() override;

@@ -51,11 +51,15 @@ constexpr Node kArbol[] = {
 
 frmDetalleCasilla332::frmDetalleCasilla332(shell::Context& ctx) : DetailDialog(ctx, "frmDetalleCasilla332") {
   forms::Build(*this, kVentana, kArbol);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmDetalleCasilla332>> frmDetalleCasilla332::Manejadores() {
   static const forms::On<frmDetalleCasilla332> kManejadores[] = {
       {"CmdGrabar", forms::Event::Click, &frmDetalleCasilla332::CmdGrabar_Click},
       {"CmdCancelar", forms::Event::Click, &frmDetalleCasilla332::CmdCancelar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 // Nothing is kept: the breakdown was never wired to the box.

@@ -93,6 +93,11 @@ frmInverExtranjero::frmInverExtranjero(shell::Context& ctx)
   Expose("sPais", sPais);
   Expose("sVinculo", sVinculo);
   Expose("sOperacion", sOperacion);
+  forms::Bind(*this, Manejadores());
+  shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
+}
+
+std::span<const forms::On<frmInverExtranjero>> frmInverExtranjero::Manejadores() {
   using E = forms::Event;
   using W = frmInverExtranjero;
   static const forms::On<W> kManejadores[] = {
@@ -104,9 +109,10 @@ frmInverExtranjero::frmInverExtranjero(shell::Context& ctx)
       {"txtSaldo", E::GotFocus, &W::txtSaldo_GotFocus},
       {"txtSaldo", E::LostFocus, &W::txtSaldo_LostFocus},
   };
-  forms::Bind(*this, kManejadores);
-  shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
+  return kManejadores;
 }
+
+std::span<const shell::Campo> frmInverExtranjero::Campos() { return kCampos; }
 
 std::string frmInverExtranjero::Codigo(const char* lista, int largo) const {
   return rt::Left(Lista(lista).Text(), largo);

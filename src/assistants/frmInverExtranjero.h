@@ -2,9 +2,11 @@
 // The investments in companies abroad: one row per company, country, kind of link and kind of
 // operation, with the share held (where the link calls for one) and the balance at 31/12/2004.
 // Only the router opens it; nothing else reads its table.
+#include <span>
 #include <string>
 #include <vector>
 
+#include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 
 namespace zev::assistants {
@@ -12,6 +14,9 @@ namespace zev::assistants {
 class frmInverExtranjero : public shell::IngresoDetalle {
  public:
   explicit frmInverExtranjero(shell::Context& ctx);
+  // The handlers, by control and event, and the entry fields.
+  static std::span<const forms::On<frmInverExtranjero>> Manejadores();
+  static std::span<const shell::Campo> Campos();
 
   // The row to modify.
   std::string sEmpresa, sPais, sVinculo, sOperacion;

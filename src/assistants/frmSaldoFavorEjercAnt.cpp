@@ -77,11 +77,15 @@ frmSaldoFavorEjercAnt::frmSaldoFavorEjercAnt(shell::Context& ctx)
   Expose("dTotal", dTotal);
   const CeldaMonto celda = CeldaMonto(ctx).SinFormato();
   for (int casilla : {kSaldo, kAplicado2005, kAplicado2006}) celda.Adjunta(TxtValor(casilla));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmSaldoFavorEjercAnt>> frmSaldoFavorEjercAnt::Manejadores() {
   static const forms::On<frmSaldoFavorEjercAnt> kManejadores[] = {
       {"TxtValor", forms::Event::Change, &frmSaldoFavorEjercAnt::TxtValor_Change},
       {"cmdAccion", forms::Event::Click, &frmSaldoFavorEjercAnt::cmdAccion_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 // The box's own number is the cell of its row, and takes the amount in plain digits.

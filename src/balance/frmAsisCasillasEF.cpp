@@ -65,6 +65,8 @@ frmAsisCasillasEF::frmAsisCasillasEF(shell::Context& ctx)
   Expose("sTitulo", sTitulo);
 }
 
+std::span<const forms::GridSpec> frmAsisCasillasEF::Grillas() { return kGrillas; }
+
 void frmAsisCasillasEF::Prepara() {
   SetCaption("Asistente de la Casilla " + sCasilla);
   Get<forms::Label>("lblTitulo").SetCaption(sTitulo);

@@ -94,6 +94,11 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
   Expose("sCasilla", sCasilla);
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
+  forms::Bind(*this, Manejadores());
+  shell::EnlazaCampos(ctx_, *this, kCampos, {});
+}
+
+std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejadores() {
   using E = forms::Event;
   using W = frmAsisCasillasEFIng;
   static const forms::On<W> kManejadores[] = {
@@ -113,9 +118,10 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
       {"txtSaldo", E::KeyPress, &W::txtSaldo_KeyPress},
       {"txtSaldo", E::LostFocus, &W::txtSaldo_LostFocus},
   };
-  forms::Bind(*this, kManejadores);
-  shell::EnlazaCampos(ctx_, *this, kCampos, {});
+  return kManejadores;
 }
+
+std::span<const shell::Campo> frmAsisCasillasEFIng::Campos() { return kCampos; }
 
 std::string frmAsisCasillasEFIng::TipoElegido() const { return rt::Left(Documento().Text(), 2); }
 

@@ -2,9 +2,11 @@
 // The entry of one counterpart of a balance-sheet box: its document, its name (a business or
 // a person) and its balance at 31/12/2005, above three UIT unless it is the consolidated line
 // of the balances below them (type 99).
+#include <span>
 #include <string>
 #include <vector>
 
+#include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 
 namespace zev::balance {
@@ -12,6 +14,9 @@ namespace zev::balance {
 class frmAsisCasillasEFIng : public shell::IngresoDetalle {
  public:
   explicit frmAsisCasillasEFIng(shell::Context& ctx);
+  // The handlers, by control and event, and the entry fields.
+  static std::span<const forms::On<frmAsisCasillasEFIng>> Manejadores();
+  static std::span<const shell::Campo> Campos();
 
   std::string sCasilla;  // the box
   std::string sTipoDoc;  // the row to modify: its type code

@@ -90,10 +90,7 @@ std::vector<Node> Arbol() {
 
 }  // namespace
 
-frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "frmDetalleBalance"), ctx_(ctx) {
-  const std::vector<Node> arbol = Arbol();
-  forms::Build(*this, kVentana, arbol);
-  HelpContextID = kAyuda;
+std::span<const forms::On<frmDetalleBalance>> frmDetalleBalance::Manejadores() {
   using forms::Event;
   static const forms::On<frmDetalleBalance> kManejadores[] = {
       {"cboCuentas", Event::Click, &frmDetalleBalance::cboCuentas_Click},
@@ -104,7 +101,15 @@ frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "f
       {"CmdGrabar", Event::Click, &frmDetalleBalance::CmdGrabar_Click},
       {"cmdCerrar", Event::Click, &frmDetalleBalance::cmdCerrar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
+}
+
+frmDetalleBalance::frmDetalleBalance(shell::Context& ctx) : Form(ctx.desktop, "frmDetalleBalance"), ctx_(ctx) {
+  const std::vector<Node> arbol = Arbol();
+  forms::Build(*this, kVentana, arbol);
+  HelpContextID = kAyuda;
+  using forms::Event;
+  forms::Bind(*this, Manejadores());
   // Every box takes whole numbers only, and nothing pasted.
   for (const auto& par : kParesBalance) {
     const auto cajas = Array<forms::TextBox>(par.caja);

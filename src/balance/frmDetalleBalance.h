@@ -5,9 +5,11 @@
 // each keystroke. "&Aceptar" stores the account and moves to the next; "&Salir" drops what was
 // not accepted. The tab hands the account to show in `sCuentaBalance`.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::balance {
@@ -15,6 +17,8 @@ namespace zev::balance {
 class frmDetalleBalance : public forms::Form {
  public:
   explicit frmDetalleBalance(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<frmDetalleBalance>> Manejadores();
 
   // The accounts loaded into the list.
   std::int16_t iNroCuentas = 0;

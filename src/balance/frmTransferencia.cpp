@@ -89,6 +89,10 @@ db::Value Texto(const std::string& campo) { return campo.empty() ? db::Value() :
 frmTransferencia::frmTransferencia(shell::Context& ctx) : Form(ctx.desktop, "frmTransferencia"), ctx_(ctx) {
   forms::Build(*this, kVentana, kArbol);
   HelpContextID = kAyuda;
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmTransferencia>> frmTransferencia::Manejadores() {
   using forms::Event;
   static const forms::On<frmTransferencia> kManejadores[] = {
       {"DirDirectorio", Event::Change, &frmTransferencia::DirDirectorio_Change},
@@ -96,7 +100,7 @@ frmTransferencia::frmTransferencia(shell::Context& ctx) : Form(ctx.desktop, "frm
       {"cmdTransferir", Event::Click, &frmTransferencia::cmdTransferir_Click},
       {"cmCancelar", Event::Click, &frmTransferencia::cmCancelar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 // ---- opening, folder and drive ---------------------------------------------------------------

@@ -7,10 +7,12 @@
 // the end of the file (a missing folder or file, a file of the wrong shape, an error, "&Salir")
 // leaves the table as it was before "&Aceptar".
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::rt {
@@ -22,6 +24,8 @@ namespace zev::balance {
 class frmTransferencia : public forms::Form {
  public:
   explicit frmTransferencia(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<frmTransferencia>> Manejadores();
 
   // The reject file of the current or last run.
   std::string sArcErr;

@@ -96,13 +96,17 @@ FrmTipPrnR::FrmTipPrnR(shell::Context& ctx) : Form(ctx.desktop, "FrmTipPrnR"), c
   Datos().SetDatabase(&ctx_.dbDatos);
   Grid().SetDataSource(&Datos());
   Grid().SetColumns(Columnas());
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmTipPrnR>> FrmTipPrnR::Manejadores() {
   static const forms::On<FrmTipPrnR> kManejadores[] = {
       {"CmdImprimir", forms::Event::Click, &FrmTipPrnR::CmdImprimir_Click},
       {"grdContrib", forms::Event::DblClick, &FrmTipPrnR::Preliminar},
       {"grdContrib", forms::Event::KeyPress, &FrmTipPrnR::grdContrib_KeyPress},
       {"grdContrib", forms::Event::RowColChange, &FrmTipPrnR::grdContrib_RowColChange},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void FrmTipPrnR::Angosta() {

@@ -2,11 +2,13 @@
 // The print dialog: the registered declarations (bHistorico False) or the sent ones (True)
 // that the user may see. "&Preliminar" writes the chosen declaration's report into a new spool
 // file and asks for the page range to preview; "&Imprimir" writes it and prints every page.
+#include <span>
 #include <string>
 
 #include "platform/family/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
 
@@ -15,6 +17,8 @@ namespace zev::printing {
 class FrmTipPrnR : public forms::Form, public shell::PrintWindow {
  public:
   explicit FrmTipPrnR(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<FrmTipPrnR>> Manejadores();
 
  protected:
   void Form_Load() override;

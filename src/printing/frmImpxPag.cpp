@@ -69,12 +69,16 @@ bool TeclaDePagina(int k) {
 
 frmImpxPag::frmImpxPag(shell::Context& ctx) : Form(ctx.desktop, "frmImpxPag"), ctx_(ctx) {
   forms::Build(*this, kVentana, kArbol);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmImpxPag>> frmImpxPag::Manejadores() {
   static const forms::On<frmImpxPag> kManejadores[] = {
       {"cmdAccion", forms::Event::Click, &frmImpxPag::cmdAccion_Click},
       {"txtPagDesde", forms::Event::KeyPress, &frmImpxPag::txtPagina_KeyPress},
       {"txtPagHasta", forms::Event::KeyPress, &frmImpxPag::txtPagina_KeyPress},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void frmImpxPag::Form_Load() { Get<forms::TextBox>("txtPagDesde").SetText("1"); }

@@ -3,9 +3,11 @@
 // dialog gives it its caption, the page total (txtTotPaginas and ctx.impresion.iTotalHojas) and
 // the spool file (Tag). "&Preliminar" checks the range, puts it in force and shows the preview
 // on it; the dialog stays for another range until "&Cancelar".
+#include <span>
 #include <string>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::printing {
@@ -13,6 +15,8 @@ namespace zev::printing {
 class frmImpxPag : public forms::Form {
  public:
   explicit frmImpxPag(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<frmImpxPag>> Manejadores();
 
   // The spool file to preview.
   std::string Tag;

@@ -78,12 +78,16 @@ frmPreview::frmPreview(shell::Context& ctx) : Form(ctx.desktop, "frmPreview"), c
   auto& horizontal = Get<forms::ScrollBar>("HScroll1");
   horizontal.SetRange(0, 8000);
   horizontal.SmallChange = 45;
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmPreview>> frmPreview::Manejadores() {
   static const forms::On<frmPreview> kManejadores[] = {
       {"tlbPrevia", forms::Event::ButtonClick, &frmPreview::tlbPrevia_ButtonClick},
       {"vsbPic", forms::Event::Change, &frmPreview::vsbPic_Change},
       {"HScroll1", forms::Event::Change, &frmPreview::HScroll1_Change},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void frmPreview::Form_Load() {

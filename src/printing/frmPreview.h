@@ -5,8 +5,10 @@
 // closes.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "platform/forms/Layout.h"
 #include "platform/printer/Markup.h"
 
 #include "shell/Context.h"
@@ -17,6 +19,8 @@ namespace zev::printing {
 class frmPreview : public forms::Form, public shell::PreviewWindow {
  public:
   explicit frmPreview(shell::Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<frmPreview>> Manejadores();
 
   // Reads `sNombreArchivo` of the spool folder: "PresPrevia" draws it on the pictures, any
   // other word prints it. A missing file is told to the user; an error while printing

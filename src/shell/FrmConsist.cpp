@@ -94,11 +94,15 @@ void Imprime(Context& ctx, printer::Canvas& printer) {
 
 FrmConsist::FrmConsist(Context& ctx) : Form(ctx.desktop, "FrmConsist"), ctx_(ctx) {
   forms::Build(*this, kVentana, kArbol);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmConsist>> FrmConsist::Manejadores() {
   static const forms::On<FrmConsist> kManejadores[] = {
       {"CmdImprimir", forms::Event::Click, &FrmConsist::CmdImprimir_Click},
       {"CmdGrabar", forms::Event::Click, &FrmConsist::CmdGrabar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void FrmConsist::CmdImprimir_Click() { ModFuncion::ImprimeInconsistencias(ctx_); }

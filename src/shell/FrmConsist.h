@@ -1,8 +1,10 @@
 #pragma once
 // The inconsistency viewer: the lines of the inconsistency file (sNombreArchivo), read-only,
 // with "&Imprimir" (the numbered list on the printer) and "&Aceptar" (sAceptaMens "A").
+#include <span>
 #include <string_view>
 
+#include "platform/forms/Layout.h"
 #include "platform/printer/Canvas.h"
 #include "shell/Context.h"
 
@@ -11,6 +13,8 @@ namespace zev::shell {
 class FrmConsist : public forms::Form {
  public:
   explicit FrmConsist(Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<FrmConsist>> Manejadores();
 
  protected:
   void Form_Load() override;

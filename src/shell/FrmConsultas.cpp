@@ -60,11 +60,17 @@ const Lista* ListaDe(std::int16_t opcion) {
 FrmConsultas::FrmConsultas(Context& ctx) : Form(ctx.desktop, "FrmConsultas"), ctx_(ctx) {
   Provide(Kind::DataControl, family::DataControl::Make);
   forms::Build(*this, kVentana, kArbol, kGrillas);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<FrmConsultas>> FrmConsultas::Manejadores() {
   static const forms::On<FrmConsultas> kManejadores[] = {
       {"CmdSalir", forms::Event::Click, &FrmConsultas::CmdSalir_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
+
+std::span<const forms::GridSpec> FrmConsultas::Grillas() { return kGrillas; }
 
 void FrmConsultas::CmdSalir_Click() { Unload(); }
 

@@ -36,6 +36,7 @@ class IngresoDetalle : public DetailDialog {
   bool bModificado = false;  // the user changed something not saved yet
 
   void cmdAccion_Click(int index);
+  const Diseno& DisenoUsado() const { return diseno_; }
 
  protected:
   // Columns and their values.

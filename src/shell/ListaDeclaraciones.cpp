@@ -63,12 +63,16 @@ ListaDeclaraciones::ListaDeclaraciones(Context& ctx, std::string name, std::stri
   Datos().SetDatabase(&ctx_.dbDatos);
   Grid().SetDataSource(&Datos());
   Grid().SetColumns(std::move(columnas));
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<ListaDeclaraciones>> ListaDeclaraciones::Manejadores() {
   static const forms::On<ListaDeclaraciones> kManejadores[] = {
       {"CmdOpciones", forms::Event::Click, &ListaDeclaraciones::CmdOpciones_Click},
       {"grdContrib", forms::Event::DblClick, &ListaDeclaraciones::Accion},
       {"grdContrib", forms::Event::RowColChange, &ListaDeclaraciones::grdContrib_RowColChange},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void ListaDeclaraciones::CmdOpciones_Click(int index) {

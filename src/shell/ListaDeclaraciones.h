@@ -11,6 +11,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -38,6 +39,8 @@ class ListaDeclaraciones : public forms::Form {
   // A column of the chosen row as the grid holds it; "" when the list is empty.
   std::string Columna(int col) const;
   bool Vacia() const;
+  // The handlers, by control and event.
+  static std::span<const forms::On<ListaDeclaraciones>> Manejadores();
 
  protected:
   // How the error box writes an error: its number first, or its description first.

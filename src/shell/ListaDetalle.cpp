@@ -20,11 +20,15 @@ ListaDetalle::ListaDetalle(Context& ctx, std::string name, const Diseno& diseno,
     : DetailDialog(ctx, std::move(name)), diseno_(diseno) {
   Provide(forms::Kind::DataControl, family::DataControl::Make);
   forms::Build(*this, ventana, arbol, grillas);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<ListaDetalle>> ListaDetalle::Manejadores() {
   static const forms::On<ListaDetalle> kManejadores[] = {
       {"cmdAccion", forms::Event::Click, &ListaDetalle::cmdAccion_Click},
       {"grdDetalleCasilla", forms::Event::DblClick, &ListaDetalle::grdDetalleCasilla_DblClick},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 family::DataControl& ListaDetalle::Datos() const { return Get<family::DataControl>("dtaDatos"); }

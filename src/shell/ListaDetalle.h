@@ -51,6 +51,9 @@ class ListaDetalle : public DetailDialog {
 
   void cmdAccion_Click(int index);
   void grdDetalleCasilla_DblClick();
+  // The handlers, by control and event.
+  static std::span<const forms::On<ListaDetalle>> Manejadores();
+  const Diseno& DisenoUsado() const { return diseno_; }
 
  protected:
   ListaDetalle(Context& ctx, std::string name, const Diseno& diseno, const forms::FormSpec& ventana,

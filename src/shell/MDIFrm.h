@@ -21,14 +21,14 @@ class MDIFrm : public forms::Form, public MainWindow {
   family::ZEVStatBar& StatusBar() const override;
   // Opens the help file at its contents.
   void MostrarHelp();
+  // The handlers of the menus, the toolbar and the background, by control and event.
+  static std::span<const forms::On<MDIFrm>> Manejadores();
 
  protected:
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
 
  private:
-  // The handlers of the menus, the toolbar and the background, by control and event.
-  static std::span<const forms::On<MDIFrm>> Manejadores();
   void Hourglass(bool on);
   void mnuNueva_Click();
   void mnuModificar_Click();

@@ -47,10 +47,14 @@ constexpr Node kArbol[] = {
 
 frmAcercade::frmAcercade(Context& ctx) : Form(ctx.desktop, "frmAcercade"), ctx_(ctx) {
   forms::Build(*this, kVentana, kArbol);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmAcercade>> frmAcercade::Manejadores() {
   static const forms::On<frmAcercade> kManejadores[] = {
       {"cmdAceptar", forms::Event::Click, &frmAcercade::cmdAceptar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void frmAcercade::cmdAceptar_Click() { Unload(); }

@@ -1,5 +1,8 @@
 #pragma once
 // The About box.
+#include <span>
+
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::shell {
@@ -7,6 +10,8 @@ namespace zev::shell {
 class frmAcercade : public forms::Form {
  public:
   explicit frmAcercade(Context& ctx);
+  // The handlers, by control and event.
+  static std::span<const forms::On<frmAcercade>> Manejadores();
 
  protected:
   void Form_Load() override;

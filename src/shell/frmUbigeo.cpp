@@ -39,10 +39,14 @@ frmUbigeo::frmUbigeo(Context& ctx)
   // The family's picker is not a control of the model: it is placed by hand.
   ubigeo_.Move(0, 0, kAncho, kAltoPicker);
   forms::Build(*this, kVentana, kArbol);
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmUbigeo>> frmUbigeo::Manejadores() {
   static const forms::On<frmUbigeo> kManejadores[] = {
       {"cmdAccion", forms::Event::Click, &frmUbigeo::cmdAccion_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 void frmUbigeo::Form_Load() {
