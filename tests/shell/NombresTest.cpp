@@ -63,8 +63,8 @@ class VentanaFalsa : public forms::Form {
   static std::span<const Campo> Campos() {
     static constexpr Campo kCampos[] = {
         {"txtNombre"},
-        {"txtMonto", 2, Filtro::Numerico},
-        {"txtMonto", 3, Filtro::Numerico},  // no such member
+        {"txtMonto", 2, Filtro::Digitos},
+        {"txtMonto", 3, Filtro::Digitos},  // no such member
         {"TxtNombre"},                      // a name is found by its exact case
     };
     return kCampos;
