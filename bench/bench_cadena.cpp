@@ -1,9 +1,7 @@
 // The recomputation chain on a declaration form built headless, as the tests build it, over a
 // stored declaration with annex, fixed-asset and schedule rows: a new amount in box 461 runs
-// the income statement down to the income tax; a new text in box 201 starts nothing. Prints
-// the ratio of the two and, above it, the time of one chain.
-#include <benchmark/benchmark.h>
-
+// the income statement down to the income tax. Prints the time of one chain, a write of the
+// box, as an absolute figure.
 #include "Instalada.h"
 #include "Ratio.h"
 
@@ -68,26 +66,19 @@ Declaracion& Una() {
   return declaracion;
 }
 
-// Each write a real change: two amounts in turn.
-void Escribe(benchmark::State& state, int casilla, const char* a, const char* b) {
-  auto& caja = Una().form->Get<forms::TextBox>("TxtValor", casilla);
-  bool par = false;
-  for (auto _ : state) {
-    caja.SetText(par ? a : b);
-    par = !par;
-  }
-}
-
-void BM_Cadena461(benchmark::State& state) { Escribe(state, 461, "100,000", "100,001"); }
-void BM_SinCadena201(benchmark::State& state) { Escribe(state, 201, "OTRO A", "OTRO B"); }
-
-BENCHMARK(BM_Cadena461);
-BENCHMARK(BM_SinCadena201);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(
-      argc, argv,
-      zev::bench::RatioReporter("BM_Cadena461", "BM_SinCadena201", "chain of box 461 / write of box 201"));
+  zev::bench::Harness harness(argc, argv);
+  auto& caja = Una().form->Get<forms::TextBox>("TxtValor", 461);
+  bool par = false;
+  // Each write a real change: two amounts in turn.
+  harness
+      .Add({"write of box 461",
+            [&] {
+              caja.SetText(par ? "100,000" : "100,001");
+              par = !par;
+            }})
+      .Time("chain of box 461, a write", "write of box 461");
+  return harness.Run();
 }

@@ -1,8 +1,7 @@
 // The load of the payments-on-account assistant of box 128 over sixteen stored months (64
-// cells, each change recomputing its month total and the grand total) and, in the same run,
-// the same 16 rows read alone. Prints the ratio of the two.
-#include <benchmark/benchmark.h>
-
+// cells, each change recomputing its month total and the grand total) and, in the same
+// repetitions, the same 16 rows read alone. Prints the ratio of the two, and beside it the
+// dialog's construction (its controls made, before any row is read) against the same rows.
 #include "Instalada.h"
 #include "Ratio.h"
 
@@ -25,28 +24,6 @@ bench::Instalada& Una() {
   return instalada;
 }
 
-void BM_Carga128(benchmark::State& state) {
-  auto& ctx = Una().ctx;
-  for (auto _ : state) {
-    auto dialogo = std::make_unique<assistants::FrmAnexo128>(ctx);
-    dialogo->sRuc = kRuc;
-    dialogo->iAccion = 1;
-    dialogo->Load();
-    benchmark::DoNotOptimize(dialogo->Get<forms::TextBox>("TxtTotalImp").Text());
-    state.PauseTiming();
-    dialogo.reset();
-    state.ResumeTiming();
-  }
-}
-
-void BM_Filas(benchmark::State& state) {
-  auto& ctx = Una().ctx;
-  for (auto _ : state) benchmark::DoNotOptimize(assistants::LeeActa(ctx, "4"));
-}
-
-BENCHMARK(BM_Carga128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Filas)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +36,27 @@ int main(int argc, char** argv) {
                         " VALUES (?, ?, ?, ?, ?, '4', 1)",
                         {assistants::PerPag(ctx, i), std::to_string(1000 * i), std::to_string(10 * i),
                          std::to_string(i), std::to_string(250000 + i)});
-  return zev::bench::RunWithRatio(
-      argc, argv,
-      zev::bench::RatioReporter("BM_Carga128", "BM_Filas", "Load of the 128 assistant / its 16 rows read alone"));
+  std::unique_ptr<assistants::FrmAnexo128> dialogo;
+  const auto nuevo = [&] {
+    dialogo.reset();
+    dialogo = std::make_unique<assistants::FrmAnexo128>(ctx);
+  };
+  zev::bench::Harness harness(argc, argv);
+  harness.Add({"construction of the 128 assistant", nuevo, [&] { dialogo.reset(); }})
+      .Add({"Load of the 128 assistant",
+            [&] {
+              dialogo->sRuc = kRuc;
+              dialogo->iAccion = 1;
+              dialogo->Load();
+              bench::DoNotOptimize(dialogo->Get<forms::TextBox>("TxtTotalImp").Text());
+            },
+            nuevo})
+      .Add({"its 16 rows read alone", [&] { bench::DoNotOptimize(assistants::LeeActa(ctx, "4")); }})
+      .Ratio("Load of the 128 assistant / its 16 rows read alone (aim: at most 6)", "Load of the 128 assistant",
+             "its 16 rows read alone")
+      .Ratio("construction of the 128 assistant / its 16 rows read alone", "construction of the 128 assistant",
+             "its 16 rows read alone");
+  const int status = harness.Run();
+  dialogo.reset();
+  return status;
 }

@@ -1,13 +1,13 @@
-// 100,000 box rows of the DET shape inserted in one transaction through the layer and,
-// in the same run, through the raw SQLite API with one prepared statement; prints the ratio.
-#include <benchmark/benchmark.h>
-
-#include "Ratio.h"
+// 100,000 box rows of the DET shape inserted in one transaction through the layer and, in
+// the same repetitions, through the raw SQLite API with one prepared statement; prints the ratio.
 #include <sqlite3.h>
 
+#include "Ratio.h"
+#include "Scratch.h"
+
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/database/Database.h"
 
@@ -26,67 +26,65 @@ const std::vector<ColumnDef> kDetShape{
     {"idcasilla", ColumnType::Text, 2, false},  {"cNumero", ColumnType::Text, 6, false},
 };
 
-// A fresh database with the DET shape, its key and its rules; the RUC varies by row so the
-// key holds.
-zev::db::Database Fresh(const std::string& name) {
-  const fs::path file = fs::temp_directory_path() / name;
-  fs::remove(file);
-  fs::remove(file.string() + "-wal");
-  fs::remove(file.string() + "-shm");
-  auto db = zev::db::Database::Create(file.string());
-  db.CreateTable("DET", kDetShape);
-  db.AddPrimaryKey("DET", {"PK_DET", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "casilla"}});
-  return db;
-}
+// A fresh database with the DET shape, its key and its rules, made before each run; the RUC
+// varies by row so the key holds.
+class Fresh {
+ public:
+  explicit Fresh(const zev::bench::Scratch& scratch, const char* name) : file_(scratch.File(name)) {}
+  void Make() {
+    db_.Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file_ + suffix);
+    db_ = zev::db::Database::Create(file_);
+    db_.CreateTable("DET", kDetShape);
+    db_.AddPrimaryKey("DET", {"PK_DET", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "casilla"}});
+  }
+  zev::db::Database& Db() { return db_; }
+
+ private:
+  std::string file_;
+  zev::db::Database db_;
+};
 
 std::string Ruc(int i) { return std::to_string(20000000000LL + i / 900); }
 std::string Box(int i) { return std::to_string(i % 900 + 100); }
 
-void BM_Layer(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = Fresh("zev-bench-layer.db");
-    state.ResumeTiming();
-    zev::db::Transaction unit(db);
-    for (int i = 0; i < kRows; ++i)
-      db.Execute("INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)",
-                 {6, Ruc(i), "2005", "0917", Box(i), std::to_string(i * 37), "01", "123456"});
-    unit.Commit();
-  }
+void Layer(zev::db::Database& db) {
+  zev::db::Transaction unit(db);
+  for (int i = 0; i < kRows; ++i)
+    db.Execute("INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)",
+               {6, Ruc(i), "2005", "0917", Box(i), std::to_string(i * 37), "01", "123456"});
+  unit.Commit();
 }
 
-void BM_RawApi(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = Fresh("zev-bench-raw.db");
-    sqlite3* h = db.Handle();
-    state.ResumeTiming();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      const std::string ruc = Ruc(i), box = Box(i), value = std::to_string(i * 37);
-      sqlite3_bind_int(stmt, 1, 6);
-      sqlite3_bind_text(stmt, 2, ruc.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(stmt, 3, "2005", -1, SQLITE_STATIC);
-      sqlite3_bind_text(stmt, 4, "0917", -1, SQLITE_STATIC);
-      sqlite3_bind_text(stmt, 5, box.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(stmt, 6, value.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(stmt, 7, "01", -1, SQLITE_STATIC);
-      sqlite3_bind_text(stmt, 8, "123456", -1, SQLITE_STATIC);
-      sqlite3_step(stmt);
-      sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+void RawApi(sqlite3* h) {
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(h, "INSERT INTO DET VALUES (?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
+  for (int i = 0; i < kRows; ++i) {
+    const std::string ruc = Ruc(i), box = Box(i), value = std::to_string(i * 37);
+    sqlite3_bind_int(stmt, 1, 6);
+    sqlite3_bind_text(stmt, 2, ruc.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 3, "2005", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 4, "0917", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 5, box.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 6, value.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 7, "01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 8, "123456", -1, SQLITE_STATIC);
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
   }
+  sqlite3_finalize(stmt);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }
-
-BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawApi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(argc, argv, {"BM_Layer/iterations:3", "BM_RawApi/iterations:3", "ratio layer/raw API (aim: at most 1.5)"});
+  zev::bench::Harness harness(argc, argv);
+  const zev::bench::Scratch scratch("database");
+  Fresh layer(scratch, "layer.db"), raw(scratch, "raw.db");
+  harness.Add({"layer inserts", [&] { Layer(layer.Db()); }, [&] { layer.Make(); }})
+      .Add({"raw API inserts", [&] { RawApi(raw.Db().Handle()); }, [&] { raw.Make(); }})
+      .Ratio("ratio layer/raw API (aim: at most 1.3)", "layer inserts", "raw API inserts");
+  return harness.Run();
 }

@@ -1,12 +1,13 @@
-// Formatting of amounts with the box mask against plain snprintf grouping, one million
-// amounts each; prints the ratio of the two in the same run.
-#include <benchmark/benchmark.h>
-
+// Formatting of amounts with the box mask against a tight grouping loop over to_chars, one
+// million amounts each; and the same amounts with twelve of the system's masks taken in turn
+// against the same masks taken one after another (what a mask cache that is too small costs).
 #include "Ratio.h"
 
-#include <cstdio>
-#include <map>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Format.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr int kAmounts = 1'000'000;
+
+constexpr std::array<std::string_view, 12> kMasks{
+    "###,###,###,##0", "###########0", "###,###,###,###", "#############", "##########0", "##############0",
+    "############",    "#########0",   "###,##0.00",      "##0.#0",        "###.#0",      "#0"};
 
 std::vector<double> Amounts() {
   std::vector<double> v;
@@ -28,35 +33,49 @@ std::vector<double> Amounts() {
   return v;
 }
 
-std::string PlainGrouping(long long n) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lld", n < 0 ? -n : n);
-  std::string out = n < 0 ? "-" : "";
-  const std::string s(digits);
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (i > 0 && (s.size() - i) % 3 == 0) out += ',';
-    out += s[i];
+// The least a grouped amount can cost: its digits by to_chars, a comma every three from the
+// right, one string built once.
+std::string Grouped(long long n) {
+  char digits[24];
+  const unsigned long long magnitude = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  char out[40];
+  char* p = out;
+  if (n < 0) *p++ = '-';
+  for (int i = 0; i < length; ++i) {
+    if (i > 0 && (length - i) % 3 == 0) *p++ = ',';
+    *p++ = digits[i];
   }
-  return out;
+  return std::string(out, p);
 }
-
-void BM_MaskFormat(benchmark::State& state) {
-  const auto amounts = Amounts();
-  for (auto _ : state)
-    for (double a : amounts) benchmark::DoNotOptimize(zev::rt::Format(a, "###,###,###,##0"));
-}
-
-void BM_SnprintfGrouping(benchmark::State& state) {
-  const auto amounts = Amounts();
-  for (auto _ : state)
-    for (double a : amounts) benchmark::DoNotOptimize(PlainGrouping(static_cast<long long>(a)));
-}
-
-BENCHMARK(BM_MaskFormat)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SnprintfGrouping)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(argc, argv, {"BM_MaskFormat/iterations:3", "BM_SnprintfGrouping/iterations:3", "ratio mask/snprintf"});
+  using zev::bench::DoNotOptimize;
+  const auto amounts = Amounts();
+  const std::size_t block = amounts.size() / kMasks.size() + 1;
+  zev::bench::Harness harness(argc, argv);
+  harness
+      .Add({"box mask",
+            [&] {
+              for (double a : amounts) DoNotOptimize(zev::rt::Format(a, kMasks[0]));
+            }})
+      .Add({"to_chars grouping",
+            [&] {
+              for (double a : amounts) DoNotOptimize(Grouped(static_cast<long long>(a)));
+            }})
+      .Add({"twelve masks in turn",
+            [&] {
+              for (std::size_t i = 0; i < amounts.size(); ++i)
+                DoNotOptimize(zev::rt::Format(amounts[i], kMasks[i % kMasks.size()]));
+            }})
+      .Add({"twelve masks one by one",
+            [&] {
+              for (std::size_t i = 0; i < amounts.size(); ++i)
+                DoNotOptimize(zev::rt::Format(amounts[i], kMasks[i / block]));
+            }})
+      .Ratio("ratio mask/to_chars grouping (aim: at most 1.5)", "box mask", "to_chars grouping")
+      .Ratio("ratio twelve masks in turn/one by one (aim: at most 1)", "twelve masks in turn", "twelve masks one by one");
+  return harness.Run();
 }

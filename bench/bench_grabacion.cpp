@@ -1,7 +1,6 @@
 // A whole "&Grabar" of an opened declaration with hundreds of working detail rows, and, in the
-// same run, the same stored rows written with raw prepared statements in one transaction.
-// Prints the ratio of the two.
-#include <benchmark/benchmark.h>
+// same repetitions, the same stored rows written with raw prepared statements in one
+// transaction. Prints the ratio of the two.
 #include <sqlite3.h>
 
 #include "Instalada.h"
@@ -116,11 +115,6 @@ Declaracion& Una() {
   return declaracion;
 }
 
-void BM_Grabar(benchmark::State& state) {
-  auto& d = Una();
-  for (auto _ : state) d.Graba();
-}
-
 void Enlaza(sqlite3_stmt* stmt, int i, const db::Value& v) {
   if (v.IsNull()) sqlite3_bind_null(stmt, i);
   else if (const auto* n = v.AsInteger()) sqlite3_bind_int64(stmt, i, *n);
@@ -129,39 +123,38 @@ void Enlaza(sqlite3_stmt* stmt, int i, const db::Value& v) {
 }
 
 // The same rows: each table's rows of the declaration deleted and written again.
-void BM_Crudo(benchmark::State& state) {
-  auto& d = Una();
+void Crudo(Declaracion& d) {
   sqlite3* h = d.ctx.dbDatos.Handle();
-  for (auto _ : state) {
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    for (const auto& [tabla, filas] : d.guardadas) {
-      sqlite3_stmt* borra = nullptr;
-      sqlite3_prepare_v2(h, ("DELETE FROM " + tabla + " WHERE doc_id_d = ?").c_str(), -1, &borra, nullptr);
-      sqlite3_bind_text(borra, 1, kRuc, -1, SQLITE_STATIC);
-      sqlite3_step(borra);
-      sqlite3_finalize(borra);
-      if (filas.Empty()) continue;
-      std::string marcas;
-      for (std::size_t i = 0; i < filas.Fields().size(); ++i) marcas += i ? ",?" : "?";
-      sqlite3_stmt* inserta = nullptr;
-      sqlite3_prepare_v2(h, ("INSERT INTO " + tabla + " VALUES (" + marcas + ")").c_str(), -1, &inserta, nullptr);
-      for (const auto& fila : filas) {
-        for (std::size_t i = 0; i < fila.size(); ++i) Enlaza(inserta, static_cast<int>(i + 1), fila[i]);
-        sqlite3_step(inserta);
-        sqlite3_reset(inserta);
-      }
-      sqlite3_finalize(inserta);
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto& [tabla, filas] : d.guardadas) {
+    sqlite3_stmt* borra = nullptr;
+    sqlite3_prepare_v2(h, ("DELETE FROM " + tabla + " WHERE doc_id_d = ?").c_str(), -1, &borra, nullptr);
+    sqlite3_bind_text(borra, 1, kRuc, -1, SQLITE_STATIC);
+    sqlite3_step(borra);
+    sqlite3_finalize(borra);
+    if (filas.Empty()) continue;
+    std::string marcas;
+    for (std::size_t i = 0; i < filas.Fields().size(); ++i) marcas += i ? ",?" : "?";
+    sqlite3_stmt* inserta = nullptr;
+    sqlite3_prepare_v2(h, ("INSERT INTO " + tabla + " VALUES (" + marcas + ")").c_str(), -1, &inserta, nullptr);
+    for (const auto& fila : filas) {
+      for (std::size_t i = 0; i < fila.size(); ++i) Enlaza(inserta, static_cast<int>(i + 1), fila[i]);
+      sqlite3_step(inserta);
+      sqlite3_reset(inserta);
     }
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(inserta);
   }
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }
-
-BENCHMARK(BM_Grabar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Crudo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(
-      argc, argv, zev::bench::RatioReporter("BM_Grabar", "BM_Crudo", "save of the declaration / raw writes of its rows"));
+  auto& d = Una();
+  zev::bench::Harness harness(argc, argv);
+  harness.Add({"save of the declaration", [&] { d.Graba(); }})
+      .Add({"raw writes of its rows", [&] { Crudo(d); }})
+      .Ratio("save of the declaration / raw writes of its rows (aim: at most 1.8)", "save of the declaration",
+             "raw writes of its rows");
+  return harness.Run();
 }

@@ -1,13 +1,11 @@
 // Page 5 and the lists after it laid out for a declaration with a few thousand detail rows
 // (queries, the writer's lines on a spool file), and, in the same run, as many mark-up lines
-// written straight to a file. Prints the ratio of the two.
-#include <benchmark/benchmark.h>
-
+// written straight to a file, in the same repetitions. Prints the ratio of the two.
 #include "Instalada.h"
 #include "Ratio.h"
+#include "Scratch.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "printing/Reporte.h"
@@ -57,7 +55,7 @@ struct Declaracion : bench::Instalada {
 
   // Lays out page 5 and its lists into a spool file; its path.
   std::string Reporte() {
-    const std::string ruta = (carpeta / "hoja5.PRN").string();
+    const std::string ruta = carpeta.File("hoja5.PRN");
     rt::TextFile spool(ruta, rt::TextFile::Mode::Output);
     printing::Reporte reporte(ctx, spool);
     reporte.CargaCasillas();
@@ -67,7 +65,7 @@ struct Declaracion : bench::Instalada {
     return ruta;
   }
 
-  std::filesystem::path carpeta = installer::testing::FreshTempFolder("bench_hoja5");
+  bench::Scratch carpeta{"hoja5"};
   std::size_t lineas = 0;
 };
 
@@ -76,31 +74,24 @@ Declaracion& Una() {
   return d;
 }
 
-void BM_Hoja5(benchmark::State& state) {
-  auto& d = Una();
-  for (auto _ : state) benchmark::DoNotOptimize(d.Reporte());
-  state.counters["lineas"] = static_cast<double>(d.lineas);
-}
-
 // The same number of positioned-text lines, formatted and written with the C library.
-void BM_LineasCrudas(benchmark::State& state) {
-  auto& d = Una();
-  const std::string ruta = (d.carpeta / "crudas.PRN").string();
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(ruta.c_str(), "w");
-    for (std::size_t i = 0; i < d.lineas; ++i)
-      std::fprintf(f, "pPos|%d|%d|%-25s|False|8|%d|\r\n", 4200, static_cast<int>(890 + 270 * (i % 50)), "SOCIO",
-                   static_cast<int>(6 + i / 400));
-    std::fclose(f);
-  }
+void LineasCrudas(const std::string& ruta, std::size_t lineas) {
+  std::FILE* f = std::fopen(ruta.c_str(), "w");
+  for (std::size_t i = 0; i < lineas; ++i)
+    std::fprintf(f, "pPos|%d|%d|%-25s|False|8|%d|\r\n", 4200, static_cast<int>(890 + 270 * (i % 50)), "SOCIO",
+                 static_cast<int>(6 + i / 400));
+  std::fclose(f);
 }
-
-BENCHMARK(BM_Hoja5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineasCrudas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(argc, argv,
-                                  zev::bench::RatioReporter("BM_Hoja5", "BM_LineasCrudas", "page 5 and lists / raw lines"));
+  auto& d = Una();
+  const std::string crudas = d.carpeta.File("crudas.PRN");
+  bench::Harness harness(argc, argv);
+  harness.Add({"page 5 and lists", [&] { bench::DoNotOptimize(d.Reporte()); }})
+      .Add({"raw lines", [&] { LineasCrudas(crudas, d.lineas); }})
+      .Ratio("page 5 and lists / raw lines (" + std::to_string(d.lineas) + " lines; aim: at most 3.5)",
+             "page 5 and lists", "raw lines");
+  return harness.Run();
 }

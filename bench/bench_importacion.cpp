@@ -1,12 +1,10 @@
 // The trial balance's import of several thousand accepted lines, and, in the same run, the same
-// number of row updates of the working table through the database layer in one transaction.
-// Prints the ratio of the two.
-#include <benchmark/benchmark.h>
-
+// number of row updates of the working table through the database layer in one transaction,
+// in the same repetitions. Prints the ratio of the two.
 #include "Instalada.h"
 #include "Ratio.h"
+#include "Scratch.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +16,6 @@
 #include "runtime/TextFile.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
-#include "support/InstallerTesting.h"
 
 namespace {
 
@@ -29,12 +26,12 @@ constexpr int kLineas = 5000;
 
 struct Importacion : bench::Instalada {
   std::unique_ptr<shell::MDIFrm> mdi;
-  std::filesystem::path carpeta = installer::testing::FreshTempFolder("bench-balance");
+  bench::Scratch carpeta{"balance"};
   std::vector<std::string> cuentas;  // the accounts of the lines, in file order
 
   Importacion() {
-    ctx.sSysPath = carpeta.string() + "/";
-    ctx.sRutaRPT = carpeta.string();
+    ctx.sSysPath = carpeta.Path().string() + "/";
+    ctx.sRutaRPT = carpeta.Path().string();
     mdi = std::make_unique<shell::MDIFrm>(ctx);
     ctx.mdi = mdi.get();
     mdi->ShowDeclaration(kRuc, "ALFA S.A.", "2005", "0917");
@@ -48,19 +45,17 @@ struct Importacion : bench::Instalada {
       lineas.push_back(codigos[static_cast<std::size_t>(i) % codigos.size()]);
       cuentas.push_back(lineas.back().substr(0, lineas.back().find('|')));
     }
-    rt::WriteLines((carpeta / ("0917" + std::string(kRuc) + "2005.TXT")).string(), lineas);
+    rt::WriteLines(carpeta.File("0917" + std::string(kRuc) + "2005.TXT"), lineas);
   }
   ~Importacion() {
     ctx.mdi = nullptr;
     mdi.reset();
     ctx.dbDatos.Execute("DELETE FROM TMPF917BALANCE");
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
   }
 
   void Importa() {
     desktop.OnModal(declaration::kVentanaTransferencia, [this](forms::Form& f) {
-      f.Get<forms::DirList>("DirDirectorio").SetPath(carpeta.string());
+      f.Get<forms::DirList>("DirDirectorio").SetPath(carpeta.Path().string());
       desktop.Answer(forms::MsgResult::OK, "La importación fue satisfactoria.");
       forms::user::Click(f.Get<forms::CommandButton>("cmdTransferir"));
       f.Unload();
@@ -74,38 +69,28 @@ Importacion& Una() {
   return importacion;
 }
 
-void BM_Importar(benchmark::State& state) {
-  auto& i = Una();
-  for (auto _ : state) i.Importa();
-  state.SetItemsProcessed(state.iterations() * kLineas);
-}
-
 // The same number of rows updated, each with its fourteen amounts, in one transaction.
-void BM_Actualizar(benchmark::State& state) {
-  auto& i = Una();
+void Actualizar(Importacion& i) {
   auto& db = i.ctx.dbDatos;
   const std::string sql = "UPDATE TMPF917BALANCE SET " +
                           db::List(declaration::kCamposBalance, [](std::string_view c) { return std::string(c) + "=?"; }) +
                           " WHERE codigo=?";
-  for (auto _ : state) {
-    db::Transaction tx(db);
-    for (const auto& cuenta : i.cuentas) {
-      db::Params valores(declaration::kMontosBalance, db::Value("1500"));
-      valores.emplace_back(cuenta);
-      db.Execute(sql, valores);
-    }
-    tx.Commit();
+  db::Transaction tx(db);
+  for (const auto& cuenta : i.cuentas) {
+    db::Params valores(declaration::kMontosBalance, db::Value("1500"));
+    valores.emplace_back(cuenta);
+    db.Execute(sql, valores);
   }
-  state.SetItemsProcessed(state.iterations() * kLineas);
+  tx.Commit();
 }
-
-BENCHMARK(BM_Importar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Actualizar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(
-      argc, argv,
-      zev::bench::RatioReporter("BM_Importar", "BM_Actualizar", "import of the lines / layer updates of as many rows"));
+  auto& i = Una();
+  bench::Harness harness(argc, argv);
+  harness.Add({"import of the lines", [&] { i.Importa(); }})
+      .Add({"layer updates", [&] { Actualizar(i); }})
+      .Ratio("import of the lines / layer updates of as many rows", "import of the lines", "layer updates");
+  return harness.Run();
 }

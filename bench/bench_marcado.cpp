@@ -1,11 +1,9 @@
 // A spool file of 300 sheets (a declaration's pages many times over) read and placed on a
 // recording printer, against the same file only read into lines; prints the ratio of the two
-// in the same run.
-#include <benchmark/benchmark.h>
-
+// in the same repetitions.
 #include "Ratio.h"
+#include "Scratch.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,8 +19,8 @@ constexpr int kSheets = 300;
 constexpr int kRowsPerSheet = 60;
 
 // A page like the declaration's: a title, boxes, and rows of a label and an amount.
-std::string SpoolFile() {
-  const auto path = (std::filesystem::temp_directory_path() / "zev-bench-00000007.PRN").string();
+std::string SpoolFile(const zev::bench::Scratch& scratch) {
+  const auto path = scratch.File("00000007.PRN");
   std::vector<std::string> lines{"<!font!>Courier New<!/font!>"};
   for (int s = 0; s < kSheets; ++s) {
     if (s > 0) lines.emplace_back(markup::kPageBreak);
@@ -40,26 +38,21 @@ std::string SpoolFile() {
   return path;
 }
 
-void BM_ReadAndPlace(benchmark::State& state) {
-  const auto path = SpoolFile();
-  for (auto _ : state) {
-    zev::printer::RecordingCanvas printer;
-    markup::Print(zev::rt::ReadLines(path), printer, std::nullopt);
-    benchmark::DoNotOptimize(printer.Pages().size());
-  }
-}
-
-void BM_ReadLinesOnly(benchmark::State& state) {
-  const auto path = SpoolFile();
-  for (auto _ : state) benchmark::DoNotOptimize(zev::rt::ReadLines(path).size());
-}
-
-BENCHMARK(BM_ReadAndPlace)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zev::bench::RunWithRatio(argc, argv,
-                                  {"BM_ReadAndPlace/iterations:5", "BM_ReadLinesOnly/iterations:5", "ratio place/read"});
+  using zev::bench::DoNotOptimize;
+  const zev::bench::Scratch scratch("marcado");
+  const auto path = SpoolFile(scratch);
+  zev::bench::Harness harness(argc, argv);
+  harness
+      .Add({"read and place",
+            [&] {
+              zev::printer::RecordingCanvas printer;
+              markup::Print(zev::rt::ReadLines(path), printer, std::nullopt);
+              DoNotOptimize(printer.Pages().size());
+            }})
+      .Add({"read lines only", [&] { DoNotOptimize(zev::rt::ReadLines(path).size()); }})
+      .Ratio("ratio place/read (aim: at most 2.5)", "read and place", "read lines only");
+  return harness.Run();
 }

@@ -99,15 +99,33 @@ void Module1::Instala() {
   // Held from the first step to the last: a second run waits here for this one.
   db::Transaction run(db_, db::Transaction::Kind::Immediate);
   std::optional<InstallFailure> failed;
-  try {
-    CreaTablas();
-    for (std::string_view table : EmptyTextPass()) PermiteVacios(table);
-    CargaDatos();
-  } catch (const InstallFailure& f) {
-    failed = f;  // the failed step is rolled back already; the steps before it are saved below
-  } catch (const rt::RuntimeError& e) {
-    failed = InstallFailure{"", e};
+  const auto intenta = [&failed](auto&& work) {
+    try {
+      work();
+    } catch (const InstallFailure& f) {
+      failed = f;  // the failed step is rolled back already; the steps before it are saved below
+    } catch (const rt::RuntimeError& e) {
+      failed = InstallFailure{"", e};
+    }
+  };
+  {
+    // Each table's rule triggers are built once, when its columns, key and empty-text rules
+    // are all in place, and before any reference row is written.
+    db::RuleBatch reglas(db_);
+    intenta([&] {
+      CreaTablas();
+      for (std::string_view table : EmptyTextPass()) PermiteVacios(table);
+    });
+    try {
+      reglas.Build();
+    } catch (const rt::RuntimeError& e) {
+      // Tables without their rules are not to be kept: the run is undone whole.
+      if (!failed) failed = InstallFailure{"", e};
+      failed->note = "No se guardó nada de esta instalación.";
+      throw *failed;
+    }
   }
+  if (!failed) intenta([&] { CargaDatos(); });
   try {
     run.Commit();
   } catch (const rt::RuntimeError& e) {

@@ -237,5 +237,39 @@ TEST_F(FormTablesTest, EmptyTextStoredInARelaxedColumnAndRefusedInAnother) {
   EXPECT_EQ(insert("2", db::Null{}, ""), db::jet::ZeroLength);
 }
 
+// The rules an install leaves on each form table (built once a table, after its columns, key
+// and empty-text pass) are the triggers the same table gets when made one step at a time.
+class InstalledRulesTest : public rt::TempFolderTest {};
+
+std::string Triggers(db::Database& db, const std::string& table) {
+  std::string out;
+  for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? "
+                                  "COLLATE NOCASE ORDER BY name",
+                                  {table}))
+    out += row[0].Text() + ": " + row[1].Text() + "\n";
+  return out;
+}
+
+TEST_F(InstalledRulesTest, EachTableHasTheRulesItsStepsBuildOneByOne) {
+  ASSERT_EQ(InstalledFamily::Get().Failure(), "");
+  auto& installed = InstalledFamily::Get().Db();
+  auto steps = db::Database::Create((root_ / "pasos.db").string());
+  int tables = 0;
+  for (const auto& table : installed.Tables()) {
+    if (!IsFormTable(table)) continue;
+    ++tables;
+    const auto columns = installed.Columns(table);
+    auto plain = columns;
+    for (auto& c : plain) c.allowZeroLength = false;
+    steps.CreateTable(table, plain);
+    if (const auto key = installed.Key(table)) steps.AddPrimaryKey(table, *key);
+    for (const auto& c : columns)
+      if (c.allowZeroLength) steps.SetAllowZeroLength(table, c.name, true);
+    EXPECT_NE(Triggers(installed, table), "") << table;
+    EXPECT_EQ(Triggers(installed, table), Triggers(steps, table)) << table;
+  }
+  EXPECT_EQ(tables, 60);
+}
+
 }  // namespace
 }  // namespace zev::installer

@@ -3,6 +3,7 @@
 // the family sees the same rules. The rules are enforced by triggers built from them.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/database/Internal.h"
 #include "platform/database/SqlList.h"
@@ -77,7 +78,7 @@ std::string ColumnRules(std::string_view table, const ColumnDef& c, bool inKey) 
   return rules;
 }
 
-void BuildRules(Database& db, std::string_view table) {
+void BuildRulesNow(Database& db, std::string_view table) {
   sqlite3* h = db.Handle();
   for (const char* kind : {"ins", "upd"})
     ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote("zev_" + std::string(kind) + "_" + std::string(table)));
@@ -92,6 +93,13 @@ void BuildRules(Database& db, std::string_view table) {
   const std::string body = " BEGIN SELECT CASE" + cases + " END; END";
   ExecPlain(h, "CREATE TRIGGER " + Quote("zev_ins_" + std::string(table)) + " BEFORE INSERT ON " + Quote(table) + body);
   ExecPlain(h, "CREATE TRIGGER " + Quote("zev_upd_" + std::string(table)) + " BEFORE UPDATE ON " + Quote(table) + body);
+}
+
+void BuildRules(Database& db, Database::Impl& impl, std::string_view table) {
+  auto& pending = impl.pendingRules;
+  if (!pending) return BuildRulesNow(db, table);
+  if (std::none_of(pending->begin(), pending->end(), [&](const std::string& t) { return rt::SameText(t, table); }))
+    pending->emplace_back(table);
 }
 
 // ---- the engine's table statements -----------------------------------------------------
@@ -236,15 +244,17 @@ std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_vie
 
 bool IsTableStatement(std::string_view sql) {
   // Only the first two words decide; tokenising a cut-off prefix would break on a
-  // bracketed name that runs past the cut.
-  std::string words[2];
+  // bracketed name that runs past the cut. Every statement passes here: no copies.
+  std::string_view words[2];
   std::size_t i = 0;
   for (auto& word : words) {
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
-    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) word += sql[i++];
+    const std::size_t start = i;
+    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) ++i;
+    word = sql.substr(start, i - start);
   }
-  const std::string first = Upper(words[0]), second = Upper(words[1]);
-  return (first == "CREATE" || first == "ALTER" || first == "DROP") && second == "TABLE";
+  return (rt::SameText(words[0], "CREATE") || rt::SameText(words[0], "ALTER") || rt::SameText(words[0], "DROP")) &&
+         rt::SameText(words[1], "TABLE");
 }
 
 void RunTableStatement(Database& db, std::string_view sql) {
@@ -308,7 +318,7 @@ void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>&
     if (IsTextual(c.type))
       Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)",
               {std::string(table), c.name, c.allowZeroLength ? 1 : 0});
-  BuildRules(*this, table);
+  BuildRules(*this, impl, table);
   unit.Commit();
 }
 
@@ -343,7 +353,7 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
   Transaction unit(*this);
   ExecPlain(impl.db.get(), "CREATE UNIQUE INDEX " + Quote(IndexName(table)) + " ON " + Quote(table) + " (" + quoted + ")");
   Execute("INSERT INTO zev_keys VALUES (?, ?, ?)", {std::string(table), key.name, list});
-  BuildRules(*this, table);
+  BuildRules(*this, impl, table);
   unit.Commit();
 }
 
@@ -354,7 +364,7 @@ void Database::DropConstraint(std::string_view table, std::string_view name) {
   Transaction unit(*this);
   ExecPlain(impl.db.get(), "DROP INDEX " + Quote(IndexName(table)));
   Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
-  BuildRules(*this, table);
+  BuildRules(*this, impl, table);
   unit.Commit();
 }
 
@@ -364,10 +374,48 @@ void Database::SetAllowZeroLength(std::string_view table, std::string_view colum
                               [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
   if (c == columns.end()) throw JetError(jet::ItemNotFound, column);
   if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
+  Impl& impl = Live();
   Transaction unit(*this);
   Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)", {std::string(table), c->name, allow ? 1 : 0});
-  BuildRules(*this, table);
+  BuildRules(*this, impl, table);
   unit.Commit();
+}
+
+// ---- rules built once a table ------------------------------------------------------------
+
+RuleBatch::RuleBatch(Database& db) : db_(db) {
+  auto& pending = db.Live().pendingRules;
+  if (pending) return;
+  pending.emplace();
+  owner_ = true;
+}
+
+RuleBatch::~RuleBatch() {
+  if (!owner_) return;
+  try {
+    Build();
+  } catch (...) {
+    // A destructor cannot report; Build is the place to hear of a failure.
+  }
+  if (db_.IsOpen()) db_.Live().pendingRules.reset();
+}
+
+void RuleBatch::Build() {
+  if (!owner_) return;
+  auto& pending = db_.Live().pendingRules;
+  const std::vector<std::string> tables = std::exchange(*pending, {});
+  // Built with the batch closed, so each table's rules are built here and now.
+  pending.reset();
+  try {
+    Transaction unit(db_);
+    for (const auto& table : tables)
+      if (db_.TableExists(table)) BuildRulesNow(db_, table);
+    unit.Commit();
+  } catch (...) {
+    pending.emplace(tables);
+    throw;
+  }
+  pending.emplace();
 }
 
 }  // namespace zev::db

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // ---- statements ----------------------------------------------------------------------
 
 sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) {
-  auto found = impl.statements.find(std::string(sql));
+  auto found = impl.statements.find(sql);
   if (found != impl.statements.end()) {
     sqlite3_reset(found->second.get());
     sqlite3_clear_bindings(found->second.get());
@@ -44,6 +44,8 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params) {
   if (expected != static_cast<int>(params.size()))
     throw JetError(jet::TooFewParameters, "se esperaban " + std::to_string(expected) + " valores y se dieron " +
                                               std::to_string(params.size()));
+  // Texts are bound without a copy: the values outlive the statement's run, and a statement
+  // is bound afresh before it runs again.
   for (int i = 0; i < expected; ++i) {
     const Value& v = params[static_cast<std::size_t>(i)];
     int rc = SQLITE_OK;
@@ -51,7 +53,7 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params) {
     else if (const auto* n = v.AsInteger()) rc = sqlite3_bind_int64(stmt, i + 1, *n);
     else if (const auto* d = v.AsDouble()) rc = sqlite3_bind_double(stmt, i + 1, *d);
     else if (const auto* t = v.AsText())
-      rc = sqlite3_bind_text(stmt, i + 1, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(stmt, i + 1, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
     else {
       const auto& date = *v.AsDate();
       const std::string iso = date.SecondsOfDay() == 0 ? date.ToIso() : date.ToIsoDateTime();

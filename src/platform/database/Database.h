@@ -192,6 +192,7 @@ class Database {
  private:
   friend class Transaction;
   friend class Dynaset;
+  friend class RuleBatch;
   explicit Database(std::unique_ptr<Impl> impl);
   Impl& Live() const;  // the open connection; 3420 when closed
   std::unique_ptr<Impl> impl_;
@@ -213,6 +214,25 @@ class Transaction {
   Database& db_;
   std::string savepoint_;
   bool open_ = true;
+};
+
+// Table changes made while it lives (tables made, keys added or dropped, empty-text rules)
+// leave each table's rule triggers to Build, which builds them once a table from what the
+// catalogue then says: a schema made column by column is not rebuilt at every step. Rows
+// written meanwhile into those tables meet the rules they had before. Build is one unit; a
+// batch left without Build builds them anyway, reporting nothing. An inner batch joins the
+// outer one.
+class RuleBatch {
+ public:
+  explicit RuleBatch(Database& db);
+  ~RuleBatch();
+  RuleBatch(const RuleBatch&) = delete;
+  RuleBatch& operator=(const RuleBatch&) = delete;
+  void Build();
+
+ private:
+  Database& db_;
+  bool owner_ = false;
 };
 
 }  // namespace zev::db

@@ -3,10 +3,13 @@
 // of SQLite's errors to the engine's numbers, and statement helpers.
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/database/Database.h"
 #include "runtime/Errors.h"
@@ -23,12 +26,20 @@ struct ConnectionDeleter {
 };
 using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
+// Looked up by a view of the text, so a statement run again costs no new string.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Database::Impl {
   ConnectionPtr db;
   std::string path;
   int depth = 0;  // open transactions
   // Prepared statements by their text, so a statement run in a loop is prepared once.
-  std::unordered_map<std::string, StatementPtr> statements;
+  std::unordered_map<std::string, StatementPtr, TextHash, std::equal_to<>> statements;
+  // While a RuleBatch lives: the tables whose rule triggers wait to be built.
+  std::optional<std::vector<std::string>> pendingRules;
 };
 
 // The engine's error for a failed SQLite call on `db`.

@@ -107,6 +107,32 @@ TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
   EXPECT_FALSE(db_.Key("ACTA"));
 }
 
+// A schema made step by step inside a batch gets its rules once, the same rules the steps
+// build one by one, whether the batch is built or only left.
+TEST_F(DatabaseTest, RulesOfABatchAreTheRulesOfItsSteps) {
+  const auto triggers = [](Database& db) {
+    std::string out;
+    for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' ORDER BY name"))
+      out += row[0].Text() + ": " + row[1].Text() + "\n";
+    return out;
+  };
+  MakeSample();
+  const std::string oneByOne = triggers(db_);
+  for (const bool built : {true, false}) {
+    SCOPED_TRACE(built ? "built" : "left");
+    db_ = Database::Create(File(built ? "built.db" : "left.db"));
+    {
+      RuleBatch batch(db_);
+      MakeSample();
+      EXPECT_EQ(triggers(db_), "");
+      if (built) batch.Build();
+    }
+    EXPECT_EQ(triggers(db_), oneByOne);
+    EXPECT_EQ(Insert({6, "20100070970", "", "", 1.5, Null{}, "000000"}), jet::ZeroLength);
+    EXPECT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000000"}), 0);
+  }
+}
+
 TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {
   MakeSample();
   Insert({6, "20100070970", "Lima", "Ñandú", Null{}, Null{}, "0"});
