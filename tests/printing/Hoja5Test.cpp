@@ -273,24 +273,21 @@ TEST_F(Hoja5Test, EveryRowNamesItsOwnCountryDocumentTypeAndCourt) {
             {{"NUM_CORR_PERD", ++n}, {"FEC_RES_JUDIC", rt::DateTime::Serial(2005, 1, 10 + n)}, {"IND_IDENT_JUZ", juzgado}});
   const Lineas l = Hoja5();
 
+  // The text at `x` on the line of the row whose text `fila` is.
+  const auto junto = [&](const std::string& fila, int x) {
+    const auto donde = Donde(l, fila);
+    return donde ? TextosEn(l, x, donde->second, donde->first) : Lineas{"(sin fila " + fila + ")"};
+  };
   for (const auto& s : socios) {
-    const auto donde = Donde(l, Izquierda(s.documento, 15));
-    ASSERT_TRUE(donde) << s.documento;
-    EXPECT_EQ(TextosEn(l, 1400, donde->second, donde->first), Lineas{Izquierda(s.tipoImpreso, 12)}) << s.documento;
-    EXPECT_EQ(TextosEn(l, 8000, donde->second, donde->first), Lineas{Izquierda(s.paisImpreso, 17)}) << s.documento;
+    EXPECT_EQ(junto(Izquierda(s.documento, 15), 1400), Lineas{Izquierda(s.tipoImpreso, 12)}) << s.documento;
+    EXPECT_EQ(junto(Izquierda(s.documento, 15), 8000), Lineas{Izquierda(s.paisImpreso, 17)}) << s.documento;
   }
   n = 0;
-  for (const auto& [pais, impreso] : beneficiarios) {
-    const auto donde = Donde(l, Izquierda("B" + std::to_string(++n), 25));
-    ASSERT_TRUE(donde) << n;
-    EXPECT_EQ(TextosEn(l, 3400, donde->second, donde->first), Lineas{Izquierda(impreso, 25)}) << n;
-  }
+  for (const auto& [pais, impreso] : beneficiarios)
+    EXPECT_EQ(junto(Izquierda("B" + std::to_string(++n), 25), 3400), Lineas{Izquierda(impreso, 25)}) << n;
   n = 0;
-  for (const auto& [juzgado, impreso] : juzgados) {
-    const auto donde = Donde(l, Izquierda(std::to_string(10 + ++n) + "/01/2005", 23));
-    ASSERT_TRUE(donde) << n;
-    EXPECT_EQ(TextosEn(l, 5700, donde->second, donde->first), Lineas{Izquierda(impreso, 15)}) << n;
-  }
+  for (const auto& [juzgado, impreso] : juzgados)
+    EXPECT_EQ(junto(Izquierda(std::to_string(10 + ++n) + "/01/2005", 23), 5700), Lineas{Izquierda(impreso, 15)}) << n;
 }
 
 TEST_F(Hoja5Test, ShrinkageLegendFollowsAFullSheet) {
