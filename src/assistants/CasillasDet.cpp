@@ -1,7 +1,11 @@
 #include "assistants/CasillasDet.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/Casillas.h"
 #include "engine/Det.h"
+#include "platform/family/Montos.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -31,21 +35,45 @@ std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDecl
   return leidas;
 }
 
+namespace {
+
+// The key the box writer writes under.
+family::ClaveDeclaracion ClaveEscrita(const shell::Context& ctx, std::string_view ruc, std::string_view periodo) {
+  return family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx.sFormularioDecl);
+}
+
+// The row the box writer writes for `valor`: none for a blank.
+std::optional<declaration::FilaDet> FilaDe(std::string casilla, std::string_view valor) {
+  const std::string limpio = rt::Trim(valor);
+  if (limpio.empty() || limpio == kSinFecha) return std::nullopt;
+  const char* id = rt::Val(casilla) == kCasillaPago ? declaration::kIdAPagar : declaration::kIdCasilla;
+  return declaration::FilaDet{std::move(casilla), family::Guarda(family::Guardado::Monto, valor), id};
+}
+
+}  // namespace
+
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
   ctx.dbDatos.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + rango.borra,
                       clave.Valores());
-  for (std::size_t i = 0; i < valores.size(); ++i)
-    GrabaCasilla(ctx, rt::CStr(rango.primera + static_cast<int>(i)), valores[i], ruc, ctx.sPeriodoDecl);
+  const auto escrita = ClaveEscrita(ctx, ruc, ctx.sPeriodoDecl);
+  const auto casilla = [&](std::size_t i) { return rt::CStr(rango.primera + static_cast<int>(i)); };
+  // Under the key just cleared, the range's boxes have no row left to look up.
+  if (escrita.Valores() == clave.Valores() && rango.primera + static_cast<long>(valores.size()) <= rango.ultima + 1L) {
+    std::vector<declaration::FilaDet> filas;
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      if (auto fila = FilaDe(casilla(i), valores[i])) filas.push_back(std::move(*fila));
+    declaration::AgregaFilasDet(ctx.dbDatos, escrita, filas);
+    return;
+  }
+  for (std::size_t i = 0; i < valores.size(); ++i) GrabaCasilla(ctx, casilla(i), valores[i], ruc, ctx.sPeriodoDecl);
 }
 
 bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_view valor, std::string_view ruc,
                   std::string_view periodo) {
-  const std::string limpio = rt::Trim(valor);
-  if (limpio.empty() || limpio == kSinFecha) return false;
-  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx.sFormularioDecl);
-  declaration::EscribeFilaDet(ctx.dbDatos, clave, casilla, family::Guarda(family::Guardado::Monto, valor),
-                              rt::Val(casilla) == kCasillaPago ? declaration::kIdAPagar : declaration::kIdCasilla);
+  const auto fila = FilaDe(std::string(casilla), valor);
+  if (!fila) return false;
+  declaration::EscribeFilaDet(ctx.dbDatos, ClaveEscrita(ctx, ruc, periodo), fila->casilla, fila->valor, fila->idcasilla);
   return true;
 }
 

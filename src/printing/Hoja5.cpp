@@ -20,7 +20,6 @@
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CodeTables.h"
 
 namespace zev::printing {
 
@@ -432,7 +431,7 @@ std::int16_t Reporte::NoDomiciliados() {
       y = hoja5::kYInicial;
     }
     y += hoja5::kPaso;
-    const std::string pais = rt::Trim(shell::ModFuncionesGenerales::LeeParam(ctx_, "976", fila["cod_pais"].Text(), 27, 1));
+    const std::string pais = Param("976", fila["cod_pais"].Text(), 27, 1);
     texto(250, util.AlineaIzquierda(fila["Beneficiario"].Text(), 25));
     texto(3400, util.AlineaIzquierda(pais, 25));
     texto(6700, util.AlineaIzquierda(fila["direccion"].Text(), 30));
@@ -512,9 +511,9 @@ std::optional<std::string> Reporte::TextoCampo(const hoja5::Campo& campo, const 
                   : guardado;
       break;
     case Dato::SiNo: texto = guardado == "1" ? "SI" : guardado == "0" ? "NO" : "  "; break;
-    case Dato::Juzgado: texto = rt::Trim(shell::ModFuncionesGenerales::LeeParam(ctx_, "836", guardado, 15, 1)); break;
+    case Dato::Juzgado: texto = Param("836", guardado, 15, 1); break;
     case Dato::Pais:
-      if (!v.IsNull()) texto = rt::Trim(shell::ModFuncionesGenerales::LeeParam(ctx_, "976", guardado, 35, 1));
+      if (!v.IsNull()) texto = Param("976", guardado, 35, 1);
       break;
     case Dato::TipoSocio:
       for (const auto& t : hoja5::kTiposSocio)

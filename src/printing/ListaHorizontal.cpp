@@ -2,6 +2,8 @@
 // categories and document types.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/printer/Markup.h"
 #include "printing/Reporte.h"
@@ -127,15 +129,23 @@ std::string Reporte::DescCategoria(std::string_view codigo) {
   return {};
 }
 
+const std::vector<std::pair<std::string, std::string>>& Reporte::TiposDocListas() {
+  if (tiposDoc_) return *tiposDoc_;
+  constexpr std::string_view kHabilitados =
+      "SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? AND mid(Funcion, ?, 1) = ?";
+  std::vector<std::pair<std::string, std::string>> tipos;
+  for (const auto& fila : ctx_.dbDatos.Query(kHabilitados, {kGrupoTiposDoc, kUsoListas, "1"}))
+    tipos.emplace_back(rt::Format(rt::Trim(fila["Argumento"].Text()), "00"),
+                       rt::Trim(rt::Mid(fila["Funcion"].Text(), kNombreCorto, kLargoNombreCorto)));
+  return tiposDoc_.emplace(std::move(tipos));
+}
+
 std::string Reporte::DescTipoDoc(std::string_view codigo) {
   const std::string buscado = rt::Format(rt::Trim(codigo), "00");
   std::string nombre;
-  constexpr std::string_view kHabilitados =
-      "SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? AND mid(Funcion, ?, 1) = ?";
-  const auto filas = ctx_.dbDatos.Query(kHabilitados, {kGrupoTiposDoc, kUsoListas, "1"});
-  for (const auto& fila : filas) {
-    if (rt::Format(rt::Trim(fila["Argumento"].Text()), "00") != buscado) continue;
-    nombre = rt::Trim(rt::Mid(fila["Funcion"].Text(), kNombreCorto, kLargoNombreCorto));
+  for (const auto& [tipo, nombreCorto] : TiposDocListas()) {
+    if (tipo != buscado) continue;
+    nombre = nombreCorto;
     break;
   }
   // These two name what the table does not: the code exactly as given.

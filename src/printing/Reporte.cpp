@@ -6,6 +6,8 @@
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CodeTables.h"
 
 namespace zev::printing {
 
@@ -81,6 +83,17 @@ const std::string& Reporte::aCasilla(int n) const {
 
 const std::string& Reporte::sNombreDonac(int k) const {
   return k < 1 || k > kDonatarios ? kVacio : sNombreDonac_[static_cast<std::size_t>(k)];
+}
+
+const std::string& Reporte::Param(std::string_view grupo, const std::string& codigo, std::int16_t longitud,
+                                  std::int16_t inicio) {
+  auto clave = std::tuple(std::string(grupo), codigo, longitud, inicio);
+  auto hallado = param_.find(clave);
+  if (hallado == param_.end()) {
+    std::string texto = rt::Trim(shell::ModFuncionesGenerales::LeeParam(ctx_, grupo, codigo, longitud, inicio));
+    hallado = param_.emplace(std::move(clave), std::move(texto)).first;
+  }
+  return hallado->second;
 }
 
 std::string Reporte::Alinea(std::string_view texto, int ancho) const { return ctx_.oUtil->AlineaDerecha(texto, ancho); }

@@ -14,9 +14,13 @@
 // write or a position past the 16-bit range (error 6) ends it there.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
@@ -177,6 +181,12 @@ class Reporte {
   // The text a page prints for a value; none when nothing is to be printed.
   std::optional<std::string> Texto(const hojas::Valor& valor);
   std::string Ubigeo(const std::string& codigo);
+  // The code table is read once per report: thousands of list rows ask the same few codes.
+  // LeeParam's text, trimmed.
+  const std::string& Param(std::string_view grupo, const std::string& codigo, std::int16_t longitud,
+                           std::int16_t inicio);
+  // The document types enabled for the lists: their code as "00" and their short name.
+  const std::vector<std::pair<std::string, std::string>>& TiposDocListas();
   std::string Fecha(const std::string& ymd) const;
 
   void pHoja1_1(std::int16_t texto, std::int16_t cuadro);
@@ -206,6 +216,8 @@ class Reporte {
   std::array<std::string, kDonatarios + 1> sNombreDonac_;
   std::string sNumOrden_, sCodBanco_, sNumCheque_;
   std::int16_t iHoja_ = 0;
+  std::map<std::tuple<std::string, std::string, std::int16_t, std::int16_t>, std::string> param_;
+  std::optional<std::vector<std::pair<std::string, std::string>>> tiposDoc_;
 };
 
 }  // namespace zev::printing

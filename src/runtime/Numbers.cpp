@@ -82,6 +82,11 @@ std::string General(double value) {
 
 template <typename T>
 T RoundToRange(double value) {
+  // A whole number in range is its own rounding; the decimal detour below is the costly part
+  // and would give the same value (the type holds fewer than 15 digits). NaN fails the test.
+  constexpr double lowest = std::numeric_limits<T>::min();
+  constexpr double highest = std::numeric_limits<T>::max();
+  if (value >= lowest && value <= highest && value == std::trunc(value)) return static_cast<T>(value);
   if (!std::isfinite(value)) throw RuntimeError(err::Overflow);
   const Decimal d = Decimal::FromDouble(value).Rounded(0, Rounding::HalfEven);
   const double whole = d.ToDouble();

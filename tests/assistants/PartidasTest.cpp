@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assistants/AsistentesTesting.h"
+#include "assistants/CasillasDet.h"
 
 namespace zev::assistants {
 namespace {
@@ -93,6 +94,34 @@ TEST_F(PartidasTest, AceptarStoresEachItemAsABoxRowAndHandsTheTotalBack) {
     Pulsa(f, "CmdGrabar");
   });
   EXPECT_EQ(Valores(520, 546), (std::map<std::string, std::string>{{"546", "0"}}));
+}
+
+// The range is deleted and written again: each row is the one the box writer writes alone.
+TEST_F(PartidasTest, AceptarWritesEachRowAsTheBoxWriterDoes) {
+  Guardadas({{"533", "8"}, {"546", "9"}});
+  Abre("frmAnexo103", [](forms::Form& f) {
+    Escribe(Monto(f, 0), "1234");
+    Vacia(Monto(f, 13));
+    Escribe(Monto(f, 5), "75");
+    Pulsa(f, "CmdGrabar");
+  });
+  const auto porDialogo = Det(520, 546);
+  EXPECT_EQ(Valores(520, 546), (std::map<std::string, std::string>{{"520", "1234"}, {"525", "75"}, {"546", "9"}}));
+  ctx.dbDatos.Execute("DELETE FROM DET");
+  for (const auto& [casilla, fila] : porDialogo) GrabaCasilla(ctx, casilla, fila.valor, kRuc, ctx.sPeriodoDecl);
+  EXPECT_EQ(Det(520, 546), porDialogo);
+}
+
+// A period with blanks around it misses the stored rows in the delete; the writer, which trims
+// it, rewrites them rather than adding a second row.
+TEST_F(PartidasTest, ARowTheDeleteMissedIsRewrittenNotAddedAgain) {
+  Guardadas({{"520", "5"}, {"546", "9"}});
+  ctx.sPeriodoDecl = "2005 ";
+  Abre("frmAnexo103", [](forms::Form& f) {
+    Escribe(Monto(f, 0), "1234");
+    Pulsa(f, "CmdGrabar");
+  });
+  EXPECT_EQ(Valores(520, 546), (std::map<std::string, std::string>{{"520", "1234"}, {"546", "9"}}));
 }
 
 TEST_F(PartidasTest, AnExistingDeclarationsHeaderIsNeverTouched) {

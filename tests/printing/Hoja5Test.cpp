@@ -242,6 +242,54 @@ TEST_F(Hoja5Test, LossIndicatorsAndNullAmounts) {
   EXPECT_EQ(TextosEn(l, 190, 890, 6), Lineas{Izquierda("09/03/2005", 12)});
 }
 
+// The code table is read once per report; each row still names its own codes, a code seen
+// before and one the table lacks alike.
+TEST_F(Hoja5Test, EveryRowNamesItsOwnCountryDocumentTypeAndCourt) {
+  struct Socio {
+    const char* documento;
+    int tipo;
+    const char* pais;
+    const char* tipoImpreso;
+    const char* paisImpreso;
+  };
+  const Socio socios[] = {{"11", 6, "9589", "RUC", "PERU"},
+                          {"12", 1, "9249", "DNI", "ESTADOS UNIDOS"},
+                          {"13", 6, "9589", "RUC", "PERU"},
+                          {"14", 0, "0000", "OTROS", ""},
+                          {"15", 4, "9589", "CARNET EXT.", "PERU"},
+                          {"16", 1, "9249", "DNI", "ESTADOS UNIDOS"}};
+  for (const auto& s : socios)
+    Detalle("F917SOCIOS", 1, {{"NRO_DOC_SOCIO", s.documento}, {"TIPO_DOC_SOCIO", s.tipo}, {"COD_PAIS", s.pais}});
+  const std::pair<const char*, const char*> beneficiarios[] = {
+      {"9249", "ESTADOS UNIDOS"}, {"9589", "PERU"}, {"9249", "ESTADOS UNIDOS"}, {"1234", ""}};
+  int n = 0;
+  for (const auto& [pais, impreso] : beneficiarios)
+    Detalle("F917NODOMIC", 1, {{"SEMANA", ++n}, {"BENEFICIARIO", "B" + std::to_string(n)}, {"COD_PAIS", pais}});
+  const std::pair<const char*, const char*> juzgados[] = {
+      {"2", "Juzgado Penal"}, {"4", "Corte Suprema"}, {"2", "Juzgado Penal"}, {"9", ""}};
+  n = 0;
+  for (const auto& [juzgado, impreso] : juzgados)
+    Detalle("F917PEREXTRA", 1,
+            {{"NUM_CORR_PERD", ++n}, {"FEC_RES_JUDIC", rt::DateTime::Serial(2005, 1, 10 + n)}, {"IND_IDENT_JUZ", juzgado}});
+  const Lineas l = Hoja5();
+
+  // The text at `x` on the line of the row whose text `fila` is.
+  const auto junto = [&](const std::string& fila, int x) {
+    const auto donde = Donde(l, fila);
+    return donde ? TextosEn(l, x, donde->second, donde->first) : Lineas{"(sin fila " + fila + ")"};
+  };
+  for (const auto& s : socios) {
+    EXPECT_EQ(junto(Izquierda(s.documento, 15), 1400), Lineas{Izquierda(s.tipoImpreso, 12)}) << s.documento;
+    EXPECT_EQ(junto(Izquierda(s.documento, 15), 8000), Lineas{Izquierda(s.paisImpreso, 17)}) << s.documento;
+  }
+  n = 0;
+  for (const auto& [pais, impreso] : beneficiarios)
+    EXPECT_EQ(junto(Izquierda("B" + std::to_string(++n), 25), 3400), Lineas{Izquierda(impreso, 25)}) << n;
+  n = 0;
+  for (const auto& [juzgado, impreso] : juzgados)
+    EXPECT_EQ(junto(Izquierda(std::to_string(10 + ++n) + "/01/2005", 23), 5700), Lineas{Izquierda(impreso, 15)}) << n;
+}
+
 TEST_F(Hoja5Test, ShrinkageLegendFollowsAFullSheet) {
   Detalle("F917MERMAS", 50);
   const Lineas l = Hoja5();

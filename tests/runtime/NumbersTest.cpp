@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "runtime/Decimal.h"
+#include "runtime/Errors.h"
 #include "support/TempFolder.h"
 
 namespace zev::rt {
@@ -72,6 +79,43 @@ TEST(Conversions, ErrorsCarryTheRuntimeNumbers) {
   EXPECT_EQ(ErrorNumber([] { CDbl(""); }), err::TypeMismatch);
   EXPECT_EQ(ErrorNumber([] { Round(1.0, -1); }), err::InvalidCall);
   EXPECT_EQ(CInt(-32768.4), -32768);
+}
+
+// The conversion by the decimal value alone, as the runtime defines it; nullopt for an
+// overflow.
+template <typename T>
+std::optional<T> ByDecimalValue(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double whole = Decimal::FromDouble(value).Rounded(0, Rounding::HalfEven).ToDouble();
+  if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max()) return std::nullopt;
+  return static_cast<T>(whole);
+}
+
+template <typename T>
+std::optional<T> Converted(T (*convert)(double), double value) {
+  try {
+    return convert(value);
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), err::Overflow) << value;
+    return std::nullopt;
+  }
+}
+
+TEST(Conversions, WholeAndFractionalValuesAgreeWithTheDecimalRounding) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double cases[] = {
+      0, -0.0, 1, -1, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.1 + 0.2, 2.4999999999999996,
+      std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+      32767, 32767.4, 32767.5, 32768, -32768, -32768.4, -32768.5, -32769, 65535,
+      std::nextafter(32767.0, inf), std::nextafter(-32768.0, -inf),
+      2147483647, 2147483647.4, 2147483647.5, 2147483648.0, -2147483648.0, -2147483648.4,
+      -2147483648.5, -2147483649.0, 4294967296.0, 1e15, -1e15, 1e300, -1e300, inf, -inf,
+      std::numeric_limits<double>::quiet_NaN(),
+  };
+  for (const double value : cases) {
+    EXPECT_EQ(Converted(&CInt, value), ByDecimalValue<std::int16_t>(value)) << value;
+    EXPECT_EQ(Converted(&CLng, value), ByDecimalValue<std::int32_t>(value)) << value;
+  }
 }
 
 TEST(Conversions, FixAndInt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "runtime/Errors.h"
@@ -63,11 +64,19 @@ class Fields {
     at_ = bar + 1;
     return field;
   }
-  std::int16_t Number() { return rt::CInt(rt::Val(Next())); }
+  std::int16_t Number() {
+    const std::string_view field = Next();
+    // Written fields are plain whole numbers; reading them directly gives what Val gives.
+    long long whole = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), whole);
+    if (ec == std::errc() && end == field.data() + field.size() && !field.empty())
+      return rt::CInt(static_cast<double>(whole));
+    return rt::CInt(rt::Val(field));
+  }
   bool Bold() {
-    const std::string word = rt::UCase(rt::Trim(Next()));
-    if (word == "TRUE") return true;
-    if (word == "FALSE") return false;
+    const std::string word = rt::Trim(Next());
+    if (rt::SameText(word, "TRUE")) return true;
+    if (rt::SameText(word, "FALSE")) return false;
     Malformed(kBadBold);
   }
 

@@ -20,7 +20,10 @@ std::vector<LineItem> RecordingCanvas::Lines(std::size_t index) const { return I
 
 void RecordingCanvas::StartPage(bool first, Orientation orientation, std::uint32_t color) {
   if (first) documentStart_ = pages_.size();
+  // A report's pages are alike: room for as many items as the last page spares the regrowth.
+  const std::size_t expected = pages_.empty() ? 0 : pages_.back().items.size();
   pages_.push_back({orientation, color, {}, OpenDocumentName()});
+  pages_.back().items.reserve(expected);
   ended_ = false;
 }
 

@@ -4,10 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/printer/RecordingCanvas.h"
 #include "runtime/Errors.h"
+#include "runtime/Numbers.h"
 
 namespace zev::printer::markup {
 namespace {
@@ -125,6 +127,37 @@ TEST(MarkupRead, MalformedLinesStopTheReading) {
     } catch (const rt::RuntimeError& e) {
       EXPECT_EQ(e.Number(), c.number) << c.line;
     }
+  }
+}
+
+// A number read, or the error number it stopped with.
+struct Outcome {
+  int value = 0;
+  int error = 0;
+};
+template <typename Read>
+Outcome OutcomeOf(Read read) {
+  try {
+    return {read(), 0};
+  } catch (const rt::RuntimeError& e) {
+    return {0, e.Number()};
+  }
+}
+
+// A number field is the field's Val converted by CInt, whether or not it is plain digits.
+TEST(MarkupRead, NumberFieldsAreValThenCInt) {
+  const std::string_view fields[] = {
+      "0",      "-0",     "7",      "007",         "32767",  "32768",  "-32768",   "-32769",
+      "300.5",  "301.5",  "-2.5",   " 300",        "3 00",   "+300",   "-",        "1e3",
+      "&H10",   "12abc",  "65536",  "99999999999999999999", "-99999999999999999999",
+      "9223372036854775807", "9223372036854775808", "0000000000000000000000012",
+  };
+  for (const auto field : fields) {
+    const std::string line = "pCuadro|" + std::string(field) + "|0|0|0|0|";
+    const Outcome read = OutcomeOf([&] { return int{ReadLine(line).x}; });
+    const Outcome byVal = OutcomeOf([&] { return int{rt::CInt(rt::Val(field))}; });
+    EXPECT_EQ(read.value, byVal.value) << field;
+    EXPECT_EQ(read.error, byVal.error) << field;
   }
 }
 
