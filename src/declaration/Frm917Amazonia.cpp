@@ -6,28 +6,29 @@
 #include "declaration/Controles.h"
 #include "declaration/Frm917Reacciones.h"
 
+#include "engine/NombresControles.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
 
 // Each answer keeps its text, does what the table of reactions says, and the rate of box
 // 113 follows.
-void Frm917::OptUbicAmazonia_Click(int index) { Responde(&respuestas_.sUbicAmazonia, "OptUbicAmazonia", index, true); }
-void Frm917::OptLeyAmazonia_Click(int index) { Responde(&respuestas_.sLeyAmazonia, "OptLeyAmazonia", index, true); }
-void Frm917::OptDomFiscal_Click(int index) { Responde(&respuestas_.sDomFiscal, "OptDomFiscal", index, true); }
+void Frm917::OptUbicAmazonia_Click(int index) { Responde(&respuestas_.sUbicAmazonia, ctl::OptUbicAmazonia, index, true); }
+void Frm917::OptLeyAmazonia_Click(int index) { Responde(&respuestas_.sLeyAmazonia, ctl::OptLeyAmazonia, index, true); }
+void Frm917::OptDomFiscal_Click(int index) { Responde(&respuestas_.sDomFiscal, ctl::OptDomFiscal, index, true); }
 
 // A code survives only when the zone chosen is the one recorded, or none was.
 void Frm917::OptZona_Click(int index) {
   const std::string otra = index == 0 ? "1" : "0";
   if (respuestas_.sZona == otra) ctx_.sCodUbigeo.clear();
   respuestas_.sZona = index == 0 ? "0" : "1";
-  Texto("TxtUbigeo").SetText(ctx_.sCodUbigeo);
-  Habilita("CmdZona1", -1, true);
+  Texto(ctl::TxtUbigeo).SetText(ctx_.sCodUbigeo);
+  Habilita(ctl::CmdZona1, -1, true);
   Calcular113(casillas_);
 }
 
 void Frm917::CmdZona1_Click() {
-  ctx_.sZonaUbigeo = Opcion("OptZona", 0).Value() ? "1" : Opcion("OptZona", 1).Value() ? "2" : "";
+  ctx_.sZonaUbigeo = Opcion(ctl::OptZona, 0).Value() ? "1" : Opcion(ctl::OptZona, 1).Value() ? "2" : "";
   auto ubigeo = ctx_.windows.Make("frmUbigeo", ctx_);
   if (!ubigeo) return;
   ubigeo->Load();
@@ -38,6 +39,6 @@ void Frm917::CmdZona1_Click() {
   Activate();
 }
 
-void Frm917::TxtUbigeo_Change() { ctx_.sCodUbigeo = rt::Trim(Texto("TxtUbigeo").Text()); }
+void Frm917::TxtUbigeo_Change() { ctx_.sCodUbigeo = rt::Trim(Texto(ctl::TxtUbigeo).Text()); }
 
 }  // namespace zev::declaration

@@ -5,6 +5,7 @@
 
 #include "engine/Casillas.h"
 #include "declaration/Controles.h"
+#include "engine/NombresControles.h"
 #include "platform/forms/Design.h"
 #include "runtime/Errors.h"
 
@@ -22,27 +23,27 @@ struct Objetivo {
 
 // What a sent copy disables once its boxes are locked.
 constexpr Objetivo kEnviadaDeshabilita[] = {
-    {"TxtTelefono"},      {"Frame17"},       {"OptRectifica", 0, 1}, {"frame1", 4, 4},    {"Frame4"},
-    {"Frame6"},           {"Frame7"},        {"Frame8"},             {"fraAlquileres"},   {"Frame12"},
-    {"Frame14"},          {"Frame15"},       {"Frame19"},            {"Frame21"},         {"Frame22"},
-    {"Frame27"},          {"Frame28"},       {"Frame33"},            {"OptDonaciones", 0, 1},
-    {"Frame38"},          {"Frame39"},       {"OptReorganizacion", 0, 1},                 {"cboTipoReorganizacion"},
-    {"mkeFechaReorganiza"},                  {"Frame41"},            {"Frame5"},          {"TxtNombreA"},
-    {"TxtNombreN"},       {"CmbZona"},       {"cboTipDocRepLegal"},  {"txtApellidoRL"},   {"txtNombreRL"},
-    {"cmdNoDomic", 0, 2}, {"cmdVehiculos", 0, 2},                    {"cmdDistribucion", 0, 3},
-    {"cmdHidrocarburos", 0, 2},              {"cmdMineria", 0, 2},
+    {ctl::TxtTelefono},      {ctl::Frame17},       {ctl::OptRectifica, 0, 1}, {ctl::frame1, 4, 4},    {ctl::Frame4},
+    {ctl::Frame6},           {ctl::Frame7},        {ctl::Frame8},             {ctl::fraAlquileres},   {ctl::Frame12},
+    {ctl::Frame14},          {ctl::Frame15},       {ctl::Frame19},            {ctl::Frame21},         {ctl::Frame22},
+    {ctl::Frame27},          {ctl::Frame28},       {ctl::Frame33},            {ctl::OptDonaciones, 0, 1},
+    {ctl::Frame38},          {ctl::Frame39},       {ctl::OptReorganizacion, 0, 1},                 {ctl::cboTipoReorganizacion},
+    {ctl::mkeFechaReorganiza},                  {ctl::Frame41},            {ctl::Frame5},          {ctl::TxtNombreA},
+    {ctl::TxtNombreN},       {ctl::CmbZona},       {ctl::cboTipDocRepLegal},  {ctl::txtApellidoRL},   {ctl::txtNombreRL},
+    {ctl::cmdNoDomic, 0, 2}, {ctl::cmdVehiculos, 0, 2},                    {ctl::cmdDistribucion, 0, 3},
+    {ctl::cmdHidrocarburos, 0, 2},              {ctl::cmdMineria, 0, 2},
 };
 
 // What a sent copy disables at the end of its load, after the income tax is computed.
 constexpr Objetivo kEnviadaDeshabilitaAlFinal[] = {
-    {"OptMermas", 0, 1},       {"OptDesmedros", 0, 1},          {"OptRegalias", 0, 1},
-    {"OptPerdidaExtraord", 0, 1}, {"OptOperFinAdmin", 0, 1},    {"OptOperAdminFin", 0, 1},
-    {"cmdMermas", 0, 2},       {"cmdDesmedros", 0, 2},          {"cmdAlquileres", 0, 2},
-    {"cmdSocios", 0, 3},       {"cmdRegalias", 0, 2},           {"cmdPerdidasExtraord", 0, 2},
-    {"cmdOperAdminis", 0, 2},  {"cmdAdministradorOper", 0, 2},
+    {ctl::OptMermas, 0, 1},       {ctl::OptDesmedros, 0, 1},          {ctl::OptRegalias, 0, 1},
+    {ctl::OptPerdidaExtraord, 0, 1}, {ctl::OptOperFinAdmin, 0, 1},    {ctl::OptOperAdminFin, 0, 1},
+    {ctl::cmdMermas, 0, 2},       {ctl::cmdDesmedros, 0, 2},          {ctl::cmdAlquileres, 0, 2},
+    {ctl::cmdSocios, 0, 3},       {ctl::cmdRegalias, 0, 2},           {ctl::cmdPerdidasExtraord, 0, 2},
+    {ctl::cmdOperAdminis, 0, 2},  {ctl::cmdAdministradorOper, 0, 2},
 };
 
-forms::TextBox& Caja(const forms::Form& f, int casilla) { return f.Get<forms::TextBox>("TxtValor", casilla); }
+forms::TextBox& Caja(const forms::Form& f, int casilla) { return f.Get<forms::TextBox>(ctl::TxtValor, casilla); }
 
 void Deshabilita(const forms::Form& f, const Objetivo& o) {
   for (int i = o.desde; i <= o.hasta; ++i) f.Get<forms::Control>(o.nombre, i).SetEnabled(false);
@@ -58,7 +59,7 @@ void BloqueaEnviada(forms::Form& f) {
   }
   for (const auto& o : kEnviadaDeshabilita) Deshabilita(f, o);
   if (!Caja(f, 278).Text().empty()) Caja(f, 278).SetBackColor(forms::colors::Cyan);
-  f.Get<forms::Control>("CmdValidar").SetEnabled(false);
+  f.Get<forms::Control>(ctl::CmdValidar).SetEnabled(false);
 }
 
 void BloqueoFinal(forms::Form& f) {
@@ -75,12 +76,12 @@ std::vector<forms::NamedControl> NombresDeBloqueos() {
   };
   nombra("los bloqueos de la enviada", kEnviadaDeshabilita);
   nombra("los bloqueos del final de la carga", kEnviadaDeshabilitaAlFinal);
-  for (const char* fijo : {"CmdValidar", "OptITF"}) out.push_back({"los bloqueos", {fijo}});
+  for (const char* fijo : {ctl::CmdValidar, ctl::OptITF}) out.push_back({"los bloqueos", {fijo}});
   return out;
 }
 
 void CasillasITF(forms::Form& f) {
-  const auto elegida = [&f](int i) { return f.Get<forms::OptionButton>("OptITF", i).Value(); };
+  const auto elegida = [&f](int i) { return f.Get<forms::OptionButton>(ctl::OptITF, i).Value(); };
   if (elegida(0)) {
     for (int n : CasillasItf()) {
       Caja(f, n).SetText("");

@@ -8,6 +8,7 @@
 #include "declaration/Frm917.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
+#include "engine/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
@@ -29,14 +30,14 @@ struct ListaParam {
   std::int16_t ancho;  // of the drop-down, in characters
 };
 constexpr ListaParam kListasParam[] = {
-    {"cboBaseLegalExonera", "831", 150, 90},
-    {"cboBaseLegalInafecta", "832", 160, 90},
-    {"cboBeneficiosTrib", "834", 130, 85},
-    {"cboTipoReorganizacion", "835", 40, 40},
+    {ctl::cboBaseLegalExonera, "831", 150, 90},
+    {ctl::cboBaseLegalInafecta, "832", 160, 90},
+    {ctl::cboBeneficiosTrib, "834", 130, 85},
+    {ctl::cboTipoReorganizacion, "835", 40, 40},
 };
 
 // The tabs that answers open later: the tab control and its page, in the order they hide.
-constexpr std::pair<const char*, int> kPestanasOcultas[] = {{"SSTab3", 3}, {"SSTab2", 2}, {"SSTab3", 4}, {"SSTab3", 5}};
+constexpr std::pair<const char*, int> kPestanasOcultas[] = {{ctl::SSTab3, 3}, {ctl::SSTab2, 2}, {ctl::SSTab3, 4}, {ctl::SSTab3, 5}};
 
 int NumeroDe(std::string_view casilla) { return static_cast<int>(rt::Val(rt::Trim(casilla))); }
 
@@ -51,8 +52,8 @@ std::string FechaVisible(std::string_view valor) {
 Frm917Carga::Frm917Carga(Frm917& form, shell::Context& ctx, Respuestas& respuestas)
     : f_(form), ctx_(ctx), respuestas_(respuestas) {}
 
-forms::TextBox& Frm917Carga::Caja(int casilla) const { return f_.Get<forms::TextBox>("TxtValor", casilla); }
-bool Frm917Carga::TieneCaja(int casilla) const { return f_.Find("TxtValor", casilla) != nullptr; }
+forms::TextBox& Frm917Carga::Caja(int casilla) const { return f_.Get<forms::TextBox>(ctl::TxtValor, casilla); }
+bool Frm917Carga::TieneCaja(int casilla) const { return f_.Find(ctl::TxtValor, casilla) != nullptr; }
 
 // ---- the load's order ----------------------------------------------------------------------
 
@@ -62,14 +63,14 @@ void Frm917Carga::Carga() {
   ctx_.sTasaRenta.clear();
   ctx_.sAceptaMens.clear();
   ctx_.iEstadoGrabacion = 0;
-  f_.Pestanas("SSTab1").SetTab(0);
+  f_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.DoEvents();
 
   f_.bCargando = true;
   LlenaListas();
   PreparaPago();
   OcultaPestanas();
-  if (!f_.bHistorico) f_.Get<forms::Frame>("fraNOrden").SetVisible(false);
+  if (!f_.bHistorico) f_.Get<forms::Frame>(ctl::fraNOrden).SetVisible(false);
   // The stored monthly rows are there while the stored boxes recompute their sums.
   f_.trabajo_.LlenaActa(f_.sRuc);
   ctx_.dbDatos.Execute("DELETE FROM TMPF917CASEF");
@@ -106,8 +107,8 @@ void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {
 }
 
 void Frm917Carga::LlenaListas() {
-  auto& tipoDoc = f_.Lista("cboTipDocRepLegal");
-  auto& zona = f_.Lista("CmbZona");
+  auto& tipoDoc = f_.Lista(ctl::cboTipDocRepLegal);
+  auto& zona = f_.Lista(ctl::CmbZona);
   shell::mod_Combo::AnchoLista(ctx_, tipoDoc, 15);
   f_.pCargaComboZona();
   shell::mod_Combo::AnchoLista(ctx_, zona, 40);
@@ -122,8 +123,8 @@ void Frm917Carga::OcultaPestanas() {
 }
 
 std::string Frm917Carga::RucCarga() const {
-  if (f_.iAccion == 0) return rt::Trim(rt::Left(f_.Get<forms::ComboBox>("CmbRuc").Text(), 11));
-  return f_.Get<forms::TextBox>("TxtNumRuc").Text();
+  if (f_.iAccion == 0) return rt::Trim(rt::Left(f_.Get<forms::ComboBox>(ctl::CmbRuc).Text(), 11));
+  return f_.Get<forms::TextBox>(ctl::TxtNumRuc).Text();
 }
 
 // The order number the list of sent copies shows for this copy; "0" is none.
@@ -132,12 +133,12 @@ void Frm917Carga::NumeroOrden() {
   const auto filas =
       ctx_.dbDatos.Query("SELECT NORDEN FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
   const std::string norden = filas.Empty() ? std::string() : filas.First()[0].Text();
-  f_.Texto("TxtNumOrdenE", 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
+  f_.Texto(ctl::TxtNumOrdenE, 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
 }
 
 // ---- the stored declaration ----------------------------------------------------------------
 
-family::ZEVFormaDePago& Frm917Carga::FormaDePago() const { return f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1"); }
+family::ZEVFormaDePago& Frm917Carga::FormaDePago() const { return f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1); }
 
 void Frm917Carga::PreparaPago() {
   auto& pago = FormaDePago();
@@ -201,12 +202,12 @@ void Frm917Carga::pAsignaCasilla(std::string_view casilla, std::string_view valo
       break;
     case Destino::Rectificadas:
       if (valor == "0") {
-        f_.Get<forms::OptionButton>("OptRectifica", 0).SetValue(true);
+        f_.Get<forms::OptionButton>(ctl::OptRectifica, 0).SetValue(true);
         break;
       }
-      f_.Get<forms::OptionButton>("OptRectifica", 1).SetValue(true);
-      f_.Get<forms::CheckBox>("ChkRenta").SetValue(rt::Left(valor, 1) == "1" ? 1 : 0);
-      f_.Get<forms::CheckBox>("ChkITF").SetValue(rt::Mid(valor, 2, 1) == "1" ? 1 : 0);
+      f_.Get<forms::OptionButton>(ctl::OptRectifica, 1).SetValue(true);
+      f_.Get<forms::CheckBox>(ctl::ChkRenta).SetValue(rt::Left(valor, 1) == "1" ? 1 : 0);
+      f_.Get<forms::CheckBox>(ctl::ChkITF).SetValue(rt::Mid(valor, 2, 1) == "1" ? 1 : 0);
       break;
   }
 }

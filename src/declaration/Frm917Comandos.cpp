@@ -6,6 +6,7 @@
 #include "declaration/Frm917.h"
 #include "declaration/Frm917Grabacion.h"
 #include "engine/Calculos.h"
+#include "engine/NombresControles.h"
 #include "engine/Salida.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
@@ -20,10 +21,10 @@ namespace zev::declaration {
 namespace {
 
 // Released in this order as the form is left.
-constexpr const char* kDatos[] = {"dtaPerdidaTributaria", "dtaNoDomiciliados", "dtaSocios", "dtaDesmedros",
-                                  "dtaAlquileres", "dtaAdministradorOper", "dtaBalanceAPP",
-                                  "dtaDistribucionUtilidades", "dtaHidrocarburos", "dtaMermas", "dtaMineria",
-                                  "dtaOperAdministradas", "dtaPerdidasExtraord", "dtaRegalias", "dtaVehiculos"};
+constexpr const char* kDatos[] = {ctl::dtaPerdidaTributaria, ctl::dtaNoDomiciliados, ctl::dtaSocios, ctl::dtaDesmedros,
+                                  ctl::dtaAlquileres, ctl::dtaAdministradorOper, ctl::dtaBalanceAPP,
+                                  ctl::dtaDistribucionUtilidades, ctl::dtaHidrocarburos, ctl::dtaMermas, ctl::dtaMineria,
+                                  ctl::dtaOperAdministradas, ctl::dtaPerdidasExtraord, ctl::dtaRegalias, ctl::dtaVehiculos};
 
 constexpr int kPaginaDeuda = 4;
 constexpr int kPaginaComplementaria = 5;
@@ -64,17 +65,17 @@ void Frm917Grabacion::Sale() {
 // A declaration opened to be changed whose tax on screen is no longer the stored one is marked
 // as stored with inconsistencies.
 void Frm917Grabacion::MarcaSiCambio113() {
-  const bool soloItf = f_.Opcion("OptRectifica", 1).Value() && f_.Get<forms::CheckBox>("ChkITF").Value() == 1 &&
-                       f_.Get<forms::CheckBox>("ChkRenta").Value() != 1;
-  if (f_.bHistorico || ctx_.iOpcionMenu != 1 || !f_.Opcion("OptTipoCont", 0).Value() || soloItf) return;
-  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(f_.Texto("TxtNumRuc").Text()), ctx_.sPeriodoDecl,
+  const bool soloItf = f_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkITF).Value() == 1 &&
+                       f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() != 1;
+  if (f_.bHistorico || ctx_.iOpcionMenu != 1 || !f_.Opcion(ctl::OptTipoCont, 0).Value() || soloItf) return;
+  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(f_.Texto(ctl::TxtNumRuc).Text()), ctx_.sPeriodoDecl,
                                                           ctx_.sFormularioDecl);
   declaration::MarcaSiCambio113(ctx_.dbDatos, clave, f_.TxtValor(113).Text());
 }
 
 // The declaration of the taxpayer chosen, when it was never saved.
 void Frm917Grabacion::BorraSiNuncaGrabada() {
-  const std::string ruc = rt::Trim(rt::Left(f_.Lista("CmbRuc").Text(), 11));
+  const std::string ruc = rt::Trim(rt::Left(f_.Lista(ctl::CmbRuc).Text(), 11));
   const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   declaration::BorraSiNuncaGrabada(ctx_.dbDatos, clave);
 }
@@ -91,7 +92,7 @@ void Frm917Grabacion::Valida() {
   if (f_.iAccion == 0 && !NuevaAdmitida()) return;
   if (!ChequeValido()) return;
   if (ctx_.iInconsistente == 1) {
-    auto& pestanas = f_.Pestanas("SSTab1");
+    auto& pestanas = f_.Pestanas(ctl::SSTab1);
     const bool vuelve = pestanas.Tab() == kPaginaComplementaria;
     if (vuelve) pestanas.SetTab(0);
     shell::ShowFresh(ctx_, "FrmConsist");
@@ -105,12 +106,12 @@ void Frm917Grabacion::Valida() {
 
 // A cheque names its bank and a number other than zero; a number that is not numeric passes.
 bool Frm917Grabacion::ChequeValido() {
-  const auto& pago = f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+  const auto& pago = f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1);
   if (pago.TipoPago() != "C") return true;
   const std::string banco = rt::Trim(pago.CodBanco()), cheque = pago.NumCheque();
   const char* mensaje = nullptr;
   if (banco.empty() || banco == "XX") {
-    f_.Get<forms::Frame>("frame1", 4).SetVisible(true);
+    f_.Get<forms::Frame>(ctl::frame1, 4).SetVisible(true);
     mensaje = "Ingrese el banco.";
   } else if (cheque == "0" || cheque.empty()) {
     mensaje = "Debe ingresar el número de cheque.";
@@ -119,7 +120,7 @@ bool Frm917Grabacion::ChequeValido() {
   }
   if (!mensaje) return true;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  f_.Pestanas("SSTab1").SetTab(kPaginaDeuda);
+  f_.Pestanas(ctl::SSTab1).SetTab(kPaginaDeuda);
   ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   return false;
 }

@@ -3,6 +3,7 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Controles.h"
+#include "engine/NombresControles.h"
 #include "shell/Campos.h"
 
 #include "runtime/Errors.h"
@@ -21,19 +22,19 @@ using shell::Filtro;
 
 // The identification fields and how they take keys.
 constexpr shell::Campo kCampos[] = {
-    {"TxtTelefono", -1, Filtro::Digitos},
-    {"TxtNumRuc", -1, Filtro::Ninguno, true, false},
-    {"TxtNombreA", -1, Filtro::LetrasYBlanco},
-    {"TxtNombreN", -1, Filtro::LetrasYBlanco},
-    {"txtApellidoRL", -1, Filtro::LetrasYBlanco},
-    {"txtNombreRL", -1, Filtro::LetrasYBlanco},
-    {"TxtOfReg", -1, Filtro::LetrasYGuion},
-    {"TxtFicha", -1, Filtro::LetrasYGuion},
-    {"TxtFolio", -1, Filtro::LetrasYGuion},
-    {"TxtAsiento", -1, Filtro::LetrasYGuion},
-    {"TxtActFijAmazonia", -1, Filtro::Digitos},
-    {"TxtNumOrdenE", 0, Filtro::Digitos, false, false},
-    {"TxtNumOrdenE", 1, Filtro::Digitos, false, false},
+    {ctl::TxtTelefono, -1, Filtro::Digitos},
+    {ctl::TxtNumRuc, -1, Filtro::Ninguno, true, false},
+    {ctl::TxtNombreA, -1, Filtro::LetrasYBlanco},
+    {ctl::TxtNombreN, -1, Filtro::LetrasYBlanco},
+    {ctl::txtApellidoRL, -1, Filtro::LetrasYBlanco},
+    {ctl::txtNombreRL, -1, Filtro::LetrasYBlanco},
+    {ctl::TxtOfReg, -1, Filtro::LetrasYGuion},
+    {ctl::TxtFicha, -1, Filtro::LetrasYGuion},
+    {ctl::TxtFolio, -1, Filtro::LetrasYGuion},
+    {ctl::TxtAsiento, -1, Filtro::LetrasYGuion},
+    {ctl::TxtActFijAmazonia, -1, Filtro::Digitos},
+    {ctl::TxtNumOrdenE, 0, Filtro::Digitos, false, false},
+    {ctl::TxtNumOrdenE, 1, Filtro::Digitos, false, false},
 };
 
 }  // namespace
@@ -45,10 +46,10 @@ void Frm917::EnlazaIdentificacion() {
 void Frm917::TxtNumOrdenE_Change(int) { AlgunCambio = true; }
 
 void Frm917::CmbRuc_Click() {
-  auto& lista = Lista("CmbRuc");
+  auto& lista = Lista(ctl::CmbRuc);
   if (iAccion == 0 && !EmpiezaDeNuevo()) return;
   // The name first: its change empties the boxes.
-  AsignaTexto(Texto("TxtRazon"), rt::Mid(lista.Text(), 16, 50));
+  AsignaTexto(Texto(ctl::TxtRazon), rt::Mid(lista.Text(), 16, 50));
   lista.SetWidth(1370);
   shell::mod_Combo::AnchoLista(ctx_, lista, 65);
   if (iAccion != 0) return;
@@ -64,7 +65,7 @@ void Frm917::CmbRuc_Click() {
     return;
   }
   if (!cabecera.Empty()) {
-    Pestanas("SSTab1").SetTab(0);
+    Pestanas(ctl::SSTab1).SetTab(0);
     sPuedeRegistrar = "N";
     ctx_.desktop.MsgBox(kYaExiste, forms::mb::Critical | forms::mb::OKOnly, Caption());
     lista.SetFocus();
@@ -73,8 +74,8 @@ void Frm917::CmbRuc_Click() {
   }
   sPuedeRegistrar = "S";
   sRuc = ruc;
-  Texto("TxtTelefono").SetFocus();
-  MuestraEnBarra(ruc, rt::Trim(Texto("TxtRazon").Text()));
+  Texto(ctl::TxtTelefono).SetFocus();
+  MuestraEnBarra(ruc, rt::Trim(Texto(ctl::TxtRazon).Text()));
   AlgunCambio = true;
 }
 
@@ -92,7 +93,7 @@ bool Frm917::EmpiezaDeNuevo() {
 }
 
 void Frm917::CmbZona_Click() {
-  auto& zona = Lista("CmbZona");
+  auto& zona = Lista(ctl::CmbZona);
   shell::mod_Combo::AnchoLista(ctx_, zona, 40);
   TxtValor(209).SetText(rt::Right(zona.Text(), 2));
   AlgunCambio = true;
@@ -103,9 +104,9 @@ void Frm917::CmbZona_KeyPress(int& keyAscii) {
 }
 
 void Frm917::cboTipDocRepLegal_Click() {
-  const std::string item = Lista("cboTipDocRepLegal").Text();
+  const std::string item = Lista(ctl::cboTipDocRepLegal).Text();
   const std::string codigo = rt::Left(item, 2);
-  auto& ultimo = Get<forms::Label>("lblocul");
+  auto& ultimo = Get<forms::Label>(ctl::lblocul);
   // The number belonged to another type; a loaded number stays.
   if (codigo != ultimo.Caption() && !bCargando) TxtValor(226).SetText("");
   ultimo.SetCaption(codigo);

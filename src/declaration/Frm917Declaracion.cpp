@@ -2,6 +2,7 @@
 
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
+#include "engine/NombresControles.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
@@ -98,10 +99,10 @@ bool Frm917Declaracion::Marcada(std::string_view casilla) const {
 }
 bool Frm917Declaracion::Cargando() const { return f_.bCargando; }
 void Frm917Declaracion::TipoPago(const std::string& tipo) {
-  f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago(tipo);
+  f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1).set_TipoPago(tipo);
 }
 void Frm917Declaracion::MontoPagar(const std::string& monto) {
-  f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_MontoPagar(monto);
+  f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1).set_MontoPagar(monto);
 }
 
 void Frm917Declaracion::SaldosPendientes(bool s881, bool s882, bool s883) {
@@ -134,7 +135,7 @@ bool Frm917Declaracion::PestanaAbierta(std::string_view pestanas, int pagina) co
 int Frm917Declaracion::FilasDe(std::string_view datos) const { return f_.Get<family::DataControl>(datos).RowsNow(); }
 
 Pago Frm917Declaracion::FormaDePago() const {
-  const auto& pago = f_.Get<family::ZEVFormaDePago>("FormaDePagoZEV1");
+  const auto& pago = f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1);
   return {pago.TipoPago(), pago.CodBanco(), pago.NumCheque()};
 }
 

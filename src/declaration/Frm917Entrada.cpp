@@ -7,6 +7,7 @@
 
 #include "engine/Casillas.h"
 #include "declaration/Frm917.h"
+#include "engine/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -69,7 +70,7 @@ bool Frm917::FiltraTecla(int casilla, int& tecla) {
   const family::Tecleo campo{
       .conPunto = TxtValor(casilla).Text().find('.') != std::string::npos,
       .documentoConLetras =
-          filtro == Filtro::Documento && rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 71, 1)) == 0};
+          filtro == Filtro::Documento && rt::Val(rt::Mid(Lista(ctl::cboTipDocRepLegal).Text(), 71, 1)) == 0};
   const bool repite = family::RepitePunto(filtro, tecla, campo);
   // Enter already moved on as in every box: a refused Enter moves no further.
   tecla = family::Filtra(*ctx_.oUtil, filtro, tecla, campo);
@@ -110,7 +111,7 @@ void Frm917::TxtValor_MouseDown(forms::EventArgs& a) {
 }
 
 int Frm917::LimiteDelDocumento() const {
-  const int largo = static_cast<int>(rt::Val(rt::Mid(Lista("cboTipDocRepLegal").Text(), 68, 2)));
+  const int largo = static_cast<int>(rt::Val(rt::Mid(Lista(ctl::cboTipDocRepLegal).Text(), 68, 2)));
   return largo == 0 ? kLimiteSinDocumento : largo;
 }
 

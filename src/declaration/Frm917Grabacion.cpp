@@ -9,6 +9,7 @@
 #include "engine/Calculos.h"
 #include "engine/Chequeos.h"
 #include "engine/Grabacion.h"
+#include "engine/NombresControles.h"
 #include "engine/Validacion.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
@@ -23,9 +24,9 @@ namespace zev::declaration {
 namespace {
 
 // The Amazon tab's answers, forgotten while the tab is hidden.
-constexpr const char* kParesAmazonia[] = {"OptLeyAmazonia", "OptUbicAmazonia", "OptDomFiscal", "OptZona"};
-constexpr const char* kCamposAmazonia[] = {"TxtUbigeo", "TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento",
-                                           "TxtActFijAmazonia"};
+constexpr const char* kParesAmazonia[] = {ctl::OptLeyAmazonia, ctl::OptUbicAmazonia, ctl::OptDomFiscal, ctl::OptZona};
+constexpr const char* kCamposAmazonia[] = {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento,
+                                           ctl::TxtActFijAmazonia};
 
 // The accountant's and representative's documents, as the save names them.
 struct Documento {
@@ -60,7 +61,7 @@ void Frm917::CopiaTablas(const std::string& ruc) { grabacion_.Grabador(ruc, ctx_
 // ---- what the save leaves to the form ---------------------------------------------------------
 
 void Frm917::OlvidaAmazonia() {
-  if (Pestanas("SSTab2").TabVisible(3)) return;
+  if (Pestanas(ctl::SSTab2).TabVisible(3)) return;
   for (const char* par : kParesAmazonia)
     for (int i : {0, 1}) Opcion(par, i).SetValue(false);
   for (const char* campo : kCamposAmazonia) Texto(campo).SetText("");
@@ -98,7 +99,7 @@ bool Frm917Grabacion::Graba() {
 // ---- the checks before anything is written ---------------------------------------------------
 
 bool Frm917Grabacion::Rechaza(const char* mensaje, forms::Control* foco) {
-  f_.Pestanas("SSTab1").SetTab(0);
+  f_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   if (foco) foco->SetFocus();
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
@@ -111,7 +112,7 @@ bool Frm917Grabacion::SinRespuesta(const char* par) const {
 
 // A new declaration answers the ITF question and is not one already registered.
 bool Frm917Grabacion::NuevaAdmitida() {
-  if (SinRespuesta("OptITF"))
+  if (SinRespuesta(ctl::OptITF))
     return Rechaza(
         "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
         "efectivo o Medios de Pago.",
@@ -120,16 +121,16 @@ bool Frm917Grabacion::NuevaAdmitida() {
     return Rechaza(
         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
         "contribuyente.",
-        &f_.Lista("CmbRuc"));
+        &f_.Lista(ctl::CmbRuc));
   return true;
 }
 
 bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
   if (f_.iAccion == 0) {
-    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &f_.Lista("CmbRuc"));
+    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &f_.Lista(ctl::CmbRuc));
     if (!NuevaAdmitida()) return false;
   }
-  if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &f_.Get<forms::MaskedEdit>("MkePeriodo"));
+  if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &f_.Get<forms::MaskedEdit>(ctl::MkePeriodo));
   if (CondicionRenta(f_.casillas_))
     for (const auto& d : kDocumentos)
       if (FallaModal(f_.casillas_, ctx_, d.chequeo, ruc)) {
@@ -137,9 +138,9 @@ bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
         ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
         return false;
       }
-  if (SinRespuesta("OptITF")) return Rechaza("Debe indicar si tiene saldo por regularizar del ITF", nullptr);
-  if (f_.Opcion("OptRectifica", 1).Value() && f_.Get<forms::CheckBox>("ChkRenta").Value() != 1 &&
-      f_.Get<forms::CheckBox>("ChkITF").Value() != 1)
+  if (SinRespuesta(ctl::OptITF)) return Rechaza("Debe indicar si tiene saldo por regularizar del ITF", nullptr);
+  if (f_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() != 1 &&
+      f_.Get<forms::CheckBox>(ctl::ChkITF).Value() != 1)
     return Rechaza("Ingrese el concepto que está rectificando", nullptr);
   return true;
 }
@@ -147,9 +148,9 @@ bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
 // Benefits 1 and 2 start within 2005, benefit 3 from 1999 on; an untouched date and the other
 // benefits are not checked.
 bool Frm917Grabacion::FechaDeBeneficioValida() {
-  const std::string fecha = f_.Get<forms::MaskedEdit>("MkePeriodo").Text();
+  const std::string fecha = f_.Get<forms::MaskedEdit>(ctl::MkePeriodo).Text();
   if (fecha == "__/__/____") return true;
-  const std::string codigo = rt::Trim(rt::Right(f_.Lista("cboBeneficiosTrib").Text(), 10));
+  const std::string codigo = rt::Trim(rt::Right(f_.Lista(ctl::cboBeneficiosTrib).Text(), 10));
   const char* desde = codigo == "1" || codigo == "2" ? "01/01/2005" : codigo == "3" ? "01/01/1999" : nullptr;
   return !desde || (ctx_.oUtil->ValidaFecha(fecha, desde, "31/12/2005") && rt::IsDate(fecha));
 }
@@ -172,11 +173,11 @@ void Frm917Grabacion::Recuerda(int pagar, int saldo, const char* mayor, const ch
 
 void Frm917Grabacion::Cierra() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  const bool rectifica = f_.Opcion("OptRectifica", 1).Value();
-  if (!rectifica || f_.Get<forms::CheckBox>("ChkRenta").Value() == 1)
+  const bool rectifica = f_.Opcion(ctl::OptRectifica, 1).Value();
+  if (!rectifica || f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() == 1)
     Recuerda(180, 146, "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar.",
              "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.");
-  if (!rectifica || f_.Get<forms::CheckBox>("ChkITF").Value() == 1)
+  if (!rectifica || f_.Get<forms::CheckBox>(ctl::ChkITF).Value() == 1)
     Recuerda(181, 165, "El importe a pagar de ITF es mayor que el saldo definitivo a pagar.",
              "El importe a pagar de ITF es menor que el saldo definitivo a pagar.");
   f_.AlgunCambio = false;
@@ -194,8 +195,8 @@ void Frm917Grabacion::Cierra() {
 // ---- a sent copy's order number ----------------------------------------------------------------
 
 bool Frm917Grabacion::RegistraNumeroOrden(const std::string& ruc) {
-  const std::string parte1 = rt::Trim(f_.Texto("TxtNumOrdenE", 0).Text());
-  const std::string parte2 = rt::Trim(f_.Texto("TxtNumOrdenE", 1).Text());
+  const std::string parte1 = rt::Trim(f_.Texto(ctl::TxtNumOrdenE, 0).Text());
+  const std::string parte2 = rt::Trim(f_.Texto(ctl::TxtNumOrdenE, 1).Text());
   if (!ctx_.oUtil->ValidaNumeroOrden(f_.sNumControl, parte1, parte2)) {
     ctx_.desktop.MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.",
                         forms::mb::OKOnly | forms::mb::Information, f_.Caption());

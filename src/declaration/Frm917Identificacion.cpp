@@ -7,6 +7,7 @@
 #include "engine/Casillas.h"
 #include "declaration/Controles.h"
 
+#include "engine/NombresControles.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -25,10 +26,10 @@ constexpr long kBlancosAntesDeNombre = 7;  // between RUC and name in the taxpay
 }  // namespace
 
 void Frm917::pCargaIdent(std::int16_t& accion) {
-  auto& ruc = Lista("CmbRuc");
-  auto& numRuc = Texto("TxtNumRuc");
-  auto& razon = Texto("TxtRazon");
-  auto& telefono = Texto("TxtTelefono");
+  auto& ruc = Lista(ctl::CmbRuc);
+  auto& numRuc = Texto(ctl::TxtNumRuc);
+  auto& razon = Texto(ctl::TxtRazon);
+  auto& telefono = Texto(ctl::TxtTelefono);
   if (accion == 0) {
     pCargaComboRuc();
     shell::mod_Combo::AnchoLista(ctx_, ruc, 65);
@@ -41,14 +42,14 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
     ruc.SetVisible(true);
     razon.SetEnabled(false);
     telefono.SetEnabled(true);
-    Habilita("Label1", 15, false);
+    Habilita(ctl::Label1, 15, false);
     TxtValor(220).SetEnabled(false);
-    Habilita("Label1", 9, false);
-    auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
+    Habilita(ctl::Label1, 9, false);
+    auto& fecha = Get<forms::MaskedEdit>(ctl::MkePeriodo);
     fecha.SetBackColor(forms::colors::ButtonFace);
     fecha.SetEnabled(false);
-    Opcion("OptLeyAmazonia", 0).SetValue(true);
-    Opcion("OptUbicAmazonia", 0).SetValue(true);
+    Opcion(ctl::OptLeyAmazonia, 0).SetValue(true);
+    Opcion(ctl::OptUbicAmazonia, 0).SetValue(true);
     // Run whether or not choosing the buttons ran them.
     OptLeyAmazonia_Click(0);
     OptUbicAmazonia_Click(0);
@@ -63,14 +64,14 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
     numRuc.SetText(sRuc);
     AsignaTexto(razon, sRazon);
 
-    auto& zona = Lista("CmbZona");
+    auto& zona = Lista(ctl::CmbZona);
     const std::string codigoZona = rt::Trim(TxtValor(209).Text());
     for (int i = 0; i < zona.ListCount(); ++i)
       if (rt::Right(zona.List(i), 2) == codigoZona) {
         zona.SetListIndex(i);
         break;
       }
-    auto& tipoDoc = Lista("cboTipDocRepLegal");
+    auto& tipoDoc = Lista(ctl::cboTipDocRepLegal);
     const std::string codigoTipo = rt::Trim(TxtValor(225).Text());
     for (int i = 0; i < tipoDoc.ListCount(); ++i)
       if (rt::Left(tipoDoc.List(i), 2) == codigoTipo) {
@@ -87,14 +88,14 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
 
 void Frm917::pCargaComboRuc() {
   const auto sql = shell::ModFuncionesGenerales::SQLContribuyentes(ctx_, ctx_.sFormularioDecl);
-  auto& lista = Lista("CmbRuc");
+  auto& lista = Lista(ctl::CmbRuc);
   for (const auto& fila : ctx_.dbDatos.Query(sql.text, sql.params))
     lista.AddItem(rt::Trim(rt::Left(fila["Doc_id_d"].Text(), 11)) + rt::Space(kBlancosAntesDeNombre) +
                   fila["Nombre"].Text());
 }
 
 void Frm917::pCargaComboZona() {
-  auto& lista = Lista("CmbZona");
+  auto& lista = Lista(ctl::CmbZona);
   const auto filas = ctx_.dbDatos.Query("SELECT argumento, funcion FROM PARAM WHERE numero='030' ; ");
   lista.AddItem(rt::Space(kBlancosZona));
   for (const auto& fila : filas)
@@ -105,7 +106,7 @@ void Frm917::pCargaComboZona() {
 // The document types a distribution's counterpart may carry (character 88 of the record),
 // shown by their short names in the distribution list.
 void Frm917::pCargaTipoDocDistrib() {
-  auto& grid = Get<forms::Grid>("grdDistribucion");
+  auto& grid = Get<forms::Grid>(ctl::grdDistribucion);
   for (int col = 0; col < grid.ColumnCount(); ++col) {
     if (grid.Column(col).dataField != "tipo_doc") continue;
     auto& columna = grid.EditColumn(col);
@@ -125,7 +126,7 @@ void Frm917::pCargaTipoDocDistrib() {
 // An opened declaration comes onto the form as stored. A new declaration never shows what
 // is stored under another taxpayer: every pick starts from empty boxes.
 void Frm917::TxtRazon_Change() {
-  if (iAccion == 0 || !carga_.CargaDeclaracion(Clave(sRuc), rt::Trim(Texto("TxtNumRuc").Text()))) VaciaCasillas();
+  if (iAccion == 0 || !carga_.CargaDeclaracion(Clave(sRuc), rt::Trim(Texto(ctl::TxtNumRuc).Text()))) VaciaCasillas();
 }
 
 void Frm917::VaciaCasillas() {

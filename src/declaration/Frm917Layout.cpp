@@ -7,6 +7,7 @@
 
 #include "declaration/Frm917LayoutNodes.h"
 #include "engine/Casillas.h"
+#include "engine/NombresControles.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Design.h"
@@ -71,8 +72,8 @@ const BoxState& StateOf(int box) {
 
 // ---- the control tree ----------------------------------------------------------------------
 
-constexpr const char* kBoxNumber = "lblCasilla";
-constexpr const char* kBoxText = "lblTextoCasilla";
+constexpr const char* kBoxNumber = ctl::lblCasilla;
+constexpr const char* kBoxText = ctl::lblTextoCasilla;
 
 // The help line is written small, in a serif face.
 constexpr forms::FontSpec kAyuda{.name = "MS Serif", .size = 6.75};
@@ -84,7 +85,7 @@ constexpr int kPagoAlto = 1980;
 
 // The main tabs first, then their pages, then the foot of the form.
 constexpr Node kMainTabs[] = {
-    Tabs(kForm, "SSTab1",
+    Tabs(kForm, ctl::SSTab1,
          "&Identificación|  Estados  &Financieros| Impuest&o a  la  Renta|Créd. contra Imp. &Renta|"
          "Determinac. de la De&uda|Información C&omplement.|Imp. Transac. Financieras",
          7)
@@ -93,13 +94,13 @@ constexpr Node kMainTabs[] = {
 
 // The help line and the commands at the foot of the form.
 constexpr Node kFoot[] = {
-    Field(kForm, "TxtAyuda", 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
-    Field(kForm, "TxtAyuda1", 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
-    Button(kForm, "CmdValidar", "&Validar").At(5790, 5955, 1215, 375),
-    Button(kForm, "CmdCancelar", "&Salir").At(7065, 5955, 1215, 375),
-    Button(kForm, "CmdGrabar", "&Grabar").At(8340, 5955, 1215, 375),
+    Field(kForm, ctl::TxtAyuda, 0, Align::Left, 0).At(80, 5940, 5580, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
+    Field(kForm, ctl::TxtAyuda1, 0, Align::Left, 0).At(80, 6180, 5640, 195).Colour(kButtonFace).Face(kAyuda).NoTabStop().Borderless(),
+    Button(kForm, ctl::CmdValidar, "&Validar").At(5790, 5955, 1215, 375),
+    Button(kForm, ctl::CmdCancelar, "&Salir").At(7065, 5955, 1215, 375),
+    Button(kForm, ctl::CmdGrabar, "&Grabar").At(8340, 5955, 1215, 375),
     // Holds the representative's document type last chosen; never shown.
-    Text(kForm, "lblocul", -1, "lblocul").At(0, 0, 0, 0).Hidden(),
+    Text(kForm, ctl::lblocul, -1, ctl::lblocul).At(0, 0, 0, 0).Hidden(),
 };
 
 // ---- the entry boxes spread out --------------------------------------------------------------
@@ -180,8 +181,8 @@ void BuildFrm917Controls(forms::Form& form) {
   form.Provide(forms::Kind::DataControl, family::DataControl::Make);
   forms::Build(form, spread.items, GridSpecs());
   // The family's payment control, in the room the debt boxes leave at the foot of their tab.
-  auto& deuda = *form.Find("frame1", 4);
-  form.Add<family::ZEVFormaDePago>("FormaDePagoZEV1", -1, &deuda)
+  auto& deuda = *form.Find(ctl::frame1, 4);
+  form.Add<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1, -1, &deuda)
       .Coloca(kPagoMargen, kPagoTop, deuda.Width() - 2 * kPagoMargen, kPagoAlto);
 }
 

@@ -3,36 +3,37 @@
 #include <span>
 
 #include "declaration/Frm917LayoutNodes.h"
+#include "engine/NombresControles.h"
 
 namespace zev::declaration::layout917 {
 
 namespace {
 
-constexpr In kAssets = Inside("frame1", 1);
-constexpr In kLiabilities = Inside("frame1", 6);
-constexpr In kIncome = Inside("frame1", 7);
-constexpr In kTax = Inside("frame1", 2);
-constexpr In kCredits = Inside("frame1", 3);
-constexpr In kDebt = Inside("frame1", 4);
-constexpr In kTrial = Inside("Frame31");
+constexpr In kAssets = Inside(ctl::frame1, 1);
+constexpr In kLiabilities = Inside(ctl::frame1, 6);
+constexpr In kIncome = Inside(ctl::frame1, 7);
+constexpr In kTax = Inside(ctl::frame1, 2);
+constexpr In kCredits = Inside(ctl::frame1, 3);
+constexpr In kDebt = Inside(ctl::frame1, 4);
+constexpr In kTrial = Inside(ctl::Frame31);
 // Boxes of the debt tab keep their texts this wide, so the two columns of boxes line up.
 constexpr int kDebtText = 4800;
 
 constexpr Node kTree[] = {
-    Tabs(Page("SSTab1", 1), "SSTab3",
+    Tabs(Page(ctl::SSTab1, 1), ctl::SSTab3,
          "A&ctivo|&Pasivo y Patrimonio|Estado de Gan. y Pérdidas|Balance Comprobación|Minería|Hidrocarburos", 6),
-    Frame(Page("SSTab3", 0), "frame1", 1, nullptr, Flow::Fill),
+    Frame(Page(ctl::SSTab3, 0), ctl::frame1, 1, nullptr, Flow::Fill),
     Boxes(kAssets, 300, 308),
     Boxes(kAssets, 310, 311),
     Boxes(kAssets, 313, 317),
     Boxes(kAssets, 325, 330),
-    Frame(Page("SSTab3", 1), "frame1", 6, nullptr, Flow::Fill),
+    Frame(Page(ctl::SSTab3, 1), ctl::frame1, 6, nullptr, Flow::Fill),
     Boxes(kLiabilities, 331, 333),
     Boxes(kLiabilities, 335, 342),
     Boxes(kLiabilities, 344, 350),
     Boxes(kLiabilities, 352, 356),
     Box(kLiabilities, 358),
-    Frame(Page("SSTab3", 2), "frame1", 7, nullptr, Flow::Fill),
+    Frame(Page(ctl::SSTab3, 2), ctl::frame1, 7, nullptr, Flow::Fill),
     // Twenty-five descriptions beside their boxes need more than this page at the size the
     // layout measures texts in: the income statement shows its boxes by number.
     Boxes(kIncome, 461, 464).Compact(),
@@ -42,50 +43,50 @@ constexpr Node kTree[] = {
     Boxes(kIncome, 484, 487).Compact(),
     Boxes(kIncome, 489, 490).Compact(),
     Boxes(kIncome, 492, 493).Compact(),
-    Frame(Page("SSTab3", 3), "Frame31", -1, nullptr, Flow::Fill),
-    Data(kTrial, "dtaBalanceAPP"),
-    Table(kTrial, "grdBalanceAPP"),
-    Text(kTrial, "lblResultado", -1, "Resultado del Ejercicio :"),
-    Text(kTrial, "lblCuentasBalance", -1, "Cuentas de Balance"),
+    Frame(Page(ctl::SSTab3, 3), ctl::Frame31, -1, nullptr, Flow::Fill),
+    Data(kTrial, ctl::dtaBalanceAPP),
+    Table(kTrial, ctl::grdBalanceAPP),
+    Text(kTrial, ctl::lblResultado, -1, "Resultado del Ejercicio :"),
+    Text(kTrial, ctl::lblCuentasBalance, -1, "Cuentas de Balance"),
     Box(kTrial, 240, "Activo", Flow::Beside),
     Box(kTrial, 241, "Pasivo", Flow::Beside),
-    Text(kTrial, "lblResultadosNaturaleza", -1, "Resultados por Naturaleza"),
+    Text(kTrial, ctl::lblResultadosNaturaleza, -1, "Resultados por Naturaleza"),
     Box(kTrial, 242, "Pérdidas", Flow::Beside),
     Box(kTrial, 243, "Ganancias", Flow::Beside),
-    Button(kTrial, "cmdArchivo", "Generar &Archivo").Wide(1600),
-    Button(kTrial, "cmdDetalleBalance", "&Detalle", Flow::Beside),
-    Button(kTrial, "CmdEliminar", "&Eliminar", Flow::Beside),
-    Button(kTrial, "CmdImportar", "&Importar", Flow::Beside),
-    Data(Page("SSTab3", 4), "dtaMineria"),
-    Table(Page("SSTab3", 4), "grdMineria"),
-    Buttons(Page("SSTab3", 4), "cmdMineria", kNuevo),
-    Text(Page("SSTab3", 4), "lblSaldoFavorContrib", -1, "Total Saldo a Favor del Contribuyente :"),
-    Field(Page("SSTab3", 4), "txtSaldoFavorContrib", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
-    Text(Page("SSTab3", 4), "lblSaldoFavorFisco", -1, "Total Saldo a Favor del Fisco :", Flow::Beside),
-    Field(Page("SSTab3", 4), "txtSaldoFavorFisco", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
-    Data(Page("SSTab3", 5), "dtaHidrocarburos"),
-    Table(Page("SSTab3", 5), "grdHidrocarburos"),
-    Buttons(Page("SSTab3", 5), "cmdHidrocarburos", kNuevo),
-    Text(Page("SSTab3", 5), "lblTotalHidrocar", -1, "Total Impuesto a la Renta :"),
-    Field(Page("SSTab3", 5), "txtTotalHidrocar", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Button(kTrial, ctl::cmdArchivo, "Generar &Archivo").Wide(1600),
+    Button(kTrial, ctl::cmdDetalleBalance, "&Detalle", Flow::Beside),
+    Button(kTrial, ctl::CmdEliminar, "&Eliminar", Flow::Beside),
+    Button(kTrial, ctl::CmdImportar, "&Importar", Flow::Beside),
+    Data(Page(ctl::SSTab3, 4), ctl::dtaMineria),
+    Table(Page(ctl::SSTab3, 4), ctl::grdMineria),
+    Buttons(Page(ctl::SSTab3, 4), ctl::cmdMineria, kNuevo),
+    Text(Page(ctl::SSTab3, 4), ctl::lblSaldoFavorContrib, -1, "Total Saldo a Favor del Contribuyente :"),
+    Field(Page(ctl::SSTab3, 4), ctl::txtSaldoFavorContrib, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Text(Page(ctl::SSTab3, 4), ctl::lblSaldoFavorFisco, -1, "Total Saldo a Favor del Fisco :", Flow::Beside),
+    Field(Page(ctl::SSTab3, 4), ctl::txtSaldoFavorFisco, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Data(Page(ctl::SSTab3, 5), ctl::dtaHidrocarburos),
+    Table(Page(ctl::SSTab3, 5), ctl::grdHidrocarburos),
+    Buttons(Page(ctl::SSTab3, 5), ctl::cmdHidrocarburos, kNuevo),
+    Text(Page(ctl::SSTab3, 5), ctl::lblTotalHidrocar, -1, "Total Impuesto a la Renta :"),
+    Field(Page(ctl::SSTab3, 5), ctl::txtTotalHidrocar, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
 
     // Income tax.
-    Frame(Page("SSTab1", 2), "frame1", 2, nullptr, Flow::Fill),
+    Frame(Page(ctl::SSTab1, 2), ctl::frame1, 2, nullptr, Flow::Fill),
     Boxes(kTax, 100, 101),
     Box(kTax, 103),
     Boxes(kTax, 105, 108),
     Box(kTax, 150),
     Boxes(kTax, 110, 111),
     Box(kTax, 113),
-    Frame(kTax, "FrameArrastre2005", -1),
-    Text(Inside("FrameArrastre2005"), "Label1", 26, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2005"),
-    Pair(Inside("FrameArrastre2005"), "OptArrastre2005", "A|B", Flow::Beside).Chosen(0),
-    Field(kTax, "TxtArrastre2004", 0, Align::Right, 1500, Flow::Row).ReadOnly().Colour(kButtonFace),
-    Field(kTax, "TxtTotalSaldo", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
-    Field(kTax, "TxtCasilla884", 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Frame(kTax, ctl::FrameArrastre2005, -1),
+    Text(Inside(ctl::FrameArrastre2005), ctl::Label1, 26, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2005"),
+    Pair(Inside(ctl::FrameArrastre2005), ctl::OptArrastre2005, "A|B", Flow::Beside).Chosen(0),
+    Field(kTax, ctl::TxtArrastre2004, 0, Align::Right, 1500, Flow::Row).ReadOnly().Colour(kButtonFace),
+    Field(kTax, ctl::TxtTotalSaldo, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Field(kTax, ctl::TxtCasilla884, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
 
     // Credits against the income tax.
-    Frame(Page("SSTab1", 3), "frame1", 3, nullptr, Flow::Fill),
+    Frame(Page(ctl::SSTab1, 3), ctl::frame1, 3, nullptr, Flow::Fill),
     Box(kCredits, 123),
     Box(kCredits, 125),
     Box(kCredits, 134),
@@ -97,9 +98,9 @@ constexpr Node kTree[] = {
     Box(kCredits, 131),
 
     // The debt: income tax on the left, ITF on the right.
-    Frame(Page("SSTab1", 4), "frame1", 4, nullptr, Flow::Fill),
-    Text(kDebt, "lblUsoSaldo", 0, "1. Devolución").Wide(1400),
-    Text(kDebt, "lblUsoSaldo", 1, "2. Aplicación contra futuros pagos a cuenta y/o regulariz.", Flow::Beside)
+    Frame(Page(ctl::SSTab1, 4), ctl::frame1, 4, nullptr, Flow::Fill),
+    Text(kDebt, ctl::lblUsoSaldo, 0, "1. Devolución").Wide(1400),
+    Text(kDebt, ctl::lblUsoSaldo, 1, "2. Aplicación contra futuros pagos a cuenta y/o regulariz.", Flow::Beside)
         .Wide(kDebtText - 1460),
     Box(kDebt, 137, nullptr, Flow::Beside),
     Box(kDebt, 138).Wide(kDebtText),

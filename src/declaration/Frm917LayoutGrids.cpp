@@ -5,6 +5,7 @@
 #include <span>
 
 #include "declaration/Frm917LayoutNodes.h"
+#include "engine/NombresControles.h"
 #include "engine/TablaBalance.h"
 #include "platform/forms/Design.h"
 
@@ -197,20 +198,20 @@ constexpr auto kTrialBalanceColumns = [] {
 }();
 
 constexpr GridSpec kGrids[] = {
-    {"grdAlquileres", "dtaAlquileres", kRentalColumns},
-    {"grdMermas", "dtaMermas", kDeclarationKey, kShrinkageColumns},
-    {"grdDesmedros", "dtaDesmedros", kDeclarationKey, kImpairmentColumns},
-    {"grdRegalias", "dtaRegalias", kDeclarationKey, kRoyaltyColumns},
-    {"grdPerdidasExtraord", "dtaPerdidasExtraord", kDeclarationKey, kLossColumns},
-    {"grdOperAdministradas", "dtaOperAdministradas", kOperationKeyColumns, kAdministratorColumns, kContractColumns},
-    {"grdAdmistOperaciones", "dtaAdministradorOper", kOperationKeyColumns, kAdministeredColumns, kContractColumns},
-    {"grdDistribucion", "dtaDistribucionUtilidades", kDeclarationKey, kDistributionColumns},
-    {"grdGastos", "dtaNoDomiciliados", kNonDomiciledColumns},
-    {"grdPricipalesSocios", "dtaSocios", kPartnerColumns},
-    {"grdVehiculos", "dtaVehiculos", kVehicleColumns},
-    {"grdMineria", "dtaMineria", kMiningHead, kSheetColumns, kMiningTail},
-    {"grdHidrocarburos", "dtaHidrocarburos", kHydrocarbonHead, kSheetColumns, kHydrocarbonTail},
-    {"grdBalanceAPP", "dtaBalanceAPP", kTrialBalanceColumns},
+    {ctl::grdAlquileres, ctl::dtaAlquileres, kRentalColumns},
+    {ctl::grdMermas, ctl::dtaMermas, kDeclarationKey, kShrinkageColumns},
+    {ctl::grdDesmedros, ctl::dtaDesmedros, kDeclarationKey, kImpairmentColumns},
+    {ctl::grdRegalias, ctl::dtaRegalias, kDeclarationKey, kRoyaltyColumns},
+    {ctl::grdPerdidasExtraord, ctl::dtaPerdidasExtraord, kDeclarationKey, kLossColumns},
+    {ctl::grdOperAdministradas, ctl::dtaOperAdministradas, kOperationKeyColumns, kAdministratorColumns, kContractColumns},
+    {ctl::grdAdmistOperaciones, ctl::dtaAdministradorOper, kOperationKeyColumns, kAdministeredColumns, kContractColumns},
+    {ctl::grdDistribucion, ctl::dtaDistribucionUtilidades, kDeclarationKey, kDistributionColumns},
+    {ctl::grdGastos, ctl::dtaNoDomiciliados, kNonDomiciledColumns},
+    {ctl::grdPricipalesSocios, ctl::dtaSocios, kPartnerColumns},
+    {ctl::grdVehiculos, ctl::dtaVehiculos, kVehicleColumns},
+    {ctl::grdMineria, ctl::dtaMineria, kMiningHead, kSheetColumns, kMiningTail},
+    {ctl::grdHidrocarburos, ctl::dtaHidrocarburos, kHydrocarbonHead, kSheetColumns, kHydrocarbonTail},
+    {ctl::grdBalanceAPP, ctl::dtaBalanceAPP, kTrialBalanceColumns},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/NombresControles.h"
 #include "platform/forms/Design.h"
 
 namespace zev::declaration::layout917 {
@@ -12,7 +13,7 @@ using namespace forms::design;
 
 constexpr std::uint32_t kButtonFace = forms::colors::ButtonFace;
 
-constexpr const char* kBox = "TxtValor";
+constexpr const char* kBox = ctl::TxtValor;
 
 // Entry boxes `first` to `last`, one a row, each with its number before it and, before that,
 // `text` or, on a row of its own, the box's description; an empty text keeps the room of one.

@@ -12,6 +12,7 @@
 #include "declaration/Frm917.h"
 #include "engine/ListasDetalle.h"
 #include "engine/NoDomiciliados.h"
+#include "engine/NombresControles.h"
 #include "runtime/Errors.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVUtil.h"
@@ -48,29 +49,29 @@ void MuestraMensaje(const shell::Context& ctx, std::string_view mensaje) { ctx.o
 
 }  // namespace
 
-void Frm917::cmdAlquileres_Click(int index) { listas_.BotonDeLista("cmdAlquileres", index); }
-void Frm917::cmdMermas_Click(int index) { listas_.BotonDeLista("cmdMermas", index); }
-void Frm917::cmdDesmedros_Click(int index) { listas_.BotonDeLista("cmdDesmedros", index); }
-void Frm917::cmdRegalias_Click(int index) { listas_.BotonDeLista("cmdRegalias", index); }
-void Frm917::cmdPerdidasExtraord_Click(int index) { listas_.BotonDeLista("cmdPerdidasExtraord", index); }
-void Frm917::cmdOperAdminis_Click(int index) { listas_.BotonDeLista("cmdOperAdminis", index); }
-void Frm917::cmdAdministradorOper_Click(int index) { listas_.BotonDeLista("cmdAdministradorOper", index); }
-void Frm917::cmdDistribucion_Click(int index) { listas_.BotonDeLista("cmdDistribucion", index); }
-void Frm917::cmdVehiculos_Click(int index) { listas_.BotonDeLista("cmdVehiculos", index); }
-void Frm917::cmdHidrocarburos_Click(int index) { listas_.BotonDeLista("cmdHidrocarburos", index); }
-void Frm917::cmdMineria_Click(int index) { listas_.BotonDeLista("cmdMineria", index); }
-void Frm917::cmdNoDomic_Click(int index) { listas_.BotonDeLista("cmdNoDomic", index); }
-void Frm917::cmdSocios_Click(int index) { listas_.BotonDeLista("cmdSocios", index); }
+void Frm917::cmdAlquileres_Click(int index) { listas_.BotonDeLista(ctl::cmdAlquileres, index); }
+void Frm917::cmdMermas_Click(int index) { listas_.BotonDeLista(ctl::cmdMermas, index); }
+void Frm917::cmdDesmedros_Click(int index) { listas_.BotonDeLista(ctl::cmdDesmedros, index); }
+void Frm917::cmdRegalias_Click(int index) { listas_.BotonDeLista(ctl::cmdRegalias, index); }
+void Frm917::cmdPerdidasExtraord_Click(int index) { listas_.BotonDeLista(ctl::cmdPerdidasExtraord, index); }
+void Frm917::cmdOperAdminis_Click(int index) { listas_.BotonDeLista(ctl::cmdOperAdminis, index); }
+void Frm917::cmdAdministradorOper_Click(int index) { listas_.BotonDeLista(ctl::cmdAdministradorOper, index); }
+void Frm917::cmdDistribucion_Click(int index) { listas_.BotonDeLista(ctl::cmdDistribucion, index); }
+void Frm917::cmdVehiculos_Click(int index) { listas_.BotonDeLista(ctl::cmdVehiculos, index); }
+void Frm917::cmdHidrocarburos_Click(int index) { listas_.BotonDeLista(ctl::cmdHidrocarburos, index); }
+void Frm917::cmdMineria_Click(int index) { listas_.BotonDeLista(ctl::cmdMineria, index); }
+void Frm917::cmdNoDomic_Click(int index) { listas_.BotonDeLista(ctl::cmdNoDomic, index); }
+void Frm917::cmdSocios_Click(int index) { listas_.BotonDeLista(ctl::cmdSocios, index); }
 
 // A double click changes the row, unless a sent copy is shown.
 void Frm917::grdDistribucion_DblClick() {
-  if (!bHistorico) listas_.BotonDeLista("cmdDistribucion", kModificar);
+  if (!bHistorico) listas_.BotonDeLista(ctl::cmdDistribucion, kModificar);
 }
 void Frm917::grdVehiculos_DblClick() {
-  if (!bHistorico) listas_.BotonDeLista("cmdVehiculos", kModificar);
+  if (!bHistorico) listas_.BotonDeLista(ctl::cmdVehiculos, kModificar);
 }
 void Frm917::grdGastos_DblClick() {
-  if (!bHistorico) listas_.BotonDeLista("cmdNoDomic", kModificar);
+  if (!bHistorico) listas_.BotonDeLista(ctl::cmdNoDomic, kModificar);
 }
 // Moving through these lists counts as working in them.
 void Frm917::grdDistribucion_RowColChange() { AlgunCambio = true; }
@@ -80,12 +81,12 @@ void Frm917::grdGastos_RowColChange() {
   AlgunCambio = true;
 }
 
-void Frm917::OptMermas_Click(int index) { listas_.RespuestaDeLista("OptMermas", index); }
-void Frm917::OptDesmedros_Click(int index) { listas_.RespuestaDeLista("OptDesmedros", index); }
-void Frm917::OptRegalias_Click(int index) { listas_.RespuestaDeLista("OptRegalias", index); }
-void Frm917::OptPerdidaExtraord_Click(int index) { listas_.RespuestaDeLista("OptPerdidaExtraord", index); }
-void Frm917::OptOperFinAdmin_Click(int index) { listas_.RespuestaDeLista("OptOperFinAdmin", index); }
-void Frm917::OptOperAdminFin_Click(int index) { listas_.RespuestaDeLista("OptOperAdminFin", index); }
+void Frm917::OptMermas_Click(int index) { listas_.RespuestaDeLista(ctl::OptMermas, index); }
+void Frm917::OptDesmedros_Click(int index) { listas_.RespuestaDeLista(ctl::OptDesmedros, index); }
+void Frm917::OptRegalias_Click(int index) { listas_.RespuestaDeLista(ctl::OptRegalias, index); }
+void Frm917::OptPerdidaExtraord_Click(int index) { listas_.RespuestaDeLista(ctl::OptPerdidaExtraord, index); }
+void Frm917::OptOperFinAdmin_Click(int index) { listas_.RespuestaDeLista(ctl::OptOperFinAdmin, index); }
+void Frm917::OptOperAdminFin_Click(int index) { listas_.RespuestaDeLista(ctl::OptOperAdminFin, index); }
 
 // ---- the lists' buttons and answers ----------------------------------------------------------
 
@@ -93,7 +94,7 @@ void Frm917Listas::BotonDeLista(std::string_view botones, int index) {
   const auto& l = ListaDe(botones);
   auto& datos = f_.Get<family::DataControl>(l.datos);
   // The sheets' flags are worked out on every click.
-  const Cuenta cuenta{datos.RecordCount(), f_.Opcion("OptContMonExt", 0).Value(),
+  const Cuenta cuenta{datos.RecordCount(), f_.Opcion(ctl::OptContMonExt, 0).Value(),
                       f_.casillas_.v(275) > kCero || f_.casillas_.v(276) > kCero};
   // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
   if (l.noDomiciliados) {
@@ -191,8 +192,8 @@ void Frm917Listas::ReleeLista(const listas::Lista& l, int posicion) {
 void Frm917Listas::SumaNoDomiciliados() {
   try {
     const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, f_.Clave(f_.sRuc));
-    f_.Texto("txtTotalNoSujeto").SetText(totales.noSujeto);
-    f_.Texto("txtTotalSujeto").SetText(totales.sujeto);
+    f_.Texto(ctl::txtTotalNoSujeto).SetText(totales.noSujeto);
+    f_.Texto(ctl::txtTotalSujeto).SetText(totales.sujeto);
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }

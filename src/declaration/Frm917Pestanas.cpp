@@ -10,6 +10,7 @@
 #include "engine/ListasDetalle.h"
 #include "engine/NoDomiciliados.h"
 #include "declaration/Frm917.h"
+#include "engine/NombresControles.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Errors.h"
@@ -29,8 +30,8 @@ constexpr int kAyudaSSTab1[] = {1043, 1034, 1045, 1032, 1033, 1047, 1046};
 constexpr int kAyudaSSTab3[] = {1035, 1040, 1037, 1036, 1039, 1039};
 constexpr int kAyudaSSTab4[] = {1049, 1054, 1052, 1042, 1044, 1048, 1031, 1050, 1051, 1053};
 constexpr AyudaDePestanas kAyudas[] = {
-    {"SSTab1", kAyudaSSTab1}, {"SSTab2", {}, 1043}, {"SSTab3", kAyudaSSTab3},
-    {"SSTab4", kAyudaSSTab4}, {"SSTab6", {}, 1050}, {"SSTab7", {}, 1051},
+    {ctl::SSTab1, kAyudaSSTab1}, {ctl::SSTab2, {}, 1043}, {ctl::SSTab3, kAyudaSSTab3},
+    {ctl::SSTab4, kAyudaSSTab4}, {ctl::SSTab6, {}, 1050}, {ctl::SSTab7, {}, 1051},
 };
 // A sent copy's general-information and non-domiciled tabs have topics of their own.
 constexpr int kAyudaEnviadaGeneral = 1038;
@@ -52,8 +53,8 @@ struct ListaDePestana {
   const char* tabla;
 };
 constexpr ListaDePestana kComplementarias[] = {
-    {"dtaDistribucionUtilidades", "TMPF917REDUIT"},
-    {"dtaVehiculos", "TMPF917VEHIC"},
+    {ctl::dtaDistribucionUtilidades, "TMPF917REDUIT"},
+    {ctl::dtaVehiculos, "TMPF917VEHIC"},
 };
 
 constexpr const char* kConsolidada =
@@ -89,24 +90,24 @@ void Frm917::RefrescaDeLaDeclaracion(const char* datos, const char* tabla) {
 // The stored table is read, the sent copy's by its correlative; with no taxpayer yet, none.
 void Frm917::RefrescaNoDomiciliados() {
   const auto sql = FilasNoDomiciliados(Clave(sRuc));
-  RefrescaLista("dtaNoDomiciliados", sql.text, sql.params);
+  RefrescaLista(ctl::dtaNoDomiciliados, sql.text, sql.params);
 }
 
 // ---- SSTab1 --------------------------------------------------------------------------------
 
 void Frm917::SSTab1_Click() {
   for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
-  HelpContextID = AyudaDe("SSTab1", Pestanas("SSTab1").Tab());
+  HelpContextID = AyudaDe(ctl::SSTab1, Pestanas(ctl::SSTab1).Tab());
   for (int i = 0; i < 2; ++i) ctx_.desktop.DoEvents();
 }
 
 void Frm917::SSTab1_GotFocus() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
-  Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(false);
+  Get<forms::CommandButton>(ctl::cmdNoDomic, 0).SetDefault(false);
   Ejecuta(casillas_, {Calculo::Calcular126, 126});
   Calcular505_138y139(casillas_);
   ctx_.desktop.DoEvents();
-  const int pagina = Pestanas("SSTab1").Tab();
+  const int pagina = Pestanas(ctl::SSTab1).Tab();
   if (pagina == kIdentificacion || IdentificacionValida()) EntraEnPestana(pagina);
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
 }
@@ -115,7 +116,7 @@ void Frm917::EntraEnPestana(int pagina) {
   const auto enfoca = [this](std::string_view nombre, int index = -1) {
     if (auto* c = Find(nombre, index)) c->SetFocus();
   };
-  const auto marco = [this](int index) -> forms::Control& { return Get<forms::Frame>("frame1", index); };
+  const auto marco = [this](int index) -> forms::Control& { return Get<forms::Frame>(ctl::frame1, index); };
   switch (pagina) {
     case kIdentificacion:
       for (int i : {1, 2, 4}) marco(i).SetVisible(true);
@@ -125,20 +126,20 @@ void Frm917::EntraEnPestana(int pagina) {
         marco(i).SetVisible(false);
         marco(i).SetVisible(true);
       }
-      enfoca("TxtValor", 300);
+      enfoca(ctl::TxtValor, 300);
       ctx_.desktop.DoEvents();
       HelpContextID = kAyudaEstadosFinancieros;
       ctx_.desktop.DoEvents();
-      enfoca("SSTab3");
+      enfoca(ctl::SSTab3);
       ctx_.desktop.DoEvents();
-      RefrescaLista("dtaBalanceAPP", kFilasBalance);
+      RefrescaLista(ctl::dtaBalanceAPP, kFilasBalance);
       return;
     case kRenta:
       marco(2).SetVisible(true);
-      enfoca("TxtValor", 103);
+      enfoca(ctl::TxtValor, 103);
       break;
     case kCreditos:
-      if (marco(3).Visible() && TxtValor(123).Enabled()) enfoca("TxtValor", 123);
+      if (marco(3).Visible() && TxtValor(123).Enabled()) enfoca(ctl::TxtValor, 123);
       break;
     case kDeuda:
       // The balances again, then who may use the balance in favour, as the debt tab shows it.
@@ -146,45 +147,45 @@ void Frm917::EntraEnPestana(int pagina) {
       ReglaCasillasSaldo(casillas_, 0, Casilla144Abierta);
       for (int n : CasillasDeFoco(Foco::Deuda))
         if (TxtValor(n).Enabled()) {
-          enfoca("TxtValor", n);
+          enfoca(ctl::TxtValor, n);
           break;
         }
       break;
     case kComplementaria:
       ctx_.desktop.DoEvents();
-      HelpContextID = AyudaDe("SSTab1", pagina);
+      HelpContextID = AyudaDe(ctl::SSTab1, pagina);
       ctx_.desktop.DoEvents();
-      enfoca("SSTab4");
+      enfoca(ctl::SSTab4);
       for (const auto& l : kComplementarias) RefrescaDeLaDeclaracion(l.datos, l.tabla);
-      if (Texto("TxtNombreA").Enabled()) enfoca("TxtNombreA");
+      if (Texto(ctl::TxtNombreA).Enabled()) enfoca(ctl::TxtNombreA);
       return;
     default: return;  // the ITF tab's topic comes with its click
   }
-  HelpContextID = AyudaDe("SSTab1", pagina);
+  HelpContextID = AyudaDe(ctl::SSTab1, pagina);
 }
 
 // ---- the identification, financial-statement and complementary sub-tabs -------------------
 
-void Frm917::SSTab2_GotFocus() { HelpContextID = AyudaDe("SSTab2", 0); }
+void Frm917::SSTab2_GotFocus() { HelpContextID = AyudaDe(ctl::SSTab2, 0); }
 
 void Frm917::SSTab3_Click() {
   HelpContextID = kAyudaEstadosFinancieros;
-  HelpContextID = AyudaDe("SSTab3", Pestanas("SSTab3").Tab());
+  HelpContextID = AyudaDe(ctl::SSTab3, Pestanas(ctl::SSTab3).Tab());
 }
 
 // Both warnings show each time the statements take the focus while they hold.
 void Frm917::SSTab3_GotFocus() {
   HelpContextID = kAyudaEstadosFinancieros;
-  const int pagina = Pestanas("SSTab3").Tab();
-  if (!bHistorico && pagina <= 3 && (Opcion("OptMineria", 1).Value() || Opcion("OptHidrocarburos", 1).Value()))
+  const int pagina = Pestanas(ctl::SSTab3).Tab();
+  if (!bHistorico && pagina <= 3 && (Opcion(ctl::OptMineria, 1).Value() || Opcion(ctl::OptHidrocarburos, 1).Value()))
     ctx_.desktop.MsgBox(kConsolidada, forms::mb::OKOnly | forms::mb::Information, Caption());
   constexpr Foco kPaginas[] = {Foco::Activo, Foco::PasivoPatrimonio, Foco::Resultados};
   if (pagina < 3) {
     const int primera = CasillasDeFoco(kPaginas[pagina]).front();
     if (TxtValor(primera).Enabled()) TxtValor(primera).SetFocus();
   }
-  HelpContextID = AyudaDe("SSTab3", pagina);
-  if (!bHistorico && Opcion("OptConvEstab", 1).Value() && Opcion("OptContMonExt", 0).Value())
+  HelpContextID = AyudaDe(ctl::SSTab3, pagina);
+  if (!bHistorico && Opcion(ctl::OptConvEstab, 1).Value() && Opcion(ctl::OptContMonExt, 0).Value())
     ctx_.desktop.MsgBox(kInflacion, forms::mb::OKOnly | forms::mb::Exclamation, Caption());
 }
 
@@ -195,33 +196,33 @@ void Frm917::SSTab4_Click() {
 }
 
 void Frm917::SSTab4_GotFocus() {
-  auto& nuevo = Get<forms::CommandButton>("cmdNoDomic", 0);
+  auto& nuevo = Get<forms::CommandButton>(ctl::cmdNoDomic, 0);
   nuevo.SetDefault(false);
-  const int pagina = Pestanas("SSTab4").Tab();
-  if (pagina == 0 && Texto("TxtNombreA").Enabled()) Texto("TxtNombreA").SetFocus();
+  const int pagina = Pestanas(ctl::SSTab4).Tab();
+  if (pagina == 0 && Texto(ctl::TxtNombreA).Enabled()) Texto(ctl::TxtNombreA).SetFocus();
   if (pagina == 3) {
     RefrescaNoDomiciliados();
     for (int i = 0; i < 2; ++i) ctx_.desktop.DoEvents();
     nuevo.SetDefault(true);
     ctx_.desktop.DoEvents();
   }
-  HelpContextID = AyudaDe("SSTab4", pagina);
+  HelpContextID = AyudaDe(ctl::SSTab4, pagina);
 }
 
 void Frm917::pCargaNoDomic() {
-  const int pagina = Pestanas("SSTab4").Tab();
+  const int pagina = Pestanas(ctl::SSTab4).Tab();
   if (pagina == 0) {
-    if (Texto("TxtNombreA").Enabled()) Texto("TxtNombreA").SetFocus();
+    if (Texto(ctl::TxtNombreA).Enabled()) Texto(ctl::TxtNombreA).SetFocus();
     HelpContextID = kAyudaEnviadaGeneral;
   }
   if (pagina != 3) return;
   RefrescaNoDomiciliados();
-  Get<forms::CommandButton>("cmdNoDomic", 0).SetDefault(true);
+  Get<forms::CommandButton>(ctl::cmdNoDomic, 0).SetDefault(true);
   HelpContextID = kAyudaEnviadaNoDomiciliados;
 }
 
-void Frm917::SSTab6_Click() { HelpContextID = AyudaDe("SSTab6", 0); }
-void Frm917::SSTab7_Click() { HelpContextID = AyudaDe("SSTab7", 0); }
+void Frm917::SSTab6_Click() { HelpContextID = AyudaDe(ctl::SSTab6, 0); }
+void Frm917::SSTab7_Click() { HelpContextID = AyudaDe(ctl::SSTab7, 0); }
 
 // An opened declaration came from the registered list, which takes the user back.
 void Frm917::Form_Unload(int& /*cancel*/) {

@@ -8,6 +8,7 @@
 #include "engine/Calculos.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
+#include "engine/NombresControles.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -34,38 +35,38 @@ void Frm917::Responde(std::string* respuesta, std::string_view par, int index, b
   Calcular113(casillas_);
 }
 
-void Frm917::OptDomiciliado_Click(int index) { Responde(&respuestas_.sDomiciliado, "OptDomiciliado", index, false); }
-void Frm917::OptTipoCont_Click(int index) { Responde(&respuestas_.sTipoCont, "OptTipoCont", index, true); }
-void Frm917::OptInafectacion_Click(int index) { Responde(&respuestas_.sInafectacion, "OptInafectacion", index, true); }
+void Frm917::OptDomiciliado_Click(int index) { Responde(&respuestas_.sDomiciliado, ctl::OptDomiciliado, index, false); }
+void Frm917::OptTipoCont_Click(int index) { Responde(&respuestas_.sTipoCont, ctl::OptTipoCont, index, true); }
+void Frm917::OptInafectacion_Click(int index) { Responde(&respuestas_.sInafectacion, ctl::OptInafectacion, index, true); }
 // The benefit keeps no text: its button and its list's code are the answer.
-void Frm917::OptBeneficiosTrib_Click(int index) { Responde(nullptr, "OptBeneficiosTrib", index, true); }
+void Frm917::OptBeneficiosTrib_Click(int index) { Responde(nullptr, ctl::OptBeneficiosTrib, index, true); }
 
 void Frm917::OptConvEstab_Click(int index) {
   respuestas_.sConvEstab.clear();
-  Responde(&respuestas_.sConvEstab, "OptConvEstab", index, true);
+  Responde(&respuestas_.sConvEstab, ctl::OptConvEstab, index, true);
 }
 
 void Frm917::cboBeneficiosTrib_Click() {
-  Reacciona("cboBeneficiosTrib", ClaseDe(Lista("cboBeneficiosTrib"), {1, 2, 3, 9}));
+  Reacciona(ctl::cboBeneficiosTrib, ClaseDe(Lista(ctl::cboBeneficiosTrib), {1, 2, 3, 9}));
   Calcular113(casillas_);
   AlgunCambio = true;
 }
 
 // The legal bases only open and close their boxes.
-void Frm917::cboBaseLegalExonera_Click() { Reacciona("cboBaseLegalExonera", ClaseDe(Lista("cboBaseLegalExonera"), {3, 4})); }
-void Frm917::cboBaseLegalInafecta_Click() { Reacciona("cboBaseLegalInafecta", ClaseDe(Lista("cboBaseLegalInafecta"), {6})); }
+void Frm917::cboBaseLegalExonera_Click() { Reacciona(ctl::cboBaseLegalExonera, ClaseDe(Lista(ctl::cboBaseLegalExonera), {3, 4})); }
+void Frm917::cboBaseLegalInafecta_Click() { Reacciona(ctl::cboBaseLegalInafecta, ClaseDe(Lista(ctl::cboBaseLegalInafecta), {6})); }
 
 // The benefit's date is checked once it is typed whole; a wrong one stays for the user to mend.
 void Frm917::MkePeriodo_Change() {
-  auto& fecha = Get<forms::MaskedEdit>("MkePeriodo");
+  auto& fecha = Get<forms::MaskedEdit>(ctl::MkePeriodo);
   const std::string texto = fecha.Text();
   if (texto.empty() || texto.find('_') != std::string::npos) {
     AlgunCambio = true;
     return;
   }
   bool valida = rt::IsDate(texto);
-  if (Opcion("OptBeneficiosTrib", 1).Value()) {
-    const std::string codigo = CodigoDe(Lista("cboBeneficiosTrib"));
+  if (Opcion(ctl::OptBeneficiosTrib, 1).Value()) {
+    const std::string codigo = CodigoDe(Lista(ctl::cboBeneficiosTrib));
     if (codigo == "1" || codigo == "2") valida = valida && ctx_.oUtil->ValidaFecha(texto, "01/01/2005", "31/12/2005");
     else if (codigo == "3") valida = valida && ctx_.oUtil->ValidaFecha(texto, "01/01/1999", "31/12/2005");
     else valida = true;
@@ -74,7 +75,7 @@ void Frm917::MkePeriodo_Change() {
     AlgunCambio = true;
     return;
   }
-  Pestanas("SSTab1").SetTab(0);
+  Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.MsgBox("La Fecha no es Válida.", forms::mb::OKOnly | forms::mb::Critical, Caption());
   fecha.SetFocus();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Calculos.h"
 #include "declaration/Frm917.h"
+#include "engine/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -31,7 +32,7 @@ void Frm917::Regla(const Paso& paso, int casilla) {
       return;
     case Calculo::Formato303: return TxtValor(303).SetText(rt::Format(rt::Abs(casillas_.v(303)), kParentesis));
     case Calculo::PestanaBalance:
-      return Pestanas("SSTab3").SetTabVisible(kTabBalance, Opcion("OptActEco", 1).Value());
+      return Pestanas(ctl::SSTab3).SetTabVisible(kTabBalance, Opcion(ctl::OptActEco, 1).Value());
     default: return;  // the balance and payment rules come with their computations
   }
 }
@@ -60,7 +61,7 @@ void Frm917::RucContador() {
   const std::string ruc = rt::Trim(caja.Text());
   const auto avisa = [&](const char* texto) {
     ctx_.desktop.MsgBox(texto, forms::mb::Critical | forms::mb::OKOnly, Caption());
-    Pestanas("SSTab1").SetTab(kTabComplementaria);
+    Pestanas(ctl::SSTab1).SetTab(kTabComplementaria);
     caja.SetFocus();
   };
   if (!ctx_.oUtil->ValidaRuc(ruc)) avisa("El RUC no es Válido.");
@@ -70,11 +71,11 @@ void Frm917::RucContador() {
 void Frm917::RucRepresentante() {
   if (bCargando) return;
   auto& caja = TxtValor(226);
-  if (rt::Left(Lista("cboTipDocRepLegal").Text(), 2) != "06" || rt::Len(caja.Text()) != kLargoRuc) return;
+  if (rt::Left(Lista(ctl::cboTipDocRepLegal).Text(), 2) != "06" || rt::Len(caja.Text()) != kLargoRuc) return;
   if (ctx_.oUtil->ValidaRuc(rt::Trim(caja.Text()))) return;
   ctx_.desktop.MsgBox("El RUC no es válido.", forms::mb::Critical | forms::mb::OKOnly, Caption());
-  Pestanas("SSTab1").SetTab(kTabComplementaria);
-  Pestanas("SSTab4").SetTab(0);
+  Pestanas(ctl::SSTab1).SetTab(kTabComplementaria);
+  Pestanas(ctl::SSTab4).SetTab(0);
   caja.SetFocus();
 }
 
@@ -82,9 +83,9 @@ void Frm917::RucRepresentante() {
 // already carries.
 void Frm917::ReglaArrastre() {
   const bool perdida = !rt::Trim(TxtValor(107).Text()).empty() && rt::Abs(casillas_.v(107)) > kCero;
-  auto& marco = Get<forms::Frame>("FrameArrastre2005");
-  const bool alguna = Opcion("OptArrastre2005", 0).Value() || Opcion("OptArrastre2005", 1).Value();
-  const std::string saldo884 = Texto("TxtCasilla884").Text();
+  auto& marco = Get<forms::Frame>(ctl::FrameArrastre2005);
+  const bool alguna = Opcion(ctl::OptArrastre2005, 0).Value() || Opcion(ctl::OptArrastre2005, 1).Value();
+  const std::string saldo884 = Texto(ctl::TxtCasilla884).Text();
   if (saldo884.empty() || saldo884 == "0") {
     const bool muestra = perdida && !bSaldo883;
     marco.SetVisible(muestra);
@@ -97,7 +98,7 @@ void Frm917::ReglaArrastre() {
 
 void Frm917::EligeArrastreA() {
   bArrastrePorCodigo = true;
-  Opcion("OptArrastre2005", 0).SetValue(true);
+  Opcion(ctl::OptArrastre2005, 0).SetValue(true);
   bArrastrePorCodigo = false;
 }
 

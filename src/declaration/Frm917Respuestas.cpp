@@ -1,6 +1,7 @@
 #include "declaration/Frm917Respuestas.h"
 
 #include "engine/Casillas.h"
+#include "engine/NombresControles.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -11,37 +12,37 @@ using R = Respuestas;
 
 std::span<const Respuestas::Respuesta> Respuestas::Todas() {
   static constexpr Respuesta kRespuestas[] = {
-      {&R::sTipoCont, "OptTipoCont"},
-      {&R::sIngAnual, "OptIngAnual"},
-      {&R::sConvEstab, "OptConvEstab"},
-      {&R::sDomiciliado, "OptDomiciliado"},
-      {&R::sActEco, "OptActEco"},
-      {&R::sLeyAmazonia, "OptLeyAmazonia"},
-      {&R::sUbicAmazonia, "OptUbicAmazonia"},
-      {&R::sDomFiscal, "OptDomFiscal"},
-      {&R::sZona, "OptZona"},
-      {&R::sAlquileres, "OptAlquileres"},
-      {&R::sInafectacion, "OptInafectacion"},
-      {&R::sDonaciones, "OptDonaciones"},
-      {&R::sContMonExt, "OptContMonExt"},
-      {&R::sDecPagMonExt, "OptDecPagMonExt"},
-      {&R::sBeneficiosTrib, "OptBeneficiosTrib"},
-      {&R::sMineria, "OptMineria"},
-      {&R::sHidrocarburos, "OptHidrocarburos"},
-      {&R::sReorganizacion, "OptReorganizacion"},
-      {&R::sItan, "OptItan"},
-      {&R::sItanAnexo, "OptItanAnexo"},
-      {&R::sItanGasto, "chkItanPagos", 0},
-      {&R::sItanCredito, "chkItanPagos", 1},
-      {&R::sMermas, "OptMermas"},
-      {&R::sDesmedros, "OptDesmedros"},
-      {&R::sRegalias, "OptRegalias"},
-      {&R::sPerdidaExtraord, "OptPerdidaExtraord"},
-      {&R::sITF, "OptITF"},
-      {&R::sOperFinAdmin, "OptOperFinAdmin"},
-      {&R::sOperAdminFin, "OptOperAdminFin"},
-      {&R::sArrastre2005, "OptArrastre2005"},
-      {&R::sRectifica, "OptRectifica"},
+      {&R::sTipoCont, ctl::OptTipoCont},
+      {&R::sIngAnual, ctl::OptIngAnual},
+      {&R::sConvEstab, ctl::OptConvEstab},
+      {&R::sDomiciliado, ctl::OptDomiciliado},
+      {&R::sActEco, ctl::OptActEco},
+      {&R::sLeyAmazonia, ctl::OptLeyAmazonia},
+      {&R::sUbicAmazonia, ctl::OptUbicAmazonia},
+      {&R::sDomFiscal, ctl::OptDomFiscal},
+      {&R::sZona, ctl::OptZona},
+      {&R::sAlquileres, ctl::OptAlquileres},
+      {&R::sInafectacion, ctl::OptInafectacion},
+      {&R::sDonaciones, ctl::OptDonaciones},
+      {&R::sContMonExt, ctl::OptContMonExt},
+      {&R::sDecPagMonExt, ctl::OptDecPagMonExt},
+      {&R::sBeneficiosTrib, ctl::OptBeneficiosTrib},
+      {&R::sMineria, ctl::OptMineria},
+      {&R::sHidrocarburos, ctl::OptHidrocarburos},
+      {&R::sReorganizacion, ctl::OptReorganizacion},
+      {&R::sItan, ctl::OptItan},
+      {&R::sItanAnexo, ctl::OptItanAnexo},
+      {&R::sItanGasto, ctl::chkItanPagos, 0},
+      {&R::sItanCredito, ctl::chkItanPagos, 1},
+      {&R::sMermas, ctl::OptMermas},
+      {&R::sDesmedros, ctl::OptDesmedros},
+      {&R::sRegalias, ctl::OptRegalias},
+      {&R::sPerdidaExtraord, ctl::OptPerdidaExtraord},
+      {&R::sITF, ctl::OptITF},
+      {&R::sOperFinAdmin, ctl::OptOperFinAdmin},
+      {&R::sOperAdminFin, ctl::OptOperAdminFin},
+      {&R::sArrastre2005, ctl::OptArrastre2005},
+      {&R::sRectifica, ctl::OptRectifica},
   };
   return kRespuestas;
 }
@@ -71,13 +72,13 @@ void Respuestas::RestauraRespuesta(forms::Form& f, const Respuesta& r) const {
   }
   f.Get<forms::OptionButton>(r.control, elegido).SetValue(true);
   const std::string_view control = r.control;
-  if (control == "OptZona") f.Get<forms::Control>("CmdZona1").SetEnabled(true);
+  if (control == ctl::OptZona) f.Get<forms::Control>(ctl::CmdZona1).SetEnabled(true);
   // Not rectifying and no benefit answered: the benefit date has nothing to date.
   const auto elegida = [&f](const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); };
-  if (control == "OptRectifica" && elegido == 0 && !elegida("OptBeneficiosTrib", 0) &&
-      !elegida("OptBeneficiosTrib", 1)) {
-    f.Get<forms::Control>("Label1", 9).SetEnabled(false);
-    auto& fecha = f.Get<forms::MaskedEdit>("MkePeriodo");
+  if (control == ctl::OptRectifica && elegido == 0 && !elegida(ctl::OptBeneficiosTrib, 0) &&
+      !elegida(ctl::OptBeneficiosTrib, 1)) {
+    f.Get<forms::Control>(ctl::Label1, 9).SetEnabled(false);
+    auto& fecha = f.Get<forms::MaskedEdit>(ctl::MkePeriodo);
     fecha.SetBackColor(forms::colors::ButtonFace);
     fecha.SetEnabled(false);
   }

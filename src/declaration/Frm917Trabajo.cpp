@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/BalanceDeTrabajo.h"
+#include "engine/NombresControles.h"
 #include "engine/Sumas.h"
 #include "engine/TablasTrabajo.h"
 #include "engine/TemasDetalle.h"
@@ -72,34 +73,34 @@ constexpr Valores TiposDoc(const char* columna) { return {.columna = columna}; }
 const std::vector<Tema>& Temas() {
   static const std::vector<Tema> temas = {
       {"ALQUILER",
-       {{"dtaAlquileres", "grdAlquileres", "SELECT * FROM TMPF917ALQUILER ", {TiposDoc("tipo_doc")}}}},
+       {{ctl::dtaAlquileres, ctl::grdAlquileres, "SELECT * FROM TMPF917ALQUILER ", {TiposDoc("tipo_doc")}}}},
       {"SOCIOS",
-       {{"dtaSocios", "grdPricipalesSocios", "SELECT * FROM TMPF917SOCIOS",
+       {{ctl::dtaSocios, ctl::grdPricipalesSocios, "SELECT * FROM TMPF917SOCIOS",
          {TiposDoc("tipo_doc_socio"), {"cod_pais", "976", 1, 45, false}, {"tipo_socio", "841", 1, 30, false}}}}},
       {"MERMAS",
-       {{"dtaMermas", "grdMermas", "SELECT * FROM TMPF917MERMAS",
+       {{ctl::dtaMermas, ctl::grdMermas, "SELECT * FROM TMPF917MERMAS",
          {TiposDoc("tip_documento"), {"ind_inf_tecnico", "838", 1, 45, true}}}}},
       {"DESMEDROS",
-       {{"dtaDesmedros", "grdDesmedros", "SELECT * FROM TMPF917DESMEDROS",
+       {{ctl::dtaDesmedros, ctl::grdDesmedros, "SELECT * FROM TMPF917DESMEDROS",
          {TiposDoc("tip_documento"), {"ind_destruccion", "839", 1, 20, true}}}}},
       {"REGALIAS",
-       {{"dtaRegalias", "grdRegalias", "SELECT * FROM TMPF917REGALIAS", {TiposDoc("tip_documento")}}}},
+       {{ctl::dtaRegalias, ctl::grdRegalias, "SELECT * FROM TMPF917REGALIAS", {TiposDoc("tip_documento")}}}},
       {"PEREXTRA",
-       {{"dtaPerdidasExtraord", "grdPerdidasExtraord", "SELECT * FROM TMPF917PEREXTRA",
+       {{ctl::dtaPerdidasExtraord, ctl::grdPerdidasExtraord, "SELECT * FROM TMPF917PEREXTRA",
          {{"ind_ident_juz", "836", 1, 20, true}}}}},
       {"MINERIA",
-       {{"dtaMineria", "grdMineria", "SELECT * FROM TMPF917MINERIA "}},
-       {{"mto_sld_fa_fis", "txtSaldoFavorFisco"}, {"mto_sld_fa_con", "txtSaldoFavorContrib"}}},
+       {{ctl::dtaMineria, ctl::grdMineria, "SELECT * FROM TMPF917MINERIA "}},
+       {{"mto_sld_fa_fis", ctl::txtSaldoFavorFisco}, {"mto_sld_fa_con", ctl::txtSaldoFavorContrib}}},
       {"HIDROCAR",
-       {{"dtaHidrocarburos", "grdHidrocarburos", "SELECT * FROM TMPF917HIDROCAR "}},
-       {{"mto_imp_renta", "txtTotalHidrocar"}}},
+       {{ctl::dtaHidrocarburos, ctl::grdHidrocarburos, "SELECT * FROM TMPF917HIDROCAR "}},
+       {{"mto_imp_renta", ctl::txtTotalHidrocar}}},
       {"OPERFIN",
-       {{"dtaOperAdministradas", "grdOperAdministradas", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 1",
+       {{ctl::dtaOperAdministradas, ctl::grdOperAdministradas, "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 1",
          {TiposDoc("tip_documento")}},
-        {"dtaAdministradorOper", "grdAdmistOperaciones", "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 2",
+        {ctl::dtaAdministradorOper, ctl::grdAdmistOperaciones, "SELECT * FROM TMPF917OPERFIN where ind_tipo_oper = 2",
          {TiposDoc("tip_documento")}}}},
       {"VEHIC",
-       {{"dtaVehiculos", "grdVehiculos", "SELECT * FROM TMPF917VEHIC ", {}, Momento::TrasBalance}}},
+       {{ctl::dtaVehiculos, ctl::grdVehiculos, "SELECT * FROM TMPF917VEHIC ", {}, Momento::TrasBalance}}},
   };
   return temas;
 }
@@ -122,7 +123,7 @@ void MuestraTotales(forms::Form& f, db::Database& db, const Tema& t, const famil
 bool EsDeUnTema(std::string_view datos) {
   return std::ranges::any_of(Temas(), [&](const Tema& t) {
     return std::ranges::any_of(t.listas, [&](const ListaDetalle& l) { return datos == l.datos; });
-  }) || datos == "dtaBalanceAPP";
+  }) || datos == ctl::dtaBalanceAPP;
 }
 
 }  // namespace
@@ -210,23 +211,23 @@ void Frm917Trabajo::RefrescaListas(const std::string& ruc) {
 // ---- the trial balance ----------------------------------------------------------------------
 
 void Frm917Trabajo::MuestraBalance() {
-  EnlazaLista("dtaBalanceAPP", kFilasBalance);
+  EnlazaLista(ctl::dtaBalanceAPP, kFilasBalance);
   const auto totales = TotalesBalance(ctx_.dbDatos);
 
-  auto& grilla = f_.Get<forms::Grid>("grdBalanceAPP");
+  auto& grilla = f_.Get<forms::Grid>(ctl::grdBalanceAPP);
   for (std::size_t n = 0; n < totales.size(); ++n) ColumnaDe(grilla, kCamposBalance[n]).footerText = totales[n].ToString();
   grilla.ColumnsChanged();
 
   const auto cuadra = [&](std::size_t par, int izquierda, int derecha) {
     const auto [a, b] = Cuadra(totales[2 * par], totales[2 * par + 1]);
-    f_.Get<forms::TextBox>("TxtValor", izquierda).SetText(a);
-    f_.Get<forms::TextBox>("TxtValor", derecha).SetText(b);
+    f_.Get<forms::TextBox>(ctl::TxtValor, izquierda).SetText(a);
+    f_.Get<forms::TextBox>(ctl::TxtValor, derecha).SetText(b);
   };
   cuadra(kParCuentasBalance, 240, 241);
   cuadra(kParResultados, 242, 243);
 }
 
-family::DataControl& Frm917Trabajo::DatosBalance() const { return f_.Get<family::DataControl>("dtaBalanceAPP"); }
+family::DataControl& Frm917Trabajo::DatosBalance() const { return f_.Get<family::DataControl>(ctl::dtaBalanceAPP); }
 
 void Frm917Trabajo::VuelveAFila(int posicion) {
   auto& datos = DatosBalance();

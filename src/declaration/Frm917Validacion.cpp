@@ -6,6 +6,7 @@
 
 #include "declaration/Frm917.h"
 #include "engine/ConsultasValidacion.h"
+#include "engine/NombresControles.h"
 #include "engine/ReglasValidacion.h"
 #include "engine/Validacion.h"
 #include "platform/forms/Controls.h"
@@ -33,7 +34,7 @@ std::string Frm917::LeeCasilla(std::string_view casilla, std::string_view ruc, s
   return validacion_.FilaDet(casilla, ruc, periodo).value_or("");
 }
 
-bool Frm917::ValidaPeriodo() { return ValidaPer_Ann(Get<forms::MaskedEdit>("MkePeriodo"), "2005"); }
+bool Frm917::ValidaPeriodo() { return ValidaPer_Ann(Get<forms::MaskedEdit>(ctl::MkePeriodo), "2005"); }
 
 bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psAnno) {
   return FechaEnAnno(MkePer.Text(), psAnno);
@@ -58,9 +59,9 @@ bool Frm917Validacion::ValidaDeclaracion() {
   ctx_.sNombreArchivo = ctx_.sSysPath + kArchivoInconsistencias;
   if (f_.iAccion == 0 && RucDeLaCorrida(d_).empty()) {
     if (!EscribeMens({})) return false;
-    f_.Get<forms::TabControl>("SSTab1").SetTab(0);
+    f_.Get<forms::TabControl>(ctl::SSTab1).SetTab(0);
     ctx_.desktop.MsgBox("Debe seleccionar un Contribuyente.", forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
-    f_.Get<forms::ComboBox>("CmbRuc").SetFocus();
+    f_.Get<forms::ComboBox>(ctl::CmbRuc).SetFocus();
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return false;
   }
@@ -90,11 +91,11 @@ bool Frm917Validacion::EscribeMens(const std::vector<std::string>& lineas) {
 }
 
 bool Frm917Validacion::AvisaModal(const char* mensaje, int casilla) {
-  f_.Get<forms::TabControl>("SSTab1").SetTab(casilla ? validacion::kPaginaComplementaria : 0);
-  if (casilla) f_.Get<forms::TabControl>("SSTab4").SetTab(0);
+  f_.Get<forms::TabControl>(ctl::SSTab1).SetTab(casilla ? validacion::kPaginaComplementaria : 0);
+  if (casilla) f_.Get<forms::TabControl>(ctl::SSTab4).SetTab(0);
   ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
-  auto& foco = casilla ? static_cast<forms::Control&>(f_.Get<forms::TextBox>("TxtValor", casilla))
-                       : f_.Get<forms::MaskedEdit>("MkePeriodo");
+  auto& foco = casilla ? static_cast<forms::Control&>(f_.Get<forms::TextBox>(ctl::TxtValor, casilla))
+                       : f_.Get<forms::MaskedEdit>(ctl::MkePeriodo);
   if (foco.Enabled()) foco.SetFocus();
   return false;
 }
@@ -104,8 +105,8 @@ bool Frm917Validacion::AvisaModal(const char* mensaje, int casilla) {
 bool Frm917Validacion::ValidaContForm1() {
   const auto falla = Validacion(d_, ctx_).Identificacion();
   if (!falla) return true;
-  f_.Get<forms::TabControl>("SSTab1").SetTab(0);
-  if (falla->subtab >= 0) f_.Get<forms::TabControl>("SSTab2").SetTab(falla->subtab);
+  f_.Get<forms::TabControl>(ctl::SSTab1).SetTab(0);
+  if (falla->subtab >= 0) f_.Get<forms::TabControl>(ctl::SSTab2).SetTab(falla->subtab);
   ctx_.desktop.MsgBox(falla->mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   forms::Control* foco = falla->foco ? f_.Find(falla->foco, falla->indice) : nullptr;
   if (foco && (!falla->siHabilitado || foco->Enabled())) foco->SetFocus();

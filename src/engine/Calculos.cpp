@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -187,8 +188,6 @@ constexpr Total kSinEfectivo{157, kOp157, kPlano, true, true};
 constexpr Total kQuincePorCiento{158, kOp158, kPlano, true};
 constexpr Total kBaseItf{159, kOp159, kPlano, true, true};
 
-constexpr const char* kMineria = "OptMineria";
-constexpr const char* kHidrocarburos = "OptHidrocarburos";
 constexpr int kCasillasExportador[] = {141, 145};
 
 bool Si(const Casillero& c, const char* par) { return c.Elegida(par, 1) || c.Respuesta(par) == "1"; }
@@ -461,7 +460,7 @@ void Renta110y111(Casillero& c, int) {
   if (c.EnBlanco(106) && c.EnBlanco(107) && c.EnBlanco(108)) {
     c.Escribe(111, "");
   } else {
-    const std::string saldos = c.Campo("TxtTotalSaldo");
+    const std::string saldos = c.Campo(ctl::TxtTotalSaldo);
     const rt::Currency totalSaldo = rt::Abs(MontoExacto(saldos));
     rt::Currency b;
     if (!c.EnBlanco(107) && rt::Abs(c.v(107)) > kCero) b = rt::Abs(c.v(107)) + totalSaldo;
@@ -491,33 +490,33 @@ void Calcular113(Casillero& c, int) {
   };
 
   c.TasaRenta("30");
-  if (contesta("OptTipoCont", 1)) {
+  if (contesta(ctl::OptTipoCont, 1)) {
     c.TasaRenta("0");
     c.Escribe(113, "0");
     return c.Estado(113, Cierre::Bloqueada);
   }
-  if (contesta("OptInafectacion", 1)) {
+  if (contesta(ctl::OptInafectacion, 1)) {
     c.Escribe(113, "0");
     return c.Estado(113, Cierre::Bloqueada);
   }
   // Under a stability agreement, or not domiciled, the tax is typed.
-  if (contesta("OptConvEstab", 1)) {
+  if (contesta(ctl::OptConvEstab, 1)) {
     if (!c.Historico()) c.Estado(113, Cierre::Abierta);
     return;
   }
-  if (contesta("OptDomiciliado", 0)) return c.Estado(113, Cierre::Abierta);
-  if (c.Elegida("OptBeneficiosTrib", 1)) {
-    const std::string codigo = c.CodigoLista("cboBeneficiosTrib");
+  if (contesta(ctl::OptDomiciliado, 0)) return c.Estado(113, Cierre::Abierta);
+  if (c.Elegida(ctl::OptBeneficiosTrib, 1)) {
+    const std::string codigo = c.CodigoLista(ctl::cboBeneficiosTrib);
     if (codigo == "1" || codigo == "2") return tasa("15");
     if (codigo == "3") return tasa("10");
   }
-  if (c.PestanaVisible("SSTab2", 3)) {
-    if (c.Elegida("OptUbicAmazonia", 0) && c.Elegida("OptLeyAmazonia", 0)) return tasa("30");
-    if (c.Elegida("OptUbicAmazonia", 1) || c.Elegida("OptLeyAmazonia", 1)) {
-      if (c.Elegida("OptDomFiscal", 1)) {
-        if (c.Elegida("OptZona", 0)) return tasa("10");
-        if (c.Elegida("OptZona", 1)) return tasa("5");
-      } else if (c.Elegida("OptDomFiscal", 0)) {
+  if (c.PestanaVisible(ctl::SSTab2, 3)) {
+    if (c.Elegida(ctl::OptUbicAmazonia, 0) && c.Elegida(ctl::OptLeyAmazonia, 0)) return tasa("30");
+    if (c.Elegida(ctl::OptUbicAmazonia, 1) || c.Elegida(ctl::OptLeyAmazonia, 1)) {
+      if (c.Elegida(ctl::OptDomFiscal, 1)) {
+        if (c.Elegida(ctl::OptZona, 0)) return tasa("10");
+        if (c.Elegida(ctl::OptZona, 1)) return tasa("5");
+      } else if (c.Elegida(ctl::OptDomFiscal, 0)) {
         return tasa("30");
       }
     }
@@ -564,16 +563,16 @@ void Calcular108(Casillero& c, int casilla) {
   const auto filas = c.FilasCasillas(kSaldosDesde, kCompensadasHasta);
   if (!filas) return;
   const auto montos = Montos(*filas);
-  c.EscribeCampo("TxtCasilla884", "0");
+  c.EscribeCampo(ctl::TxtCasilla884, "0");
   if (const auto it = montos.find(kSaldosHasta); it != montos.end())
-    c.EscribeCampo("TxtCasilla884", rt::Format(it->second, kSinSeparadores));
+    c.EscribeCampo(ctl::TxtCasilla884, rt::Format(it->second, kSinSeparadores));
   const auto conSaldo = [&montos](int n) {
     const auto it = montos.find(n);
     return it != montos.end() && it->second != kCero;
   };
   c.SaldosPendientes(conSaldo(881), conSaldo(882), conSaldo(883));
   c.Escribe(108, SumaEntre(montos, kSaldosHasta + 1, kCompensadasHasta), kParentesis);
-  c.EscribeCampo("TxtTotalSaldo", rt::Format(SumaEntre(montos, kSaldosDesde, kSaldosHasta), kSinSeparadores));
+  c.EscribeCampo(ctl::TxtTotalSaldo, rt::Format(SumaEntre(montos, kSaldosDesde, kSaldosHasta), kSinSeparadores));
 }
 
 void Calcular317417(Casillero& c, int casilla) {
@@ -587,28 +586,28 @@ void Calcular328428(Casillero& c, int casilla) {
 // ---- credits, the balances and the ITF ----------------------------------------------------
 
 bool CondicionRenta(const Casillero& c) {
-  return c.Elegida("OptRectifica", 0) || (c.Elegida("OptRectifica", 1) && c.Marcada("ChkRenta"));
+  return c.Elegida(ctl::OptRectifica, 0) || (c.Elegida(ctl::OptRectifica, 1) && c.Marcada(ctl::ChkRenta));
 }
-bool SinRestriccion(const Casillero& c) { return c.Elegida("OptRectifica", 0) || c.Marcada("ChkRenta"); }
-bool Casilla144Abierta(const Casillero& c) { return !c.Elegida("OptRectifica", 1) || c.Marcada("ChkRenta"); }
+bool SinRestriccion(const Casillero& c) { return c.Elegida(ctl::OptRectifica, 0) || c.Marcada(ctl::ChkRenta); }
+bool Casilla144Abierta(const Casillero& c) { return !c.Elegida(ctl::OptRectifica, 1) || c.Marcada(ctl::ChkRenta); }
 
 // Mining alone takes its figures from its sheets; hydrocarbons start from their sheets' tax.
 void Calcular504(Casillero& c, int) {
-  const bool hidrocarburos = c.Elegida(kHidrocarburos, 1);
-  if (c.Elegida(kMineria, 1) && !hidrocarburos) return;
-  const std::string base = hidrocarburos ? c.Campo("txtTotalHidrocar") : c.Lee(113);
+  const bool hidrocarburos = c.Elegida(ctl::OptHidrocarburos, 1);
+  if (c.Elegida(ctl::OptMineria, 1) && !hidrocarburos) return;
+  const std::string base = hidrocarburos ? c.Campo(ctl::txtTotalHidrocar) : c.Lee(113);
   if (base.empty() && EnBlanco(c, kCreditosSinDevolucion)) return c.Escribe(504, "");
   const rt::Currency r = rt::Abs(MontoExacto(base)) + Suma(c, kCreditosSinDevolucion);
   c.Escribe(504, r >= kCero ? rt::Format(r, kPlano) : "0");
 }
 
 void Calcular506(Casillero& c, int) {
-  if (c.Elegida(kMineria, 1) && !c.Elegida(kHidrocarburos, 1)) return;
+  if (c.Elegida(ctl::OptMineria, 1) && !c.Elegida(ctl::OptHidrocarburos, 1)) return;
   EscribeTotal(c, kSaldoConDevolucion);
 }
 
 bool SaldosDeHidrocarburos(const Casillero& c) {
-  return !c.Cargando() && !Si(c, "OptInafectacion") && c.Elegida(kHidrocarburos, 1);
+  return !c.Cargando() && !Si(c, ctl::OptInafectacion) && c.Elegida(ctl::OptHidrocarburos, 1);
 }
 
 void Calcular505_138y139(Casillero& c, int) { Ejecuta(c, {Calculo::Calcular505_138y139}); }
@@ -620,9 +619,9 @@ void Saldos505_138y139(Casillero& c, int) {
   if (c.Cargando()) return;
   const std::string t506 = c.Lee(506);
   const std::string t131 = c.Lee(131);
-  const bool mineria = c.Elegida(kMineria, 1), hidrocarburos = c.Elegida(kHidrocarburos, 1);
+  const bool mineria = c.Elegida(ctl::OptMineria, 1), hidrocarburos = c.Elegida(ctl::OptHidrocarburos, 1);
   std::string r;
-  if (Si(c, "OptInafectacion")) {
+  if (Si(c, ctl::OptInafectacion)) {
     c.Escribe(138, "");
     c.Escribe(139, "");
     for (int n : {141, 144, 145}) {
@@ -636,14 +635,14 @@ void Saldos505_138y139(Casillero& c, int) {
     }
     // Both answered: the mining sheets' figures stand.
     if (mineria) {
-      if (const std::string contribuyente = c.Campo("txtSaldoFavorContrib"); !contribuyente.empty())
+      if (const std::string contribuyente = c.Campo(ctl::txtSaldoFavorContrib); !contribuyente.empty())
         c.Escribe(138, rt::Abs(MontoExacto(contribuyente)), kParentesis);
-      const std::string fisco = c.Campo("txtSaldoFavorFisco");
+      const std::string fisco = c.Campo(ctl::txtSaldoFavorFisco);
       c.Escribe(139, fisco.empty() ? std::string() : rt::Format(MontoExacto(fisco), kPlano));
       r = c.Lee(139);
     }
   } else {
-    const bool convenio = Si(c, "OptConvEstab");
+    const bool convenio = Si(c, ctl::OptConvEstab);
     r = Saldos(c, MontoExacto(t506) + MontoExacto(t131), convenio, t506, t131);
     if (!convenio) ReglaUsoSaldo(c);
   }
@@ -663,7 +662,7 @@ std::string SaldoDeudaTrib(const Casillero& c) {
 // The use of the balance in favour: a refund returns the whole balance, ITAN payments included;
 // an application against later payments carries only the part that comes from box 506.
 void ReglaUsoSaldo(Casillero& c, int) {
-  if (c.Elegida(kMineria, 1)) return UsoMineria(c, SinRestriccion(c));
+  if (c.Elegida(ctl::OptMineria, 1)) return UsoMineria(c, SinRestriccion(c));
   if (Signo(c, 139) > kCero || (c.Lee(138) == "0" && c.Lee(139) == "0")) return CierraUso(c);
   if (SinRestriccion(c)) c.Estado(137, Cierre::Habilitada);
   const std::string uso = Uso(c);
@@ -678,7 +677,7 @@ void ReglaUsoSaldo(Casillero& c, int) {
 }
 
 void ReglaCasillasSaldo(Casillero& c, int, bool (*abre137)(const Casillero&)) {
-  if (c.Elegida(kMineria, 1)) return UsoMineria(c, abre137(c));
+  if (c.Elegida(ctl::OptMineria, 1)) return UsoMineria(c, abre137(c));
   if (Signo(c, 139) <= kCero) {
     if (c.Lee(138) != "0" || c.Lee(139) != "0") {
       if (abre137(c)) c.Estado(137, Cierre::Habilitada);

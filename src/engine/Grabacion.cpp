@@ -9,6 +9,7 @@
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
 #include "engine/Det.h"
+#include "engine/NombresControles.h"
 #include "engine/Preguntas.h"
 #include "engine/TemasDetalle.h"
 #include "runtime/Format.h"
@@ -28,7 +29,7 @@ constexpr int kReorganizacion = 278;
 // The second part of a sent copy's order number.
 constexpr int kCasillaOrden = 806;
 // The carry-forward choice's frame: its answer is saved only while it shows.
-constexpr const char* kArrastre = "FrameArrastre2005";
+constexpr const char* kArrastre = ctl::FrameArrastre2005;
 
 // What goes before a box is emptied for a declaration without income tax: the rows it is
 // summed from, or emptying it would sum them back.
@@ -153,7 +154,7 @@ void Grabacion::GrabaCabecera() {
   const bool completa = consistente_();
   fila["estado"] = completa ? 0 : 9;
   ctx_.iEstadoGrabacion = completa ? 1 : 3;
-  fila["rectifica"] = d_.Elegida("OptRectifica", 1) ? "1" : d_.Elegida("OptRectifica", 0) ? "0" : "";
+  fila["rectifica"] = d_.Elegida(ctl::OptRectifica, 1) ? "1" : d_.Elegida(ctl::OptRectifica, 0) ? "0" : "";
   fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaCabecera);
   filas.Update();
 }
@@ -180,18 +181,18 @@ void Grabacion::GrabaCasillas() {
   }
   ctx_.dbDatos.Execute(det + " AND NOT (" + fuera + ")", valores);
 
-  const bool rectifica = d_.Elegida("OptRectifica", 1);
-  const bool renta = d_.Marcado("ChkRenta"), itf = d_.Marcado("ChkITF");
+  const bool rectifica = d_.Elegida(ctl::OptRectifica, 1);
+  const bool renta = d_.Marcado(ctl::ChkRenta), itf = d_.Marcado(ctl::ChkITF);
   if (rectifica && !renta) ctx_.dbDatos.Execute(det + " AND NOT (" + kFilasItf + ")", clave_.Valores());
   if (rectifica && renta && !itf)
     for (int n : CasillasItf()) d_.Escribe(n, "");
 
-  const bool todas = d_.Elegida("OptRectifica", 0) || (rectifica && renta && itf);
+  const bool todas = d_.Elegida(ctl::OptRectifica, 0) || (rectifica && renta && itf);
   for (int n : CasillasPlanas()) {
     const bool escribe = todas || (rectifica && (CasillaDe(n).itf > 0 ? itf : renta));
     if (escribe) GrabaCasilla(Tres(n), rt::Trim(d_.Lee(n)));
   }
-  if (d_.Elegida("OptRectifica", 0) || (rectifica && renta)) d_.OlvidaAmazonia();
+  if (d_.Elegida(ctl::OptRectifica, 0) || (rectifica && renta)) d_.OlvidaAmazonia();
 }
 
 // ---- the coded answers ---------------------------------------------------------------------
@@ -199,8 +200,8 @@ void Grabacion::GrabaCasillas() {
 std::string Grabacion::Codificada(int casilla) const {
   const Casilla& c = CasillaDe(casilla);
   const auto rectificadas = [this] {
-    if (!d_.Elegida("OptRectifica", 1)) return std::string("0");
-    return std::string(d_.Marcado("ChkRenta") ? "1" : "0") + (d_.Marcado("ChkITF") ? "1" : "0");
+    if (!d_.Elegida(ctl::OptRectifica, 1)) return std::string("0");
+    return std::string(d_.Marcado(ctl::ChkRenta) ? "1" : "0") + (d_.Marcado(ctl::ChkITF) ? "1" : "0");
   };
   switch (c.codificada.lectura) {
     case Lectura::Ruc: return clave_.Ruc();
@@ -213,7 +214,7 @@ std::string Grabacion::Codificada(int casilla) const {
     case Lectura::Texto: return rt::Trim(d_.TextoDe(c.control));
     case Lectura::Nombre: return rt::Left(d_.TextoDe(c.control), 15);
     case Lectura::Caja: return d_.Lee(casilla);
-    case Lectura::Rectifica: return d_.Elegida("OptRectifica", 1) ? "1" : "0";
+    case Lectura::Rectifica: return d_.Elegida(ctl::OptRectifica, 1) ? "1" : "0";
     case Lectura::Rectificadas: return rectificadas();
     case Lectura::TipoPago: return d_.FormaDePago().tipo;
     case Lectura::NumCheque: return d_.FormaDePago().cheque;

@@ -11,6 +11,7 @@
 
 #include "engine/Calculos.h"
 #include "engine/Grabacion.h"
+#include "engine/NombresControles.h"
 #include "engine/TemasDetalle.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
@@ -76,12 +77,12 @@ constexpr Tema kTemas[] = {
     {"CASEF", 8},
     {"REDUIT", 9},
     {"GNDOMRRTA", 8},
-    {"BALANCE", 5, "OptActEco", kBalance, true},
+    {"BALANCE", 5, ctl::OptActEco, kBalance, true},
     {"VEHIC", 7},
     {"ALQUILER", 6},
     {"DETVAR", 7, {}, kRucDelFormulario},
-    {"MINERIA", 6, "OptMineria", kHojasNumeradas},
-    {"HIDROCAR", 6, "OptHidrocarburos", kHojasNumeradas},
+    {"MINERIA", 6, ctl::OptMineria, kHojasNumeradas},
+    {"HIDROCAR", 6, ctl::OptHidrocarburos, kHojasNumeradas},
     {"RTAFTEEXT", 6},
     {"CREDITOS", 9},
     {"SOCIOS", 7},

@@ -9,6 +9,7 @@
 
 #include "engine/Chequeos.h"
 #include "engine/Declaracion.h"
+#include "engine/NombresControles.h"
 #include "engine/Preguntas.h"
 
 namespace zev::declaration::validacion {
@@ -66,19 +67,19 @@ struct Termino {
   constexpr Termino& operator=(const Termino&) = default;
 };
 
-constexpr Termino Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, "TxtValor", casilla, nullptr, a, b}; }
-inline constexpr const char* kBeneficio = "cboBeneficiosTrib";
+constexpr Termino Box(Prueba p, int casilla, int a = 0, int b = 0) { return {p, ctl::TxtValor, casilla, nullptr, a, b}; }
+inline constexpr const char* kBeneficio = ctl::cboBeneficiosTrib;
 constexpr Condicion CodigoBeneficio(const char* codigo) { return CodigoEs(kBeneficio, codigo); }
 // The benefits that start within the year declared.
 inline constexpr Condicion kBeneficiosDelAnno[] = {CodigoBeneficio("1"), CodigoBeneficio("2")};
 inline constexpr Condicion kBeneficioDelAnno = forms::Any<Declaracion>(kBeneficiosDelAnno);
 constexpr Termino FechaFuera(const char* desde) {
-  Termino t{Prueba::FechaFuera, "MkePeriodo", -1, desde};
+  Termino t{Prueba::FechaFuera, ctl::MkePeriodo, -1, desde};
   t.hasta = "31/12/2005";
   return t;
 }
 
-inline constexpr const char* kTelefono = "TxtTelefono";
+inline constexpr const char* kTelefono = ctl::TxtTelefono;
 // The complementary information's page of the main tabs.
 inline constexpr int kPaginaComplementaria = 5;
 

@@ -10,6 +10,7 @@
 #include "engine/Calculos.h"
 #include "engine/Chequeos.h"
 #include "engine/ConsultasValidacion.h"
+#include "engine/NombresControles.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
@@ -136,7 +137,7 @@ bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
   const Declaracion& d = e.d;
   switch (c.prueba) {
     case Prueba::Nueva: return d.Nueva();
-    case Prueba::SinContribuyente: return rt::Trim(rt::Left(d.TextoDe("CmbRuc"), 11)).empty();
+    case Prueba::SinContribuyente: return rt::Trim(rt::Left(d.TextoDe(ctl::CmbRuc), 11)).empty();
     case Prueba::YaExiste: return d.YaRegistrada();
     case Prueba::CuentaCero: return Cuenta(d, c.a, c.b) == 0;
     case Prueba::CuentaDistinta: return Cuenta(d, c.a, c.b) != d.FilasDe(c.texto);
@@ -159,7 +160,7 @@ bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
     }
     case Prueba::SinFilas: return d.FilasDe(c.texto) == 0;
     case Prueba::MasFilas: return d.FilasDe(c.texto) > c.a;
-    case Prueba::VehiculosDeMas: return d.FilasDe("dtaVehiculos") > VehiculosPermitidos(e);
+    case Prueba::VehiculosDeMas: return d.FilasDe(ctl::dtaVehiculos) > VehiculosPermitidos(e);
     case Prueba::RucEmpieza: return e.ruc.starts_with(c.texto);
     case Prueba::SociosSinCien: return e.SumaSocios() && *e.SumaSocios() != rt::Currency::FromUnits(100);
     case Prueba::SaldoItan: {
@@ -194,7 +195,7 @@ std::string Mensaje(const Entorno& e, const Regla& regla) {
       const auto [debe, haber] = Lados(e, regla.falla.back());
       return regla.mensaje + debe.ToString() + regla.entre + haber.ToString();
     }
-    case Anexa::Socios: return regla.mensaje + Numero(d.FilasDe("dtaSocios"));
+    case Anexa::Socios: return regla.mensaje + Numero(d.FilasDe(ctl::dtaSocios));
     case Anexa::Vehiculos: return regla.mensaje + Numero(VehiculosPermitidos(e)) + regla.entre;
   }
   return regla.mensaje;
@@ -203,7 +204,7 @@ std::string Mensaje(const Entorno& e, const Regla& regla) {
 }  // namespace
 
 std::string RucDeLaCorrida(const Declaracion& d) {
-  return rt::Trim(rt::Left(d.TextoDe(d.Nueva() ? "CmbRuc" : "TxtNumRuc"), 11));
+  return rt::Trim(rt::Left(d.TextoDe(d.Nueva() ? ctl::CmbRuc : ctl::TxtNumRuc), 11));
 }
 
 bool FechaEnAnno(std::string_view fecha, std::string_view anno) {
@@ -219,7 +220,7 @@ bool FechaEnAnno(std::string_view fecha, std::string_view anno) {
 bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
   const std::string contador = d.Lee(208);
   const std::string representante = d.Lee(226);
-  const std::string tipo = rt::Left(d.TextoDe("cboTipDocRepLegal"), 2);
+  const std::string tipo = rt::Left(d.TextoDe(ctl::cboTipDocRepLegal), 2);
   const auto rucMalo = [&ctx](const std::string& t) {
     // Both read the number trimmed.
     return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
@@ -231,8 +232,8 @@ bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, cons
     case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
     case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
     case Chequeo::Fecha: {
-      const std::string fecha = d.TextoDe("MkePeriodo");
-      return d.Elegida("OptBeneficiosTrib", 0) && !FechaEnAnno(fecha, "2005") && fecha != "__/__/____";
+      const std::string fecha = d.TextoDe(ctl::MkePeriodo);
+      return d.Elegida(ctl::OptBeneficiosTrib, 0) && !FechaEnAnno(fecha, "2005") && fecha != "__/__/____";
     }
   }
   return false;
@@ -284,7 +285,7 @@ std::optional<FallaIdentificacion> Validacion::Identificacion() const {
       case Accion::Avisa: break;
     }
     FallaIdentificacion falla{c.mensaje, c.subtab};
-    if (c.foco == Foco::Salir) falla.foco = "CmdCancelar";
+    if (c.foco == Foco::Salir) falla.foco = ctl::CmdCancelar;
     if (c.foco == Foco::Campo || c.foco == Foco::CampoSiHabilitado) {
       falla.foco = c.campo;
       falla.indice = c.indice;
