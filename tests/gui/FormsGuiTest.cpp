@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,6 +36,7 @@
 #include <vector>
 
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
 #include "gui/Printing.h"
@@ -319,7 +319,7 @@ TEST_F(FormsGuiTest, TheClipboardKeysAndTheContextMenuGoThroughTheModel) {
 TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
   auto& tab1 = Model<TabControl>("SSTab1");
   auto options = form_->Array<OptionButton>("OptRectifica");
-  auto* grid = Widget<QTableWidget>("grdCab");
+  auto* grid = Widget<GridTable>("grdCab");
   struct Case {
     const char* what;
     std::function<void()> act;
@@ -366,9 +366,9 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
          db_.Execute("INSERT INTO CAB VALUES (?,?,?)", {"10000000001", 9, "2500"});
          Model<DataControl>("dtaCab").Refresh();
        },
-       [&] { return grid->rowCount() == 4 && grid->item(0, 0)->text() == "10000000001" &&
-                    grid->item(0, 1)->text() == "Incompleta" && grid->item(0, 3)->text() == "2,500"; }},
-      {"grid row", [&] { Model<Grid>("grdCab").SetRow(2); }, [&] { return grid->currentRow() == 2; }},
+       [&] { return cells::Rows(*grid) == 4 && cells::Text(*grid, 0, 0) == "10000000001" &&
+                    cells::Text(*grid, 0, 1) == "Incompleta" && cells::Text(*grid, 0, 3) == "2,500"; }},
+      {"grid row", [&] { Model<Grid>("grdCab").SetRow(2); }, [&] { return grid->currentIndex().row() == 2; }},
       {"control loaded at run time",
        [&] { form_->Add<TextBox>("TxtValor", 113, form_->Find("fraRect")).Move(3000, 300, 900, 285); },
        [&] {
@@ -381,7 +381,7 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
     EXPECT_TRUE(c.shown()) << c.what;
   }
   EXPECT_TRUE(grid->isColumnHidden(2));
-  EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Monto");
+  EXPECT_EQ(cells::Caption(*grid, 3), "Monto");
   EXPECT_EQ(grid->columnWidth(0), 120);
 }
 
@@ -420,7 +420,7 @@ TEST_F(FormsGuiTest, ClicksAndChoicesGoToTheModel) {
   EXPECT_EQ(bank.ListIndex(), 0);
   EXPECT_EQ(combo->currentIndex(), 0);
 
-  auto* grid = Widget<QTableWidget>("grdCab");
+  auto* grid = Widget<GridTable>("grdCab");
   const QRect cell = grid->visualRect(grid->model()->index(2, 1));
   Click(grid->viewport(), cell.center());
   EXPECT_EQ(Model<Grid>("grdCab").Row(), 2);
