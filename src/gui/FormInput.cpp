@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTableWidget>
 
 #include "gui/FormInternal.h"
 #include "gui/QtConvert.h"
@@ -177,14 +177,15 @@ void FormRenderer::Connect(Control& c, Entry& e) {
                          desktop_.DoEvents();
                        });
                      }));
-  } else if (auto* table = qobject_cast<QTableWidget*>(e.widget)) {
+  } else if (auto* table = dynamic_cast<GridTable*>(e.widget)) {
     auto& grid = static_cast<forms::Grid&>(c);
-    auto clickCell = [this, &grid](int row, int col) {
+    auto clickCell = [this, &grid](const QModelIndex& cell) {
+      const int row = cell.row(), col = cell.column();
       if (row >= 0) Act(&grid, [&grid, row, col] { grid.UserClickCell(row, col); });
     };
-    QObject::connect(table, &QTableWidget::currentCellChanged, context,
-                     unlessApplying([clickCell](int row, int col, int, int) { clickCell(row, col); }));
-    QObject::connect(table, &QTableWidget::cellClicked, context, unlessApplying(clickCell));
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, context,
+                     unlessApplying([clickCell](const QModelIndex& now, const QModelIndex&) { clickCell(now); }));
+    QObject::connect(table, &QAbstractItemView::clicked, context, unlessApplying(clickCell));
   } else if (e.action) {
     auto& menu = static_cast<forms::Menu&>(c);
     QObject::connect(e.action, &QAction::triggered, context,

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -61,13 +60,16 @@ void FormRenderer::Detach() {
   if (!form_) return;
   if (form_->View() == this) form_->SetView(nullptr);
   form_ = nullptr;
-  // The pictures' drawings are the form's, and their widgets are deleted later. Only this
-  // form's live ones (an MDI frame's window also holds its children's), by their exact type:
-  // the widgets have no meta-object.
-  if (window_)
+  // The pictures' drawings and the grids' rows are the form's, and their widgets are deleted
+  // later. Only this form's live ones (an MDI frame's window also holds its children's), by
+  // their exact type: the widgets have no meta-object.
+  if (window_) {
     for (QLabel* label : window_->findChildren<QLabel*>())
       if (auto* picture = dynamic_cast<PictureView*>(label); picture && owners_.count(picture))
         picture->drawing = nullptr;
+    for (QTableView* view : window_->findChildren<QTableView*>())
+      if (auto* grid = dynamic_cast<GridTable*>(view); grid && owners_.count(grid)) grid->Forget();
+  }
   registration_.reset();
   // Closed, not hidden: the window is gone (a workspace's subwindow deletes itself).
   if (outer_) outer_->close();

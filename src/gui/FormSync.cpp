@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QToolBar>
 
@@ -35,15 +34,6 @@ using forms::Kind;
 using forms::Prop;
 
 namespace {
-
-Qt::Alignment AlignmentOf(forms::Align a) {
-  switch (a) {
-    case forms::Align::Right: return Qt::AlignRight;
-    case forms::Align::Center: return Qt::AlignHCenter;
-    case forms::Align::Left: break;
-  }
-  return Qt::AlignLeft;
-}
 
 // Sets a colour where the user reads it; disabled widgets keep the desktop's grey.
 void SetReadable(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
@@ -434,36 +424,14 @@ void FormRenderer::FillGrid(Control& c) {
   auto& grid = static_cast<forms::Grid&>(c);
   Entry& e = entries_[&c];
   auto* table = static_cast<GridTable*>(e.widget);
-  table->clear();
-  table->setColumnCount(grid.ColumnCount());
-  table->setRowCount(grid.RowCount());
+  table->Show(grid);
   QStringList footers;
   for (int col = 0; col < grid.ColumnCount(); ++col) {
     const auto& column = grid.Column(col);
-    // The caption wraps in its column and lines up with the column's values.
-    auto* header = new QTableWidgetItem(Q(column.caption));
-    header->setData(Qt::TextAlignmentRole,
-                    static_cast<int>(AlignmentOf(column.alignment) | Qt::AlignVCenter) | Qt::TextWordWrap);
-    table->setHorizontalHeaderItem(col, header);
     table->setColumnWidth(col, Px(column.width));
     table->setColumnHidden(col, !column.visible);
     footers << Q(column.footerText);
   }
-  for (int row = 0; row < grid.RowCount(); ++row)
-    for (int col = 0; col < grid.ColumnCount(); ++col) {
-      // The table owns its items.
-      auto* item = new QTableWidgetItem();
-      const QString text = Q(grid.CellText(row, col));
-      if (const QPixmap picture = PictureOf(grid.CellPicture(row, col)); !picture.isNull()) {
-        item->setIcon(QIcon(picture));
-        // The picture stands for the value, which a script reads.
-        item->setData(Qt::AccessibleTextRole, text);
-      } else {
-        item->setText(text);
-      }
-      item->setTextAlignment(AlignmentOf(grid.Column(col).alignment) | Qt::AlignVCenter);
-      table->setItem(row, col, item);
-    }
   table->FitHeader();
   table->SetFooters(footers);
   e.source = grid.DataSource();
@@ -473,12 +441,12 @@ void FormRenderer::FillGrid(Control& c) {
 
 void FormRenderer::ShowCurrentCell(Control& c) {
   auto& grid = static_cast<forms::Grid&>(c);
-  auto* table = static_cast<QTableWidget*>(WidgetOf(c));
+  auto* table = static_cast<GridTable*>(WidgetOf(c));
   const int row = grid.Row();
-  if (row >= 0 && row < table->rowCount() && grid.Col() >= 0 && grid.Col() < table->columnCount()) {
-    table->setCurrentCell(row, grid.Col());
+  if (row >= 0 && row < table->RowCount() && grid.Col() >= 0 && grid.Col() < table->ColumnCount()) {
+    table->setCurrentIndex(table->model()->index(row, grid.Col()));
   } else {
-    table->setCurrentCell(-1, -1);
+    table->setCurrentIndex({});
     table->clearSelection();
   }
 }

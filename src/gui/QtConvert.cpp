@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gui/QtCanvas.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 
 namespace zev::gui {
@@ -18,6 +19,15 @@ std::string U(const QString& text) { return text.toStdString(); }
 int Px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
 int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+Qt::Alignment AlignmentOf(forms::Align a) {
+  switch (a) {
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
 
 QColor ColorOf(std::uint32_t color, const QPalette& system) {
   if ((color & 0x80000000u) == 0) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);

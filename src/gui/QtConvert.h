@@ -12,6 +12,10 @@
 
 #include "platform/forms/Control.h"
 
+namespace zev::forms {
+enum class Align;
+}
+
 namespace zev::gui {
 
 QString Q(std::string_view text);
@@ -21,6 +25,9 @@ std::string U(const QString& text);
 inline constexpr int kTwipsPerPixel = 15;
 int Px(int twips);
 int Twips(int pixels);
+
+// The horizontal alignment of a control's text.
+Qt::Alignment AlignmentOf(forms::Align a);
 
 // &H00BBGGRR, or a system colour &H800000xx taken from the desktop's palette.
 QColor ColorOf(std::uint32_t color, const QPalette& system);

@@ -23,6 +23,7 @@
 #include <exception>
 #include <map>
 
+#include "gui/GridModel.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
 
@@ -382,7 +383,7 @@ class GridTable::Footer final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QHeaderView* header = table_.horizontalHeader();
-    for (int col = 0; col < table_.columnCount(); ++col) {
+    for (int col = 0; col < table_.ColumnCount(); ++col) {
       if (header->isSectionHidden(col)) continue;
       QStyleOptionHeader option;
       option.initFrom(this);
@@ -391,9 +392,8 @@ class GridTable::Footer final : public QWidget {
       option.section = col;
       option.position = QStyleOptionHeader::Middle;
       option.text = col < table_.footers_.size() ? table_.footers_[col] : QString();
-      const QTableWidgetItem* item = table_.horizontalHeaderItem(col);
-      option.textAlignment = Qt::AlignVCenter | (item ? Qt::Alignment(item->textAlignment()) & Qt::AlignHorizontal_Mask
-                                                      : Qt::AlignLeft);
+      const int alignment = table_.model_->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+      option.textAlignment = Qt::AlignVCenter | (Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask);
       style()->drawControl(QStyle::CE_Header, &option, &painter, this);
     }
   }
@@ -402,7 +402,8 @@ class GridTable::Footer final : public QWidget {
   GridTable& table_;
 };
 
-GridTable::GridTable(QWidget* parent) : QTableWidget(parent) {
+GridTable::GridTable(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+  setModel(model_);
   setItemDelegate(new GridDelegate(this));
   setWordWrap(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -411,6 +412,14 @@ GridTable::GridTable(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setTextElideMode(Qt::ElideNone);
   horizontalHeader()->setHighlightSections(false);
 }
+
+void GridTable::Show(const forms::Grid& grid) { model_->Reset(grid); }
+
+void GridTable::Forget() { model_->Forget(); }
+
+int GridTable::RowCount() const { return model_->rowCount(); }
+
+int GridTable::ColumnCount() const { return model_->columnCount(); }
 
 QWidget* GridTable::FooterRow() const { return footer_; }
 
@@ -437,11 +446,11 @@ void GridTable::FitHeader() {
   QHeaderView* header = horizontalHeader();
   const QFontMetrics metrics(header->font());
   int height = metrics.height();
-  for (int col = 0; col < columnCount(); ++col) {
-    const QTableWidgetItem* item = horizontalHeaderItem(col);
-    if (header->isSectionHidden(col) || !item) continue;
+  for (int col = 0; col < ColumnCount(); ++col) {
+    if (header->isSectionHidden(col)) continue;
+    const QString caption = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
     const QRect room(0, 0, std::max(1, columnWidth(col) - 8), 10 * metrics.lineSpacing());
-    height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, item->text()).height());
+    height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption).height());
   }
   // Three lines at the most: a longer caption is cut rather than the rows hidden.
   header->setFixedHeight(std::min(height, 3 * metrics.lineSpacing()) + 6);
@@ -453,7 +462,7 @@ void GridTable::updateGeometries() {
   // and rows out; the layout that this starts comes back here and stops.
   if (placing_) return;
   placing_ = true;
-  QTableWidget::updateGeometries();
+  QTableView::updateGeometries();
   if (footer_) {
     const QMargins margins = viewportMargins();
     setViewportMargins(margins.left(), margins.top(), margins.right(), FooterHeight());

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -20,7 +20,13 @@ namespace zev::printer {
 class Canvas;
 }
 
+namespace zev::forms {
+class Grid;
+}
+
 namespace zev::gui {
+
+class GridModel;
 
 // A frame as the classic platform drew it: an etched line round the control, the caption
 // on its top side near the left, on the frame's background. What the frame holds is placed
@@ -126,10 +132,17 @@ class TabBook final : public QWidget {
 };
 
 // A grid: a table whose rows have the designed height, whose headers take as many lines as
-// their captions need, and whose columns may show a footer under the rows.
-class GridTable final : public QTableWidget {
+// their captions need, and whose columns may show a footer under the rows. Its cells are
+// formatted as they come on screen.
+class GridTable final : public QTableView {
  public:
   explicit GridTable(QWidget* parent);
+  // Shows `grid`'s columns and rows as they are now.
+  void Show(const forms::Grid& grid);
+  // The grid has gone with its form.
+  void Forget();
+  int RowCount() const;
+  int ColumnCount() const;
   // One text a column; no footer row when all are empty.
   void SetFooters(const QStringList& footers);
   const QStringList& Footers() const { return footers_; }
@@ -144,6 +157,7 @@ class GridTable final : public QTableWidget {
  private:
   class Footer;
   int FooterHeight() const;
+  GridModel* model_;
   QStringList footers_;
   Footer* footer_ = nullptr;
   bool placing_ = false;

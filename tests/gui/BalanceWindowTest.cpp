@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -164,7 +164,7 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
           forms::user::Click(detalle->Get<forms::CommandButton>("cmdCerrar"));
         });
     enEditor->Start();
-    if (auto* tabla = qobject_cast<QTableWidget*>(renderer.WidgetOf(grilla))) {
+    if (auto* tabla = qobject_cast<QTableView*>(renderer.WidgetOf(grilla))) {
       const QRect fila = tabla->visualRect(tabla->model()->index(0, 0));
       DobleClic(tabla->viewport(), fila.center());
     }

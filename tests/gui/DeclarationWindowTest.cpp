@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -30,6 +30,7 @@
 
 #include "declaration/Frm917.h"
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
 #include "gui/Widgets.h"
@@ -855,11 +856,11 @@ TEST_F(DeclarationWindowShot, GrabarStoresANewDeclarationThatTheRegisteredListSh
   WhenShown verla(desktop, [&]() -> forms::Form* { return desktop.LoadedForm("FrmContAbrir"); },
                   [&](FormRenderer& renderer) {
                     QApplication::processEvents();
-                    if (auto* tabla = renderer.Window()->findChild<QTableWidget*>()) {
-                      filas = tabla->rowCount();
-                      for (int r = 0; r < tabla->rowCount(); ++r)
-                        for (int c = 0; c < tabla->columnCount(); ++c)
-                          muestra = muestra || (tabla->item(r, c) && tabla->item(r, c)->text().toStdString() == ruc);
+                    if (auto* tabla = renderer.Window()->findChild<QTableView*>()) {
+                      filas = cells::Rows(*tabla);
+                      for (int r = 0; r < cells::Rows(*tabla); ++r)
+                        for (int c = 0; c < cells::Columns(*tabla); ++c)
+                          muestra = muestra || cells::Text(*tabla, r, c).toStdString() == ruc;
                     }
                     lista = renderer.Window()->grab().toImage();
                     forms::user::Click(

@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,6 +36,7 @@
 #include <vector>
 
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
 #include "gui/Printing.h"
@@ -319,7 +319,7 @@ TEST_F(FormsGuiTest, TheClipboardKeysAndTheContextMenuGoThroughTheModel) {
 TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
   auto& tab1 = Model<TabControl>("SSTab1");
   auto options = form_->Array<OptionButton>("OptRectifica");
-  auto* grid = Widget<QTableWidget>("grdCab");
+  auto* grid = Widget<GridTable>("grdCab");
   struct Case {
     const char* what;
     std::function<void()> act;
@@ -366,9 +366,9 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
          db_.Execute("INSERT INTO CAB VALUES (?,?,?)", {"10000000001", 9, "2500"});
          Model<DataControl>("dtaCab").Refresh();
        },
-       [&] { return grid->rowCount() == 4 && grid->item(0, 0)->text() == "10000000001" &&
-                    grid->item(0, 1)->text() == "Incompleta" && grid->item(0, 3)->text() == "2,500"; }},
-      {"grid row", [&] { Model<Grid>("grdCab").SetRow(2); }, [&] { return grid->currentRow() == 2; }},
+       [&] { return cells::Rows(*grid) == 4 && cells::Text(*grid, 0, 0) == "10000000001" &&
+                    cells::Text(*grid, 0, 1) == "Incompleta" && cells::Text(*grid, 0, 3) == "2,500"; }},
+      {"grid row", [&] { Model<Grid>("grdCab").SetRow(2); }, [&] { return grid->currentIndex().row() == 2; }},
       {"control loaded at run time",
        [&] { form_->Add<TextBox>("TxtValor", 113, form_->Find("fraRect")).Move(3000, 300, 900, 285); },
        [&] {
@@ -381,7 +381,7 @@ TEST_F(FormsGuiTest, WhatCodeSetsShowsOnScreen) {
     EXPECT_TRUE(c.shown()) << c.what;
   }
   EXPECT_TRUE(grid->isColumnHidden(2));
-  EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Monto");
+  EXPECT_EQ(cells::Caption(*grid, 3), "Monto");
   EXPECT_EQ(grid->columnWidth(0), 120);
 }
 
@@ -420,12 +420,68 @@ TEST_F(FormsGuiTest, ClicksAndChoicesGoToTheModel) {
   EXPECT_EQ(bank.ListIndex(), 0);
   EXPECT_EQ(combo->currentIndex(), 0);
 
-  auto* grid = Widget<QTableWidget>("grdCab");
+  auto* grid = Widget<GridTable>("grdCab");
   const QRect cell = grid->visualRect(grid->model()->index(2, 1));
   Click(grid->viewport(), cell.center());
   EXPECT_EQ(Model<Grid>("grdCab").Row(), 2);
   EXPECT_EQ(Model<Grid>("grdCab").Col(), 1);
   EXPECT_EQ(Model<DataControl>("dtaCab").Current()["doc_id_d"].Text(), "20601234565");
+}
+
+TEST_F(FormsGuiTest, TheGridShowsItsCellsAsFormattedAndItsCurrentRowBothWays) {
+  auto& model = Model<Grid>("grdCab");
+  auto* grid = Widget<GridTable>("grdCab");
+  ASSERT_NE(grid, nullptr);
+  auto showsModel = [&] {
+    ASSERT_EQ(cells::Rows(*grid), model.RowCount());
+    ASSERT_EQ(cells::Columns(*grid), model.ColumnCount());
+    for (int row = 0; row < model.RowCount(); ++row)
+      for (int col = 0; col < model.ColumnCount(); ++col)
+        EXPECT_EQ(cells::Text(*grid, row, col).toStdString(), model.CellText(row, col)) << row << "," << col;
+  };
+  showsModel();
+  // Value items and the number format, aligned as the column says.
+  struct Shown {
+    int row, col;
+    const char* text;
+    Qt::Alignment alignment;
+  };
+  for (const Shown& c : {Shown{0, 0, "20100070970", Qt::AlignLeft}, {1, 1, "Incompleta", Qt::AlignLeft},
+                         {2, 1, "Completa", Qt::AlignLeft}, {0, 3, "1,234,567", Qt::AlignRight},
+                         {2, 3, "7", Qt::AlignRight}}) {
+    EXPECT_EQ(cells::Text(*grid, c.row, c.col), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(cells::Alignment(*grid, c.row, c.col) & Qt::AlignHorizontal_Mask, c.alignment) << c.row << "," << c.col;
+  }
+
+  // The current row goes from the user to the model and from code to the view, selected alone.
+  struct Move {
+    const char* what;
+    std::function<void()> act;
+    int row;
+  };
+  const Move moves[] = {
+      {"click", [&] { Click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center()); }, 0},
+      {"down", [&] { Key(grid, Qt::Key_Down); }, 1},
+      {"down again", [&] { Key(grid, Qt::Key_Down); }, 2},
+      {"up", [&] { Key(grid, Qt::Key_Up); }, 1},
+      {"by code", [&] { model.SetRow(2); Settle(); }, 2},
+  };
+  for (const Move& m : moves) {
+    m.act();
+    EXPECT_EQ(model.Row(), m.row) << m.what;
+    EXPECT_EQ(grid->currentIndex().row(), m.row) << m.what;
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1) << m.what;
+    EXPECT_EQ(selected.front().row(), m.row) << m.what;
+  }
+
+  // Rows read again replace those shown.
+  db_.Execute("UPDATE CAB SET estado = 9, monto = '1000' WHERE doc_id_d = '20601234565'");
+  Model<DataControl>("dtaCab").Refresh();
+  Settle();
+  showsModel();
+  EXPECT_EQ(cells::Text(*grid, 2, 1), "Incompleta");
+  EXPECT_EQ(cells::Text(*grid, 2, 3), "1,000");
 }
 
 TEST_F(FormsGuiTest, ControlsLandWhereTheirTwipsSay) {

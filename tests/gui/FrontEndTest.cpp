@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/Pictures.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
@@ -319,10 +320,10 @@ TEST_F(FrontEndTest, ATextSetByCodeShowsFromItsFirstCharacter) {
 TEST_F(FrontEndTest, AGridHasItsRowHeightAlignmentsHeadersThatFitAndFooters) {
   auto* grid = Widget<GridTable>("grdFilas");
   ASSERT_NE(grid, nullptr);
-  ASSERT_EQ(grid->rowCount(), 2);
+  ASSERT_EQ(cells::Rows(*grid), 2);
   EXPECT_EQ(grid->rowHeight(0), 16);  // 240 twips
-  EXPECT_TRUE(Qt::Alignment(grid->item(0, 1)->textAlignment()) & Qt::AlignRight);
-  EXPECT_EQ(grid->item(0, 1)->text(), "1,000");
+  EXPECT_TRUE(cells::Alignment(*grid, 0, 1) & Qt::AlignRight);
+  EXPECT_EQ(cells::Text(*grid, 0, 1), "1,000");
   // The long caption wraps within its column: the header takes the lines it needs.
   const QFontMetrics metrics(grid->horizontalHeader()->font());
   EXPECT_GE(grid->horizontalHeader()->height(), 2 * metrics.height());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
 #include "platform/database/Database.h"
 #include "platform/forms/User.h"
@@ -98,11 +99,11 @@ TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
       forms::Form& window = *found->second;
       QWidget* widget = desktop.RendererOf(window)->Window();
       title = widget->windowTitle();
-      if (auto* table = widget->findChild<QTableWidget*>()) {
-        rows = table->rowCount();
-        for (int row = 0; row < table->rowCount(); ++row)
-          for (int col = 0; col < table->columnCount(); ++col)
-            if (table->item(row, col) && !table->item(row, col)->icon().isNull()) ++pictures;
+      if (auto* table = widget->findChild<QTableView*>()) {
+        rows = cells::Rows(*table);
+        for (int row = 0; row < cells::Rows(*table); ++row)
+          for (int col = 0; col < cells::Columns(*table); ++col)
+            if (cells::HasPicture(*table, row, col)) ++pictures;
       }
       frame = widget->frameGeometry();
       picture = widget->grab().toImage();
