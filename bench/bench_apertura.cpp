@@ -43,16 +43,7 @@ struct Declaraciones : bench::Instalada {
 
   Declaraciones() {
     auto& db = ctx.dbDatos;
-    for (const char* ruc : {kConListas, kSinListas}) {
-      db.Execute("INSERT INTO CONT VALUES (6, ?, 1, 'ALFA S.A.', 'CONTADOR')", {ruc});
-      db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
-                 "VALUES (6, ?, '2005', '0917', 1, '0')",
-                 {ruc});
-      for (const auto& [casilla, valor] : {std::pair{"878", "0"}, {"807", "1"}, {"461", "500000"}, {"462", "200000"}})
-        db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
-                   " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-                   {ruc, casilla, valor});
-    }
+    for (const char* ruc : {kConListas, kSinListas}) GuardaDeclaracion(ruc);
     db::Transaction tx(db);
     for (std::size_t t = 0; t < std::size(kTemas); ++t) {
       const std::string tabla = std::string("F917") + kTemas[t];
