@@ -130,8 +130,8 @@ std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, cons
 
 // ---- the copy in one statement ---------------------------------------------------------------
 
-// The column as the copy's SELECT reads it, giving what Valor gives for the row; constants are
-// bound into `valores`.
+// The column as the copy's SELECT reads it, giving what Valor gives for the row; the empty text
+// a witness gives way to is bound into `valores`.
 std::string Seleccion(const Columna& c, db::Params& valores) {
   const std::string nombre(c.nombre);
   switch (c.regla) {
