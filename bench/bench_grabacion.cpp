@@ -36,14 +36,7 @@ struct Declaracion : bench::Instalada {
 
   Declaracion() {
     auto& db = ctx.dbDatos;
-    db.Execute("INSERT INTO CONT VALUES (6, ?, 1, 'ALFA S.A.', 'CONTADOR')", {kRuc});
-    db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) "
-               "VALUES (6, ?, '2005', '0917', 1, '0')",
-               {kRuc});
-    for (const auto& [casilla, valor] : {std::pair{"878", "0"}, {"807", "1"}, {"461", "500000"}, {"462", "200000"}})
-      db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
-                 " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-                 {kRuc, casilla, valor});
+    GuardaDeclaracion(kRuc);
     form = std::make_unique<declaration::Frm917>(ctx);
     form->iAccion = 1;
     form->sRuc = kRuc;

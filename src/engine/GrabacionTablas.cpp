@@ -4,15 +4,19 @@
 // whose transaction spans the whole save.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Calculos.h"
 #include "engine/Grabacion.h"
 #include "engine/NombresControles.h"
 #include "engine/TemasDetalle.h"
+#include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
 
@@ -34,6 +38,7 @@ constexpr FactorDelMes kFactores[] = {
 
 // Where a stored column takes its value when not from the working column of its name.
 enum class Origen : std::uint8_t {
+  Trabajo,      // the working column of its name
   Clave,        // the declaration key the save took, not the working row's
   Ruc,          // the form's taxpayer
   Correlativo,  // the sheets numbered 1, 2, 3... in the order they are read
@@ -138,16 +143,63 @@ bool EsDeLaClave(const Externos& g, std::string_view columna) {
   return std::ranges::any_of(g.clave.Columnas(), [&](std::string_view c) { return rt::SameText(c, columna); });
 }
 
-db::Value Valor(const Externos& g, const Traspaso& t, const db::Row& trabajo, const db::Field& campo, int numero) {
+// Where one stored column takes its value, worked out once a table: a position in the working
+// row, or a value the whole save shares.
+struct Fuente {
+  Origen origen = Origen::Trabajo;
+  std::optional<std::size_t> columna;  // in the working row; none when it has no such column
+  db::Value fijo;                      // the key's or the taxpayer's value, or Null
+};
+
+// A stored table as one save writes it: its columns, each one's source, and one INSERT.
+struct Escritura {
+  std::shared_ptr<const std::vector<db::Field>> campos;
+  std::vector<Fuente> fuentes;
+  std::optional<std::size_t> codigo;
+  std::string insercion;
+};
+
+Fuente FuenteDe(const Externos& g, const Traspaso& t, const std::vector<db::Field>& trabajo, const db::Field& campo) {
   const auto e = std::ranges::find_if(t.excepciones, [&](const Excepcion& x) {
     return x.columna == kLaClave ? EsDeLaClave(g, campo.name) : rt::SameText(x.columna, campo.name);
   });
-  if (e == t.excepciones.end()) return ComoGuardado(trabajo[campo.name], campo);
-  switch (e->origen) {
-    case Origen::Clave: return DeLaClave(g, campo.name);
-    case Origen::Ruc: return g.ruc;
+  const Origen origen = e == t.excepciones.end() ? Origen::Trabajo : e->origen;
+  Fuente f{origen};
+  const auto en = std::ranges::find_if(trabajo, [&](const db::Field& w) { return rt::SameText(w.name, campo.name); });
+  if (en != trabajo.end()) f.columna = static_cast<std::size_t>(en - trabajo.begin());
+  if (origen == Origen::Clave) f.fijo = DeLaClave(g, campo.name);
+  if (origen == Origen::Ruc) f.fijo = g.ruc;
+  return f;
+}
+
+Escritura EscrituraDe(const Externos& g, const Traspaso& t, std::shared_ptr<const std::vector<db::Field>> campos,
+                      const std::vector<db::Field>& trabajo) {
+  Escritura e{std::move(campos)};
+  std::vector<std::string_view> nombres;
+  for (std::size_t i = 0; i < e.campos->size(); ++i) {
+    const db::Field& campo = (*e.campos)[i];
+    nombres.push_back(campo.name);
+    if (rt::SameText(campo.name, temas::kCodigo)) e.codigo = i;
+    e.fuentes.push_back(FuenteDe(g, t, trabajo, campo));
+  }
+  e.insercion = "INSERT INTO " + t.destino + " (" + db::List(nombres) + ") VALUES (" + db::Marks(nombres.size()) + ")";
+  return e;
+}
+
+// A working value read by the position worked out; a column the working row lacks fails as
+// reading it by name does.
+const db::Value& DelTrabajo(const db::Row& trabajo, const Fuente& f, const db::Field& campo) {
+  return f.columna ? trabajo[*f.columna] : trabajo[campo.name];
+}
+
+db::Value Valor(const Fuente& f, const db::Row& trabajo, const db::Field& campo, int numero) {
+  switch (f.origen) {
+    case Origen::Trabajo: return ComoGuardado(DelTrabajo(trabajo, f, campo), campo);
+    case Origen::Clave:
+    case Origen::Ruc: return f.fijo;
     case Origen::Correlativo: return numero;
-    case Origen::JuezDePaz: return temas::AnteJuezDePaz(trabajo) ? trabajo[campo.name] : db::Value(kOtroTestigo);
+    case Origen::JuezDePaz:
+      return temas::AnteJuezDePaz(trabajo) ? DelTrabajo(trabajo, f, campo) : db::Value(kOtroTestigo);
     case Origen::Vacia: break;
   }
   return {};
@@ -162,19 +214,28 @@ void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clav
   db.Execute("DELETE FROM " + std::string(tabla) + " WHERE " + clave.Condicion(), clave.Valores());
 }
 
-// One stored row per working row, written together once the last is built.
+// One stored row per working row, in the order they are read, through one statement built
+// before the first.
 void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
-  auto guardadas = db.OpenTable(t.destino, g.clave.Condicion(), g.clave.Valores());
+  // The stored table's columns come from a query that matches nothing: a missing table fails
+  // there, before the working rows are read.
+  auto guardadas = std::make_shared<const std::vector<db::Field>>(db.Query("SELECT * FROM " + t.destino + " WHERE 0").Fields());
+  const auto filas = db.Query("SELECT * FROM " + t.origen);
+  const Escritura e = EscrituraDe(g, t, std::move(guardadas), filas.Fields());
+  const std::vector<db::Field>& campos = *e.campos;
+  db::Params valores(campos.size());
   int numero = 0;
-  for (const auto& trabajo : db.Query("SELECT * FROM " + t.origen)) {
-    auto& fila = guardadas.AddNew();
+  for (const auto& trabajo : filas) {
     ++numero;
-    for (std::size_t i = 0; i < fila.size(); ++i)
-      if (!rt::SameText(fila.FieldAt(i).name, temas::kCodigo))
-        fila.At(i) = Valor(g, t, trabajo, fila.FieldAt(i), numero);
-    PoneCodigo(fila, t.n);
+    std::vector<db::Value> columnas(campos.size());
+    for (std::size_t i = 0; i < campos.size(); ++i)
+      if (i != e.codigo) columnas[i] = Valor(e.fuentes[i], trabajo, campos[i], numero);
+    db::Row fila(e.campos, std::move(columnas));
+    if (e.codigo) fila.At(*e.codigo) = shell::ModFuncionesGenerales::GeneraCNumero(fila, t.n);
+    else PoneCodigo(fila, t.n);
+    for (std::size_t i = 0; i < campos.size(); ++i) valores[i] = std::move(fila.At(i));
+    db.Execute(e.insercion, valores);
   }
-  guardadas.Update();
 }
 
 // The result of the year, on the row a working account "891" may have written; a new row

@@ -28,6 +28,7 @@ enum class Regla : std::uint8_t {
 struct Columna {
   std::string_view nombre;
   Regla regla = Regla::Copia;
+  bool fecha = false;
 };
 
 // The check code a working row carries: the stored row's, or none yet ("000000"). The save
@@ -71,6 +72,8 @@ std::vector<std::string> TablasDetalle(db::Database& db) {
 constexpr std::string_view kNombre = "des_nom_razon";
 using temas::kCodigo;  // written by the topic's Codigo, last
 constexpr long kLargoNombre = 60;
+// The check code of a working row that has none yet.
+constexpr std::string_view kCeros = "000000";
 
 bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
@@ -91,7 +94,7 @@ Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
 std::vector<Columna> Columnas(const Tema& t) {
   std::vector<Columna> columnas;
   for (const auto& c : family::TopicNamed(t.nombre).columns)
-    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c)});
+    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date"});
   return columnas;
 }
 
@@ -122,8 +125,85 @@ std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, cons
   std::vector<std::string_view> columnas = clave.Columnas();
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
   columnas.push_back(kCodigo);
-  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ") VALUES (" +
-         db::Marks(columnas.size()) + ")";
+  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ")";
+}
+
+// ---- the copy in one statement ---------------------------------------------------------------
+
+// The column as the copy's SELECT reads it, giving what Valor gives for the row; the empty text
+// a witness gives way to is bound into `valores`.
+std::string Seleccion(const Columna& c, db::Params& valores) {
+  const std::string nombre(c.nombre);
+  switch (c.regla) {
+    case Regla::Copia: break;
+    case Regla::NombreCompuesto:
+      return "CASE WHEN tipo_des = '0' THEN des_razon ELSE substr(coalesce(des_apellido_p, '') || ' ' || "
+             "coalesce(des_apellido_m, '') || ', ' || coalesce(des_nombres, ''), 1, " +
+             std::to_string(kLargoNombre) + ") END";
+    case Regla::SoloJuezDePaz:
+      valores.emplace_back(std::string());
+      return "CASE WHEN " + std::string(temas::kAnteJuezDePazSql) + " THEN " + nombre + " ELSE ? END";
+    case Regla::ComoTexto: return "CAST(" + nombre + " AS TEXT)";
+  }
+  return nombre;
+}
+
+// What only the row by row copy writes as the runtime does: a number with a fraction landing as
+// text, and a date stored with a midnight time, which the layer reads back as the day alone.
+std::string FilasParticulares(const std::vector<Columna>& columnas) {
+  std::vector<std::string> casos;
+  for (const auto& c : columnas) {
+    const std::string nombre(c.nombre);
+    if (c.regla == Regla::ComoTexto) casos.push_back("typeof(" + nombre + ") = 'real'");
+    else if (c.fecha && c.regla == Regla::Copia)
+      casos.push_back("(length(" + nombre + ") = 19 AND substr(" + nombre + ", 11) = ' 00:00:00')");
+  }
+  return db::List(casos, " OR ");
+}
+
+// Whether every stored row of `origen` copies the same in one statement.
+bool DeUnaVez(db::Database& db, const std::string& origen, const family::ClaveDeclaracion& clave,
+              const std::vector<Columna>& columnas) {
+  const std::string particulares = FilasParticulares(columnas);
+  if (particulares.empty()) return true;
+  return db.Query("SELECT 1 FROM " + origen + " WHERE " + clave.Condicion() + " AND (" + particulares + ") LIMIT 1",
+                  clave.Valores())
+      .Empty();
+}
+
+// The topic's stored rows in one INSERT ... SELECT, in the order the query reads them.
+void CopiaDeUnaVez(db::Database& db, const Tema& t, const std::string& origen, const family::ClaveDeclaracion& clave,
+                   const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
+  db::Params valores;
+  std::vector<std::string> selecciones;
+  for (const auto c : trabajo.Columnas()) selecciones.emplace_back(c);
+  for (const auto& c : columnas) selecciones.push_back(Seleccion(c, valores));
+  if (t.codigo == Codigo::DelGuardado) {
+    selecciones.emplace_back(kCodigo);
+  } else {
+    selecciones.emplace_back("?");
+    valores.emplace_back(kCeros);
+  }
+  const auto deLaClave = clave.Valores();
+  valores.insert(valores.end(), deLaClave.begin(), deLaClave.end());
+  db.Execute(Insercion(t, trabajo, columnas) + " SELECT " + db::List(selecciones) + " FROM " + origen + " WHERE " +
+                 clave.Condicion(),
+             valores);
+}
+
+// ---- the copy row by row -----------------------------------------------------------------------
+
+void CopiaFilaPorFila(db::Database& db, const Tema& t, const std::string& origen, const family::ClaveDeclaracion& clave,
+                      const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
+  const std::string insercion = Insercion(t, trabajo, columnas) + " VALUES (" +
+                                db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")";
+  for (const auto& fila : db.Query("SELECT * FROM " + origen + " WHERE " + clave.Condicion(), clave.Valores())) {
+    db::Params valores;
+    for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
+    for (const auto& c : columnas) valores.push_back(Valor(fila, c));
+    valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
+    db.Execute(insercion, valores);
+  }
 }
 
 }  // namespace
@@ -140,18 +220,11 @@ void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
 
 void CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave, const family::ClaveDeclaracion& trabajo) {
   for (const auto& t : kTemas) {
-    const std::string nombre = t.nombre;
-    db.Execute("DELETE FROM " + temas::DeTrabajo(nombre));
-    const std::string origen = "SELECT * FROM " + clave.Tabla(temas::Guardada(nombre)) + " WHERE " + clave.Condicion();
+    db.Execute("DELETE FROM " + temas::DeTrabajo(t.nombre));
+    const std::string origen = clave.Tabla(temas::Guardada(t.nombre));
     const auto columnas = Columnas(t);
-    const std::string insercion = Insercion(t, trabajo, columnas);
-    for (const auto& fila : db.Query(origen, clave.Valores())) {
-      db::Params valores;
-      for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
-      for (const auto& c : columnas) valores.push_back(Valor(fila, c));
-      valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value("000000"));
-      db.Execute(insercion, valores);
-    }
+    if (DeUnaVez(db, origen, clave, columnas)) CopiaDeUnaVez(db, t, origen, clave, trabajo, columnas);
+    else CopiaFilaPorFila(db, t, origen, clave, trabajo, columnas);
   }
 }
 

@@ -20,5 +20,7 @@ inline constexpr std::string_view kCodigo = "cnumero";
 inline constexpr std::string_view kDesmedros = "DESMEDROS";
 inline constexpr std::string_view kJuezDePaz = "id_juzg_paz";
 inline bool AnteJuezDePaz(const db::Row& fila) { return fila["ind_destruccion"].Number() == 2; }
+// The same test inside a statement, where val reads the kind as Number does.
+inline constexpr std::string_view kAnteJuezDePazSql = "val(ind_destruccion) = 2";
 
 }  // namespace zev::declaration::temas
