@@ -82,24 +82,35 @@ NumberMask ReadNumberMask(std::string_view mask) {
   return m;
 }
 
-// A mask's hash, eight characters a step: masks are short and read by the million.
+// Eight characters of a text from `at` on, as one number.
+std::uint64_t Word(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, 8);
+  return word;
+}
+
+// A mask's hash, eight characters a step: masks are short and read by the million. The last
+// eight of a longer mask overlap what went before.
 std::uint64_t Hash(std::string_view text) {
   std::uint64_t h = text.size() * 0x9E3779B97F4A7C15ULL;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, 8);
-    h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
-  }
-  // The last characters: the last eight of a longer mask, overlapping what went before.
   std::uint64_t rest = 0;
   if (text.size() >= 8) {
-    if (i < text.size()) std::memcpy(&rest, text.data() + text.size() - 8, 8);
+    for (std::size_t i = 0; i + 8 <= text.size(); i += 8) h = (h ^ Word(text, i)) * 0xFF51AFD7ED558CCDULL;
+    rest = Word(text, text.size() - 8);
   } else {
     for (std::size_t k = 0; k < text.size(); ++k) rest |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
   }
   h = (h ^ rest) * 0xC4CEB9FE1A85EC53ULL;
   return h ^ (h >> 32);
+}
+
+// The same texts, compared as the hash reads them.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() < 8) return a == b;
+  for (std::size_t i = 0; i + 8 <= a.size(); i += 8)
+    if (Word(a, i) != Word(b, i)) return false;
+  return Word(a, a.size() - 8) == Word(b, b.size() - 8);
 }
 
 // The masks this thread used last, each read once: amounts come by the thousand with the
@@ -115,7 +126,7 @@ class MaskCache {
     const std::size_t hash = Hash(text);
     for (std::size_t slot = static_cast<std::size_t>(hash & kSlotMask); index_[slot] != kEmpty; slot = (slot + 1) & kSlotMask) {
       Entry& e = entries_[index_[slot]];
-      if (e.hash == hash && e.text == text) {
+      if (e.hash == hash && Same(e.text, text)) {
         e.used = ++clock_;
         return e.mask;
       }
