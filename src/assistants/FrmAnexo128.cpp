@@ -98,15 +98,19 @@ std::span<const char* const> FrmAnexo128::Montos() { return kMontos; }
 
 void FrmAnexo128::Carga() {
   SetCaption(kTitulo);
-  const auto filas = LeeActa(ctx_, kTipo);
-  for (int i = 1; i <= kMeses; ++i) {
-    const auto fila = filas.find(PerPag(ctx_, i));
-    if (fila == filas.end()) continue;
-    const auto& f = fila->second;
-    const std::array<const std::string*, 4> montos{&f.saluti, &f.compen, &f.otrcre, &f.pago_r};
-    for (std::size_t k = 0; k < kMontos.size(); ++k)
-      Get<forms::TextBox>(kMontos[k], i).SetText(MontoMostrado(*montos[k]));
-  }
+  const auto llena = [this] {
+    const auto filas = LeeActa(ctx_, kTipo);
+    for (int i = 1; i <= kMeses; ++i) {
+      const auto fila = filas.find(PerPag(ctx_, i));
+      if (fila == filas.end()) continue;
+      const auto& f = fila->second;
+      const std::array<const std::string*, 4> montos{&f.saluti, &f.compen, &f.otrcre, &f.pago_r};
+      for (std::size_t k = 0; k < kMontos.size(); ++k)
+        Get<forms::TextBox>(kMontos[k], i).SetText(MontoMostrado(*montos[k]));
+    }
+  };
+  totalImporte_.Durante([&] { meses_.Durante(llena, [this](int i) { CalcularTotal(i); }); },
+                        [this](int i) { TxtTotal_Change(i); });
 }
 
 void FrmAnexo128::MuestraEnviada() {
@@ -118,7 +122,9 @@ void FrmAnexo128::MuestraEnviada() {
 
 void FrmAnexo128::Form_Activate() { Get<forms::TextBox>("TxtUtilSaldo", 1).SetFocus(); }
 
-void FrmAnexo128::Monto_Change(int index) { CalcularTotal(index); }
+void FrmAnexo128::Monto_Change(int index) {
+  if (!meses_.Anota(index)) CalcularTotal(index);
+}
 
 // A month's total may be negative (an imported correction); only the grand total stops at 0.
 void FrmAnexo128::CalcularTotal(int i) {
@@ -128,6 +134,8 @@ void FrmAnexo128::CalcularTotal(int i) {
 }
 
 void FrmAnexo128::TxtTotal_Change(int) {
+  // Every month's change sums them all: one noted change stands for every one.
+  if (totalImporte_.Anota(0)) return;
   double suma = 0;
   for (const auto& [i, total] : Array<forms::TextBox>("TxtTotal")) suma += Monto(total->Text());
   Get<forms::TextBox>("TxtTotalImp").SetText(rt::Format(suma < 0 ? 0.0 : suma, kMontoMostrado));

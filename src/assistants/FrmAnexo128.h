@@ -5,6 +5,7 @@
 #include <span>
 
 #include "assistants/Asistente.h"
+#include "assistants/CambiosRetenidos.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -34,6 +35,11 @@ class FrmAnexo128 final : public Asistente {
   // Before a reload every cell and every total are blank again: a month the import left
   // without a row must not keep what was typed.
   void Limpia();
+
+  // The load fills 64 cells: the month totals wait for the last of them, the grand total
+  // for the month totals.
+  CambiosRetenidos meses_;
+  CambiosRetenidos totalImporte_;
 };
 
 }  // namespace zev::assistants

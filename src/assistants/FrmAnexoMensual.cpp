@@ -172,11 +172,15 @@ void FrmAnexoMensual::Carga() {
   Get<forms::Label>("lblA131", 16).SetCaption(c_.monto);
   Get<forms::Label>("Label1", 5).SetCaption(c_.encabezado);
   ctx_.sRucDecl = sRuc;
-  const auto filas = LeeActa(ctx_, c_.tipo);
-  for (int i = c_.primera; i <= c_.ultima; ++i) {
-    const auto fila = filas.find(PerPag(ctx_, i));
-    if (fila != filas.end()) TxtUtilSaldo(i).SetText(MontoMostrado(fila->second.saluti));
-  }
+  total_.Durante(
+      [this] {
+        const auto filas = LeeActa(ctx_, c_.tipo);
+        for (int i = c_.primera; i <= c_.ultima; ++i) {
+          const auto fila = filas.find(PerPag(ctx_, i));
+          if (fila != filas.end()) TxtUtilSaldo(i).SetText(MontoMostrado(fila->second.saluti));
+        }
+      },
+      [this](int i) { TxtUtilSaldo_Change(i); });
   EntregaTotal(false);
 }
 
@@ -190,6 +194,8 @@ void FrmAnexoMensual::Form_Activate() { TxtUtilSaldo(c_.primera).SetFocus(); }
 
 // A withdrawal cannot make the box negative: the total stops at 0.
 void FrmAnexoMensual::TxtUtilSaldo_Change(int) {
+  // Every cell's change sums them all: one noted change stands for every one.
+  if (total_.Anota(0)) return;
   double suma = 0;
   for (const auto& [i, celda] : Array<forms::TextBox>("TxtUtilSaldo")) suma += Monto(celda->Text());
   Get<forms::TextBox>("TxtTotal").SetText(rt::Format(suma < 0 ? 0.0 : suma, kMontoMostrado));

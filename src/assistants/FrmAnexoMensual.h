@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistants/Asistente.h"
+#include "assistants/CambiosRetenidos.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -44,6 +45,8 @@ class FrmAnexoMensual final : public Asistente {
 
   const Cronograma& c_;
   std::string dTotalTexto_;
+  // The load fills up to thirteen cells: the total waits for the last of them.
+  CambiosRetenidos total_;
 };
 
 }  // namespace zev::assistants

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace zev::rt {
@@ -80,23 +82,111 @@ NumberMask ReadNumberMask(std::string_view mask) {
   return m;
 }
 
+// Eight characters of a text from `at` on, as one number.
+std::uint64_t Word(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, 8);
+  return word;
+}
+
+// A mask's hash, eight characters a step: masks are short and read by the million. The last
+// eight of a longer mask overlap what went before.
+std::uint64_t Hash(std::string_view text) {
+  std::uint64_t h = text.size() * 0x9E3779B97F4A7C15ULL;
+  std::uint64_t rest = 0;
+  if (text.size() >= 8) {
+    for (std::size_t i = 0; i + 8 <= text.size(); i += 8) h = (h ^ Word(text, i)) * 0xFF51AFD7ED558CCDULL;
+    rest = Word(text, text.size() - 8);
+  } else {
+    for (std::size_t k = 0; k < text.size(); ++k) rest |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  }
+  h = (h ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+  return h ^ (h >> 32);
+}
+
+// The same texts, compared as the hash reads them.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() < 8) return a == b;
+  for (std::size_t i = 0; i + 8 <= a.size(); i += 8)
+    if (Word(a, i) != Word(b, i)) return false;
+  return Word(a, a.size() - 8) == Word(b, b.size() - 8);
+}
+
 // The masks this thread used last, each read once: amounts come by the thousand with the
-// same few masks. A result depends only on the value and the mask text, so keeping them
-// changes nothing but speed. The reference is good until the next call.
-const NumberMask& ReadOnce(std::string_view mask) {
+// same few masks, and one window uses a few dozen at most. A result depends only on the value
+// and the mask text, so keeping them changes nothing but speed. Every look-up costs one hash,
+// whichever mask it is, so masks taken in turn cost what one mask does.
+class MaskCache {
+ public:
+  MaskCache() { index_.fill(kEmpty); }
+
+  // The reference is good until the next call.
+  const NumberMask& Get(std::string_view text) {
+    const std::size_t hash = Hash(text);
+    for (std::size_t slot = static_cast<std::size_t>(hash & kSlotMask); index_[slot] != kEmpty; slot = (slot + 1) & kSlotMask) {
+      Entry& e = entries_[index_[slot]];
+      if (e.hash == hash && Same(e.text, text)) {
+        e.used = ++clock_;
+        return e.mask;
+      }
+    }
+    return Add(text, hash);
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 64;
+  static constexpr std::size_t kSlots = 2 * kRoom;  // a power of two, never more than half full
+  static constexpr std::size_t kSlotMask = kSlots - 1;
+  static constexpr std::uint8_t kEmpty = 0xFF;
+
   struct Entry {
     std::string text;
+    std::uint64_t hash = 0;
+    std::uint64_t used = 0;
     NumberMask mask;  // views `text`, which stays put until the entry is reused
   };
-  thread_local std::array<Entry, 8> recent;
-  thread_local std::size_t next = 0;
-  for (const Entry& e : recent)
-    if (!e.text.empty() && e.text == mask) return e.mask;
-  Entry& e = recent[next];
-  next = (next + 1) % recent.size();
-  e.text.assign(mask);
-  e.mask = ReadNumberMask(e.text);
-  return e.mask;
+
+  // The least recently used entry gives way when all are taken; the index is then made
+  // again, which a miss, reading its mask anyway, can afford.
+  const NumberMask& Add(std::string_view text, std::uint64_t hash) {
+    const bool full = size_ == kRoom;
+    const std::size_t at = full ? Oldest() : size_++;
+    Entry& e = entries_[at];
+    e.text.assign(text);
+    e.hash = hash;
+    e.used = ++clock_;
+    e.mask = ReadNumberMask(e.text);
+    if (full) {
+      index_.fill(kEmpty);
+      for (std::size_t i = 0; i < size_; ++i) Enter(i);
+    } else {
+      Enter(at);
+    }
+    return e.mask;
+  }
+
+  std::size_t Oldest() const {
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                         [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    return static_cast<std::size_t>(oldest - entries_.begin());
+  }
+
+  void Enter(std::size_t at) {
+    auto slot = static_cast<std::size_t>(entries_[at].hash & kSlotMask);
+    while (index_[slot] != kEmpty) slot = (slot + 1) & kSlotMask;
+    index_[slot] = static_cast<std::uint8_t>(at);
+  }
+
+  std::array<Entry, kRoom> entries_;
+  std::array<std::uint8_t, kSlots> index_{};
+  std::size_t size_ = 0;
+  std::uint64_t clock_ = 0;
+};
+
+const NumberMask& ReadOnce(std::string_view mask) {
+  thread_local MaskCache cache;
+  return cache.Get(mask);
 }
 
 // The digits a section shows: integer digits without leading zeros (none for a zero
@@ -116,9 +206,24 @@ void Write(const Section& s, Digits d, std::string& out) {
   char* p = out.data() + start;
   p += s.prefix.copy(p, s.prefix.size());
   const std::size_t padding = intLen - d.integer.size();
-  for (std::size_t i = 0; i < intLen; ++i) {
-    if (s.grouping && i > 0 && (intLen - i) % 3 == 0) *p++ = ',';
-    *p++ = i < padding ? '0' : d.integer[i - padding];
+  if (padding == 0 && s.grouping) {
+    // Three digits to a comma after a first group of one to three: the common amount.
+    const std::size_t head = intLen == 0 ? 0 : (intLen - 1) % 3 + 1;
+    const char* digit = d.integer.data();
+    for (std::size_t i = 0; i < head; ++i) *p++ = *digit++;
+    for (std::size_t i = head; i < intLen; i += 3) {
+      p[0] = ',';
+      p[1] = digit[0];
+      p[2] = digit[1];
+      p[3] = digit[2];
+      p += 4;
+      digit += 3;
+    }
+  } else {
+    for (std::size_t i = 0; i < intLen; ++i) {
+      if (s.grouping && i > 0 && (intLen - i) % 3 == 0) *p++ = ',';
+      *p++ = i < padding ? '0' : d.integer[i - padding];
+    }
   }
   if (s.hasPoint) {
     *p++ = '.';
@@ -160,13 +265,14 @@ struct Scaled {
 class ScaledDigits {
  public:
   explicit ScaledDigits(Scaled v) {
-    char* const end = buf_.data() + buf_.size();
-    char* p = end;
-    for (std::uint64_t u = v.units; u != 0; u /= 10) *--p = static_cast<char>('0' + u % 10);
-    while (end - p < v.scale) *--p = '0';
-    begin_ = static_cast<int>(p - buf_.data());
-    point_ = static_cast<int>(buf_.size()) - v.scale;
-    end_ = static_cast<int>(buf_.size());
+    // The units' digits go right after room for the zeros a scale may put ahead of them; a
+    // zero integer part shows no digit at all, so nothing shows no digit either.
+    char* const digits = buf_.data() + kMaxScale;
+    const auto count = static_cast<int>(v.units == 0 ? 0 : std::to_chars(digits, buf_.data() + buf_.size(), v.units).ptr - digits);
+    begin_ = kMaxScale + std::min(0, count - v.scale);
+    std::fill(buf_.data() + begin_, digits, '0');
+    point_ = kMaxScale + count - v.scale;
+    end_ = kMaxScale + count;
     while (end_ > point_ && buf_[static_cast<std::size_t>(end_ - 1)] == '0') --end_;
   }
   Digits Get() const {
@@ -176,7 +282,8 @@ class ScaledDigits {
   }
 
  private:
-  std::array<char, std::max(20, kMaxScale)> buf_{};  // the units' digits, zeros ahead up to the scale
+  // Zeros ahead up to the scale, then the units' digits; only what was written is read.
+  std::array<char, kMaxScale + 20> buf_;
   int begin_ = 0;
   int point_ = 0;
   int end_ = 0;

@@ -286,6 +286,34 @@ TEST_F(CronogramasTest, Box128GroupsWhatItShowsAndStoresPlainDigits) {
   EXPECT_EQ(Filas("4")[1], (Acta{"200502", "-800", " ", " ", "300", "1"}));
 }
 
+// The load fills every month at once: each month's total, and the grand total over them, as
+// the cells' changes leave them one by one; a month without a row keeps a blank total.
+TEST_F(CronogramasTest, Box128LoadShowsEveryMonthTotal) {
+  const struct {
+    const char* mes;
+    std::vector<db::Value> montos;
+    int celda;
+    const char* total;
+  } casos[] = {
+      {"200501", {"1000", "200", "30", "4"}, 1, "1,234"},
+      {"200506", {"-800", " ", db::Value(), "300"}, 6, "-500"},
+      {"200512", {"999999999", "1", db::Value(), db::Value()}, 12, "1,000,000,000"},
+      {"200604", {"0", "0", "0", "0"}, 16, "0"},
+  };
+  for (const auto& c : casos) Guarda128(c.mes, c.montos);
+  Abre("frmanexo128", [&](forms::Form& f) {
+    std::vector<std::string> esperados(16, "");
+    for (const auto& c : casos) esperados[static_cast<std::size_t>(c.celda - 1)] = c.total;
+    EXPECT_EQ(Textos(f, "TxtTotal"), esperados);
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalImp").Text(), "1,000,000,734");
+    // Held no longer: a cell typed after the load moves its month and the grand total.
+    Escribe(Mes(f, 6, "TxtCompen"), "500");
+    EXPECT_EQ(Celda(f, "TxtTotal", 6).Text(), "0");
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalImp").Text(), "1,000,001,234");
+    Pulsa(f, "cmdCerrar");
+  });
+}
+
 TEST_F(CronogramasTest, EnterWalksAcrossEachMonthOfBox128) {
   Abre("frmanexo128", [&](forms::Form& f) {
     forms::user::Focus(Mes(f, 15, "TxtPagos"));

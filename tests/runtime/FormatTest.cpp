@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -141,6 +142,41 @@ TEST(Format, ManyMasksInTurn) {
     for (const auto& c : cases) {
       mask = c.mask;
       EXPECT_EQ(Format(-1234.5, mask), c.expected) << mask << " in round " << round;
+    }
+}
+
+// A double in the range of plain integer arithmetic takes a quicker path than the decimal
+// digits every other value goes through: both show the same text, to the byte, whatever the
+// mask, at halves, at the ends of that range and past them, and for negative values.
+TEST(Format, DoublesShowWhatTheirDecimalShows) {
+  const double values[] = {
+      0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, 0.005, -0.005, 0.015, 2.675, 33.335,
+      1e-25, -1e-25, 9.9e-26, 1e-30, 123.456789, -999.9995, 999, 1000, -1000, 999999, 1000000, 1234567.125,
+      999999999999, -999999999999, 123456789012344.5, 123456789012345.5, 999999999999999.0, 999999999999999.5,
+      -999999999999999.5, 1e15, -1e15, 1234567890123456.0, 9007199254740993.0, 1e300, -1e300,
+      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(), std::numeric_limits<double>::min(),
+      std::numeric_limits<double>::denorm_min(), static_cast<double>(std::numeric_limits<std::int64_t>::max()),
+      static_cast<double>(std::numeric_limits<std::int64_t>::min())};
+  const char* masks[] = {"###,###,###,##0", "#,###,###,##0", "(###,###,###,##0)", "###,###,###,##0;(###,###,###,##0)",
+                         "###,###,###,##0.00;(###,###,###,##0.00)", "#;(#);Cero", "###,###,###,###", "#########0",
+                         "0000", "000000000000000000000", "##0.#0", "###.#0", "###.##", "0.0000##", "#0", "0,000"};
+  for (const char* mask : masks)
+    for (double v : values)
+      EXPECT_EQ(Format(v, mask), Format(Decimal::FromDouble(v), mask)) << v << " with " << mask;
+}
+
+// More masks than any window uses, each kept while it is in use and given up, least recently
+// used first, when room runs out: every text stays right across the turns.
+TEST(Format, MasksBeyondTheCacheStayRight) {
+  constexpr int kMasks = 100;
+  for (int round = 0; round < 3; ++round)
+    for (int width = 1; width <= kMasks; width += round == 1 ? 7 : 1) {
+      const std::string mask(static_cast<std::size_t>(width), '0');
+      const std::string digits = std::to_string(width);
+      const std::string expected =
+          std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') + digits;
+      EXPECT_EQ(Format(static_cast<double>(width), mask), expected) << width << " in round " << round;
+      EXPECT_EQ(Format(1234.5, "###,###,###,##0"), "1,235") << "after " << width;
     }
 }
 

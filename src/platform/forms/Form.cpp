@@ -114,6 +114,7 @@ void Form::Move(int left, int top, int width, int height) {
 
 void Form::Adopt(std::unique_ptr<Control> c) {
   if (c->TabIndex() == 0) c->SetTabIndex(static_cast<int>(controls_.size()));
+  byName_[c->Name()].emplace(c->Index(), c.get());
   controls_.push_back(std::move(c));
 }
 
@@ -137,10 +138,10 @@ void Form::Build(std::span<const ControlSpec> specs) {
 }
 
 std::unique_ptr<Control> Form::MakeElement(std::string_view name, int index) {
-  const Control* first = nullptr;
-  for (const auto& c : controls_)
-    if (c->Name() == name && c->Index() >= 0 && (!first || c->Index() < first->Index())) first = c.get();
-  if (!first || index < 0) throw MissingElement(index);
+  const Named* named = Members(name);
+  const auto lowest = named ? named->lower_bound(0) : Named::const_iterator{};
+  if (!named || lowest == named->end() || index < 0) throw MissingElement(index);
+  const Control* first = lowest->second;
   if (Find(name, index)) throw rt::RuntimeError(kAlreadyLoaded, "El objeto ya está cargado");
   const std::string text(name);
   auto made = Make(ControlSpec{.kind = first->GetKind(), .name = text.c_str(), .index = index});
@@ -155,10 +156,17 @@ void Form::Enlist(std::unique_ptr<Control> c) {
   ControlChanged(ref, Prop::Visible);
 }
 
+const Form::Named* Form::Members(std::string_view name) const {
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : &found->second;
+}
+
 Control* Form::Find(std::string_view name, int index) const {
-  for (const auto& c : controls_)
-    if (c->Name() == name && c->Index() == index) return c.get();
-  return nullptr;
+  const Named* named = Members(name);
+  if (!named) return nullptr;
+  // The first added of that index, as a walk in order would find it.
+  const auto found = named->lower_bound(index);
+  return found != named->end() && found->first == index ? found->second : nullptr;
 }
 
 std::vector<Control*> Form::ChildrenOf(const Control* container) const {

@@ -3,11 +3,13 @@
 // focus and tab order, and shows itself through the desktop. A window of the system derives
 // from Form, builds its controls from a table of specs and binds its handlers.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Controls.h"
@@ -165,9 +167,9 @@ class Form {
   template <typename C>
   ControlArray<C> Array(std::string_view name) const {
     std::map<int, C*> members;
-    for (const auto& c : controls_)
-      if (c->Name() == name && c->Index() >= 0)
-        if (auto* typed = dynamic_cast<C*>(c.get())) members[c->Index()] = typed;
+    if (const Named* named = Members(name))
+      for (auto it = named->lower_bound(0); it != named->end(); ++it)
+        if (auto* typed = dynamic_cast<C*>(it->second)) members[it->first] = typed;
     return ControlArray<C>(std::move(members));
   }
   // Load: a new element `index` of the control array `name`, made as the array's first element
@@ -229,6 +231,13 @@ class Form {
 
  private:
   friend class Control;
+  // The controls of one name by index, those of an index in the order they were added.
+  using Named = std::multimap<int, Control*>;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  const Named* Members(std::string_view name) const;
   void Adopt(std::unique_ptr<Control> c);
   void ControlChanged(Control& c, Prop p);
   void ForgetFocus(Control& c);
@@ -242,6 +251,9 @@ class Form {
   std::string caption_;
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   std::vector<std::unique_ptr<Control>> controls_;
+  // Look-up by name without comparing every control's; a control keeps its name and index
+  // for life and leaves only with the form, so adding is all that keeps it in step.
+  std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
   std::map<Kind, ControlMaker> makers_;
   Control* active_ = nullptr;
   FormView* view_ = nullptr;
