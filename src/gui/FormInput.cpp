@@ -72,20 +72,27 @@ constexpr EditItem kEditMenu[] = {
 
 }  // namespace
 
-void FormRenderer::Act(Control* acted, const std::function<void()>& action) {
+void FormRenderer::Act(Control* acted, const std::function<void()>& action, By by) {
   if (!Live()) return;
+  const Control* before = form_->ActiveControl();
   desktop_.BeginAction();
   try {
     action();
   } catch (const std::exception& error) {
     desktop_.ReportError(error);
   }
+  if (Live() && by == By::Keyboard) SelectArrivedText(before);
   if (Live() && acted) {
     Applying applying(applying_);
     Refresh(*acted);
   }
   ScheduleFocusSync();
   desktop_.EndAction();
+}
+
+void FormRenderer::SelectArrivedText(const Control* before) {
+  auto* box = dynamic_cast<forms::TextBox*>(form_->ActiveControl());
+  if (box && box != before) user::EditText(*box, user::Edit::SelectAll);
 }
 
 void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {
@@ -257,14 +264,16 @@ bool FormRenderer::OnWindowKey(QKeyEvent& key) {
   Act(nullptr, [this, backwards] {
     form_->FocusNext(backwards);
     form_->GetDesktop().DoEvents();
-  });
+  }, By::Keyboard);
   return true;
 }
 
 bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
   const int code = KeyCodeOf(key.key());
   int shift = ShiftOf(key.modifiers());
-  auto press = [this, &c](int keyCode, int state) { Act(&c, [&c, keyCode, state] { user::PressKey(c, keyCode, state); }); };
+  auto press = [this, &c](int keyCode, int state) {
+    Act(&c, [&c, keyCode, state] { user::PressKey(c, keyCode, state); }, By::Keyboard);
+  };
   switch (key.key()) {
     case Qt::Key_Backtab: shift |= forms::shift::Shift; [[fallthrough]];
     case Qt::Key_Tab:
@@ -282,7 +291,7 @@ bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
   }
   const QString text = key.text();
   if (!text.isEmpty() && text.front().isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    Act(&c, [&c, &text] { user::Type(c, U(text)); });
+    Act(&c, [&c, &text] { user::Type(c, U(text)); }, By::Keyboard);
     // A button is pressed by Space, and a list finds the item that starts with the letter.
     return !((key.key() == Qt::Key_Space && IsClickable(c)) || IsList(c));
   }
@@ -297,8 +306,8 @@ bool FormRenderer::OnKey(Control& c, QKeyEvent& key) {
 void FormRenderer::OnFocusIn(Control& c, int reason) {
   if (applying_ || c.HasFocus()) return;
   switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c); }); break;
+    case Qt::MouseFocusReason: Act(nullptr, [&c] { user::Focus(c); }); break;
+    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c); }, By::Keyboard); break;
     // Qt's own moves (a page that changes, the window's activation, a popup that closes):
     // the model's focus stands.
     default: break;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,6 +116,30 @@ TEST_F(AssistantWindowShot, TheAdditionsTurnToTheirSecondPageWithTheThumb) {
   EXPECT_TRUE(caption.contains("\nBase Legal : Inc j)")) << caption.toStdString();
   EXPECT_EQ(result, shell::RouterResult(252809.0));
   Save(picture, "assistant-103-page2.png");
+}
+
+// An addition holding 10,000: Shift+Tab into it and "700" replace the amount (QtTest's keys).
+TEST_F(AssistantWindowShot, AnAdditionTypedAfterShiftTabReplacesTheOldOne) {
+  std::string held, replaced;
+  const auto result = Open("frmAnexo103", "FrmAnexo103", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 0);
+    QWidget* box = r.WidgetOf(cell);
+    Types(r, cell, "10000");
+    QTest::keyClick(box, Qt::Key_Tab);
+    Settle();
+    held = cell.Text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    Settle();
+    QTest::keyClicks(box, "700");
+    Settle();
+    QTest::keyClick(box, Qt::Key_Tab);
+    Settle();
+    replaced = cell.Text();
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  });
+  EXPECT_EQ(held, "10,000");
+  EXPECT_EQ(replaced, "700");
+  EXPECT_EQ(result, shell::RouterResult(700.0));
 }
 
 TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {

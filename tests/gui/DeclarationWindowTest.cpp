@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -410,6 +411,64 @@ TEST_F(DeclarationWindowShot, TheAssetsBoxRefusesThePasteAndMovesOnWithEnter) {
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// Box 300 holding 1,000: Shift+Tab into it and a digit replace the amount (its GotFocus shows
+// "1000" first); a click between its digits puts the digit typed there. QtTest's events, as the
+// window system sends them.
+TEST_F(DeclarationWindowShot, AnAmountTypedAfterShiftTabReplacesTheOldOne) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  bool found = false;
+  std::string held, replaced, inserted;
+  AnswerBoxes boxes;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 0);
+    QApplication::processEvents();
+    const auto& model = form->Get<forms::TextBox>("TxtValor", 300);
+    auto* box = qobject_cast<QLineEdit*>(renderer.WidgetOf(model));
+    QWidget* next = renderer.WidgetOf(form->Get<forms::TextBox>("TxtValor", 301));
+    found = box && next && Teclea(renderer.Window(), 300, "1000");
+    if (!found) {
+      form->Unload();
+      return;
+    }
+    held = model.Text();
+    const auto key = [](QWidget* target, Qt::Key code, Qt::KeyboardModifiers modifiers = {}) {
+      QTest::keyClick(target, code, modifiers);
+      QApplication::processEvents();
+    };
+    key(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    key(box, Qt::Key_5);
+    key(box, Qt::Key_Tab);
+    replaced = model.Text();
+
+    key(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0}) key(box, digit);
+    // Where "10" ends in the "1000" the box shows while it has the focus, the one place a click lands.
+    box->setCursorPosition(2);
+    const QPoint between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    key(box, Qt::Key_Tab);
+    QTest::mouseClick(box, Qt::LeftButton, {}, between);
+    QApplication::processEvents();
+    key(box, Qt::Key_5);
+    key(box, Qt::Key_Tab);
+    inserted = model.Text();
+    form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  ASSERT_TRUE(found) << "box 300 is on show";
+  EXPECT_EQ(held, "1,000");
+  EXPECT_EQ(replaced, "5");
+  EXPECT_EQ(inserted, "10,500");
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  Sale(*running);
 }
 
 // "Modificar" lists the registered declaration; opening it shows its stored boxes, and its

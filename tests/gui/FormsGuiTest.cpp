@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -267,6 +268,45 @@ TEST_F(FormsGuiTest, KeysGoThroughTheModelAndTheWidgetShowsItsText) {
   Key(date, Qt::Key_Return);
   EXPECT_EQ(Take(), (std::vector<std::string>{"cmdAceptar.Click"}));  // the default button
   EXPECT_EQ(QApplication::focusWidget(), date);
+}
+
+// A box the focus reaches by a key has its whole text selected, so a digit typed replaces it;
+// a click leaves the caret where it lands. QtTest's events, as the window system sends them.
+TEST_F(FormsGuiTest, ABoxReachedByAKeySelectsItsTextAndAClickPlacesTheCaret) {
+  struct Case {
+    const char* how;
+    std::function<void(QWidget* ruc)> arrive;
+    const char* shown;  // after "7" is typed into "201"
+  };
+  const auto from = [this](Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    user::Focus(c);
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    Settle();
+  };
+  const auto click = [](QWidget* ruc, int x) {
+    QTest::mouseClick(ruc, Qt::LeftButton, {}, QPoint(x, ruc->height() / 2));
+    Settle();
+  };
+  const std::vector<Case> cases = {
+      {"Shift+Tab from the next box",
+       [&](QWidget*) { from(Model<MaskedEdit>("mkeFecha"), Qt::Key_Backtab, Qt::ShiftModifier); }, "7"},
+      {"Tab from the control before", [&](QWidget*) { from(Model<TabControl>("SSTab1"), Qt::Key_Tab); }, "7"},
+      {"a click past the text's end", [&](QWidget* ruc) { click(ruc, ruc->width() - 4); }, "2017"},
+      {"a click before its first digit", [&](QWidget* ruc) { click(ruc, 1); }, "7201"},
+  };
+  auto* ruc = Widget<QLineEdit>("txtRuc");
+  for (const Case& c : cases) {
+    user::Focus(Model<CheckBox>("chkRenta"));
+    Model<TextBox>("txtRuc").SetText("201");
+    Settle();
+    c.arrive(ruc);
+    ASSERT_EQ(form_->ActiveControl(), form_->Find("txtRuc")) << c.how;
+    QTest::keyClick(ruc, Qt::Key_7);
+    Settle();
+    EXPECT_EQ(Model<TextBox>("txtRuc").Text(), c.shown) << c.how;
+    EXPECT_EQ(ruc->text().toStdString(), c.shown) << c.how;
+  }
 }
 
 // The clipboard's keys and the box's own menu edit through the model: the keys after KeyDown
