@@ -16,6 +16,7 @@
 #include "shell/FrmConsist.h"
 #include "shell/FrmConsultas.h"
 #include "shell/InstalledContext.h"
+#include "support/ConsistTesting.h"
 #include "shell/frmUbigeo.h"
 
 namespace zev::shell {
@@ -342,27 +343,6 @@ TEST_F(ConsistTest, FortyLinesFillAPageAndTheNextGoesOverleaf) {
   EXPECT_EQ(Hojas().EndedDocuments(), 2);
 }
 
-// Twenty messages, every third one long enough for four printed lines, and one whose path
-// is a single word wider than the frame.
-std::vector<std::string> VeinteMensajes() {
-  std::vector<std::string> mensajes;
-  for (int i = 1; i <= 20; ++i) {
-    std::string m = "Casilla " + std::to_string(100 + i) + ": el importe declarado no coincide";
-    if (i % 3 == 0)
-      while (rt::Len(m) < 330) m += " con la suma de los importes de las casillas del rubro anterior";
-    mensajes.push_back(m);
-  }
-  mensajes[10] = "No se pudo leer el archivo /" + std::string(150, 'x') + "/Mens.txt de la familia";
-  return mensajes;
-}
-
-std::string SinBlancos(std::string_view texto) {
-  std::string resto;
-  for (char c : texto)
-    if (c != ' ') resto += c;
-  return resto;
-}
-
 TEST_F(ConsistTest, ALongMessageGoesOnInTheLinesBelowItsFirstUnderItsText) {
   struct Caso {
     std::string mensaje;
@@ -389,7 +369,7 @@ TEST_F(ConsistTest, ALongMessageGoesOnInTheLinesBelowItsFirstUnderItsText) {
 }
 
 TEST_F(ConsistTest, EveryWordOfTwentyLongMessagesIsPrintedInsideTheFrame) {
-  const auto mensajes = VeinteMensajes();
+  const auto mensajes = zev::testing::VeinteMensajes();
   Escribe(mensajes);
   ModFuncion::ImprimeInconsistencias(ctx);
   ASSERT_EQ(Hojas().Pages().size(), 2u);
@@ -407,9 +387,7 @@ TEST_F(ConsistTest, EveryWordOfTwentyLongMessagesIsPrintedInsideTheFrame) {
     }
   }
   // Nothing lost and nothing out of order: the lines together read as the messages do.
-  std::string esperado;
-  for (std::size_t n = 1; n <= mensajes.size(); ++n) esperado += std::to_string(n) + "." + mensajes[n - 1];
-  EXPECT_EQ(SinBlancos(impreso), SinBlancos(esperado));
+  EXPECT_EQ(zev::testing::SinBlancos(impreso), zev::testing::ListaSinBlancos(mensajes));
   EXPECT_EQ(Hojas().Texts(1).back().text, " Inconsistencias Detectadas : 20");
 }
 
