@@ -1,6 +1,7 @@
 #include "shell/FrmConsist.h"
 
 #include "platform/forms/Design.h"
+#include "platform/printer/Wrap.h"
 
 #include <string>
 #include <vector>
@@ -41,12 +42,13 @@ struct Hoja {
   int lineasPorPagina;
   int xTotal;
   int xMarco1, yMarco1, xMarco2;
+  int xFinLinea;  // where a message's text must end: inside the frame, clear of its side
   int tamano;
 };
 constexpr Hoja kHoja{.xFecha = 400, .yFecha = 300, .xTitulo = 4500, .yTitulo = 300, .xHora = 400, .yHora = 570,
                      .xDeclaracion = 3500, .yDeclaracion = 570, .xLinea = 400, .yPrimeraLinea = 1000, .paso = 270,
                      .lineasPorPagina = 40, .xTotal = 500, .xMarco1 = 300, .yMarco1 = 720, .xMarco2 = 10000,
-                     .tamano = 8};
+                     .xFinLinea = 9900, .tamano = 8};
 
 // What the user is told when the printout fails.
 constexpr RespuestaError kFallos[] = {
@@ -74,14 +76,22 @@ void Imprime(Context& ctx, printer::Canvas& printer) {
                            "DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2005", true, kHoja.tamano);
 
   const std::vector<std::string> lineas = rt::ReadLines(ctx.sNombreArchivo);
-  int enPagina = 0;  // numbered lines on the current page
-  for (std::size_t n = 1; n <= lineas.size(); ++n) {
-    ModFuncion::ImprimeTexto(printer, kHoja.xLinea, kHoja.yPrimeraLinea + kHoja.paso * enPagina,
-                             std::to_string(n) + ". " + lineas[n - 1], false, kHoja.tamano);
+  int enPagina = 0;  // printed lines on the current page
+  const auto imprimeRenglon = [&](int x, std::string_view texto) {
+    ModFuncion::ImprimeTexto(printer, x, kHoja.yPrimeraLinea + kHoja.paso * enPagina, texto, false, kHoja.tamano);
     if (++enPagina == kHoja.lineasPorPagina) {
       printer.NewPage();
       enPagina = 0;
     }
+  };
+  const printer::Font letra{.name = "Courier new", .size = kHoja.tamano};
+  for (std::size_t n = 1; n <= lineas.size(); ++n) {
+    // A long message goes on in the lines below its first, under its text, not its number.
+    const std::string numero = std::to_string(n) + ". ";
+    const int xTexto = kHoja.xLinea + static_cast<int>(printer::TextWidth(letra, numero));
+    const auto renglones = printer::WrapText(letra, lineas[n - 1], kHoja.xFinLinea - xTexto);
+    imprimeRenglon(kHoja.xLinea, numero + renglones.front());
+    for (std::size_t r = 1; r < renglones.size(); ++r) imprimeRenglon(xTexto, renglones[r]);
   }
   const int yTotal = kHoja.yPrimeraLinea + kHoja.paso * enPagina;
   ModFuncion::ImprimeTexto(printer, kHoja.xTotal, yTotal,

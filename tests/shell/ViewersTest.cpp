@@ -16,6 +16,7 @@
 #include "shell/FrmConsist.h"
 #include "shell/FrmConsultas.h"
 #include "shell/InstalledContext.h"
+#include "support/ConsistTesting.h"
 #include "shell/frmUbigeo.h"
 
 namespace zev::shell {
@@ -340,6 +341,54 @@ TEST_F(ConsistTest, FortyLinesFillAPageAndTheNextGoesOverleaf) {
     EXPECT_EQ(lines[0], (printer::LineItem{300, 720, 300, caso.yFondo, 1}));
   }
   EXPECT_EQ(Hojas().EndedDocuments(), 2);
+}
+
+TEST_F(ConsistTest, ALongMessageGoesOnInTheLinesBelowItsFirstUnderItsText) {
+  struct Caso {
+    std::string mensaje;
+    std::vector<printer::TextItem> renglones;  // x, y and text of each printed line
+  };
+  const printer::Font normal{.name = "Courier new", .size = 8, .bold = false};
+  const std::string a95(95, 'A');  // what a line holds after "1. " (96 twips a character)
+  const Caso casos[] = {
+      {a95, {{400, 1000, "1. " + a95, normal}}},
+      {a95 + "B", {{400, 1000, "1. " + a95, normal}, {688, 1270, "B", normal}}},
+      {std::string(90, 'c') + " fin de la casilla",
+       {{400, 1000, "1. " + std::string(90, 'c') + " fin", normal}, {688, 1270, "de la casilla", normal}}},
+      {std::string(93, 'd') + "  " + std::string(10, 'e'),
+       {{400, 1000, "1. " + std::string(93, 'd'), normal}, {688, 1270, std::string(10, 'e'), normal}}},
+  };
+  for (const auto& caso : casos) {
+    Escribe({caso.mensaje});
+    ModFuncion::ImprimeInconsistencias(ctx);
+    auto textos = Hojas().Texts(Hojas().Pages().size() - 1);
+    textos.erase(textos.begin(), textos.begin() + 4);  // the heading
+    textos.pop_back();                                 // the count
+    EXPECT_EQ(textos, caso.renglones) << caso.mensaje;
+  }
+}
+
+TEST_F(ConsistTest, EveryWordOfTwentyLongMessagesIsPrintedInsideTheFrame) {
+  const auto mensajes = zev::testing::VeinteMensajes();
+  Escribe(mensajes);
+  ModFuncion::ImprimeInconsistencias(ctx);
+  ASSERT_EQ(Hojas().Pages().size(), 2u);
+
+  const auto marco = Hojas().Lines(1);
+  ASSERT_EQ(marco.size(), 4u);
+  const double derecha = marco[1].x1;  // the frame's right side
+  std::string impreso;
+  for (std::size_t hoja = 0; hoja < Hojas().Pages().size(); ++hoja) {
+    const auto textos = Hojas().Texts(hoja);
+    EXPECT_LE(textos.size(), (hoja == 0 ? 4u : 0u) + 40u + 1u);  // 40 lines a page
+    for (const auto& t : textos) {
+      EXPECT_LE(t.x + printer::TextWidth(t.font, t.text), derecha) << t.text;
+      if (t.y >= 1000 && t.text.find("Inconsistencias Detectadas") == std::string::npos) impreso += t.text;
+    }
+  }
+  // Nothing lost and nothing out of order: the lines together read as the messages do.
+  EXPECT_EQ(zev::testing::SinBlancos(impreso), zev::testing::ListaSinBlancos(mensajes));
+  EXPECT_EQ(Hojas().Texts(1).back().text, " Inconsistencias Detectadas : 20");
 }
 
 TEST_F(ConsistTest, APrinterFailureStopsThePrintoutWithItsMessage) {
