@@ -63,6 +63,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_MouseMove(int button, int shift, int x, int y) override;
 

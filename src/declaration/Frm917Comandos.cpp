@@ -1,6 +1,7 @@
 // "&Salir" and "&Validar": leaving marks a declaration whose tax changed on screen, offers to
 // save, and removes a declaration never saved; validating lists the inconsistencies and
 // repeats the checks the save needs, writing nothing.
+#include <optional>
 #include <string>
 
 #include "declaration/Frm917.h"
@@ -31,25 +32,41 @@ constexpr int kPaginaComplementaria = 5;
 
 }  // namespace
 
-void Frm917::CmdCancelar_Click() { grabacion_.Sale(); }
+void Frm917::CmdCancelar_Click() {
+  if (grabacion_.Sale()) Unload();
+}
 void Frm917::CmdValidar_Click() { grabacion_.Valida(); }
+
+// The close box leaves as "&Salir" does, so typed work is never dropped without the question.
+void Frm917::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == forms::unload::FormControlMenu && !grabacion_.Sale(true)) cancel = 1;
+}
 
 // ---- leaving -------------------------------------------------------------------------------
 
-void Frm917Grabacion::Sale() {
+bool Frm917Grabacion::Sale(bool conCancelar) {
+  constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+  const auto pregunta = [&](int botones) {
+    return ctx_.desktop.MsgBox(kPregunta, botones | forms::mb::Question, f_.Caption());
+  };
+  // Offered Cancel, the user is asked before anything is marked, so staying changes nothing.
+  std::optional<bool> guarda;
+  if (conCancelar && f_.AlgunCambio) {
+    const forms::MsgResult respuesta = pregunta(forms::mb::YesNoCancel);
+    if (respuesta == forms::MsgResult::Cancel) return false;
+    guarda = respuesta == forms::MsgResult::Yes;
+  }
   try {
     MarcaSiCambio113();
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
-  if (f_.AlgunCambio &&
-      ctx_.desktop.MsgBox("¿La declaración ha sido modificada, desea guardar los cambios?",
-                          forms::mb::YesNo | forms::mb::Question, f_.Caption()) == forms::MsgResult::Yes) {
+  if (!guarda) guarda = f_.AlgunCambio && pregunta(forms::mb::YesNo) == forms::MsgResult::Yes;
+  if (*guarda) {
     // Only a save that completed closes the form: a refused or failed one keeps the edits.
-    if (!Graba()) return;
+    if (!Graba()) return false;
     ctx_.sCodUbigeo.clear();
-    f_.Unload();
-    return;
+    return true;
   }
   try {
     BorraSiNuncaGrabada();
@@ -59,7 +76,7 @@ void Frm917Grabacion::Sale() {
   shell::ModFuncion::ActualizaBarra(ctx_, "", "", ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   ctx_.sCodUbigeo.clear();
   for (const char* datos : kDatos) f_.Get<family::DataControl>(datos).Release();
-  f_.Unload();
+  return true;
 }
 
 // A declaration opened to be changed whose tax on screen is no longer the stored one is marked

@@ -25,8 +25,9 @@ class Frm917Grabacion {
   bool Graba();
   // The save of the form's declaration of `ruc`.
   Grabacion Grabador(const std::string& ruc, const std::string& periodo);
-  // "&Salir": the form closes unless a save the user asked for did not complete.
-  void Sale();
+  // "&Salir" and the close box: true when the form may close, false when a save the user
+  // asked for did not complete or, with `conCancelar`, the user chose to stay.
+  bool Sale(bool conCancelar = false);
   // "&Validar".
   void Valida();
 

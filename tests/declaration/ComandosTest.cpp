@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,65 @@ TEST_F(ComandosTest, SavingOnTheWayOutRewritesTheHeaderAndCloses) {
   });
   EXPECT_EQ(Cab().First()["estado"].Integer(), 0);
   EXPECT_EQ(ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '100'").First()[0].Text(), "1000");
+}
+
+// The close box leaves as "&Salir" does and also offers Cancel, which keeps the form and
+// marks nothing; untouched, the form closes without a question.
+TEST_F(ComandosTest, TheCloseBoxAsksWhatSalirAsks) {
+  struct Caso {
+    const char* nombre;
+    int caja;
+    const char* texto;  // null: nothing typed
+    std::optional<MsgResult> respuesta;
+    bool cerrada;
+    const char* guardado;  // the box's stored value afterwards; null: no row
+    int estado;            // leaving marks a tax changed on screen, as "&Salir" does
+  };
+  const Caso casos[] = {
+      {"untouched", 100, nullptr, std::nullopt, true, nullptr, 1},
+      {"no", 100, "1,000", MsgResult::No, true, nullptr, 9},
+      {"cancel", 113, "371", MsgResult::Cancel, false, "0", 1},
+      {"yes", 100, "1,000", MsgResult::Yes, true, "1000", 0},
+  };
+  consistente_ = true;
+  ctx.iOpcionMenu = 1;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    Registrada(kRuc, {{"878", "0"}, {"113", "0"}, {Exonerado(), "0"}});
+    const auto antes = Guardado();
+    const std::size_t vistos = desktop.Messages().size();
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      if (c.texto) Caja(f, c.caja).SetText(c.texto);
+      if (c.respuesta) desktop.Answer(*c.respuesta, kPregunta);
+      if (c.respuesta == MsgResult::Yes)
+        for (int i = 0; i < 2; ++i) desktop.Answer(MsgResult::OK);
+      EXPECT_EQ(forms::user::Close(f), c.cerrada);
+      EXPECT_EQ(f.IsLoaded(), !c.cerrada);
+      if (!c.cerrada) {
+        EXPECT_EQ(Caja(f, c.caja).Text(), c.texto);
+        EXPECT_TRUE(f.AlgunCambio);
+      }
+    });
+    ASSERT_EQ(desktop.Messages().size() > vistos, c.respuesta.has_value());
+    if (c.respuesta) {
+      const auto& pregunta = desktop.Messages()[vistos];
+      EXPECT_EQ(pregunta.prompt, kPregunta);
+      EXPECT_EQ(pregunta.Buttons(), forms::mb::YesNoCancel);
+      EXPECT_EQ(pregunta.Icon(), forms::mb::Question);
+    }
+    EXPECT_TRUE(desktop.AllUsed());
+    if (c.respuesta != MsgResult::Yes) {
+      EXPECT_EQ(Guardado()["DET"], antes.at("DET"));
+    }
+    EXPECT_EQ(Cab().First()["estado"].Integer(), c.estado);
+    const auto det = ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = ?", {std::to_string(c.caja)});
+    EXPECT_EQ(det.Empty(), c.guardado == nullptr);
+    if (c.guardado) {
+      EXPECT_EQ(det.First()[0].Text(), c.guardado);
+    }
+  }
 }
 
 // A save refused on the way out keeps the form open with what the user typed.

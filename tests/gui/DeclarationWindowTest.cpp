@@ -989,5 +989,63 @@ TEST_F(DeclarationWindowShot, SalirAsksToKeepTheChanges) {
   Sale(*running);
 }
 
+// The window's close box, a real close event, asks what "&Salir" asks: Cancel keeps the form
+// with the changed amount, No closes it and stores nothing.
+TEST_F(DeclarationWindowShot, TheCloseBoxAsksToKeepTheChanges) {
+  Install();
+  Start();
+  std::vector<std::string> answers;  // the buttons to press, in order
+  std::vector<std::string> textos;
+  QTimer caja;
+  caja.setInterval(20);
+  QObject::connect(&caja, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty() || answers.empty()) return;
+    textos.push_back(box->text().toStdString());
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove('&') == QString::fromStdString(answers.front())) {
+        answers.erase(answers.begin());
+        b->click();
+        return;
+      }
+  });
+  caja.start();
+  const auto cierra = [](FormRenderer& renderer) {
+    renderer.Outer()->close();
+    QApplication::processEvents();
+  };
+  std::string tecleado;
+  bool abierta = false, cerrada = false;
+  std::string texto;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    forms::user::Click(form->Get<forms::OptionButton>("OptITF", 0));
+    auto& monto = form->Get<forms::TextBox>("TxtValor", 100);
+    monto.SetText("1,234");
+    QApplication::processEvents();
+    tecleado = monto.Text();
+    answers = {"Cancelar"};
+    cierra(renderer);
+    abierta = form != nullptr && form->IsLoaded() && renderer.Outer()->isVisible();
+    if (abierta) texto = monto.Text();
+    answers = {"No"};
+    cierra(renderer);
+    cerrada = form == nullptr || !form->IsLoaded();
+    if (!cerrada) form->Unload();
+  });
+  timer.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+  caja.stop();
+
+  EXPECT_NE(rt::Trim(tecleado), "");
+  EXPECT_EQ(textos, (std::vector<std::string>(2, "¿La declaración ha sido modificada, desea guardar los cambios?")));
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(texto, tecleado);
+  EXPECT_TRUE(cerrada);
+  EXPECT_TRUE(ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '100'").Empty());
+  Sale(*running);
+}
+
 }  // namespace
 }  // namespace zev::gui
