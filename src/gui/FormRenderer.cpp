@@ -39,6 +39,11 @@ constexpr int kFlowMargin = 4;
 
 bool HasGeometry(const Control& c) { return c.Left() || c.Top() || c.Width() || c.Height(); }
 
+// A fixed border keeps the designed size: neither dragged nor maximised.
+bool HasFixedBorder(const forms::Form& form) {
+  return form.Border == forms::BorderStyle::FixedSingle || form.Border == forms::BorderStyle::FixedDialog;
+}
+
 }  // namespace
 
 FormRenderer::FormRenderer(QtDesktop& desktop, forms::Form& form, QMdiArea* mdiArea)
@@ -101,7 +106,8 @@ void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
     client_ = new QWidget(main);
     main->setCentralWidget(client_);
     mdi_ = new QMdiArea(client_);
-    mdi_->setBackground(ColorOf(0x8000000C, QGuiApplication::palette()));
+    // The frame's own colour: what the aligned pictures leave reads as the window, not as a second grey.
+    mdi_->setBackground(ColorOf(form_->BackColor, QGuiApplication::palette()));
   } else {
     QWidget* window = nullptr;
     if (form_->IsMdiChild && mdiArea) {
@@ -152,7 +158,7 @@ void FormRenderer::ApplyWindowFlags(bool modal) {
     if (form_->ControlBox) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (form_->MinButton) flags |= Qt::WindowMinimizeButtonHint;
-      if (form_->MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+      if (form_->MaxButton && !HasFixedBorder(*form_)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   if (outer_->windowFlags() != flags) outer_->setWindowFlags(flags);
@@ -165,9 +171,7 @@ void FormRenderer::ApplyFormGeometry(bool first) {
   // A subwindow draws its own title inside the size; a top-level window gets one outside.
   const int width = std::max(1, Px(form_->Width()));
   const int height = std::max(1, Px(form_->Height()) - (subwindow ? 0 : kTitleBarPixels));
-  const bool fixed = form_->Border == forms::BorderStyle::FixedSingle ||
-                     form_->Border == forms::BorderStyle::FixedDialog;
-  if (fixed) {
+  if (HasFixedBorder(*form_)) {
     outer_->setFixedSize(width, height);
   } else {
     outer_->setMinimumSize(0, 0);
