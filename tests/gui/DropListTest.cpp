@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -41,7 +42,7 @@ void BaseLegal(shell::Context& ctx, forms::ComboBox& lista) {
   shell::ModFuncionesGenerales::CargaComboParam(ctx, lista, "831", "", 150, 1, true, true, 1);
 }
 
-// A dialog as wide as the counterpart entry, with its document-type list where it has it.
+// A small dialog; its first list sits where the counterpart entry has its document types.
 constexpr forms::ControlSpec kListas[] = {
     {.kind = forms::Kind::ComboBox, .name = "cboDocumento", .left = 2160, .top = 300, .width = 4155, .height = 315,
      .style = 2},
@@ -93,16 +94,22 @@ TEST_F(DropListTest, TheOpenListTakesTheSetWidthAndHidesTheCodesPastIt) {
     EXPECT_LE(abierta->width(), ventana);
     EXPECT_FALSE(combo->view()->horizontalScrollBar()->isVisible());
 
-    // The item with the code: its code starts past the open list's right edge.
+    // The item with the code shows exactly what it shows without the code: no part of the
+    // code, and no ellipsis standing for it.
     int fila = -1;
     for (int i = 0; i < combo->count() && fila < 0; ++i)
       if (combo->itemText(i).size() > caso.codigoEn && combo->itemText(i).mid(caso.codigoEn).trimmed() == caso.codigo)
         fila = i;
     ASSERT_GE(fila, 0);
     const QString texto = combo->itemText(fila);
+    QWidget* filas = combo->view()->viewport();
     const QRect celda = combo->view()->visualRect(combo->model()->index(fila, 0));
-    const int codigoX = celda.left() + combo->view()->fontMetrics().horizontalAdvance(texto.left(caso.codigoEn));
-    EXPECT_GE(codigoX, combo->view()->viewport()->width()) << texto.toStdString();
+    const QImage conCodigo = filas->grab(celda).toImage();
+    combo->setItemText(fila, texto.left(caso.codigoEn));
+    const QImage sinCodigo = filas->grab(celda).toImage();
+    combo->setItemText(fila, texto);
+    EXPECT_FALSE(conCodigo.isNull());
+    EXPECT_TRUE(conCodigo == sinCodigo) << texto.toStdString();
     combo->hidePopup();
     QApplication::processEvents();
   }
