@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include "gui/FormInternal.h"
+#include "gui/KindWidgets.h"
 #include "gui/Pictures.h"
 #include "gui/QtConvert.h"
 #include "gui/Widgets.h"
@@ -318,7 +319,7 @@ void FormRenderer::ApplyFormat(Control& c) {
       if (editable) AdoptEditor(c, *q->lineEdit());
       ApplyListIndex(c);
     }
-    q->view()->setMinimumWidth(combo->DropDownWidth());
+    if (auto* list = dynamic_cast<DropList*>(q)) list->SetDropWidth(combo->DropDownWidth());
   } else if (auto* frame = dynamic_cast<forms::Frame*>(&c)) {
     static_cast<FrameBox*>(w)->SetBordered(frame->BorderStyle());
   } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {

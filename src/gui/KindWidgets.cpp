@@ -11,9 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "gui/Widgets.h"
 #include "platform/forms/Controls.h"
@@ -61,7 +64,7 @@ QWidget* MakeEdit(const Making& m) {
 }
 
 QWidget* MakeCombo(const Making& m) {
-  auto* combo = new QComboBox(m.parent);
+  auto* combo = new DropList(m.parent);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setStyle(ListStyle());
   return combo;
@@ -165,6 +168,31 @@ static_assert(forms::RowPerValue(kMakers, &WidgetMaker::widget, Widget::Blank),
               "one maker per widget, in the order of Widget");
 
 }  // namespace
+
+DropList::DropList(QWidget* parent) : QComboBox(parent) {
+  view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view()->setTextElideMode(Qt::ElideNone);
+}
+
+int DropList::DropWidth() const { return std::max(dropWidth_, width()); }
+
+void DropList::showPopup() {
+  QComboBox::showPopup();
+  QWidget* popup = view()->window();
+  if (popup == window() || !popup->isVisible()) return;
+  // The base class widens the list to its longest item; it takes the set width instead, from
+  // the box's left edge, moved in only as far as the screen needs.
+  QRect place = popup->geometry();
+  place.setWidth(DropWidth());
+  place.moveLeft(mapToGlobal(QPoint(0, 0)).x());
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    if (place.right() > room.right()) place.moveRight(room.right());
+    if (place.left() < room.left()) place.moveLeft(room.left());
+  }
+  popup->setMinimumWidth(0);
+  popup->setGeometry(place);
+}
 
 QWidget* MakeKindWidget(forms::Control& c, QWidget* parent, QMainWindow* dock) {
   const WidgetMaker& maker = kMakers[static_cast<std::size_t>(forms::TraitsOf(c.GetKind()).widget)];

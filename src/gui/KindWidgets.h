@@ -1,5 +1,7 @@
 #pragma once
 // The widget that shows a control, made from how its kind is shown.
+#include <QComboBox>
+
 class QMainWindow;
 class QWidget;
 
@@ -12,5 +14,20 @@ namespace zev::gui {
 // A new widget for `c` inside `parent`; a toolbar or status bar docks in `dock` when given.
 // None for what has no widget of its own (menus, data controls).
 QWidget* MakeKindWidget(forms::Control& c, QWidget* parent, QMainWindow* dock);
+
+// A drop-down list whose open list is as wide as the program sets it, never narrower than the
+// box itself. Lists hide codes past that width behind blanks, so what does not fit is cut at the
+// edge: the list neither grows to its items nor scrolls sideways to them.
+class DropList final : public QComboBox {
+ public:
+  explicit DropList(QWidget* parent);
+  // 0: the box's own width.
+  void SetDropWidth(int pixels) { dropWidth_ = pixels; }
+  int DropWidth() const;
+  void showPopup() override;
+
+ private:
+  int dropWidth_ = 0;
+};
 
 }  // namespace zev::gui

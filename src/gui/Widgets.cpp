@@ -499,6 +499,13 @@ class ListProxyStyle final : public QProxyStyle {
     }
     return rect;
   }
+  // A plain list below the box, as the classic platform opened it: the menu-like popup elides
+  // each item in its middle, which brings the codes kept past the list's width into sight.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
 };
 
 }  // namespace

@@ -165,7 +165,7 @@ class GridTable final : public QTableView {
 
 // The style of drop-down lists: the application's, with the narrow drop-down button of the
 // classic platform (16 pixels), so that the text has the room it was designed with (a RUC's
-// eleven digits in a list 1370 twips wide).
+// eleven digits in a list 1370 twips wide), and a plain list opening below the box.
 QStyle* ListStyle();
 
 // Makes the toolbar's separator for `separator` (a separator action's widget) drawn as the

@@ -1,0 +1,121 @@
+// Drop-down lists filled and widened by the shared list procedures, opened on the Qt desktop:
+// the open list is as wide as the program set it (the box's own width when it set none), stays
+// inside the window, and the codes padded past that width are not shown.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "gui/FormRenderer.h"
+#include "gui/InstalledQt.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::gui {
+namespace {
+
+using Llena = std::function<void(shell::Context&, forms::ComboBox&)>;
+
+struct Caso {
+  const char* lista;
+  Llena llena;
+  int ancho;       // the procedure's character count; 0 sets no width
+  int codigoEn;    // characters before the code the list keeps out of sight
+  const char* codigo;
+};
+
+void TiposDoc(shell::Context& ctx, forms::ComboBox& lista) {
+  shell::ModFuncionesGenerales::CargaComboTipoDoc(ctx, lista, 88, false);
+}
+
+void BaseLegal(shell::Context& ctx, forms::ComboBox& lista) {
+  shell::ModFuncionesGenerales::CargaComboParam(ctx, lista, "831", "", 150, 1, true, true, 1);
+}
+
+// A small dialog; its first list sits where the counterpart entry has its document types.
+constexpr forms::ControlSpec kListas[] = {
+    {.kind = forms::Kind::ComboBox, .name = "cboDocumento", .left = 2160, .top = 300, .width = 4155, .height = 315,
+     .style = 2},
+    {.kind = forms::Kind::ComboBox, .name = "cboBaseLegal", .left = 120, .top = 900, .width = 4155, .height = 315,
+     .style = 2},
+    {.kind = forms::Kind::ComboBox, .name = "cboSinAncho", .left = 120, .top = 1500, .width = 2400, .height = 315,
+     .style = 2},
+};
+
+class Listas : public forms::Form {
+ public:
+  explicit Listas(forms::Desktop& d) : Form(d, "frmListas") {
+    Build(kListas);
+    SetCaption("Listas");
+    Move(0, 0, 9600, 2700);
+  }
+};
+
+class DropListTest : public InstalledQtTest {};
+
+TEST_F(DropListTest, TheOpenListTakesTheSetWidthAndHidesTheCodesPastIt) {
+  const Caso casos[] = {
+      {"cboDocumento", TiposDoc, 40, 67, "11 5 1"},
+      {"cboBaseLegal", BaseLegal, 90, 170, "1"},
+      {"cboSinAncho", TiposDoc, 0, 67, "11 5 1"},
+  };
+  Listas form(desktop);
+  for (const Caso& caso : casos) {
+    auto& lista = form.Get<forms::ComboBox>(caso.lista);
+    caso.llena(ctx, lista);
+    if (caso.ancho > 0) shell::mod_Combo::AnchoLista(ctx, lista, static_cast<std::int16_t>(caso.ancho));
+  }
+  form.Show();
+  QApplication::processEvents();
+  FormRenderer& renderer = *desktop.RendererOf(form);
+  const int ventana = renderer.Window()->width();
+
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.lista);
+    auto& lista = form.Get<forms::ComboBox>(caso.lista);
+    auto* combo = qobject_cast<QComboBox*>(renderer.WidgetOf(lista));
+    ASSERT_NE(combo, nullptr);
+    const int fijado = caso.ancho > 0 ? shell::mod_Combo::AnchoCaracter(ctx) * (caso.ancho - 2) : 0;
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget* abierta = combo->view()->window();
+    ASSERT_TRUE(abierta->isVisible());
+    EXPECT_EQ(abierta->width(), std::max(fijado, combo->width()));
+    EXPECT_LE(abierta->width(), ventana);
+    EXPECT_FALSE(combo->view()->horizontalScrollBar()->isVisible());
+
+    // The item with the code shows exactly what it shows without the code: no part of the
+    // code, and no ellipsis standing for it.
+    int fila = -1;
+    for (int i = 0; i < combo->count() && fila < 0; ++i)
+      if (combo->itemText(i).size() > caso.codigoEn && combo->itemText(i).mid(caso.codigoEn).trimmed() == caso.codigo)
+        fila = i;
+    ASSERT_GE(fila, 0);
+    const QString texto = combo->itemText(fila);
+    QWidget* filas = combo->view()->viewport();
+    const QRect celda = combo->view()->visualRect(combo->model()->index(fila, 0));
+    const QImage conCodigo = filas->grab(celda).toImage();
+    combo->setItemText(fila, texto.left(caso.codigoEn));
+    const QImage sinCodigo = filas->grab(celda).toImage();
+    combo->setItemText(fila, texto);
+    EXPECT_FALSE(conCodigo.isNull());
+    EXPECT_TRUE(conCodigo == sinCodigo) << texto.toStdString();
+    combo->hidePopup();
+    QApplication::processEvents();
+  }
+  form.Unload();
+  QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace zev::gui
