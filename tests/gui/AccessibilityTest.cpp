@@ -5,12 +5,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/Accessibility.h"
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
 #include "platform/forms/Form.h"
@@ -146,6 +149,23 @@ TEST_F(AccessibilityTest, ABoxIsNamedAnewWhenItsLabelChangesOrShows) {
   Settle();
   EXPECT_EQ(Of("txtDesde")->text(QAccessible::Name), "Desde el día");
   EXPECT_EQ(Of("txtSolo")->text(QAccessible::Name), "Oculto");
+}
+
+// A label that is a box's buddy names it wherever it stands, without its access key's "&";
+// "&&" is an ampersand.
+TEST(LabelledName, TheBuddyLabelNamesItsBoxWhereverItStands) {
+  QWidget window;
+  QLabel before(QStringLiteral("Desde :"), &window);
+  before.setGeometry(0, 0, 60, 19);
+  QLineEdit box(&window);
+  box.setGeometry(64, 0, 100, 19);
+  QLabel buddy(QStringLiteral("&Fecha && hora :"), &window);
+  buddy.setGeometry(0, 200, 120, 19);
+  EXPECT_EQ(LabelledName(box), "Desde :");
+  buddy.setBuddy(&box);
+  EXPECT_EQ(LabelledName(box), "Fecha & hora :");
+  NameEntriesByTheirLabels(window);
+  EXPECT_EQ(box.accessibleName(), "Fecha & hora :");
 }
 
 TEST_F(AccessibilityTest, AButtonActedOnByAScreenReaderReachesTheFormAsAClick) {
