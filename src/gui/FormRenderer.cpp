@@ -399,6 +399,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
     if (found == entries_.end() || !found->second.widget || DockedInMainWindow(*c)) continue;
     QWidget* widget = found->second.widget;
     QWidget* parent = ParentFor(*c);
+    Rename(parent);
     if (widget->parentWidget() != parent) {
       widget->setParent(parent);
       widget->setVisible(c->Visible());

@@ -124,6 +124,9 @@ class FormRenderer final : public forms::FormView {
   // Puts Qt's focus where the model has it, now or once Qt has finished moving it.
   void SyncFocus();
   void ScheduleFocusSync();
+  // The entry boxes directly inside `parent` are named anew by the labels before them, once Qt
+  // is back in its loop: a label placed, moved, shown or relabelled may name a box.
+  void Rename(QWidget* parent);
 
   // Widgets to model (FormInput.cpp).
   void Connect(forms::Control& c, Entry& e);
@@ -157,6 +160,7 @@ class FormRenderer final : public forms::FormView {
   forms::Form* form_;
   int applying_ = 0;  // > 0 while the widgets are being set from the model
   bool focusSyncPending_ = false;
+  std::vector<QPointer<QWidget>> toRename_;
   // The text box whose caret the user is moving: the model takes it, the widget keeps its own.
   const forms::Control* caretFromWidget_ = nullptr;
   bool shown_ = false;

@@ -19,6 +19,10 @@
 #include <QTextCursor>
 #include <QToolBar>
 
+#include <algorithm>
+#include <utility>
+
+#include "gui/Accessibility.h"
 #include "gui/FormInternal.h"
 #include "gui/KindWidgets.h"
 #include "gui/Pictures.h"
@@ -99,14 +103,28 @@ void FormRenderer::ScheduleFocusSync() {
   QMetaObject::invokeMethod(filter_.get(), [this] { SyncFocus(); }, Qt::QueuedConnection);
 }
 
+void FormRenderer::Rename(QWidget* parent) {
+  if (!parent || !filter_ || std::find(toRename_.begin(), toRename_.end(), parent) != toRename_.end()) return;
+  toRename_.emplace_back(parent);
+  if (toRename_.size() > 1) return;
+  QMetaObject::invokeMethod(filter_.get(), [this] {
+    for (const auto& waiting : std::exchange(toRename_, {}))
+      if (waiting) NameEntriesByTheirLabels(*waiting);
+  }, Qt::QueuedConnection);
+}
+
 void FormRenderer::Apply(Control& c, Prop p) {
   Entry& e = entries_[&c];
   switch (p) {
     case Prop::Text: ApplyText(c); break;
-    case Prop::Caption: ApplyCaption(c); break;
+    case Prop::Caption:
+      ApplyCaption(c);
+      if (e.widget) Rename(e.widget->parentWidget());
+      break;
     case Prop::Value: ApplyValue(c); break;
     case Prop::Visible:
       if (e.widget) e.widget->setVisible(c.Visible());
+      if (e.widget) Rename(e.widget->parentWidget());
       if (e.action) e.action->setVisible(c.Visible());
       break;
     case Prop::Enabled:

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStackedWidget>
@@ -23,6 +22,7 @@
 #include <exception>
 #include <map>
 
+#include "gui/Accessibility.h"
 #include "gui/GridModel.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
@@ -645,38 +645,9 @@ class StripAccessible final : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> ids_;
 };
 
-// An option button of the model: a radio button to a script, though Qt's own exclusiveness
-// is left to the model (Qt reports a non-exclusive radio button as a check box).
-class OptionAccessible final : public QAccessibleWidget {
- public:
-  explicit OptionAccessible(QRadioButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {
-    addControllingSignal(QStringLiteral("clicked(bool)"));
-  }
-  QString text(QAccessible::Text t) const override {
-    QString text = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && text.isEmpty()) text = WithoutMnemonic(U(Option()->text()));
-    return text;
-  }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.checkable = true;
-    s.checked = Option()->isChecked();
-    return s;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (name == pressAction() && Option()->isEnabled()) Option()->click();
-  }
-
- private:
-  QRadioButton* Option() const { return static_cast<QRadioButton*>(widget()); }
-};
-
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* strip = dynamic_cast<TabStrip*>(object)) return new StripAccessible(strip);
-  if (auto* option = qobject_cast<QRadioButton*>(object); option && !option->autoExclusive())
-    return new OptionAccessible(option);
-  return nullptr;
+  return ToggleAccessible(object);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "declaration/Frm917.h"
+#include "engine/Casillas.h"
 #include "gui/FormRenderer.h"
 #include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
@@ -607,6 +608,45 @@ TEST_F(DeclarationWindowShot, TheShrinkageListShowsTheRowItsRegisterAdded) {
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(documento, "20100000001");
   Guarda(mermas, "declaration-shrinkage.png");
+  Sale(*running);
+}
+
+// A screen reader hears box 300 by its description and number, and an answer by its caption;
+// the answer it toggles reaches the form as a click: shrinkage answered Si opens its list's
+// Nuevo.
+TEST_F(DeclarationWindowShot, AScreenReaderHearsTheBoxesAndItsToggleIsAClick) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  QString box, answer;
+  bool nuevoBefore = true, nuevoAfter = false, si = false;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    const auto accessible = [&renderer](const forms::Control& c) {
+      return QAccessible::queryAccessibleInterface(renderer.WidgetOf(c));
+    };
+    EligeContribuyente(*form);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    QApplication::processEvents();
+    box = accessible(form->Get<forms::TextBox>("TxtValor", 300))->text(QAccessible::Name);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 5);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab4"), 7);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab6"), 0);
+    QApplication::processEvents();
+    auto& option = form->Get<forms::OptionButton>("OptMermas", 1);
+    QAccessibleInterface* a = accessible(option);
+    answer = a->text(QAccessible::Name);
+    nuevoBefore = form->Get<forms::CommandButton>("cmdMermas", 0).Enabled();
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    si = option.Value();
+    nuevoAfter = form->Get<forms::CommandButton>("cmdMermas", 0).Enabled();
+  }));
+  EXPECT_EQ(box.toStdString(), std::string(declaration::CasillaDe(300).descripcion) + " 300");
+  EXPECT_EQ(answer, "Si");
+  EXPECT_FALSE(nuevoBefore);
+  EXPECT_TRUE(si);
+  EXPECT_TRUE(nuevoAfter) << "the form's Click handler opened the list";
   Sale(*running);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// What a screen reader hears of the model's controls: a check box or an option button by its
+// caption, acting on it as a click does; an entry box by the label that stands before it.
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+namespace zev::gui {
+
+// The interface of a check box or of one of the model's option buttons; null for any other
+// object. Toggled or pressed through it, the control is clicked, so that its form is told.
+QAccessibleInterface* ToggleAccessible(QObject* object);
+
+// The name of an entry box: the label that is its buddy, else the labels that stand before it
+// on its row (up to the first other control), else a label just above it; empty when none.
+QString LabelledName(const QWidget& box);
+
+// Gives every entry box directly inside `parent` its LabelledName.
+void NameEntriesByTheirLabels(QWidget& parent);
+
+}  // namespace zev::gui
