@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,6 +139,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
       if (e.widget) e.widget->update();
       break;
   }
+  if (p == Prop::Caption || p == Prop::Font) FitLabel(c);
 }
 
 void FormRenderer::ApplyAll(Control& c) {
@@ -198,8 +200,11 @@ void FormRenderer::ApplySelection(Control& c) {
 void FormRenderer::ApplyCaption(Control& c) {
   Entry& e = entries_[&c];
   if (auto* label = dynamic_cast<forms::Label*>(&c)) {
-    // A label has no buddy to give its mnemonic to, so Qt would show the "&".
-    static_cast<QLabel*>(e.widget)->setText(WithoutMnemonic(label->Caption()));
+    // A label has no buddy to give its mnemonic to, so Qt would show the "&"; a closing colon
+    // keeps to its word rather than wrapping onto a line of its own.
+    static const QRegularExpression closingColon(QStringLiteral("\\s+:\\s*$"));
+    static_cast<QLabel*>(e.widget)->setText(
+        WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));
