@@ -293,6 +293,9 @@ void FormRenderer::ApplyColors(Control& c) {
     palette.setColor(QPalette::Button, back);
     SetReadable(palette, QPalette::WindowText, fore);
     SetReadable(palette, QPalette::ButtonText, fore);
+    // A disabled caption greys as a disabled box's text does: the style's own grey vanishes on
+    // the window's grey.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Greyed(fore, back));
     // Only a colour of its own needs painting; the rest shows its container through.
     w->setAutoFillBackground(c.BackColor() != forms::colors::ButtonFace && c.GetKind() != Kind::CommandButton);
   }
