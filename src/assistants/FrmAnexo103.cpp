@@ -162,6 +162,9 @@ constexpr Ficha k105{"FrmAnexo105",
                      {"Tipo de Deducción", {45, 120, 7815, 495}, {7860, 120, 1305, 495}, "Total Deducciones :",
                       {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905}};
 
+// An amount cell ends at its page's right edge (9085), whole on screen.
+constexpr int kAnchoCelda = 1285;
+
 // The controls of one of the two windows.
 class ArbolPartidas : public Arbol {
  public:
@@ -171,7 +174,7 @@ class ArbolPartidas : public Arbol {
   void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra) {
     const char* titulo = Guarda(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
     Agrega(Text(pagina, "lblPartida", i, titulo).At(0, top, 7815, alto).Bordered().Face({"MS Serif", letra}));
-    Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, 1305, alto).TabIndex(i));
+    Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, kAnchoCelda, alto).TabIndex(i));
   }
   // Headings, total and buttons.
   void Agrega(const Pie& pie) {

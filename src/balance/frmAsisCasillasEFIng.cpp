@@ -16,7 +16,9 @@ namespace {
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 
-constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Asistente Casilla", 6735, 5025);
+// The balance frame ends at 4575: the height leaves room below its border under this desktop's
+// title bar.
+constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Asistente Casilla", 6735, 5130);
 
 constexpr Node Caja(forms::In in, const char* nombre, int limite, int x, int y, int ancho,
                     Align alineacion = Align::Left) {

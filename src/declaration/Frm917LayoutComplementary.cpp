@@ -40,9 +40,9 @@ constexpr Node kTree[] = {
     Box(Inside(ctl::Frame7), 225),
     Box(Inside(ctl::Frame7), 226),
     Frame(Page(ctl::SSTab4, 0), ctl::Frame45, -1, "Información de personal discapacitado empleado"),
-    Box(Inside(ctl::Frame45), 289),
-    Box(Inside(ctl::Frame45), 290, nullptr, Flow::Beside),
-    Box(Inside(ctl::Frame45), 291),
+    Box(Inside(ctl::Frame45), 289, "Número empleado de personal discapacitado :"),
+    Box(Inside(ctl::Frame45), 290, "Total remuneración a discapacitados :"),
+    Box(Inside(ctl::Frame45), 291, "Porcentaje de personal con discapacidad contratado :"),
 
     Data(Page(ctl::SSTab4, 1), ctl::dtaDistribucionUtilidades),
     Table(Page(ctl::SSTab4, 1), ctl::grdDistribucion),

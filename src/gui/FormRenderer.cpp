@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -311,6 +312,31 @@ QPoint FormRenderer::OriginOf(const Control& c) const {
   return area && parent != area && area->isAncestorOf(parent) ? parent->mapTo(area, QPoint()) : QPoint();
 }
 
+// The original's face was narrower than the one drawn here: a one-line caption that no longer
+// fits its label widens it within its container, rather than wrapping a word (or its colon)
+// onto a line nobody sees. It grows away from the side its text is aligned to.
+void FormRenderer::FitLabel(const Control& c) {
+  auto* label = qobject_cast<QLabel*>(WidgetOf(c));
+  if (!label || !HasGeometry(c) || label->text().contains(QLatin1Char('\n'))) return;
+  const QFontMetrics metrics(label->font());
+  const int designed = std::max(0, Px(c.Width()));
+  const int needed = metrics.horizontalAdvance(label->text()) + 2 * label->margin() + 2 * label->frameWidth() + 1;
+  const bool oneLine = Px(c.Height()) < 2 * metrics.lineSpacing();
+  const QPoint origin = OriginOf(c);
+  const int left = Px(c.Left()) - origin.x();
+  const int room = (c.Container() ? Px(c.Container()->Width()) : Px(form_->Width())) - origin.x();
+  if (!oneLine || needed <= designed) {
+    label->setGeometry(left, label->y(), designed, label->height());
+    return;
+  }
+  const int width = std::min(needed, std::max(designed, room));
+  const int grown = width - designed;
+  int x = left;
+  if (label->alignment() & Qt::AlignRight) x = std::max(0, left - grown);
+  else if (label->alignment() & Qt::AlignHCenter) x = std::max(0, left - grown / 2);
+  label->setGeometry(x, label->y(), width, label->height());
+}
+
 QWidget* FormRenderer::MakeWidget(Control& c) {
   return MakeKindWidget(c, ParentFor(c), DockedInMainWindow(c) ? main_ : nullptr);
 }
@@ -415,6 +441,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
       const QPoint origin = OriginOf(*c);
       widget->setGeometry(Px(c->Left()) - origin.x(), Px(c->Top()) - origin.y(), std::max(0, Px(c->Width())),
                           std::max(0, Px(c->Height())));
+      FitLabel(*c);
       continue;
     }
     // No geometry: bars dock at the top and bottom, the rest follow one another downwards.

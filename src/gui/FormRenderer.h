@@ -94,6 +94,7 @@ class FormRenderer final : public forms::FormView {
   QWidget* ParentFor(const forms::Control& c) const;
   QPoint OriginOf(const forms::Control& c) const;
   void PlaceChildren(const forms::Control* container);
+  void FitLabel(const forms::Control& c);
   void PlaceAll();
   void ApplyWindowFlags(bool modal);
   void ApplyFormGeometry(bool first);

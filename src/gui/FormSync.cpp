@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
       if (e.widget) e.widget->update();
       break;
   }
+  if (p == Prop::Caption || p == Prop::Font) FitLabel(c);
 }
 
 void FormRenderer::ApplyAll(Control& c) {
@@ -217,8 +219,11 @@ void FormRenderer::ApplySelection(Control& c) {
 void FormRenderer::ApplyCaption(Control& c) {
   Entry& e = entries_[&c];
   if (auto* label = dynamic_cast<forms::Label*>(&c)) {
-    // A label has no buddy to give its mnemonic to, so Qt would show the "&".
-    static_cast<QLabel*>(e.widget)->setText(WithoutMnemonic(label->Caption()));
+    // A label has no buddy to give its mnemonic to, so Qt would show the "&"; a closing colon
+    // keeps to its word rather than wrapping onto a line of its own.
+    static const QRegularExpression closingColon(QStringLiteral("\\s+:\\s*$"));
+    static_cast<QLabel*>(e.widget)->setText(
+        WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));
@@ -307,6 +312,9 @@ void FormRenderer::ApplyColors(Control& c) {
     palette.setColor(QPalette::Button, back);
     SetReadable(palette, QPalette::WindowText, fore);
     SetReadable(palette, QPalette::ButtonText, fore);
+    // A disabled caption greys as a disabled box's text does: the style's own grey vanishes on
+    // the window's grey.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Greyed(fore, back));
     // Only a colour of its own needs painting; the rest shows its container through.
     w->setAutoFillBackground(c.BackColor() != forms::colors::ButtonFace && c.GetKind() != Kind::CommandButton);
   }

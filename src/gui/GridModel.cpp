@@ -1,10 +1,25 @@
 #include "gui/GridModel.h"
 
+#include <QRegularExpression>
+
 #include "gui/Pictures.h"
 #include "gui/QtConvert.h"
 #include "platform/forms/Grid.h"
 
 namespace zev::gui {
+
+namespace {
+
+// A caption's lines were laid out with runs of spaces that pushed each word onto the next line
+// of the original's narrower header: such a run is a line break here, whatever the face.
+QString ShownCaption(const std::string& caption) {
+  static const QRegularExpression padding(QStringLiteral(" {3,}"));
+  QStringList lines = Q(caption).split(padding, Qt::SkipEmptyParts);
+  for (QString& line : lines) line = line.trimmed();
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 void GridModel::Reset(const forms::Grid& grid) {
   beginResetModel();
@@ -13,7 +28,7 @@ void GridModel::Reset(const forms::Grid& grid) {
   columns_.clear();
   for (int col = 0; col < grid.ColumnCount(); ++col) {
     const auto& column = grid.Column(col);
-    columns_.push_back({Q(column.caption), static_cast<int>(AlignmentOf(column.alignment) | Qt::AlignVCenter)});
+    columns_.push_back({ShownCaption(column.caption), static_cast<int>(AlignmentOf(column.alignment) | Qt::AlignVCenter)});
   }
   shown_.assign(static_cast<std::size_t>(rows_), {});
   endResetModel();

@@ -445,15 +445,19 @@ void GridTable::SetFooters(const QStringList& footers) {
 void GridTable::FitHeader() {
   QHeaderView* header = horizontalHeader();
   const QFontMetrics metrics(header->font());
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   int height = metrics.height();
   for (int col = 0; col < ColumnCount(); ++col) {
     if (header->isSectionHidden(col)) continue;
     const QString caption = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QRect room(0, 0, std::max(1, columnWidth(col) - 8), 10 * metrics.lineSpacing());
-    height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption).height());
+    // A word wider than its column would be cut in two: the column takes the word's width.
+    const QRect wide = metrics.boundingRect(QRect(0, 0, 1, 1 << 16), Qt::AlignLeft | Qt::TextWordWrap, caption);
+    if (columnWidth(col) < wide.width() + margin) setColumnWidth(col, wide.width() + margin);
+    const QRect room(0, 0, std::max(1, columnWidth(col) - margin), 1 << 16);
+    height = std::max(height, metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, caption).height());
   }
-  // Three lines at the most: a longer caption is cut rather than the rows hidden.
-  header->setFixedHeight(std::min(height, 3 * metrics.lineSpacing()) + 6);
+  // As tall as its longest caption: a line cut off loses the word that tells two columns apart.
+  header->setFixedHeight(height + margin);
   updateGeometries();
 }
 

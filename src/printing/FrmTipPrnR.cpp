@@ -118,6 +118,8 @@ void FrmTipPrnR::Angosta() {
   auto botones = Array<forms::CommandButton>("CmdImprimir");
   for (int i : {kPreliminar, kImprimir, kSalir}) botones(i).SetLeft(kAngosto.botones[i]);
   Grid().SetWidth(kAngosto.grilla);
+  // The label over the grid narrows with it, inside the narrower frame.
+  Get<forms::Label>("Label1").SetWidth(kAngosto.grilla);
   Grid().EditColumn(kNombre).width = kAngosto.razonSocial;
   for (int c = kAngosto.primeraOculta; c < Grid().ColumnCount(); ++c) Grid().EditColumn(c).visible = false;
   Grid().ColumnsChanged();

@@ -14,7 +14,8 @@ namespace {
 
 using namespace forms::design;
 
-constexpr forms::FormSpec kVentana = forms::FixedDialog(nullptr, 5625, 2880);
+// The buttons' row ends at 2445: the height leaves room below it under this desktop's title bar.
+constexpr forms::FormSpec kVentana = forms::FixedDialog(nullptr, 5625, 2985);
 
 // The page total shows in the gap of the first line.
 constexpr const char* kAviso =
