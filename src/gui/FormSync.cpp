@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QToolBar>
 
+#include "gui/Baselines.h"
 #include "gui/FormInternal.h"
 #include "gui/Pictures.h"
 #include "gui/QtConvert.h"
@@ -200,6 +201,7 @@ void FormRenderer::ApplyCaption(Control& c) {
   if (auto* label = dynamic_cast<forms::Label*>(&c)) {
     // A label has no buddy to give its mnemonic to, so Qt would show the "&".
     static_cast<QLabel*>(e.widget)->setText(WithoutMnemonic(label->Caption()));
+    AlignLabelBaseline(*static_cast<QLabel*>(e.widget));
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));
