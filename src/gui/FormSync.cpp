@@ -125,6 +125,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Colors: ApplyColors(c); break;
     case Prop::Font:
       if (e.widget) e.widget->setFont(c.GetFont() == forms::Font{} ? QFont() : FontOf(c.GetFont()));
+      if (auto* label = qobject_cast<QLabel*>(e.widget)) AlignLabelBaseline(*label);
       break;
     case Prop::Tab:
       if (auto* book = dynamic_cast<TabBook*>(e.widget)) book->SetCurrent(static_cast<forms::TabControl&>(c).Tab());
