@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
+#include "gui/Baselines.h"
 #include "gui/FormInternal.h"
 #include "gui/KindWidgets.h"
 #include "gui/ModelWindow.h"
@@ -420,12 +422,14 @@ void FormRenderer::PlaceChildren(const Control* container) {
   // The main window's workspace: what its aligned pictures leave.
   int alignedBottom = 0;
   std::unordered_map<QWidget*, std::pair<int, int>> flow;  // parent: next top, bottom
+  std::unordered_set<QWidget*> parents;
   for (Control* c : form_->ChildrenOf(container)) {
     const auto found = entries_.find(c);
     if (found == entries_.end() || !found->second.widget || DockedInMainWindow(*c)) continue;
     QWidget* widget = found->second.widget;
     QWidget* parent = ParentFor(*c);
     Rename(parent);
+    parents.insert(parent);
     if (widget->parentWidget() != parent) {
       widget->setParent(parent);
       widget->setVisible(c->Visible());
@@ -460,6 +464,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
       top += hint.height() + kFlowMargin;
     }
   }
+  for (QWidget* parent : parents) AlignLabelBaselines(*parent);
   if (!container && mdi_) {
     mdi_->setGeometry(0, alignedBottom, client_->width(), std::max(0, client_->height() - alignedBottom));
     mdi_->lower();

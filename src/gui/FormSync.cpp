@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "gui/Accessibility.h"
+#include "gui/Baselines.h"
 #include "gui/FormInternal.h"
 #include "gui/KindWidgets.h"
 #include "gui/Pictures.h"
@@ -144,6 +145,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Colors: ApplyColors(c); break;
     case Prop::Font:
       if (e.widget) e.widget->setFont(c.GetFont() == forms::Font{} ? QFont() : FontOf(c.GetFont()));
+      if (auto* label = qobject_cast<QLabel*>(e.widget)) AlignLabelBaseline(*label);
       break;
     case Prop::Tab:
       if (auto* book = dynamic_cast<TabBook*>(e.widget)) book->SetCurrent(static_cast<forms::TabControl&>(c).Tab());
@@ -224,6 +226,7 @@ void FormRenderer::ApplyCaption(Control& c) {
     static const QRegularExpression closingColon(QStringLiteral("\\s+:\\s*$"));
     static_cast<QLabel*>(e.widget)->setText(
         WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
+    AlignLabelBaseline(*static_cast<QLabel*>(e.widget));
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "assistants/Ventanas.h"
+#include "gui/Faces.h"
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
@@ -231,6 +232,43 @@ TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {
   for (const auto& [text, enabled] : offered)
     if (text == "&Pegar") pasteOffered = enabled;
   EXPECT_FALSE(pasteOffered);
+}
+
+// The assistants' captions in the faces they were designed with, by the free faces standing in:
+// the additions' items small and serif, the headings bold, the years of 108 larger.
+TEST_F(AssistantWindowShot, TheCaptionsTakeTheirDesignedFaces) {
+  struct FaceCase {
+    const char* name;
+    int index;
+    const char* face;
+  };
+  struct Window {
+    const char* key;
+    const char* dialog;
+    std::vector<FaceCase> cases;
+    std::vector<std::string> datos;
+  };
+  const Window windows[] = {
+      {"frmAnexo103", "FrmAnexo103",
+       {{"lblPartida", 0, "Liberation Serif 6.75"},
+        {"lblTipo", -1, "Liberation Sans 8.25 bold"},
+        {"lblTotal", -1, "Liberation Sans 8.25"},
+        {"TxtMonto", 0, "Liberation Sans 8.25"}}},
+      {"frmAnexo105", "FrmAnexo105", {{"lblTipo", -1, "Liberation Sans 8.25 bold"}}},
+      {"frmAnexo108", "FrmAnexo108", {{"lblAnio", 0, "Liberation Sans 9.75"}, {"TxtMonto", 0, "Liberation Sans 8.25"}},
+       {"50000", "0"}},
+  };
+  for (const auto& window : windows) {
+    std::vector<std::string> faces, expected;
+    Open(window.key, window.dialog, [&](forms::Form& f, FormRenderer& r) {
+      for (const auto& c : window.cases)
+        faces.push_back(std::string(c.name) + "(" + std::to_string(c.index) + ") " +
+                        faces::FaceOf(*r.WidgetOf(*f.Find(c.name, c.index))));
+      Press(r, f.Get<forms::CommandButton>("cmdCancelar"));
+    }, window.datos);
+    for (const auto& c : window.cases) expected.push_back(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.face);
+    EXPECT_EQ(faces, expected) << window.dialog;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 
 #include "declaration/Frm917.h"
 #include "engine/Casillas.h"
+#include "gui/Faces.h"
 #include "gui/FormRenderer.h"
 #include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
@@ -1084,6 +1085,83 @@ TEST_F(DeclarationWindowShot, TheCloseBoxAsksToKeepTheChanges) {
   EXPECT_EQ(texto, tecleado);
   EXPECT_TRUE(cerrada);
   EXPECT_TRUE(ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '100'").Empty());
+  Sale(*running);
+}
+
+// Each control in the face its window was designed with, by the free face standing in for it,
+// and each caption beside a box written on the line of the box's text.
+TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox) {
+  struct FaceCase {
+    const char* name;
+    int index;
+    int tab;  // the page of SSTab1 it shows on
+    const char* face;
+  };
+  static constexpr FaceCase kFaces[] = {
+      {"TxtAyuda", -1, 0, "Liberation Serif 6.75"},    // the help line, designed in a small serif face
+      {"TxtAyuda1", -1, 0, "Liberation Serif 6.75"},
+      {"lblRuc", -1, 0, "Liberation Sans 8.25"},       // the rest in the window's own
+      {"CmbRuc", -1, 0, "Liberation Sans 8.25"},
+      {"TxtRazon", -1, 0, "Liberation Sans 8.25"},
+      {"CmdGrabar", -1, 0, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 463, 1, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 464, 1, "Liberation Sans 8.25"},
+      {"lblCasilla", 463, 1, "Liberation Sans 8.25"},
+      {"TxtValor", 463, 1, "Liberation Sans 8.25"},
+  };
+  struct Pair {
+    const char* label;
+    int labelIndex;
+    const char* box;
+    int boxIndex;
+    int tab;
+  };
+  static constexpr Pair kPairs[] = {
+      {"lblRuc", -1, "CmbRuc", -1, 0},
+      {"lblRazon", -1, "TxtRazon", -1, 0},
+      {"lblTextoCasilla", 461, "TxtValor", 461, 1},
+      {"lblCasilla", 461, "TxtValor", 461, 1},
+      {"lblTextoCasilla", 464, "TxtValor", 464, 1},
+  };
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  std::vector<std::string> faces, lines;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+      forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), tab);
+      if (tab == 1) {
+        forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
+        QApplication::processEvents();
+        Teclea(renderer.Window(), 461, "1000");
+        Teclea(renderer.Window(), 464, "1500");
+      }
+      QApplication::processEvents();
+      for (const auto& c : kFaces) {
+        if (c.tab != tab) continue;
+        const QWidget* widget = renderer.WidgetOf(*form->Find(c.name, c.index));
+        faces.push_back(std::string(c.name) + "(" + std::to_string(c.index) + ") " + faces::FaceOf(*widget));
+      }
+      const QImage picture = renderer.Window()->grab().toImage();
+      for (const auto& p : kPairs) {
+        if (p.tab != tab) continue;
+        const QWidget* label = renderer.WidgetOf(*form->Find(p.label, p.labelIndex));
+        const QWidget* box = renderer.WidgetOf(*form->Find(p.box, p.boxIndex));
+        const int labelLine = faces::InkBaselineIn(picture, *renderer.Window(), *label, 0);
+        const int boxLine = faces::InkBaselineIn(picture, *renderer.Window(), *box, 3);
+        if (labelLine < 0 || boxLine < 0 || std::abs(labelLine - boxLine) > 1)
+          lines.push_back(std::string(p.label) + "(" + std::to_string(p.labelIndex) + ") on " +
+                          std::to_string(labelLine) + ", its box on " + std::to_string(boxLine));
+      }
+    }
+  }));
+  std::vector<std::string> expected;
+  for (const auto& c : kFaces) expected.push_back(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.face);
+  EXPECT_EQ(faces, expected);
+  EXPECT_EQ(lines, std::vector<std::string>{});
   Sale(*running);
 }
 
