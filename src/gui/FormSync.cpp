@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,7 +200,12 @@ void FormRenderer::ApplyCaption(Control& c) {
   Entry& e = entries_[&c];
   if (auto* label = dynamic_cast<forms::Label*>(&c)) {
     // A label has no buddy to give its mnemonic to, so Qt would show the "&".
-    static_cast<QLabel*>(e.widget)->setText(WithoutMnemonic(label->Caption()));
+    auto* shown = static_cast<QLabel*>(e.widget);
+    shown->setText(WithoutMnemonic(label->Caption()));
+    // Its access key is the label's own: the model knows which control follows it.
+    if (e.accessKey) shown->releaseShortcut(e.accessKey);
+    const QKeySequence key = QKeySequence::mnemonic(Q(label->Caption()));
+    e.accessKey = key.isEmpty() ? 0 : shown->grabShortcut(key);
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));
