@@ -224,6 +224,11 @@ bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
       if (!text.isEmpty()) Act(&c, [&c, &text] { user::Type(c, U(text)); });
       return true;
     }
+    case QEvent::Shortcut:
+      // A label's access key; other widgets' shortcuts are their own.
+      if (c.GetKind() != forms::Kind::Label || watched != WidgetOf(c)) return false;
+      Act(nullptr, [&c] { user::AccessKey(c); }, By::Keyboard);
+      return true;
     case QEvent::FocusIn:
       // The box shows the model's caret now that it has the focus.
       if (watched == WidgetOf(c) && dynamic_cast<forms::TextBox*>(&c)) {

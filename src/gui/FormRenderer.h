@@ -79,6 +79,7 @@ class FormRenderer final : public forms::FormView {
     QMenu* menu = nullptr;           // the items a menu item opens
     QList<QAction*> buttons;         // toolbar buttons, by index - 1
     QList<QLabel*> panels;           // status-bar panels, by index - 1
+    int accessKey = 0;               // a label's access key, as Qt grabbed it
     const void* source = nullptr;    // a grid's data control when it was filled
     int rows = -1;                   // and its row count
   };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,9 +225,13 @@ void FormRenderer::ApplyCaption(Control& c) {
     // A label has no buddy to give its mnemonic to, so Qt would show the "&"; a closing colon
     // keeps to its word rather than wrapping onto a line of its own.
     static const QRegularExpression closingColon(QStringLiteral("\\s+:\\s*$"));
-    static_cast<QLabel*>(e.widget)->setText(
-        WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
-    AlignLabelBaseline(*static_cast<QLabel*>(e.widget));
+    auto* shown = static_cast<QLabel*>(e.widget);
+    shown->setText(WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
+    AlignLabelBaseline(*shown);
+    // Its access key is the label's own: the model knows which control follows it.
+    if (e.accessKey) shown->releaseShortcut(e.accessKey);
+    const QKeySequence key = QKeySequence::mnemonic(Q(label->Caption()));
+    e.accessKey = key.isEmpty() ? 0 : shown->grabShortcut(key);
   } else if (auto* button = qobject_cast<QAbstractButton*>(e.widget)) {
     if (auto* b = dynamic_cast<forms::CommandButton*>(&c)) button->setText(Q(b->Caption()));
     if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) button->setText(Q(b->Caption()));

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -53,6 +55,24 @@ std::vector<Button> ButtonsOf(int style) {
     default: return {ok};
   }
 }
+
+// A message box whose buttons answer to their letters, Alt or not, as the platform's do.
+class LetteredBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    // With Alt the letter is the button's shortcut, which a box not yet active lets through.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+      for (QAbstractButton* button : buttons())
+        if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == event->key()) {
+          button->click();
+          return;
+        }
+    QMessageBox::keyPressEvent(event);
+  }
+};
 
 QMessageBox::Icon IconOf(int style) {
   switch (style & mb::IconMask) {
@@ -174,7 +194,7 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  QMessageBox box(DialogParent());
+  LetteredBox box(DialogParent());
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(EditorText(prompt));
@@ -185,6 +205,8 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
   for (const auto& b : buttons) {
     // Action buttons keep the order they are added in, whatever the desktop's button layout.
     QPushButton* button = box.addButton(QString::fromUtf8(b.text), QMessageBox::ActionRole);
+    // Each button answers to its first letter; the text stays as the message shows it.
+    button->setShortcut(QKeySequence::mnemonic(u'&' + button->text()));
     shown.emplace_back(button, b.result);
     if (b.result == MsgResult::Cancel || buttons.size() == 1) escape = button;
   }

@@ -101,21 +101,25 @@ void frmImpxPag::cmdAccion_Click(int index) {
   }
 }
 
-const char* frmImpxPag::Rechazo(const std::string& desde, const std::string& hasta) const {
+std::optional<frmImpxPag::Rechazo> frmImpxPag::RangoRechazado(const std::string& desde,
+                                                               const std::string& hasta) const {
   const double inicio = rt::Val(desde);
-  if (rt::Trim(desde).empty()) return "Ingrese página de inicio.";
-  if (inicio <= 0) return "Página inicial debe ser a partir de 1.";
-  if (inicio > ctx_.impresion.iTotalHojas) return "Página inicial no debe ser mayor a total de páginas del reporte.";
-  if (rt::Trim(hasta).empty()) return "Ingrese página de Fin.";
-  if (rt::Val(hasta) < inicio) return "Página de Inicio debe ser mayor a página de Fin.";
-  return nullptr;
+  if (rt::Trim(desde).empty()) return Rechazo{"Ingrese página de inicio.", "txtPagDesde"};
+  if (inicio <= 0) return Rechazo{"Página inicial debe ser a partir de 1."};
+  if (inicio > ctx_.impresion.iTotalHojas)
+    return Rechazo{"Página inicial no debe ser mayor a total de páginas del reporte."};
+  if (rt::Trim(hasta).empty()) return Rechazo{"Ingrese página de Fin.", "txtPagHasta"};
+  if (rt::Val(hasta) < inicio) return Rechazo{"Página de Inicio debe ser mayor a página de Fin."};
+  return std::nullopt;
 }
 
 void frmImpxPag::Preliminar() {
   const std::string desde = Get<forms::TextBox>("txtPagDesde").Text();
   const std::string hasta = Get<forms::TextBox>("txtPagHasta").Text();
-  if (const char* rechazo = Rechazo(desde, hasta)) {
-    ctx_.desktop.MsgBox(rechazo, forms::mb::Critical, Caption());
+  if (const auto rechazo = RangoRechazado(desde, hasta)) {
+    ctx_.desktop.MsgBox(rechazo->mensaje, forms::mb::Critical, Caption());
+    // The user goes on typing where the page is missing.
+    if (rechazo->cajaVacia) Get<forms::TextBox>(rechazo->cajaVacia).SetFocus();
     return;
   }
   auto& impresion = ctx_.impresion;

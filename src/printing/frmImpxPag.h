@@ -3,6 +3,7 @@
 // dialog gives it its caption, the page total (txtTotPaginas and ctx.impresion.iTotalHojas) and
 // the spool file (Tag). "&Preliminar" checks the range, puts it in force and shows the preview
 // on it; the dialog stays for another range until "&Cancelar".
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,8 +29,13 @@ class frmImpxPag : public forms::Form {
   void cmdAccion_Click(int index);
   void txtPagina_KeyPress(int& keyAscii);
   void Preliminar();
-  // The first failing check's message; none when the range can be previewed.
-  const char* Rechazo(const std::string& desde, const std::string& hasta) const;
+  // A refused range: the first failing check's message, and the page box left empty.
+  struct Rechazo {
+    const char* mensaje;
+    const char* cajaVacia = nullptr;
+  };
+  // None when the range can be previewed.
+  std::optional<Rechazo> RangoRechazado(const std::string& desde, const std::string& hasta) const;
 
   shell::Context& ctx_;
 };

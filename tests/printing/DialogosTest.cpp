@@ -370,6 +370,29 @@ TEST_F(RangoTest, ThePageBoxesTakeDigitsPointsAndBlanksOnly) {
   EXPECT_EQ(paginas.size(), 4u);
 }
 
+TEST_F(RangoTest, AMissingPageSendsTheFocusToItsEmptyBox) {
+  struct Caso {
+    const char* desde;
+    const char* hasta;
+    const char* mensaje;
+    const char* foco;  // where the focus is once the message is answered
+  };
+  const Caso casos[] = {
+      {"1", "", "Ingrese página de Fin.", "txtPagHasta"},
+      {"", "2", "Ingrese página de inicio.", "txtPagDesde"},
+      {"3", "2", "Página de Inicio debe ser mayor a página de Fin.", "cmdAccion"},
+  };
+  for (const auto& c : casos) {
+    Texto(rango, "txtPagDesde", c.desde);
+    Texto(rango, "txtPagHasta", c.hasta);
+    desktop.Answer(MsgResult::OK, c.mensaje);
+    Boton(rango, 0);
+    ASSERT_NE(rango.ActiveControl(), nullptr);
+    EXPECT_EQ(rango.ActiveControl()->Name(), c.foco) << c.mensaje;
+  }
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
 TEST_F(RangoTest, CancelarClosesTheDialogWithNoRangeInForce) {
   ctx.impresion.bRangoPaginas = true;
   Boton(rango, 1);

@@ -258,8 +258,62 @@ bool Form::SetFocusTo(Control& c) {
   return target == &c;
 }
 
-void Form::FocusNext(bool backwards) {
+namespace {
+
+bool SameGroup(const Control& a, const Control& b) {
+  return a.GetKind() == Kind::OptionButton && b.GetKind() == Kind::OptionButton && a.Container() == b.Container();
+}
+
+// The option of a group that Tab stops on: the chosen one, else the first in tab order.
+bool IsGroupStop(const Control& c, const std::vector<Control*>& order) {
+  const auto* option = dynamic_cast<const OptionButton*>(&c);
+  if (!option || option->Value()) return true;
+  for (const Control* other : order)
+    if (SameGroup(*other, c) && static_cast<const OptionButton*>(other)->Value()) return false;
+  const auto first = std::find_if(order.begin(), order.end(), [&c](const Control* o) { return SameGroup(*o, c); });
+  return *first == &c;
+}
+
+}  // namespace
+
+std::vector<Control*> Form::TabStops() const {
   const auto order = TabOrder();
+  std::vector<Control*> stops;
+  // The focused control stays in the order, so that Tab goes on from where it is.
+  for (Control* c : order)
+    if (c == active_ || IsGroupStop(*c, order)) stops.push_back(c);
+  return stops;
+}
+
+// The stop that follows a label is the first one after it as the form lays its controls
+// out: labels get no tab index of their own, so the tab order cannot place them.
+void Form::FocusAfter(const Control& label) {
+  const auto stops = TabStops();
+  const auto at = std::find_if(controls_.begin(), controls_.end(), [&label](const auto& c) { return c.get() == &label; });
+  if (stops.empty() || at == controls_.end()) return;
+  const auto from = static_cast<std::size_t>(at - controls_.begin());
+  for (std::size_t step = 1; step < controls_.size(); ++step) {
+    Control* c = controls_[(from + step) % controls_.size()].get();
+    if (std::find(stops.begin(), stops.end(), c) != stops.end()) {
+      SetFocusTo(*c);
+      return;
+    }
+  }
+}
+
+void Form::ChooseNextOption(OptionButton& from, bool backwards) {
+  std::vector<Control*> group;
+  for (const auto& c : controls_)
+    if (SameGroup(*c, from) && (c.get() == &from || c->CanFocus())) group.push_back(c.get());
+  std::stable_sort(group.begin(), group.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), &from) - group.begin());
+  auto& next = static_cast<OptionButton&>(*group[(backwards ? at + group.size() - 1 : at + 1) % group.size()]);
+  if (&next == &from || !SetFocusTo(next)) return;
+  next.UserClick();
+}
+
+void Form::FocusNext(bool backwards) {
+  const auto order = TabStops();
   if (order.empty()) return;
   auto at = std::find(order.begin(), order.end(), active_);
   std::size_t next = 0;

@@ -205,7 +205,13 @@ class Form {
   Control* ActiveControl() const { return active_; }
   bool SetFocusTo(Control& c);
   // Moves the focus to the next (or previous) control of the tab order that can take it.
+  // The options of one container are one stop: the chosen one, else the first.
   void FocusNext(bool backwards = false);
+  // A label's access key: the focus goes to the tab stop that follows the label.
+  void FocusAfter(const Control& label);
+  // An arrow key on an option: the next (or previous) option of its container takes the
+  // focus and is chosen, as a click would choose it.
+  void ChooseNextOption(OptionButton& from, bool backwards);
   // Posts a TAB: the focus moves after the running handler returns.
   void PostTab();
 
@@ -242,6 +248,7 @@ class Form {
   void ControlChanged(Control& c, Prop p);
   void ForgetFocus(Control& c);
   std::vector<Control*> TabOrder() const;
+  std::vector<Control*> TabStops() const;
   std::unique_ptr<Control> Make(const ControlSpec& s);
   std::unique_ptr<Control> MakeElement(std::string_view name, int index);
   void Enlist(std::unique_ptr<Control> c);

@@ -159,6 +159,13 @@ void UseKey(Control& c, int keyCode, int shiftState) {
     case keys::Delete:
       if (auto* t = dynamic_cast<TextBox*>(&c)) t->UserDelete();
       break;
+    case keys::Left:
+    case keys::Up:
+    case keys::Right:
+    case keys::Down:
+      if (auto* option = dynamic_cast<OptionButton*>(&c))
+        form.ChooseNextOption(*option, keyCode == keys::Left || keyCode == keys::Up);
+      break;
     default: break;
   }
 }
@@ -218,6 +225,12 @@ void Click(Control& c) {
   else if (auto* menu = dynamic_cast<Menu*>(&c)) menu->UserClick();
   else c.Fire(Event::Click);
   Settle(c);
+}
+
+void AccessKey(Control& label) {
+  if (!label.EffectiveEnabled() || !label.EffectiveVisible()) return;
+  label.Parent().FocusAfter(label);
+  Settle(label);
 }
 
 void DoubleClick(Control& c) {

@@ -32,6 +32,8 @@ bool CanEdit(const Control& c, Edit edit);
 void EditText(Control& c, Edit edit);
 // A left click: focus where the control takes it, then its click behaviour.
 void Click(Control& c);
+// A label's access key (Alt and its letter): the focus goes to the control that follows it.
+void AccessKey(Control& label);
 // A double click: DblClick, or on a folder list the chosen folder opened.
 void DoubleClick(Control& c);
 // Picks an entry of a list or combo.

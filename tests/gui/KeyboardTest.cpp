@@ -1,0 +1,200 @@
+// The keyboard as the platform gives it: letters that answer a message box, an option pair
+// that is one Tab stop walked by the arrows, and a label's access key.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/FormRenderer.h"
+#include "gui/QtDesktop.h"
+#include "platform/forms/Form.h"
+
+namespace zev::gui {
+namespace {
+
+using namespace forms;
+
+// A name, an option pair in a frame, an amount and a button.
+constexpr ControlSpec kTeclas[] = {
+    {.kind = Kind::Label, .name = "lblNombre", .left = 120, .top = 160, .width = 1000, .height = 255,
+     .caption = "&Nombre:"},
+    {.kind = Kind::TextBox, .name = "txtNombre", .left = 1200, .top = 120, .width = 2400, .height = 315,
+     .tabIndex = 0},
+    {.kind = Kind::Frame, .name = "fraTipo", .left = 120, .top = 600, .width = 3500, .height = 700,
+     .caption = "Tipo"},
+    {.kind = Kind::OptionButton, .name = "OptTipo", .index = 0, .container = "fraTipo", .left = 240, .top = 300,
+     .width = 1200, .height = 255, .caption = "No", .tabIndex = 1},
+    {.kind = Kind::OptionButton, .name = "OptTipo", .index = 1, .container = "fraTipo", .left = 1560, .top = 300,
+     .width = 1200, .height = 255, .caption = "Si", .tabIndex = 2},
+    {.kind = Kind::Label, .name = "lblMonto", .left = 120, .top = 1460, .width = 1000, .height = 255,
+     .caption = "&Monto:"},
+    {.kind = Kind::TextBox, .name = "txtMonto", .left = 1200, .top = 1420, .width = 2400, .height = 315,
+     .tabIndex = 3},
+    {.kind = Kind::CommandButton, .name = "cmdAceptar", .left = 2400, .top = 1900, .width = 1200, .height = 375,
+     .caption = "&Aceptar", .tabIndex = 4},
+};
+
+class TeclasForm : public Form {
+ public:
+  explicit TeclasForm(Desktop& d) : Form(d, "frmTeclas") {
+    Build(kTeclas);
+    SetCaption("Teclas");
+    Move(0, 0, 4000, 2900);
+    Array<OptionButton>("OptTipo").On(Event::Click, [this](EventArgs& e) {
+      clicks.push_back("OptTipo(" + std::to_string(e.index) + ").Click");
+    });
+  }
+  std::vector<std::string> clicks;
+};
+
+void Settle() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    desktop_ = std::make_unique<QtDesktop>();
+    form_ = std::make_unique<TeclasForm>(*desktop_);
+    form_->Show();
+    Settle();
+    QApplication::setActiveWindow(Window());
+    Settle();
+  }
+  void TearDown() override {
+    form_.reset();
+    desktop_.reset();
+    Settle();
+  }
+
+  QWidget* Window() const { return desktop_->RendererOf(*form_)->Window(); }
+  QWidget* WidgetOf(const char* name, int index = -1) const {
+    return desktop_->RendererOf(*form_)->WidgetOf(*form_->Find(name, index));
+  }
+  // A key pressed where Qt has the focus, as the window system sends it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = Window()->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+    Settle();
+  }
+  // The control the model has the focus on; Qt's focus must agree.
+  std::string Focused() const {
+    const Control* active = form_->ActiveControl();
+    if (!active) return "";
+    EXPECT_EQ(Window()->focusWidget(), desktop_->RendererOf(*form_)->WidgetOf(*active)) << active->FullName();
+    return active->FullName();
+  }
+
+  std::unique_ptr<QtDesktop> desktop_;
+  std::unique_ptr<TeclasForm> form_;
+};
+
+TEST_F(KeyboardTest, AMessageBoxAnswersToTheLettersOfItsButtons) {
+  struct Case {
+    int style;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    MsgResult answer;
+  };
+  const Case cases[] = {
+      {mb::YesNo | mb::Question, Qt::Key_S, Qt::NoModifier, MsgResult::Yes},
+      {mb::YesNo | mb::Question, Qt::Key_N, Qt::NoModifier, MsgResult::No},
+      {mb::YesNo | mb::Question, Qt::Key_N, Qt::AltModifier, MsgResult::No},
+      {mb::YesNoCancel, Qt::Key_C, Qt::NoModifier, MsgResult::Cancel},
+      {mb::YesNoCancel | mb::DefaultButton3, Qt::Key_S, Qt::NoModifier, MsgResult::Yes},
+      {mb::OKCancel, Qt::Key_A, Qt::NoModifier, MsgResult::OK},
+      {mb::RetryCancel, Qt::Key_R, Qt::NoModifier, MsgResult::Retry},
+      {mb::AbortRetryIgnore, Qt::Key_O, Qt::NoModifier, MsgResult::Ignore},
+      {mb::AbortRetryIgnore, Qt::Key_A, Qt::NoModifier, MsgResult::Abort},
+  };
+  for (const auto& c : cases) {
+    QTimer::singleShot(0, [&c] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+      QTest::keyClick(target, c.key, c.modifiers);
+      // A letter no button has would leave the box open: Escape or the first button ends it.
+      QTimer::singleShot(2000, [box] {
+        if (QApplication::activeModalWidget() == box) box->buttons().front()->click();
+      });
+    });
+    EXPECT_EQ(desktop_->MsgBox("¿Desea grabar?", c.style, "Muestra"), c.answer)
+        << c.style << " " << QKeySequence(c.key | c.modifiers).toString().toStdString();
+  }
+}
+
+TEST_F(KeyboardTest, AnOptionPairIsOneTabStopAndTheArrowsChooseWithinIt) {
+  // None chosen: Tab stops on the first, once.
+  form_->Get<TextBox>("txtNombre").SetFocus();
+  Settle();
+  ASSERT_EQ(Focused(), "txtNombre");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "OptTipo(0)");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "txtMonto");
+
+  // The arrows move the choice as a click does, wrapping at either end.
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(Focused(), "OptTipo(0)");
+  struct Step {
+    Qt::Key key;
+    const char* focused;
+  };
+  const Step steps[] = {
+      {Qt::Key_Right, "OptTipo(1)"}, {Qt::Key_Right, "OptTipo(0)"}, {Qt::Key_Up, "OptTipo(1)"},
+      {Qt::Key_Left, "OptTipo(0)"},  {Qt::Key_Down, "OptTipo(1)"},
+  };
+  for (const auto& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(Focused(), s.focused) << QKeySequence(s.key).toString().toStdString();
+    EXPECT_EQ(form_->clicks.back(), std::string(s.focused) + ".Click");
+    const int chosen = std::string(s.focused) == "OptTipo(1)" ? 1 : 0;
+    EXPECT_TRUE(form_->Get<OptionButton>("OptTipo", chosen).Value());
+    EXPECT_FALSE(form_->Get<OptionButton>("OptTipo", 1 - chosen).Value());
+  }
+  EXPECT_EQ(form_->clicks.size(), std::size(steps));
+
+  // One chosen: Tab and Shift+Tab stop on it alone.
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "txtMonto");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "OptTipo(1)");
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "txtNombre");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "OptTipo(1)");
+}
+
+TEST_F(KeyboardTest, ALabelsAccessKeySendsTheFocusToTheControlThatFollowsIt) {
+  form_->Get<CommandButton>("cmdAceptar").SetFocus();
+  Settle();
+  struct Case {
+    Qt::Key key;
+    const char* focused;
+  };
+  const Case cases[] = {{Qt::Key_N, "txtNombre"}, {Qt::Key_M, "txtMonto"}, {Qt::Key_N, "txtNombre"}};
+  for (const auto& c : cases) {
+    Press(c.key, Qt::AltModifier);
+    EXPECT_EQ(Focused(), c.focused);
+  }
+  // The box reached by the key has its text selected, as Tab leaves it.
+  form_->Get<TextBox>("txtMonto").SetText("1000");
+  Press(Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(form_->Get<TextBox>("txtMonto").SelLength(), 4);
+  // A label that cannot be seen gives no access key.
+  form_->Get<Label>("lblNombre").SetVisible(false);
+  Settle();
+  Press(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(Focused(), "txtMonto");
+}
+
+}  // namespace
+}  // namespace zev::gui
