@@ -40,8 +40,9 @@ bool CuentaPye(const std::vector<std::string>& lineas) {
 }
 
 bool TerminaEnSeparador(std::string_view linea) {
-  const std::string recortada = rt::Trim(linea);
-  return recortada.empty() || recortada.back() == kSeparador;
+  // Only trailing blanks matter: the last other character is the line's end once trimmed.
+  const auto ultimo = linea.find_last_not_of(' ');
+  return ultimo == std::string_view::npos || linea[ultimo] == kSeparador;
 }
 
 bool SoloNumero(int& tecla) {
@@ -60,13 +61,14 @@ bool MontoValido(std::string_view campo, std::string& codigo) {
   if (campo.empty()) return true;
   bool falla = false;
   int puntos = 0;
-  for (std::size_t i = 1; i <= rt::Len(campo); ++i) {
-    const std::string caracter = rt::Mid(campo, static_cast<long>(i), 1);
-    if (caracter == ".") {
+  // One look at each byte, so a field of any length costs its length: a character beyond ASCII
+  // is never a key SoloNumero takes, and is refused as any other such character.
+  for (const char c : campo) {
+    if (c == '.') {
       ++puntos;
       continue;
     }
-    int tecla = rt::Asc(caracter);
+    int tecla = static_cast<unsigned char>(c) < 0x80 ? c : 0;
     if (!SoloNumero(tecla)) {
       codigo = kNoNumerico;
       falla = true;

@@ -213,15 +213,15 @@ bool frmTransferencia::TransfiereLineas(const std::vector<std::string>& lineas) 
 // The fields are cut and checked from the left; the first that fails refuses the line and the
 // later ones are not read, so nothing of a refused line reaches the table.
 void frmTransferencia::TransfiereLinea(const std::string& linea) {
-  std::string resto = linea;
+  // One pass over the line however long it is, so a huge line is refused as quickly as it is read.
+  rt::LineCutter corte(linea, kSeparador);
+  const std::string sinMontos(kCamposPorLinea - 1, kSeparador);
   sTipoCuenta.clear();
   bConDatos = true;
-  for (int numero = 1; !resto.empty(); ++numero) {
-    const long barra = rt::InStr(resto, std::string(1, kSeparador));
-    std::string campo = rt::UCase(barra > 0 ? rt::Left(resto, barra - 1) : resto);
-    resto = barra > 0 ? rt::Mid(resto, barra + 1) : std::string();
+  for (int numero = 1; !corte.Rest().empty(); ++numero) {
+    std::string campo = rt::UCase(corte.Next());
     // An account code followed by six empty fields and nothing else carries no amounts.
-    if (resto == std::string(kCamposPorLinea - 1, kSeparador)) bConDatos = false;
+    if (corte.Rest() == sinMontos) bConDatos = false;
     const bool valido = Val_Transf_CVS(campo, numero - 1);
     if (valido && bConDatos) {
       aCampos[static_cast<std::size_t>(numero)] = campo;

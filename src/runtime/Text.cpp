@@ -293,14 +293,20 @@ std::string String(long n, int cp1252Code) {
   return String(n, Chr(cp1252Code % 256));
 }
 
+std::string_view LineCutter::Next() {
+  const auto at = rest_.find(separator_);
+  endedAtSeparator_ = at != std::string_view::npos;
+  const auto field = rest_.substr(0, at);
+  rest_ = endedAtSeparator_ ? rest_.substr(at + 1) : std::string_view();
+  return field;
+}
+
 std::vector<std::string_view> Split(std::string_view s, char separator) {
   std::vector<std::string_view> out;
-  for (std::size_t start = 0;;) {
-    const auto at = s.find(separator, start);
-    out.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
+  LineCutter cut(s, separator);
+  do out.push_back(cut.Next());
+  while (cut.EndedAtSeparator());
+  return out;
 }
 
 std::string Replace(std::string_view s, std::string_view find, std::string_view with) {

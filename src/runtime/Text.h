@@ -40,6 +40,26 @@ std::string Space(long n);
 std::string String(long n, std::string_view c);
 // A code past 255 is taken modulo 256, as in the original; a negative one is error 5.
 std::string String(long n, int cp1252Code);
+// Cuts a line into its fields from the left, one at a time: each field and the rest are views
+// into the line, so a line of any length is read once, with bounded work per character. The
+// separator is an ASCII character, which never lies inside another character (bad bytes
+// included), so finding its byte finds the character.
+class LineCutter {
+ public:
+  LineCutter(std::string_view line, char separator) : rest_(line), separator_(separator) {}
+  // The text before the next separator, the rest moving past it; with no separator left, the
+  // whole rest (the rest then empty).
+  std::string_view Next();
+  // What the fields cut so far leave of the line.
+  std::string_view Rest() const { return rest_; }
+  // Whether the last field ended at a separator (false when it took the end of the line).
+  bool EndedAtSeparator() const { return endedAtSeparator_; }
+
+ private:
+  std::string_view rest_;
+  char separator_;
+  bool endedAtSeparator_ = false;
+};
 // The pieces of `s` between the separators, views into `s`: "a|b|" gives "a", "b" and "";
 // "" gives one empty piece.
 std::vector<std::string_view> Split(std::string_view s, char separator);

@@ -32,25 +32,25 @@ std::string ReadAllBytes(const fs::path& p) {
   return bytes;
 }
 
-// CR LF, CR and LF all end a line; a last line without an end is still a line.
-std::vector<std::string> SplitLines(std::string_view text) {
+// CR LF, CR and LF all end a line; a last line without an end is still a line. Each line is
+// converted on its own (CR and LF are the same bytes in both pages), so a file is held once
+// as bytes and once as lines, never a third time as converted text.
+std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < text.size()) {
-    const auto end = text.find_first_of("\r\n", start);
+  while (start < bytes.size()) {
+    const auto end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
+      lines.push_back(Cp1252ToUtf8(bytes.substr(start)));
       break;
     }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, kLineEnd) == 0 ? 2 : 1);
+    lines.push_back(Cp1252ToUtf8(bytes.substr(start, end - start)));
+    start = end + (bytes.compare(end, 2, kLineEnd) == 0 ? 2 : 1);
   }
   return lines;
 }
 
-std::vector<std::string> ReadTextLines(const fs::path& p) {
-  return SplitLines(Cp1252ToUtf8(ReadAllBytes(p)));
-}
+std::vector<std::string> ReadTextLines(const fs::path& p) { return SplitLines(ReadAllBytes(p)); }
 
 // A hidden name beside the target, so that the final rename stays within one file system.
 fs::path TempNameFor(const fs::path& target) {

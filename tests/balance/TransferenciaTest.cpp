@@ -191,6 +191,52 @@ TEST_F(TransferenciaTest, FiveCleanLinesSucceedWithoutARejectFileAndAnEmptyFileS
   EXPECT_EQ(Volcado().size(), 296u);
 }
 
+// A field far longer than any line the rules could accept is judged by the same rules: its
+// line is refused with its reject line, and the lines around it go in.
+TEST_F(TransferenciaTest, AVeryLongFieldIsJudgedByTheFieldRulesAndTheLinesAroundItGoIn) {
+  using V = std::vector<std::string>;
+  struct Caso {
+    const char* nombre;
+    std::string (*linea)(const std::string& campo);  // the line around the long field
+    char relleno;                                      // what the long field is made of
+    std::string (*rechazo)(const std::string& campo);  // the reject line; "" when the line goes in
+  };
+  const std::vector<Caso> casos = {
+      {"digits in an amount", [](const std::string& c) { return "102|" + c + "||||||"; }, '9',
+       [](const std::string&) { return std::string("102      El ingreso de los valores deben tener como máximo "
+                                                   "doce(12) números enteros"); }},
+      {"letters and a point in an amount", [](const std::string& c) { return "103|||" + c + ".||||"; }, 'x',
+       [](const std::string&) { return std::string("103      Se debe ingresar números enteros sin decimales"); }},
+      {"an account", [](const std::string& c) { return c + "|1||||||"; }, 'a',
+       [](const std::string& c) { return rt::UCase(c) + "      El codigo de cuenta no es válido"; }},
+      {"blanks around an amount", [](const std::string& c) { return "104|||||" + c + "5" + c + "||"; }, ' ',
+       [](const std::string&) { return std::string(); }},
+  };
+  for (const std::size_t largo : {10'000u, 100'000u, 1'000'000u})
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.nombre) + ", " + std::to_string(largo));
+      const std::string campo(largo, c.relleno);
+      const std::string rechazo = c.rechazo(campo);
+      Archivo({"101|1||||||", c.linea(campo), "701|||5||||"});
+      const std::string errores = "El archivo " + Entrada() + " tiene errores. Verifique los errores en: " + RutaRechazos();
+      Importa({rechazo.empty() ? kExito : errores}, [&](forms::Form& f) {
+        EXPECT_EQ(Rotulo(f, "lblTransferidos"), rechazo.empty() ? "3 Transferidos" : "2 Transferidos");
+        EXPECT_EQ(Rotulo(f, "lblRechazados"), rechazo.empty() ? "0 Rechazados" : "1 Rechazados");
+      });
+      EXPECT_EQ(Montos("101")[0], "1");
+      EXPECT_EQ(Montos("701")[2], "5");
+      EXPECT_EQ(Montos("104")[8], rechazo.empty() ? "5" : "-");
+      for (const char* sin : {"102", "103"}) EXPECT_EQ(Montos(sin), V(14, "-")) << sin;
+      if (rechazo.empty()) {
+        EXPECT_FALSE(fs::exists(Rechazos()));
+        continue;
+      }
+      const auto lineas = rt::ReadLines(Rechazos().string());
+      ASSERT_EQ(lineas.size(), 9u);
+      EXPECT_TRUE(lineas.back() == rechazo) << lineas.back().substr(0, 80);
+    }
+}
+
 TEST_F(TransferenciaTest, ARunThatStopsEarlyLeavesTheTableAsItWasAndSaysWhy) {
   // The working table as a declaration laid it out, with amounts.
   declaration::SiembraBalance(ctx.dbDatos, false);

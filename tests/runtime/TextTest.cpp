@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -239,6 +240,43 @@ TEST(Text, SplitKeepsEmptyPieces) {
   EXPECT_EQ(Split("a||b|", '|'), (V{"a", "", "b", ""}));
   EXPECT_EQ(Split("", '|'), (V{""}));
   EXPECT_EQ(Split("Año", '|'), (V{"Año"}));
+}
+
+TEST(Text, LineCutterGivesEachFieldAndTheRestFromTheLeft) {
+  struct Step {
+    std::string_view field;
+    std::string_view rest;
+    bool atSeparator;
+  };
+  struct Case {
+    std::string line;
+    std::vector<Step> steps;  // one per Next, until the rest is empty
+  };
+  const std::vector<Case> cases{
+      {"101|1||", {{"101", "1||", true}, {"1", "|", true}, {"", "", true}}},
+      {"|x", {{"", "x", true}, {"x", "", false}}},
+      {"sin barra", {{"sin barra", "", false}}},
+      {"año|€|", {{"año", "€|", true}, {"€", "", true}}},
+      // A bad byte before the separator is a character of its own; the "|" is still found.
+      {"\xE2\x82|\xFF|", {{"\xE2\x82", "\xFF|", true}, {"\xFF", "", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineCutter cut(c.line, '|');
+    EXPECT_EQ(cut.Rest(), c.line);
+    for (const auto& step : c.steps) {
+      ASSERT_FALSE(cut.Rest().empty());
+      EXPECT_EQ(cut.Next(), step.field);
+      EXPECT_EQ(cut.Rest(), step.rest);
+      EXPECT_EQ(cut.EndedAtSeparator(), step.atSeparator);
+    }
+    EXPECT_TRUE(cut.Rest().empty());
+  }
+  // The fields are views into the line: nothing of it is copied.
+  const std::string line = "ab|cd";
+  LineCutter cut(line, '|');
+  EXPECT_EQ(cut.Next().data(), line.data());
+  EXPECT_EQ(cut.Rest().data(), line.data() + 3);
 }
 
 }  // namespace
