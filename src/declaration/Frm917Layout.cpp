@@ -9,6 +9,7 @@
 #include "engine/Casillas.h"
 #include "engine/NombresControles.h"
 #include "platform/family/DataControl.h"
+#include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/Grid.h"
@@ -35,6 +36,7 @@ struct BoxState {
   bool visible = true;
   int maxLength = 0;
   Align alignment = Align::Right;
+  const char* shownFormat = nullptr;  // the trial balance's sums, kept bare, show as amounts
 };
 
 struct BoxDesign {
@@ -56,7 +58,7 @@ constexpr BoxDesign kBoxDesigns[] = {
     {Diseno::Cerrada13, {.back = kButtonFace, .enabled = false, .maxLength = 13}},
     {Diseno::Cerrada10, {.back = kButtonFace, .enabled = false, .maxLength = 10}},
     {Diseno::Cerrada2, {.back = kButtonFace, .enabled = false, .maxLength = 2}},
-    {Diseno::Cerrada12, {.back = kButtonFace, .enabled = false, .maxLength = 12}},
+    {Diseno::Cerrada12, {.back = kButtonFace, .enabled = false, .maxLength = 12, .shownFormat = family::kPlano}},
     {Diseno::UsoDeSaldo, {.back = kButtonFace, .maxLength = 1, .alignment = Align::Center}},
     {Diseno::Oculta, {.back = kWhite, .visible = false}},
     {Diseno::OcultaCerrada, {.back = kWhite, .enabled = false, .visible = false}},
@@ -139,6 +141,7 @@ class Frm917Spread : public forms::Spread {
     entry.spec.visible = state.visible;
     entry.spec.enabled = state.enabled;
     entry.spec.locked = state.locked;
+    entry.spec.shownFormat = state.shownFormat;
     entry.back = state.back;
     if (n.flow == Flow::Fixed) {
       items.push_back(entry);

@@ -7,6 +7,7 @@
 #include "declaration/Frm917LayoutNodes.h"
 #include "engine/NombresControles.h"
 #include "engine/TablaBalance.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 
 namespace zev::declaration::layout917 {
@@ -188,12 +189,21 @@ constexpr ColumnSpec kHydrocarbonTail[] = {
     {"Tasa del Impto a la Renta Aplicada (%)", "tasa_imp_renta"},
     {"Impuesto a la Renta", "mto_imp_renta", kSheetResult},
 };
-// The code, the description and the fourteen amounts in their fixed order.
+// The code, the description and the fourteen amounts in their fixed order. The table holds bare
+// digits; they show, footers too, as every amount of the form does. The account column takes the
+// chart's longest name; an amount column the fifteen digits of a ledger sum with its separators.
+constexpr int kAccountWidth = 5700;
+constexpr int kTrialAmountWidth = 1500;
 constexpr auto kTrialBalanceColumns = [] {
   std::array<ColumnSpec, 2 + kMontosBalance> columns{
-      ColumnSpec{"Codigo", "codigo"}, ColumnSpec{"Cuentas", "descrip", nullptr, {}, "Sub-Totales"}};
+      ColumnSpec{"Codigo", "codigo"},
+      ColumnSpec{.caption = "Cuentas", .field = "descrip", .footer = "Sub-Totales", .width = kAccountWidth}};
   for (std::size_t n = 0; n < kMontosBalance; ++n)
-    columns[2 + n] = ColumnSpec{ColumnaBalance(n).titulo, ColumnaBalance(n).campo};
+    columns[2 + n] = ColumnSpec{.caption = ColumnaBalance(n).titulo,
+                                .field = ColumnaBalance(n).campo,
+                                .width = kTrialAmountWidth,
+                                .alignment = Align::Right,
+                                .shown = family::kPlano};
   return columns;
 }();
 

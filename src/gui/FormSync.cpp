@@ -133,6 +133,8 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Enabled:
       if (e.widget) e.widget->setEnabled(c.Enabled());
       if (e.action) e.action->setEnabled(c.Enabled());
+      // A box shows its text otherwise once it can be typed in.
+      if (dynamic_cast<forms::TextBox*>(&c)) ApplyText(c);
       break;
     case Prop::Geometry:
       if (e.widget) PlaceChildren(c.Container());
@@ -181,7 +183,7 @@ void FormRenderer::ApplyText(Control& c) {
   QWidget* w = WidgetOf(c);
   if (auto* box = dynamic_cast<forms::TextBox*>(&c)) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
-      if (const QString text = Q(box->Text()); line->text() != text) line->setText(text);
+      if (const QString text = Q(box->ShownText()); line->text() != text) line->setText(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
       if (const QString text = EditorText(box->Text()); edit->toPlainText() != text) edit->setPlainText(text);
     }
@@ -465,7 +467,7 @@ void FormRenderer::FillGrid(Control& c) {
     const auto& column = grid.Column(col);
     table->setColumnWidth(col, Px(column.width));
     table->setColumnHidden(col, !column.visible);
-    footers << Q(column.footerText);
+    footers << Q(grid.FooterText(col));
   }
   table->FitHeader();
   table->SetFooters(footers);

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include "balance/Ventanas.h"
 #include "declaration/Frm917.h"
 #include "gui/FormRenderer.h"
+#include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
 #include "gui/WhenShown.h"
@@ -188,6 +191,95 @@ TEST_F(BalanceWindowShot, AnImportedBalanceShowsItsTotalsAndARowOpensTheEditor) 
   Guarda(importacion, "balance-import.png");
   Guarda(pestana, "balance-tab.png");
   Guarda(editor, "balance-editor.png");
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+  EXPECT_FALSE(running->mdi->IsLoaded());
+}
+
+// The table keeps bare digits; the list, its footers and boxes 240 to 243 show them as every
+// amount of the form shows, at the right of their column, and the account names show whole.
+TEST_F(BalanceWindowShot, TheListShowsItsAmountsGroupedAtTheRightAndItsAccountsWhole) {
+  std::vector<std::string> guardadas, cajas;
+  QStringList pies;
+  QString descripcionCortada;
+  struct Celda {
+    const char* codigo;
+    int columna;
+    QString texto;
+    Qt::Alignment alineacion;
+  };
+  const Celda celdas[] = {
+      {"101", 2, "431,000", Qt::AlignRight},  // saldos_ini_d
+      {"101", 3, "", Qt::AlignRight},         // never written
+      {"101", 12, "431,000", Qt::AlignRight},  // cuenta_bal_a
+      {"701", 15, "1,500", Qt::AlignRight},    // result_nat_g
+      {"101", 0, "101", Qt::AlignLeft},
+  };
+  std::vector<QString> textos;
+  std::vector<Qt::Alignment> alineaciones;
+  QImage pestana;
+  std::unique_ptr<WhenShown> enEditor;
+  forms::Form* detalle = nullptr;
+
+  WhenShown enDeclaracion(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    forms::user::Choose(form->Get<forms::ComboBox>("CmbRuc"), 0);
+    form->Get<forms::OptionButton>("OptActEco", 1).SetValue(true);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 3);
+    ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET saldos_ini_d='431000', cuenta_bal_a='431000' WHERE codigo='101'");
+    ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET result_nat_g='1500' WHERE codigo='701'");
+    // The editor closed at once: the tab shows the table's sums again.
+    enEditor = std::make_unique<WhenShown>(
+        desktop, [&] { return detalle = desktop.LoadedForm("frmDetalleBalance"); },
+        [&](FormRenderer&) { forms::user::Click(detalle->Get<forms::CommandButton>("cmdCerrar")); });
+    enEditor->Start();
+    forms::user::Click(form->Get<forms::CommandButton>("cmdDetalleBalance"));
+    QApplication::processEvents();
+
+    auto* tabla = dynamic_cast<GridTable*>(renderer.WidgetOf(form->Get<forms::Grid>("grdBalanceAPP")));
+    ASSERT_NE(tabla, nullptr);
+    const auto fila = [&](const char* codigo) {
+      for (int r = 0; r < cells::Rows(*tabla); ++r)
+        if (cells::Text(*tabla, r, 0) == codigo) return r;
+      return -1;
+    };
+    for (const auto& c : celdas) {
+      textos.push_back(cells::Text(*tabla, fila(c.codigo), c.columna));
+      alineaciones.push_back(cells::Alignment(*tabla, fila(c.codigo), c.columna) & Qt::AlignHorizontal_Mask);
+    }
+    const QFontMetrics metricas(tabla->font());
+    for (int r = 0; r < cells::Rows(*tabla) && descripcionCortada.isEmpty(); ++r)
+      if (const QString d = cells::Text(*tabla, r, 1); metricas.horizontalAdvance(d) + 8 > tabla->columnWidth(1))
+        descripcionCortada = d;
+    pies = tabla->Footers();
+    for (int n = 240; n <= 243; ++n) {
+      auto& caja = form->Get<forms::TextBox>("TxtValor", n);
+      guardadas.push_back(caja.Text());
+      auto* linea = qobject_cast<QLineEdit*>(renderer.WidgetOf(caja));
+      cajas.push_back(linea ? linea->text().toStdString() : "");
+    }
+    pestana = renderer.Window()->grab().toImage();
+    form->Unload();
+  });
+  enDeclaracion.Start();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuNueva"));
+  QApplication::processEvents();
+
+  for (std::size_t i = 0; i < std::size(celdas); ++i) {
+    SCOPED_TRACE(std::string(celdas[i].codigo) + " column " + std::to_string(celdas[i].columna));
+    ASSERT_LT(i, textos.size());
+    EXPECT_EQ(textos[i], celdas[i].texto);
+    EXPECT_EQ(alineaciones[i], celdas[i].alineacion);
+  }
+  EXPECT_EQ(descripcionCortada.toStdString(), "") << "an account name fits its column";
+  ASSERT_EQ(pies.size(), 16);
+  EXPECT_EQ(pies[1], "Sub-Totales");
+  EXPECT_EQ(pies[2], "431,000");
+  EXPECT_EQ(pies[3], "0");
+  EXPECT_EQ(pies[15], "1,500");
+  EXPECT_EQ(cajas, (std::vector<std::string>{"0", "431,000", "1,500", "0"}));
+  EXPECT_EQ(guardadas, (std::vector<std::string>{"0", "431000", "1500", "0"})) << "the boxes keep the bare sums";
+  Guarda(pestana, "balance-tab-amounts.png");
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());

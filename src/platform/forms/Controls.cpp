@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
+#include "runtime/Format.h"
 #include "runtime/Text.h"
 
 namespace zev::forms {
@@ -83,6 +84,15 @@ void TextBox::SetBorderStyle(bool b) {
 void TextBox::SetAlignment(Align a) {
   align_ = a;
   Changed(Prop::Format);
+}
+void TextBox::SetShownFormat(std::string mask) {
+  shownFormat_ = std::move(mask);
+  Changed(Prop::Text);
+}
+// Only a box the user cannot type in may show other characters than its text: no caret has to
+// be carried between the two.
+std::string TextBox::ShownText() const {
+  return shownFormat_.empty() || Enabled() ? text_ : rt::Format(text_, shownFormat_);
 }
 void TextBox::SetPasswordChar(bool v) {
   password_ = v;

@@ -49,6 +49,10 @@ class TextBox : public Control {
   // A box drawn with its border (the design's default) or flat, without one.
   bool BorderStyle() const { return border_; }
   void SetBorderStyle(bool b);
+  // A Format mask that a disabled box shows its text in; the text itself stays as set.
+  void SetShownFormat(std::string mask);
+  // The text as the box shows it.
+  std::string ShownText() const;
   // Selection in characters.
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
@@ -73,6 +77,7 @@ class TextBox : public Control {
   bool password_ = false;
   bool border_ = true;
   Align align_ = Align::Left;
+  std::string shownFormat_;
 };
 
 // A masked edit box: "#" a digit, any other mask character a literal shown as it stands;

@@ -35,6 +35,7 @@ void Apply(Control& c, const ControlSpec& s) {
     t->SetMaxLength(s.maxLength);
     t->SetAlignment(s.alignment);
     t->SetLocked(s.locked);
+    if (s.shownFormat) t->SetShownFormat(s.shownFormat);
   } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
     cb->SetStyle(static_cast<ComboStyle>(s.style));
     cb->SetLocked(s.locked);

@@ -64,6 +64,7 @@ struct ControlSpec {
   // -1: the border its kind has by design; 0: none (a flat text box, a frame without its
   // line); 1: a border (a label, an image).
   int border = -1;
+  const char* shownFormat = nullptr;  // text boxes: TextBox::SetShownFormat
 };
 
 // Makes a control of a kind that the window model declares but a later layer implements

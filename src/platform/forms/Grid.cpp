@@ -114,7 +114,12 @@ std::string Grid::CellText(int row, int col) const {
   if (const ValueItem* item = ItemFor(row, col)) return item->display;
   const std::string text = CellValue(row, col).text;
   const GridColumn& c = Column(col);
-  return c.numberFormat.empty() ? text : rt::Format(text, c.numberFormat);
+  return MaskOf(c).empty() ? text : rt::Format(text, MaskOf(c));
+}
+
+std::string Grid::FooterText(int col) const {
+  const GridColumn& c = Column(col);
+  return MaskOf(c).empty() ? c.footerText : rt::Format(c.footerText, MaskOf(c));
 }
 
 std::string Grid::CellPicture(int row, int col) const {

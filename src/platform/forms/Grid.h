@@ -66,6 +66,8 @@ struct GridColumn {
   std::string dataField;
   int width = 1200;
   std::string numberFormat;  // a Format mask applied to the value
+  // Without a number format: the mask that bare digits kept as text show in, footer too.
+  std::string shownFormat;
   Align alignment = Align::Left;
   bool locked = true;
   bool visible = true;
@@ -100,6 +102,8 @@ class Grid : public Control {
   // A cell as stored and as shown (value items first, then the number format).
   Cell CellValue(int row, int col) const;
   std::string CellText(int row, int col) const;
+  // A column's footer as shown: a number in the column's format, any other text as it stands.
+  std::string FooterText(int col) const;
   // The picture a value item puts in the cell, "" when none.
   std::string CellPicture(int row, int col) const;
   // The user clicks a cell: it becomes current.
@@ -110,6 +114,7 @@ class Grid : public Control {
   void SourceMoved(int lastRow);
   const ValueItem* ItemFor(int row, int col) const;
   RowSource* source_ = nullptr;
+  static const std::string& MaskOf(const GridColumn& c) { return c.numberFormat.empty() ? c.shownFormat : c.numberFormat; }
   std::vector<GridColumn> columns_;
   int col_ = 0;
   int rowHeight_ = 0;

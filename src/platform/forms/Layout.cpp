@@ -409,6 +409,7 @@ void BindGrid(Form& form, const GridSpec& spec) {
       column.alignment = c.alignment;
       column.visible = c.visible;
       if (c.format) column.numberFormat = c.format;
+      if (c.shown) column.shownFormat = c.shown;
       for (const auto& v : c.values)
         column.valueItems.push_back({.value = v.value, .display = v.display, .picture = v.picture ? v.picture : ""});
       if (c.footer) column.footerText = c.footer;

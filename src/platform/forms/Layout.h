@@ -213,6 +213,7 @@ struct ColumnSpec {
   int width = 0;  // 0: the grid's default
   Align alignment = Align::Left;
   bool visible = true;
+  const char* shown = nullptr;  // GridColumn::shownFormat
 };
 
 struct GridSpec {
