@@ -4,8 +4,12 @@ JOBS      ?= $(shell nproc)
 GEN       := $(BUILD)/build.ninja
 SAN_BUILD ?= build-asan
 SAN_GEN   := $(SAN_BUILD)/build.ninja
+REL_BUILD ?= build-release
+REL_GEN   := $(REL_BUILD)/build.ninja
+CLANG_BUILD ?= build-clang
+CLANG_GEN   := $(CLANG_BUILD)/build.ninja
 
-.PHONY: all deps build test sanitize run bench clean
+.PHONY: all deps build test sanitize release clang run bench clean
 
 all: build
 
@@ -31,6 +35,23 @@ sanitize: deps $(SAN_GEN)
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# What packagers build: optimised, warnings as errors, its own tests.
+$(REL_GEN): CMakeLists.txt | deps
+	@cmake -S . -B $(REL_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+release: deps $(REL_GEN)
+	@cmake --build $(REL_BUILD) -j $(JOBS)
+	@cd $(REL_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole tree with the other compiler, warnings as errors; skipped where it is not installed.
+$(CLANG_GEN): CMakeLists.txt | deps
+	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+clang: deps
+	@if command -v clang++ >/dev/null; then \
+	  $(MAKE) --no-print-directory $(CLANG_GEN) && cmake --build $(CLANG_BUILD) -j $(JOBS); \
+	else echo "clang: clang++ no está instalado; no se compila con él"; fi
+
 run: build
 	@./scripts/run-demo $(BUILD)
 
@@ -38,4 +59,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(CLANG_BUILD)

@@ -169,8 +169,8 @@ std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   const bool ruc = tipo == kRuc;
   const std::string saldo = rt::Trim(Caja("txtSaldo").Text());
   return {
-      {[=, this] { return rt::Trim(numero).empty(); }, "Número de Documento Inválido", &cajaNumero},
-      {[=, this] { return rt::Trim(tipo).empty(); }, "Tipo de Documento Inválido", &Documento()},
+      {[=] { return rt::Trim(numero).empty(); }, "Número de Documento Inválido", &cajaNumero},
+      {[=] { return rt::Trim(tipo).empty(); }, "Tipo de Documento Inválido", &Documento()},
       {[=, this] { return !mfg::ValidaNumeroDoc(ctx_, tipo, numero); }, "Número de Documento Inválido", &cajaNumero},
       {[=, this] { return ruc && !ctx_.oUtil->ValidaRuc(numero); }, "Número de RUC es Invalido", &cajaNumero},
       // Only the doubtful-accounts box refuses the declarant's own RUC.
@@ -183,7 +183,7 @@ std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
                 (rt::Trim(Caja("TxtApePat").Text()).empty() || rt::Trim(Caja("txtNombre1").Text()).empty());
        },
        mfg::MensajeError(ctx_, kErrorNombre), &Caja("TxtApePat")},
-      {[=, this] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")},
+      {[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")},
       // Three UIT exactly is not above them.
       {[=, this] { return tipo != kConsolidado && rt::Val(saldo) <= kUitsMinimas * rt::Val(sUitEjercicio); },
        "El Saldo debe ser Mayor a 3 UIT", &Caja("txtSaldo")},

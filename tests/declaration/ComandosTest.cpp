@@ -28,7 +28,6 @@ using forms::MsgResult;
 
 constexpr const char* kRuc = "20500000008";
 constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
-constexpr const char* kSinInconsistencias = "La información de la declaración no presenta inconsistencias.";
 
 class ComandosTest : public testing::DeclarationTest {
  protected:

@@ -290,7 +290,9 @@ TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
       "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar. Se generará un pago en exceso.";
   constexpr const char* kMenor =
       "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.La KOVAR emitirá una Orden de Pago.";
-  for (const auto& [pagar, mensaje] : {std::pair{"120", kMayor}, {"50", kMenor}, {"100", ""}}) {
+  for (const auto& caso : {std::pair{"120", kMayor}, {"50", kMenor}, {"100", ""}}) {
+    const char* pagar = caso.first;
+    const char* mensaje = caso.second;
     SCOPED_TRACE(pagar);
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ConContribuyente(kRuc, [&](Frm917& f) {

@@ -60,7 +60,7 @@ class ConsistPdfTest : public rt::TempFolderTest {};
 TEST_F(ConsistPdfTest, EveryWordOfTwentyLongMessagesIsInThePdfInsideTheFrame) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
   QtDesktop desktop;
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   ctx.sNombreArchivo = (root_ / "Mens.txt").string();
   const auto mensajes = zev::testing::VeinteMensajes();

@@ -278,7 +278,7 @@ TEST_F(FormsGuiTest, ABoxReachedByAKeySelectsItsTextAndAClickPlacesTheCaret) {
     std::function<void(QWidget* ruc)> arrive;
     const char* shown;  // after "7" is typed into "201"
   };
-  const auto from = [this](Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  const auto from = [](Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     user::Focus(c);
     Settle();
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);

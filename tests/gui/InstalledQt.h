@@ -29,7 +29,7 @@ class InstalledQtTest : public ::testing::Test {
   void TearDown() override { work_.reset(); }
 
   QtDesktop desktop;
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx{desktop, clock};
 
  private:

@@ -58,7 +58,7 @@ class ListsWindowShot : public zev::testing::FamilyTest {
 TEST_F(ListsWindowShot, MenusOpenTheListsAndTheRegisteredListIsPictured) {
   QtDesktop desktop;
   auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   Keep<shell::FrmContAbrir>(ctx, "FrmContAbrir");
   Keep<shell::FrmContAbrirEnv>(ctx, "FrmContAbrirEnv");

@@ -61,7 +61,7 @@ QWidget* WindowNamed(const QString& form) {
 TEST_F(MainWindowShot, OpensWithMenusToolbarAndStatusBar) {
   QtDesktop desktop;
   auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   auto running = shell::ModGen00::Main(ctx, host::cWindows());
   ASSERT_TRUE(running);
@@ -114,7 +114,7 @@ TEST_F(MainWindowShot, OpensWithMenusToolbarAndStatusBar) {
 TEST_F(MainWindowShot, ResizedItKeepsItsBarsAtItsEdges) {
   QtDesktop desktop;
   auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   auto running = shell::ModGen00::Main(ctx, host::cWindows());
   ASSERT_TRUE(running);
@@ -151,7 +151,7 @@ TEST_F(MainWindowShot, ResizedItKeepsItsBarsAtItsEdges) {
 TEST_F(MainWindowShot, TheAboutBoxOpensCentredOnItWithItsLogo) {
   QtDesktop desktop;
   auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   auto running = shell::ModGen00::Main(ctx, host::cWindows());
   ASSERT_TRUE(running);

@@ -62,7 +62,7 @@ class PreviewWindowShot : public rt::TempFolderTest {
 
 TEST_F(PreviewWindowShot, ThePagesAreShownOneByOneAndPrinted) {
   QtDesktop desktop;
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx(desktop, clock);
   ctx.sRutaRPT = (root_ / "RPT").string();
   ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);

@@ -166,9 +166,9 @@ inline std::size_t Cuenta(const Lineas& lineas, std::string_view clase) {
 
 // Where `parte` stands in `lineas` as consecutive lines; none when it does not.
 inline std::optional<std::size_t> Busca(const Lineas& lineas, const Lineas& parte) {
-  const auto found = std::ranges::search(lineas, parte);
-  if (found.empty()) return std::nullopt;
-  return static_cast<std::size_t>(found.begin() - lineas.begin());
+  const auto found = std::search(lineas.begin(), lineas.end(), parte.begin(), parte.end());
+  if (parte.empty() || found == lineas.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - lineas.begin());
 }
 
 inline bool Tiene(const Lineas& lineas, const std::string& linea) {
