@@ -57,7 +57,9 @@ class IdaYVueltaTest : public testing::DeclarationTest {
     std::vector<std::string> tablas;
     for (const auto& t : ctx.dbDatos.Tables()) {
       const std::string nombre = rt::UCase(t);
-      if (nombre != "CAB" && nombre != "DET" && nombre != "ACTA" && !nombre.starts_with("F917")) continue;
+      // A sent copy's tables ("H"...) must come out of the save untouched too.
+      const std::string propia = nombre.starts_with("H") ? nombre.substr(1) : nombre;
+      if (propia != "CAB" && propia != "DET" && propia != "ACTA" && !propia.starts_with("F917")) continue;
       for (const auto& c : ctx.dbDatos.Columns(t))
         if (rt::UCase(c.name) == "DOC_ID_D") tablas.push_back(nombre);
     }
@@ -178,6 +180,7 @@ TEST_F(IdaYVueltaTest, SavingAnOpenedDeclarationUnchangedStoresTheRowsItRead) {
   };
   for (const auto& d : declaraciones) {
     SCOPED_TRACE(d.nombre);
+    Enviada(kRuc, {{"100", "700"}, {"461", "900"}});
     ConContribuyente(kRuc, [&](Frm917& f) {
       d.teclea(f);
       Graba(f);
@@ -193,6 +196,33 @@ TEST_F(IdaYVueltaTest, SavingAnOpenedDeclarationUnchangedStoresTheRowsItRead) {
     EXPECT_TRUE(desktop.AllUsed());
     for (const auto& t : TablasDeclaracion()) ctx.dbDatos.Execute("DELETE FROM " + t + " WHERE doc_id_d = ?", {kRuc});
   }
+}
+
+// What the user changes after opening is stored; what he leaves keeps its row, even where the
+// load shows it otherwise (the trial balance's result boxes "0" where nothing was stored).
+TEST_F(IdaYVueltaTest, WhatIsChangedAfterOpeningIsStoredAndTheRestKeepsItsRows) {
+  ConContribuyente(kRuc, [&](Frm917& f) {
+    Opcion(f, "OptITF", 0).SetValue(true);
+    Teclea(f, {{461, "5,000"}, {300, "2,000"}, {331, "2,000"}});
+    Graba(f);
+  });
+  const auto det = [this] {
+    std::map<std::string, std::string> filas;
+    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ?", {kRuc}))
+      filas[fila[0].Text()] = fila[1].Text();
+    return filas;
+  };
+  const auto antes = det();
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    EXPECT_EQ(Caja(f, 240).Text(), "0") << "the load's own result of the trial balance";
+    Teclea(f, {{300, "3,500"}, {331, "3,500"}});
+    GrabaSinCambios(f);
+  });
+  // The two amounts typed and the totals computed from them.
+  auto esperadas = antes;
+  for (const char* casilla : {"300", "330", "331", "342", "358"}) esperadas[casilla] = "3500";
+  EXPECT_EQ(det(), esperadas);
+  EXPECT_EQ(esperadas.count("240"), 0U);
 }
 
 }  // namespace
