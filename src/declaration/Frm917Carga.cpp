@@ -4,6 +4,7 @@
 
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
+#include "engine/Grabacion.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
 #include "declaration/Frm917Bloqueos.h"
@@ -63,6 +64,8 @@ void Frm917Carga::Carga() {
   ctx_.sTasaRenta.clear();
   ctx_.sAceptaMens.clear();
   ctx_.iEstadoGrabacion = 0;
+  leidas_.clear();
+  trasLaCarga_.clear();
   f_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.DoEvents();
 
@@ -95,6 +98,23 @@ void Frm917Carga::Carga() {
   Calcular113(f_.casillas_);
   f_.AlgunCambio = cambio;
   if (f_.bHistorico) BloqueoFinal(f_);
+  // A sent copy saves only its order number.
+  if (f_.iAccion != 0 && !f_.bHistorico) RecuerdaLoLeido();
+}
+
+// The load recomputes boxes from the schedules and the trial balance and shows blank ones
+// as "0"; an accountant who only looks must not change what is stored.
+void Frm917Carga::RecuerdaLoLeido() {
+  const auto grabador = f_.grabacion_.Grabador(f_.sRuc, ctx_.sPeriodoDecl);
+  for (int n : CasillasCodificadas()) trasLaCarga_[n] = grabador.Codificada(n);
+  for (int n : CasillasPlanas()) trasLaCarga_[n] = rt::Trim(f_.casillas_.Lee(n));
+}
+
+std::optional<std::string> Frm917Carga::Leida(int casilla, std::string_view ahora) const {
+  const auto leido = trasLaCarga_.find(casilla);
+  if (leido == trasLaCarga_.end() || leido->second != ahora) return std::nullopt;
+  const auto guardada = leidas_.find(casilla);
+  return guardada == leidas_.end() ? std::string() : guardada->second;
 }
 
 void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {
@@ -153,7 +173,9 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
                                   " ORDER BY val(casilla), casilla",
                               clave.Valores());
   guardadas_.clear();
+  leidas_.clear();
   for (const auto& fila : filas) {
+    leidas_[NumeroDe(fila["casilla"].Text())] = fila["i_valor"].Text();
     guardadas_.emplace_back(rt::Trim(fila["casilla"].Text()), rt::Trim(fila["i_valor"].Text()));
     pAsignaCasilla(guardadas_.back().first, guardadas_.back().second);
   }

@@ -4,6 +4,8 @@
 // An opened declaration is put back on the form as it was stored: every box row into the
 // control that shows it, in that control's format, the coded answers into their option
 // answers, and the header's bank and cheque into the payment control.
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,11 +50,15 @@ class Frm917Carga {
   void PreparaPago();
   // Box 113 as stored.
   const std::string& Casilla113() const { return sCasilla113; }
+  // The stored row of a box of the opened declaration while what the save reads from it,
+  // `ahora`, is what it read right after the load ("" for no row); otherwise nullopt.
+  std::optional<std::string> Leida(int casilla, std::string_view ahora) const;
 
  private:
   void LlenaListas();
   void OcultaPestanas();
   void NumeroOrden();
+  void RecuerdaLoLeido();
   family::ZEVFormaDePago& FormaDePago() const;
   forms::TextBox& Caja(int casilla) const;
   bool TieneCaja(int casilla) const;
@@ -63,6 +69,10 @@ class Frm917Carga {
   std::string sCasilla113;
   // The stored box rows as the load read them: box number and value.
   std::vector<std::pair<std::string, std::string>> guardadas_;
+  // The opened declaration's rows exactly as stored, and what the save read from each box and
+  // coded answer once the load was over, by box number.
+  std::map<int, std::string> leidas_;
+  std::map<int, std::string> trasLaCarga_;
 };
 
 }  // namespace zev::declaration

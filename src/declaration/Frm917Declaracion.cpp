@@ -146,5 +146,8 @@ bool Frm917Declaracion::Visible(std::string_view control) const { return f_.Get<
 
 void Frm917Declaracion::Regla(const Paso& paso, int casilla) { f_.Regla(paso, casilla); }
 void Frm917Declaracion::OlvidaAmazonia() { f_.OlvidaAmazonia(); }
+std::optional<std::string> Frm917Declaracion::Leida(int casilla, std::string_view ahora) const {
+  return f_.carga_.Leida(casilla, ahora);
+}
 
 }  // namespace zev::declaration

@@ -3,6 +3,7 @@
 // computations see: its named fields, the rows its lists show, its payment form and its key.
 // The form implements it over its controls; a test fakes it without a window. The rule tables'
 // conditions read the same fields through the kit's query.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ class Declaracion : public Casillero, public forms::ConditionQuery {
   virtual bool Visible(std::string_view control) const = 0;
   // The answers of the Amazon tab forgotten while the tab is hidden, before they are saved.
   virtual void OlvidaAmazonia() = 0;
+  // What box `casilla` stored when the declaration was opened, while `ahora` (what the save
+  // reads from it now) is still what the save read right after the load: "" for no row. An
+  // opened declaration saved unchanged stores what it read, whatever the load recomputed;
+  // nullopt: the save stores `ahora`.
+  virtual std::optional<std::string> Leida(int /*casilla*/, std::string_view /*ahora*/) const { return std::nullopt; }
 
   // ---- the conditions' query, over the fields above ----
   bool Chosen(std::string_view option, int index) const final { return Elegida(option, index); }

@@ -170,6 +170,13 @@ void Grabacion::GrabaCasilla(std::string_view casilla, std::string_view valor) {
   EscribeFilaDet(ctx_.dbDatos, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
 }
 
+// A box left as it was opened keeps the very row it was read from (or none).
+void Grabacion::GrabaLeida(int casilla, const std::string& ahora) {
+  const auto leida = d_.Leida(casilla, ahora);
+  if (!leida) return GrabaCasilla(Tres(casilla), ahora);
+  if (!SinValor(*leida)) EscribeFilaDet(ctx_.dbDatos, clave_, Tres(casilla), *leida, CasillaDe(casilla).idcasilla);
+}
+
 void Grabacion::GrabaCasillas() {
   const std::string det = "DELETE FROM " + clave_.Tabla("DET") + " WHERE " + clave_.Condicion();
   std::string fuera;
@@ -190,7 +197,7 @@ void Grabacion::GrabaCasillas() {
   const bool todas = d_.Elegida(ctl::OptRectifica, 0) || (rectifica && renta && itf);
   for (int n : CasillasPlanas()) {
     const bool escribe = todas || (rectifica && (CasillaDe(n).itf > 0 ? itf : renta));
-    if (escribe) GrabaCasilla(Tres(n), rt::Trim(d_.Lee(n)));
+    if (escribe) GrabaLeida(n, rt::Trim(d_.Lee(n)));
   }
   if (d_.Elegida(ctl::OptRectifica, 0) || (rectifica && renta)) d_.OlvidaAmazonia();
 }
@@ -235,7 +242,7 @@ bool Grabacion::SeEscribe(int casilla) const {
 
 void Grabacion::GrabaRespuestas() {
   for (int n : CasillasCodificadas())
-    if (SeEscribe(n)) GrabaCasilla(Tres(n), Codificada(n));
+    if (SeEscribe(n)) GrabaLeida(n, Codificada(n));
 }
 
 void Grabacion::GrabaCasillaFormulario() {

@@ -39,10 +39,12 @@ class Grabacion {
   // The row of box `casilla` (three digits) with `valor` as the box stores it; nothing for a
   // blank value.
   void GrabaCasilla(std::string_view casilla, std::string_view valor);
+  // What the save reads for coded answer `casilla`, before it is stored.
+  std::string Codificada(int casilla) const;
 
  private:
   void BorraAntesDe(int casilla);
-  std::string Codificada(int casilla) const;
+  void GrabaLeida(int casilla, const std::string& ahora);
   bool SeEscribe(int casilla) const;
 
   shell::Context& ctx_;

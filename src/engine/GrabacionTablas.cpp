@@ -240,7 +240,7 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
 
 // The result of the year, on the row a working account "891" may have written; a new row
 // leaves the other amounts empty.
-void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, const Casillero& cajas, const Tema& t) {
+void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, const Declaracion& cajas, const Tema& t) {
   db::Params valores = clave.Valores();
   valores.emplace_back(kResultado);
   auto filas = db.OpenTable(clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion() + " AND codigo = ?", valores);
@@ -252,7 +252,8 @@ void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, con
   }
   // The amount columns take no empty text: a blank box is no amount.
   for (const auto& [columna, caja] : kCajasDelResultado) {
-    const std::string texto = cajas.Lee(caja);
+    const std::string mostrado = cajas.Lee(caja);
+    const std::string texto = cajas.Leida(caja, rt::Trim(mostrado)).value_or(mostrado);
     fila[columna] = rt::Trim(texto).empty() ? db::Value() : db::Value(texto);
   }
   PoneCodigo(fila, t.n);

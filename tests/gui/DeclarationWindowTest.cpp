@@ -1165,5 +1165,73 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
   Sale(*running);
 }
 
+// A declaration typed with real keys, saved with "&Grabar", opened again and saved straight away
+// stores the same rows in every stored table of the declaration.
+TEST_F(DeclarationWindowShot, AnOpenedDeclarationSavedUnchangedStoresTheSameRows) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  std::string ruc;
+  const auto guardadas = [&] {
+    std::vector<std::string> filas;
+    for (const auto& t : ctx.dbDatos.Tables()) {
+      const std::string nombre = rt::UCase(t);
+      if (nombre != "CAB" && nombre != "DET" && nombre != "ACTA" && !nombre.starts_with("F917")) continue;
+      bool conClave = false;
+      for (const auto& c : ctx.dbDatos.Columns(t)) conClave = conClave || rt::UCase(c.name) == "DOC_ID_D";
+      if (!conClave) continue;
+      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + t + " WHERE doc_id_d = ?", {ruc})) {
+        std::string texto = nombre;
+        for (std::size_t i = 0; i < fila.size(); ++i) texto += "|" + fila[i].Text();
+        filas.push_back(texto);
+      }
+    }
+    std::ranges::sort(filas);
+    return filas;
+  };
+  const auto graba = [&](FormRenderer& renderer) {
+    sent::Click(renderer.WidgetOf(form->Get<forms::CommandButton>("CmdGrabar")), QPoint(10, 10));
+    QApplication::processEvents();
+  };
+
+  AnswerBoxes boxes;
+  bool typed = false;
+  std::string razon;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    ruc = rt::Trim(rt::Left(form->Get<forms::ComboBox>("CmbRuc").Text(), 11));
+    razon = rt::Trim(form->Get<forms::TextBox>("TxtRazon").Text());
+    forms::user::Click(form->Get<forms::OptionButton>("OptITF", 0));
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 0);
+    QApplication::processEvents();
+    typed = Teclea(renderer.Window(), 300, "2500");
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 2);
+    QApplication::processEvents();
+    typed = typed && Teclea(renderer.Window(), 100, "1234");
+    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 4);
+    QApplication::processEvents();
+    typed = typed && Teclea(renderer.Window(), 180, "370");
+    graba(renderer);
+  }));
+  ASSERT_TRUE(typed);
+  const auto primera = guardadas();
+  ASSERT_FALSE(primera.empty());
+
+  bool abierta = false;
+  WhenShown timer(desktop, [&] { return form; }, [&](FormRenderer& renderer) {
+    abierta = true;
+    graba(renderer);
+    form->Unload();
+  });
+  timer.Start();
+  shell::ModObjetos::AbreDeclaracion(ctx, 1, {ruc, razon, "False"});
+  QApplication::processEvents();
+  ASSERT_TRUE(abierta);
+  EXPECT_EQ(guardadas(), primera);
+  Sale(*running);
+}
+
 }  // namespace
 }  // namespace zev::gui
