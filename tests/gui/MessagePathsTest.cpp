@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "balance/Ventanas.h"
 #include "declaration/DeclarationTesting.h"
+#include "engine/TablaBalance.h"
 #include "gui/Printing.h"
 #include "gui/QtDesktop.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "platform/profile/Profile.h"
 #include "runtime/FileSystem.h"
+#include "runtime/TextFile.h"
 #include "shell/ModFuncionesGenerales.h"
 #include "support/InstallerTesting.h"
 
@@ -29,6 +33,7 @@ using forms::MsgResult;
 
 constexpr const char* kRegistrada = "20500000008";
 constexpr const char* kNueva = "20601234565";
+constexpr const char* kImportado = "0917205000000082005.TXT";
 
 // The text of `message` between `before` and `after` (the end when `after` is empty).
 std::string Between(const std::string& message, const std::string& before, const std::string& after = "") {
@@ -61,6 +66,17 @@ class MessagePathsTest : public declaration::testing::DeclarationTest {
   // The system's text for `relative` under the test's folder, with "\" as the system writes it.
   std::string Sistema(const std::string& relative) const { return carpeta_.string() + "\\" + relative; }
   std::string Ultimo() const { return desktop.Messages().back().prompt; }
+  // In the import dialog, from the root the folder list starts at into `destino`, as the user walks.
+  static void Camina(forms::Form& f, const fs::path& destino) {
+    auto& carpetas = f.Get<forms::DirList>("DirDirectorio");
+    for (const auto& parte : destino.relative_path()) {
+      int i = carpetas.PathIndex() + 1;
+      while (i < carpetas.ListCount() && carpetas.List(i) != parte.string()) ++i;
+      ASSERT_LT(i, carpetas.ListCount()) << parte;
+      forms::user::Choose(carpetas, i);
+      forms::user::DoubleClick(carpetas);
+    }
+  }
 
   fs::path carpeta_;
   std::optional<std::string> windir_;
@@ -70,10 +86,10 @@ class MessagePathsTest : public declaration::testing::DeclarationTest {
 // A producer run as the user meets it: the message it shows and the file the system means.
 struct Producer {
   const char* name;
-  std::function<std::string()> run;                       // the path the message names
-  std::string systemPath;                                 // the system's own text for that file
-  bool written;                                           // the file was made (else only looked for)
-  bool folder = false;
+  std::function<std::string()> run;  // the path the message names
+  std::string systemPath;             // the system's own text for that file
+  bool written;                       // the file was made (else only looked for)
+  bool folder = false;                // a folder, not a file
 };
 
 TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
@@ -129,6 +145,25 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
          return Between(Ultimo(), "No se pudo escribir el archivo ", "\n");
        },
        Sistema("NOEXISTE\\ZEV0917_" + std::string(kRegistrada) + ".txt"), false},
+      {"the import's rejected lines",
+       [&] {
+         ctx.mdi->ShowDeclaration(kRegistrada, "ALFA S.A.", "2005", "0917");
+         declaration::SiembraBalance(ctx.dbDatos, true);
+         balance::RegistraVentanas(ctx);
+         ctx.sSysPath = Sistema("");  // the folder list starts at its root
+         ctx.sRutaRPT = Sistema("rpt");
+         rt::WriteLines((carpeta_ / "TMP" / kImportado).string(), {"101|1||||||", "abc|1||||||"});
+         desktop.OnModal(declaration::kVentanaTransferencia, [&](forms::Form& f) {
+           Camina(f, carpeta_ / "TMP");
+           desktop.Answer(MsgResult::OK);
+           forms::user::Click(f.Get<forms::CommandButton>("cmdTransferir"));
+           if (f.IsLoaded()) forms::user::Click(f.Get<forms::CommandButton>("cmCancelar"));
+         });
+         EXPECT_TRUE(shell::ShowFresh(ctx, declaration::kVentanaTransferencia));
+         return Between(Ultimo(), "El archivo " + (carpeta_ / "TMP" / kImportado).generic_string() +
+                                      " tiene errores. Verifique los errores en: ");
+       },
+       Sistema("rpt\\0917205000000082005.Err"), true},
       {"the inconsistencies that cannot be written",
        [&] {
          ctx.sSysPath = Sistema("no-existe\\");
