@@ -17,6 +17,7 @@
 #include "engine/TablaBalance.h"
 #include "gui/Printing.h"
 #include "gui/QtDesktop.h"
+#include "platform/database/Database.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "platform/profile/Profile.h"
@@ -175,6 +176,16 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
          return Between(Ultimo(), "No se pudo escribir el archivo de inconsistencias ", "\n");
        },
        Sistema("no-existe\\Mens.txt"), false},
+      {"the database that is not there",
+       [&] {
+         try {
+           (void)db::Database::Open(Sistema("tmp\\NOESTA.MDB"));
+         } catch (const rt::RuntimeError& e) {
+           return Between(e.Description(), "No se encuentra el archivo '", "'.");
+         }
+         return std::string("<abierta>");
+       },
+       Sistema("tmp\\NOESTA.MDB"), false},
       {"the missing system folder",
        [&] {
          EXPECT_TRUE(profile::ProfileFile("ZEVBASE.INI").Write("Options", "SysPath", Sistema("sistema\\")));
