@@ -195,7 +195,8 @@ bool frmTransferencia::Transferencia() {
   }
   TerminaCorrida();
   if (nRechazados >= 1)
-    ctx_.desktop.MsgBox("El archivo " + entrada + " tiene errores. Verifique los errores en: " + sArcErr,
+    ctx_.desktop.MsgBox("El archivo " + rt::FullPath(entrada) + " tiene errores. Verifique los errores en: " +
+                            rt::FullPath(sArcErr),
                         forms::mb::Critical, kTitulo);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "declaration/Frm917.h"
 #include "engine/BalanceDeTrabajo.h"
 #include "platform/family/DataControl.h"
+#include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -86,11 +87,11 @@ void Frm917::cmdArchivo_Click() {
     listado.Close();
   } catch (const rt::RuntimeError& e) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-    ctx_.desktop.MsgBox("No se pudo escribir el archivo " + ruta + "\n" + e.Description(),
+    ctx_.desktop.MsgBox("No se pudo escribir el archivo " + rt::FullPath(ruta) + "\n" + e.Description(),
                         forms::mb::OKOnly | forms::mb::Critical, Caption());
     return;
   }
-  ctx_.desktop.MsgBox("La declaración se encuentra en el directorio " + ctx_.sDirTemporal +
+  ctx_.desktop.MsgBox("La declaración se encuentra en el directorio " + rt::FullPath(ctx_.sDirTemporal) +
                           " con el nombre: " + archivo,
                       forms::mb::OKOnly | forms::mb::Information, Caption());
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);

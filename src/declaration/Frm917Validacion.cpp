@@ -11,6 +11,7 @@
 #include "engine/Validacion.h"
 #include "platform/forms/Controls.h"
 #include "runtime/Errors.h"
+#include "runtime/FileSystem.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
@@ -83,7 +84,7 @@ bool Frm917Validacion::EscribeMens(const std::vector<std::string>& lineas) {
   } catch (const rt::RuntimeError& e) {
     ctx_.iInconsistente = 0;
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-    ctx_.desktop.MsgBox("No se pudo escribir el archivo de inconsistencias " + ctx_.sNombreArchivo + "\n" +
+    ctx_.desktop.MsgBox("No se pudo escribir el archivo de inconsistencias " + rt::FullPath(ctx_.sNombreArchivo) + "\n" +
                             e.Description(),
                         forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
     return false;

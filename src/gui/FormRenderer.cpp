@@ -109,8 +109,6 @@ void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
     client_ = new QWidget(main);
     main->setCentralWidget(client_);
     mdi_ = new QMdiArea(client_);
-    // The frame's own colour: what the aligned pictures leave reads as the window, not as a second grey.
-    mdi_->setBackground(ColorOf(form_->BackColor, QGuiApplication::palette()));
   } else {
     QWidget* window = nullptr;
     if (form_->IsMdiChild && mdiArea) {
@@ -421,6 +419,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
   if (!Live()) return;
   // The main window's workspace: what its aligned pictures leave.
   int alignedBottom = 0;
+  const Control* topPicture = nullptr;  // the aligned picture nearest the top: the workspace's colour
   std::unordered_map<QWidget*, std::pair<int, int>> flow;  // parent: next top, bottom
   std::unordered_set<QWidget*> parents;
   for (Control* c : form_->ChildrenOf(container)) {
@@ -439,6 +438,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
       const int top = std::max(0, Px(c->Top() - DockedTopTwips()));
       widget->setGeometry(0, top, client_->width(), std::max(0, Px(c->Height())));
       if (c->Visible()) alignedBottom = std::max(alignedBottom, top + widget->height());
+      if (c->Visible() && (!topPicture || c->Top() < topPicture->Top())) topPicture = c;
       continue;
     }
     if (HasGeometry(*c)) {
@@ -467,6 +467,9 @@ void FormRenderer::PlaceChildren(const Control* container) {
   for (QWidget* parent : parents) AlignLabelBaselines(*parent);
   if (!container && mdi_) {
     mdi_->setGeometry(0, alignedBottom, client_->width(), std::max(0, client_->height() - alignedBottom));
+    // What the pictures leave continues the one at the top, so the window shows a single grey.
+    const QColor colour = ColorOf(topPicture ? topPicture->BackColor() : form_->BackColor, QGuiApplication::palette());
+    if (mdi_->background().color() != colour) mdi_->setBackground(colour);
     mdi_->lower();
   }
 }

@@ -268,7 +268,7 @@ void QtDesktop::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 void QtDesktop::ShowHelp(std::string_view file, int, int) {
   if (!rt::FileExists(file)) {
-    MsgBox("No se encuentra el archivo de ayuda " + std::string(file), mb::OKOnly, "");
+    MsgBox("No se encuentra el archivo de ayuda " + rt::FullPath(file), mb::OKOnly, "");
     return;
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(NativeOf(file)));
@@ -312,7 +312,7 @@ void QtDesktop::ChooseOutput(const std::string& documentName) {
 
 void QtDesktop::TellWhereSaved() {
   if (savedAs_.empty()) return;
-  MsgBox("No hay impresora instalada. El documento se guardó en " + savedAs_, mb::Information, "");
+  MsgBox("No hay impresora instalada. El documento se guardó en " + rt::FullPath(savedAs_), mb::Information, "");
 }
 
 int QtDesktop::AverageCharWidth() const {

@@ -103,6 +103,17 @@ fs::path NativePath(std::string_view systemPath) {
   return out;
 }
 
+std::string FullPath(std::string_view systemPath) {
+  if (systemPath.empty()) return {};
+  const auto native = NativePath(systemPath);
+  std::error_code ec;
+  const auto full = fs::absolute(native, ec);
+  std::string text = (ec ? native : full).generic_string();
+  const char last = systemPath.back();
+  if ((last == '\\' || last == '/') && !text.ends_with('/')) text += '/';
+  return text;
+}
+
 bool FileExists(std::string_view path) {
   std::error_code ec;
   return fs::is_regular_file(NativePath(path), ec);

@@ -14,6 +14,10 @@ namespace zev::rt {
 // name differs only in case (when there is one; of several, the first by name). A missing
 // tail is kept as written. Empty components (doubled separators) are skipped.
 std::filesystem::path NativePath(std::string_view systemPath);
+// The system's path as the user should read it in a message: the full path of this machine
+// with "/", naming the file that NativePath touches (relative paths from the current folder).
+// A final separator, which names a folder, is kept; an empty path stays empty.
+std::string FullPath(std::string_view systemPath);
 
 bool FileExists(std::string_view path);     // a regular file
 bool FolderExists(std::string_view path);   // a folder

@@ -41,7 +41,7 @@ void LeeIni(Context& ctx) {
   try {
     rt::ChDir(ctx.sSysPath);
   } catch (const rt::RuntimeError&) {
-    FatalMessage(ctx, "No se encuentra la carpeta del sistema (SysPath) " + ctx.sSysPath + " indicada en " + ini.Path().string() + ".",
+    FatalMessage(ctx, "No se encuentra la carpeta del sistema (SysPath) " + rt::FullPath(ctx.sSysPath) + " indicada en " + ini.Path().string() + ".",
                  forms::mb::Critical, "Error de configuración");
   }
   ctx.sDirTemporal = ctx.sSysPath + "TMP\\";

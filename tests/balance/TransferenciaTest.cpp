@@ -56,6 +56,9 @@ class TransferenciaTest : public testing::BalanceTest {
   std::string Entrada() const { return (raiz_ / "datos").string() + "\\" + kArchivo; }
   std::string RutaRechazos() const { return ctx.sRutaRPT + "\\" + kRechazos; }
   fs::path Rechazos() const { return raiz_ / "RPT" / kRechazos; }
+  // Both files as a message names them: the full path with "/".
+  std::string EntradaMostrada() const { return (raiz_ / "datos" / kArchivo).generic_string(); }
+  std::string RechazosMostrados() const { return Rechazos().generic_string(); }
   void Archivo(const std::vector<std::string>& lineas) { rt::WriteLines((raiz_ / "datos" / kArchivo).string(), lineas); }
 
   // From the root the folder list starts at, into the folder of the file, as the user walks.
@@ -127,7 +130,7 @@ TEST_F(TransferenciaTest, EveryFieldRuleRefusesItsLinesAndTheAcceptedOnesDeriveT
       "421|1|2|3|4|5|6|",
       "  4011|000000000001|||||12|",         // twelve digits, leading blanks
   });
-  const std::string errores = "El archivo " + Entrada() + " tiene errores. Verifique los errores en: " + RutaRechazos();
+  const std::string errores = "El archivo " + EntradaMostrada() + " tiene errores. Verifique los errores en: " + RechazosMostrados();
   Importa({errores}, [&](forms::Form& f) {
     EXPECT_EQ(Rotulo(f, "lblTransferidos"), "7 Transferidos");
     EXPECT_EQ(Rotulo(f, "lblRechazados"), "10 Rechazados");
@@ -218,7 +221,7 @@ TEST_F(TransferenciaTest, AVeryLongFieldIsJudgedByTheFieldRulesAndTheLinesAround
       const std::string campo(largo, c.relleno);
       const std::string rechazo = c.rechazo(campo);
       Archivo({"101|1||||||", c.linea(campo), "701|||5||||"});
-      const std::string errores = "El archivo " + Entrada() + " tiene errores. Verifique los errores en: " + RutaRechazos();
+      const std::string errores = "El archivo " + EntradaMostrada() + " tiene errores. Verifique los errores en: " + RechazosMostrados();
       Importa({rechazo.empty() ? kExito : errores}, [&](forms::Form& f) {
         EXPECT_EQ(Rotulo(f, "lblTransferidos"), rechazo.empty() ? "3 Transferidos" : "2 Transferidos");
         EXPECT_EQ(Rotulo(f, "lblRechazados"), rechazo.empty() ? "0 Rechazados" : "1 Rechazados");

@@ -228,7 +228,7 @@ TEST_F(BalanceTest, TheListingHasItsHeaderAndOneFixedWidthLinePerAccountWithAmou
     for (const char* campo : kCamposBalance) Monto("701", campo, " ");
     Monto("4011", "mov_ejerci_d", "123456789012");
 
-    const std::string ok = "La declaración se encuentra en el directorio " + ctx.sDirTemporal +
+    const std::string ok = "La declaración se encuentra en el directorio " + (carpeta_ / "TMP").generic_string() + "/" +
                            " con el nombre: ZEV0917_" + kAlfa + ".txt";
     desktop.Answer(MsgResult::OK, ok);
     Pulsa(f, "cmdArchivo");
@@ -273,7 +273,7 @@ TEST_F(BalanceTest, AListingThatCannotBeWrittenIsToldAndNoSuccessFollows) {
     Pulsa(f, "cmdArchivo");
     ASSERT_EQ(desktop.Messages().size(), 1u);
     const auto& m = desktop.Messages().back();
-    EXPECT_TRUE(m.prompt.starts_with("No se pudo escribir el archivo " + ctx.sDirTemporal + "ZEV0917_")) << m.prompt;
+    EXPECT_TRUE(m.prompt.starts_with("No se pudo escribir el archivo " + (carpeta_ / "NOEXISTE").generic_string() + "/ZEV0917_")) << m.prompt;
     EXPECT_EQ(m.Icon(), forms::mb::Critical);
   });
 }

@@ -653,7 +653,7 @@ TEST_F(FormsGuiTest, MessageBoxesSpeakSpanishAndAnswerWithTheButtonPressed) {
   AnswerNextBox("Aceptar", help);
   const std::string missing = SystemPath("AYUDA\\ZEV.HLP");
   desktop_->ShowHelp(missing, 3, 0);
-  EXPECT_EQ(help.text, QString::fromStdString("No se encuentra el archivo de ayuda " + missing));
+  EXPECT_EQ(help.text, QString::fromStdString("No se encuentra el archivo de ayuda " + (root_ / "AYUDA" / "ZEV.HLP").generic_string()));
   EXPECT_EQ(help.icon, QMessageBox::NoIcon);
 }
 
@@ -714,7 +714,7 @@ TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
   SeenBox seen;
   AnswerNextBox("Aceptar", seen);
   canvas.EndDoc();
-  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + SystemPath("RPT\\00000007.pdf"));
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + (root_ / "RPT" / "00000007.pdf").generic_string());
   EXPECT_EQ(seen.icon, QMessageBox::Information);
   EXPECT_EQ(seen.title, QCoreApplication::applicationName());  // no title of its own
   EXPECT_EQ(PageSizes(root_ / "RPT" / "00000007.pdf"), (std::vector<PageSize>{kA4, kA4, kA4Landscape}));

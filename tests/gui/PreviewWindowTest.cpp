@@ -99,7 +99,7 @@ TEST_F(PreviewWindowShot, ThePagesAreShownOneByOneAndPrinted) {
   }
   EXPECT_NE(pages[0], pages[1]);  // the second page is another picture
   if (printer) GTEST_SKIP() << "this machine has a printer: the printout went to it";
-  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + ctx.sRutaRPT + "\\00000007.pdf");
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + (root_ / "RPT" / "00000007.pdf").generic_string());
   const auto pdf = root_ / "RPT" / "00000007.pdf";
   EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4Landscape}));
   std::filesystem::copy_file(pdf, QCoreApplication::applicationDirPath().toStdString() + "/../preview.pdf",

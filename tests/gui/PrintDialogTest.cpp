@@ -144,8 +144,7 @@ TEST_F(PrintDialogShot, ADeclarationIsPreviewedOnARangeAndPrinted) {
   QApplication::processEvents();
   if (printer) GTEST_SKIP() << "this machine has a printer: the printout went to it";
   const auto pdf = std::filesystem::path(Family()) / "RPT" / "00000002.pdf";
-  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + ctx.sRutaRPT +
-                                         "\\00000002.pdf");
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + pdf.generic_string());
   EXPECT_EQ(PageSizes(pdf), (std::vector<PageSize>{kA4, kA4, kA4, kA4, kA4, kA4}));
 }
 

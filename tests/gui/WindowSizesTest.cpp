@@ -139,11 +139,19 @@ TEST_F(WindowSizesTest, TheMainWindowsWorkspaceFillsItAsItGrows) {
     EXPECT_EQ(workspace->width(), client->width());
     EXPECT_EQ(workspace->geometry().top(), picture->geometry().bottom() + 1);
   }
-  // One colour for the window: the workspace is painted in the frame's own.
-  EXPECT_EQ(workspace->background().color(), ColorOf(running->mdi->BackColor, QGuiApplication::palette()));
+  // One grey for the window: the workspace continues the light-grey picture aligned at its top.
+  const QColor lightGrey(0xC0, 0xC0, 0xC0);
+  EXPECT_EQ(workspace->background().color(), lightGrey);
   window->resize(1400, 1000);
   Until([&] { return window->size() == QSize(1400, 1000); });
-  EXPECT_TRUE(window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/../main-window-enlarged.png"));
+  QApplication::processEvents();
+  const QImage shown = window->grab().toImage();
+  EXPECT_TRUE(shown.save(QCoreApplication::applicationDirPath() + "/../main-window-enlarged.png"));
+  // Right of the background image: the picture's own colour, and below it the workspace's.
+  const QPoint inPicture = picture->mapTo(window, QPoint(picture->width() - 5, picture->height() / 2));
+  const QPoint inWorkspace = workspace->mapTo(window, QPoint(workspace->width() / 2, workspace->height() / 2));
+  EXPECT_EQ(shown.pixelColor(inPicture), lightGrey);
+  EXPECT_EQ(shown.pixelColor(inWorkspace), lightGrey);
   forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
   QApplication::processEvents();
   EXPECT_FALSE(running->mdi->IsLoaded());

@@ -45,6 +45,30 @@ TEST_F(FileSystem, RelativePathsStartAtTheCurrentFolder) {
   EXPECT_EQ(ErrorNumber([&] { ChDir(SystemPath("nada")); }), 76);
 }
 
+TEST_F(FileSystem, FullPathNamesTheFileThatIsTouched) {
+  Put("RPT/00000001.PDF");
+  ChDir(SystemPath(""));
+  const std::string root = root_.generic_string();
+  const std::string here = fs::current_path().generic_string();
+  struct Case {
+    std::string asked;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {SystemPath("RPT\\00000001.PDF"), root + "/RPT/00000001.PDF"},
+      {SystemPath("rpt\\00000001.pdf"), root + "/RPT/00000001.PDF"},  // the name as it is stored
+      {SystemPath("RPT\\\\Nuevo.txt"), root + "/RPT/Nuevo.txt"},      // doubled separator
+      {SystemPath("tmp\\"), root + "/tmp/"},                          // a folder keeps its end
+      {"rpt\\00000001.pdf", here + "/RPT/00000001.PDF"},                // relative: from here
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FullPath(c.asked), c.shown) << c.asked;
+    EXPECT_EQ(FullPath(c.asked).find('\\'), std::string::npos) << c.asked;
+  }
+  EXPECT_TRUE(fs::exists(FullPath(SystemPath("rpt\\00000001.pdf"))));
+}
+
 TEST_F(FileSystem, ExistsTellsFilesFromFolders) {
   Put("Datos/FICHA.DAT");
   struct Case {

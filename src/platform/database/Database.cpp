@@ -331,23 +331,24 @@ void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect, s
 
 Database Database::Open(std::string_view path, const OpenOptions& options) {
   if (options.workgroupFile && !rt::FileExists(*options.workgroupFile))
-    throw JetError(jet::WorkgroupMissing, *options.workgroupFile);
+    throw JetError(jet::WorkgroupMissing, rt::FullPath(*options.workgroupFile));
   const fs::path file = rt::NativePath(path);
+  const std::string shown = rt::FullPath(path);  // the file as the user finds it, in every message
   std::error_code ec;
   if (path.empty() || fs::is_directory(file, ec) || !fs::is_directory(file.parent_path().empty() ? "." : file.parent_path(), ec))
-    throw JetError(jet::InvalidPath, path);
-  if (!fs::exists(file, ec)) throw JetError(jet::FileNotFound, path);
+    throw JetError(jet::InvalidPath, shown);
+  if (!fs::exists(file, ec)) throw JetError(jet::FileNotFound, shown);
   // SQLite would take an empty file for a new database and write into it.
   if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
-    throw JetError(jet::UnrecognizedFormat, path);
+    throw JetError(jet::UnrecognizedFormat, shown);
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
   // Opened for writing even to look: a reader alone would leave a WAL file's journals behind.
-  impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, path);
+  impl->db = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, shown);
   // SQLite falls back to reading alone; every program here writes.
-  if (!options.inspect && sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, path);
+  if (!options.inspect && sqlite3_db_readonly(impl->db.get(), "main") == 1) throw JetError(jet::ReadOnly, shown);
   sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
-  Settle(impl->db.get(), path, options.exclusive, options.inspect, options.busyTimeout);
+  Settle(impl->db.get(), shown, options.exclusive, options.inspect, options.busyTimeout);
   RegisterFunctions(impl->db.get());
   return Database(std::move(impl));
 }
