@@ -1,5 +1,6 @@
 #include "assistants/FrmAnexo103.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -25,6 +26,7 @@ struct Partida {
   int pagina;
   const char* texto;
   const char* base;
+  int lineas = 2;  // in the deductions' face, where the text or its basis is wider than the label
 };
 
 constexpr Partida kAdiciones[] = {
@@ -94,13 +96,15 @@ constexpr Partida kAdiciones[] = {
 constexpr Partida kDeducciones[] = {
     {1, "Depreciaciones de activo fijo.",
      "Base Legal : Inc. f) del Artículo 37, 39 y 40 del TUO de la Ley del Impuesto a la Renta y Artículo 22 del "
-     "Reglamento"},
+     "Reglamento",
+     3},
     {1, "Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC"},
     {1,
      "La amortización de llaves, marcas,patentes,procedimientos de fabricación,juanillos y otros activos intangibles "
      "similares.",
      "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta  e Inc. a) del Artículo 25 del "
-     "Reglamento"},
+     "Reglamento",
+     4},
     {1, "Deducciones  para lo señalado en el Artídulo 63 en empresas de construcción o similares.",
      "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta  y Artículo 36 del Reglamento"},
     {1, "Dividendos Percibidos.", "Artículo 24-B del TUO de la Ley del Impuesto a la Renta"},
@@ -111,9 +115,11 @@ constexpr Partida kDeducciones[] = {
     {1, "Otros", nullptr},
 };
 
-// The captions' face: the longest item text still takes one line of its label, its legal basis
-// the next (the deductions were designed larger, which cuts their legal bases here).
-constexpr double kLetraPartida = 6.75;
+// The captions' faces: the additions' small enough for an item text and its legal basis a line
+// each; the deductions' larger, a row taller where its caption takes more lines.
+constexpr double kLetraAdicion = 6.75;
+constexpr double kLetraDeduccion = 8.25;
+constexpr int kLineaDeduccion = 195;  // a line of the deductions' face
 
 // The last cell of each page of 103 turns the page with Enter.
 constexpr int kUltimaPagina1 = 12;
@@ -129,6 +135,15 @@ struct Pie {
   const char* etiqueta;
   Rect etiquetaEn, totalEn;
   int xBotones, yBotones;
+
+  // The total and the buttons `dy` lower, under items that took more room.
+  Pie Bajado(int dy) const {
+    Pie p = *this;
+    p.etiquetaEn.y += dy;
+    p.totalEn.y += dy;
+    p.yBotones += dy;
+    return p;
+  }
 };
 
 // One of the two dialogs: its window, its boxes and their clauses, its items.
@@ -140,7 +155,9 @@ struct Ficha {
   std::span<const Partida> partidas;
   Pie pie;
 
-  forms::FormSpec Ventana() const { return forms::FixedDialog(titulo, ancho, alto + kPieVentana); }
+  forms::FormSpec Ventana(int extra = 0) const {
+    return forms::FixedDialog(titulo, ancho, alto + extra + kPieVentana);
+  }
 };
 
 constexpr Ficha k103{"FrmAnexo103",
@@ -170,10 +187,14 @@ class ArbolPartidas : public Arbol {
  public:
   using Arbol::Agrega;
   // A row of items: the caption on the left, the text and its legal basis a line each, and
-  // the amount cell on the right, the index its place in the tab order.
-  void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra) {
+  // the amount cell on the right, the index its place in the tab order; a caption taller than
+  // the row (`altoTexto`) leaves its cell the row's height.
+  void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra, int altoTexto = 0) {
     const char* titulo = Guarda(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
-    Agrega(Text(pagina, "lblPartida", i, titulo).At(0, top, 7815, alto).Bordered().Face({"MS Serif", letra}));
+    Agrega(Text(pagina, "lblPartida", i, titulo)
+               .At(0, top, 7815, std::max(alto, altoTexto))
+               .Bordered()
+               .Face({"MS Serif", letra}));
     Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, kAnchoCelda, alto).TabIndex(i));
   }
   // Headings, total and buttons.
@@ -254,9 +275,9 @@ FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nomb
     const int k = p.pagina == 1 ? i : i - primeraDe2;
     // The two one-line captions close page 2 in narrower rows.
     if (i >= kUltimaPagina2 - 1)
-      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraPartida);
+      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraAdicion);
     else
-      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraPartida);
+      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraAdicion);
   }
   arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "VScroll1").At(9180, 480, 255, 5715).TabIndex(30));
   arbol.Agrega(k103.pie);
@@ -298,13 +319,20 @@ void FrmAnexo103::TxtMonto_Enter(forms::TextBox& celda) {
 
 FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, k105.nombre, k105.rango) {
   ArbolPartidas arbol;
-  arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795).Borderless());
+  int extra = 0;  // what captions of more than two lines add to the rows under them
+  for (const Partida& p : k105.partidas) extra += (p.lineas - 2) * kLineaDeduccion;
+  arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795 + extra).Borderless());
   const int ultima = static_cast<int>(k105.partidas.size()) - 1;
-  for (int i = 0; i <= ultima; ++i)
-    arbol.Fila(Inside("fraDeduccion"), i, k105.partidas[static_cast<std::size_t>(i)], 480 * i, i == ultima ? 405 : 465,
-               kLetraPartida);
-  arbol.Agrega(k105.pie);
-  forms::Build(*this, k105.Ventana(), arbol.Nodos());
+  int bajada = 0;
+  for (int i = 0; i <= ultima; ++i) {
+    const Partida& p = k105.partidas[static_cast<std::size_t>(i)];
+    const int mas = (p.lineas - 2) * kLineaDeduccion;
+    const int alto = i == ultima ? 405 : 465;
+    arbol.Fila(Inside("fraDeduccion"), i, p, 480 * i + bajada, alto, kLetraDeduccion, alto + mas);
+    bajada += mas;
+  }
+  arbol.Agrega(k105.pie.Bajado(extra));
+  forms::Build(*this, k105.Ventana(extra), arbol.Nodos());
   Enlaza(CeldaMonto(ctx));
 }
 

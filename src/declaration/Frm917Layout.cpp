@@ -113,6 +113,9 @@ std::string BoxNumber(int box) {
   return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
+// A box's number takes its three digits and a margin, leaving the rest of the row to its text.
+constexpr int kNumberWidth = 420;
+
 // The width of an entry box: its length limit's digits, or a whole amount.
 int BoxWidth(const BoxState& state) { return state.maxLength > 0 ? std::max(300, state.maxLength * 90 + 150) : 1500; }
 
@@ -156,17 +159,20 @@ class Frm917Spread : public forms::Spread {
       l.flow = next;
       l.back = kKindColour;
       l.chosen = -1;
+      l.lines = 0;
       next = Flow::Beside;
       return l;
     };
     if (const char* text = TextOf(n, box)) {
-      items.push_back(label(kBoxText, text, n.width));
+      Item described = label(kBoxText, text, n.width);
+      described.lines = n.lines;
+      items.push_back(described);
     } else if (n.flow == Flow::Row) {
       Item room = label("", nullptr, n.width);
       room.spacer = true;
       items.push_back(room);
     }
-    if (n.numbered) items.push_back(label(kBoxNumber, Keep(BoxNumber(box)), 450));
+    if (n.numbered) items.push_back(label(kBoxNumber, Keep(BoxNumber(box)), kNumberWidth));
     entry.flow = next;
     entry.spec.width = BoxWidth(state);
     items.push_back(entry);

@@ -235,7 +235,8 @@ TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {
 }
 
 // The assistants' captions in the faces they were designed with, by the free faces standing in:
-// the additions' items small and serif, the headings bold, the years of 108 larger.
+// the additions' items small and serif, the deductions' serif in the window's size, the headings
+// bold, the years of 108 larger.
 TEST_F(AssistantWindowShot, TheCaptionsTakeTheirDesignedFaces) {
   struct FaceCase {
     const char* name;
@@ -254,7 +255,11 @@ TEST_F(AssistantWindowShot, TheCaptionsTakeTheirDesignedFaces) {
         {"lblTipo", -1, "Liberation Sans 8.25 bold"},
         {"lblTotal", -1, "Liberation Sans 8.25"},
         {"TxtMonto", 0, "Liberation Sans 8.25"}}},
-      {"frmAnexo105", "FrmAnexo105", {{"lblTipo", -1, "Liberation Sans 8.25 bold"}}},
+      {"frmAnexo105", "FrmAnexo105",
+       {{"lblTipo", -1, "Liberation Sans 8.25 bold"},
+        {"lblPartida", 0, "Liberation Serif 8.25"},  // the deductions' items larger than the additions'
+        {"lblPartida", 2, "Liberation Serif 8.25"},
+        {"lblPartida", 7, "Liberation Serif 8.25"}}},
       {"frmAnexo108", "FrmAnexo108", {{"lblAnio", 0, "Liberation Sans 9.75"}, {"TxtMonto", 0, "Liberation Sans 8.25"}},
        {"50000", "0"}},
   };

@@ -1104,8 +1104,13 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
       {"CmbRuc", -1, 0, "Liberation Sans 8.25"},
       {"TxtRazon", -1, 0, "Liberation Sans 8.25"},
       {"CmdGrabar", -1, 0, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 461, 1, "Liberation Sans 8.25"},   // every text of the income statement in one face
+      {"lblTextoCasilla", 462, 1, "Liberation Sans 8.25"},
       {"lblTextoCasilla", 463, 1, "Liberation Sans 8.25"},
       {"lblTextoCasilla", 464, 1, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 478, 1, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 484, 1, "Liberation Sans 8.25"},
+      {"lblTextoCasilla", 493, 1, "Liberation Sans 8.25"},
       {"lblCasilla", 463, 1, "Liberation Sans 8.25"},
       {"TxtValor", 463, 1, "Liberation Sans 8.25"},
   };
@@ -1122,6 +1127,8 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
       {"lblTextoCasilla", 461, "TxtValor", 461, 1},
       {"lblCasilla", 461, "TxtValor", 461, 1},
       {"lblTextoCasilla", 464, "TxtValor", 464, 1},
+      {"lblTextoCasilla", 484, "TxtValor", 484, 1},  // two lines in the second column
+      {"lblTextoCasilla", 492, "TxtValor", 492, 1},
   };
   Install();
   Start();
@@ -1146,6 +1153,7 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
         faces.push_back(std::string(c.name) + "(" + std::to_string(c.index) + ") " + faces::FaceOf(*widget));
       }
       const QImage picture = renderer.Window()->grab().toImage();
+      if (tab == 1) picture.save(QCoreApplication::applicationDirPath() + "/../declaration-income.png");
       for (const auto& p : kPairs) {
         if (p.tab != tab) continue;
         const QWidget* label = renderer.WidgetOf(*form->Find(p.label, p.labelIndex));

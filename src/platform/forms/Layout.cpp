@@ -44,7 +44,7 @@ Item Spread::Of(const Node& n) {
           .isCancel = n.isCancel,
           .multiLine = n.multiLine,
           .stretch = n.stretch,
-          .compact = n.compact};
+          .lines = n.lines};
 }
 
 const char* Spread::Keep(std::string text) { return captions_.Keep(std::move(text)); }
@@ -98,6 +98,7 @@ constexpr int kCharWidth = 90;
 constexpr int kLineHeight = 195;
 constexpr int kSmallCharWidth = 76;
 constexpr int kSmallLineHeight = 165;
+constexpr int kBaselineRoom = 60;
 
 struct Area {
   int left = 0, top = 0, width = 0, height = 0;
@@ -116,13 +117,22 @@ int Lines(const char* caption, int width, bool small = false) {
   return std::max(1, (TextWidth(caption, small) + room - 1) / room);
 }
 
-// A text that would take more than two lines at `width` is written small; a compact one as
-// soon as it would wrap.
+// A text that would take more than two lines at `width` is written small; one whose lines the
+// design counts keeps its face.
 bool Small(const Item& item, int width) {
-  return !item.spacer && item.spec.kind == Kind::Label && Lines(item.spec.caption, width) > (item.compact ? 1 : 2);
+  return !item.spacer && item.spec.kind == Kind::Label && item.lines == 0 && Lines(item.spec.caption, width) > 2;
 }
 
-int TextLines(const Item& item, int width) { return Lines(item.spec.caption, width, Small(item, width)); }
+int TextLines(const Item& item, int width) {
+  return item.lines > 0 ? item.lines : Lines(item.spec.caption, width, Small(item, width));
+}
+
+// The height of a text: its lines, and where the design counts them the room that lowers its
+// first line onto the text of the box beside it.
+int TextHeight(const Item& item, int width) {
+  if (item.lines > 0) return item.lines * kLineHeight + kBaselineRoom;
+  return TextLines(item, width) * (Small(item, width) ? kSmallLineHeight : kLineHeight) + 30;
+}
 
 int TabCount(const ControlSpec& tabs) {
   return static_cast<int>(rt::Split(tabs.caption ? tabs.caption : "", '|').size());
@@ -148,6 +158,7 @@ class Layout {
     std::vector<int> widths;
     int height = 0;  // 0: nothing of it shows
     int least = 0;   // the width its items need at the least
+    int gap = kGapY;  // under it
   };
 
   std::vector<Item>& items_;
@@ -214,7 +225,7 @@ class Layout {
     const KindTraits& kind = TraitsOf(item.spec.kind);
     switch (kind.down) {
       case Sizing::Text:
-        return TextLines(item, width) * (Small(item, width) ? kSmallLineHeight : kLineHeight) + 30;
+        return TextHeight(item, width);
       case Sizing::Contents: return NaturalHeight(item, width);
       case Sizing::Fixed: break;
     }
@@ -269,7 +280,11 @@ class Layout {
     }
     for (std::size_t j = 0; j < row.size(); ++j) {
       const Item& item = items_[row[j]];
-      if (item.spec.visible) plan.height = std::max(plan.height, HeightOf(item, plan.widths[j]));
+      if (!item.spec.visible) continue;
+      const int height = HeightOf(item, plan.widths[j]);
+      // A counted text's room under its last line is the gap of the row it makes taller.
+      if (height > plan.height) plan.gap = item.lines > 0 && IsText(item) ? 0 : kGapY;
+      plan.height = std::max(plan.height, height);
     }
     return {plan};
   }
@@ -343,7 +358,7 @@ class Layout {
       }
       if (y + plans[k].height > area.height) return false;
       at.emplace_back(column, y);
-      if (plans[k].height > 0) y += plans[k].height + kGapY;
+      if (plans[k].height > 0) y += plans[k].height + plans[k].gap;
     }
     if (commit)
       for (std::size_t k = 0; k < plans.size(); ++k)
@@ -358,7 +373,7 @@ class Layout {
     const auto tall = [&](std::size_t from, std::size_t to) {
       int h = 0;
       for (std::size_t k = from; k < to; ++k)
-        if (plans[k].height > 0) h += plans[k].height + kGapY;
+        if (plans[k].height > 0) h += plans[k].height + plans[k].gap;
       return h;
     };
     std::vector<std::size_t> best{0};
@@ -383,8 +398,8 @@ class Layout {
       for (auto& p : Plan(row, area.width)) plans.push_back(std::move(p));
     int used = 0;
     for (const auto& p : plans)
-      if (p.height > 0) used += p.height + kGapY;
-    int y = area.top;
+      if (p.height > 0) used += p.height + p.gap;
+    int y = area.top, lastGap = kGapY;
     for (auto& p : plans) {
       const bool stretch = items_[p.items.front()].flow == Flow::Stretch;
       if (stretch) p.height += std::max(0, height - used);
@@ -392,9 +407,12 @@ class Layout {
         Commit(p, area.left, y);
         if (stretch) items_[p.items.front()].spec.height = p.height;
       }
-      if (p.height > 0) y += p.height + kGapY;
+      if (p.height > 0) {
+        y += p.height + p.gap;
+        lastGap = p.gap;
+      }
     }
-    return std::max(0, y - area.top - kGapY);
+    return std::max(0, y - area.top - lastGap);
   }
 };
 

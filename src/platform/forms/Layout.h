@@ -85,7 +85,7 @@ struct Node {
   bool isCancel = false;   // the button Escape presses
   bool multiLine = false;  // text boxes
   bool stretch = false;    // pictures: drawn to the control's size
-  bool compact = false;    // a text that wraps is written in the small face
+  int lines = 0;           // a text's lines where the design counts them; 0: estimated
   const char* picture = nullptr;  // pictures: the picture shown (ControlSpec::picture)
   int border = -1;                // ControlSpec::border
 
@@ -126,8 +126,9 @@ struct Node {
   constexpr Node Cancel() const { return With(&Node::isCancel, true); }
   constexpr Node MultiLine() const { return With(&Node::multiLine, true); }
   constexpr Node Stretched() const { return With(&Node::stretch, true); }
-  // The texts of a crowded container: what would take two lines takes one, small.
-  constexpr Node Compact() const { return With(&Node::compact, true); }
+  // The lines a text is written in, in the face it is drawn with, where the estimate of
+  // its width would crowd a full container; the row is as high as those lines.
+  constexpr Node Lines(int n) const { return With(&Node::lines, n); }
   constexpr Node Picture(const char* p) const { return With(&Node::picture, p); }
   // Drawn without a border (a text box that reads as a line of text, a bare frame).
   constexpr Node Borderless() const { return With(&Node::border, 0); }
@@ -265,7 +266,7 @@ struct Item {
   bool isCancel = false;
   bool multiLine = false;
   bool stretch = false;
-  bool compact = false;
+  int lines = 0;
 };
 
 // The tree spread into items, one a control. A window whose tree has runs of members of its

@@ -153,5 +153,38 @@ TEST(KitLayoutTest, RowsThatDoNotFitGoIntoBalancedColumns) {
   EXPECT_GT(form.Find("t9")->Left(), primera);
 }
 
+// A text whose lines the design counts keeps the form's face however long it is, its row as
+// high as those lines with the room that lowers its first line onto its box, and the next row
+// right under that room; an uncounted text as long is written small.
+TEST(KitLayoutTest, ATextWhoseLinesAreCountedKeepsItsFaceAndItsRowThatHigh) {
+  struct Case {
+    int lines;
+    int height;  // of the text
+    int next;    // where the next row starts, under the text's top
+    bool small;
+  };
+  static constexpr Case kCases[] = {{2, 450, 450, false}, {1, 255, 285 + 30, false}, {0, 0, 0, true}};
+  constexpr const char* kLargo =
+      "Un texto largo que en la anchura de su columna toma varias líneas aun cuando su fila le deja el ancho entero";
+  for (const auto& c : kCases) {
+    ScriptedDesktop desktop;
+    Form form(desktop, "frmLineas");
+    const Node arbol[] = {
+        tree::Frame(kForm, "fraDatos", -1).At(0, 0, 4000, 3000),
+        Text(Inside("fraDatos"), "lblLargo", -1, kLargo).Lines(c.lines),
+        Field(Inside("fraDatos"), "txtLargo", 0, Align::Right, 1500),
+        Text(Inside("fraDatos"), "lblCorto", -1, "Corto"),
+        Field(Inside("fraDatos"), "txtCorto", 0, Align::Right, 1500),
+    };
+    Build(form, FormSpec{}, arbol);
+    const Control& largo = *form.Find("lblLargo");
+    const Control& corto = *form.Find("lblCorto");
+    EXPECT_EQ(largo.GetFont().size < corto.GetFont().size, c.small) << c.lines;
+    if (c.small) continue;
+    EXPECT_EQ(largo.Height(), c.height) << c.lines;
+    EXPECT_EQ(corto.Top() - largo.Top(), c.next) << c.lines;
+  }
+}
+
 }  // namespace
 }  // namespace zev::forms
