@@ -1,8 +1,11 @@
 #include "shell/IngresoDetalle.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/family/ClaveDeclaracion.h"
+#include "runtime/Numbers.h"
+#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr const char* kCNumeroTrabajo = "000000";
 constexpr int kGrabar = 0;
 constexpr int kSalir = 1;
+constexpr int kControlSinManejador = 340;
 
 // The hourglass while the dialog writes; the normal pointer again however the write ends.
 class Reloj {
@@ -32,9 +36,32 @@ IngresoDetalle::IngresoDetalle(Context& ctx, std::string name, const Diseno& dis
                                std::span<const forms::Node> arbol)
     : DetailDialog(ctx, std::move(name)), diseno_(diseno) {
   forms::Build(*this, ventana, arbol);
-  Array<forms::CommandButton>(diseno_.botones).On(forms::Event::Click, [this](forms::EventArgs& a) {
-    cmdAccion_Click(a.index);
-  });
+  if (!diseno_.cancelar) {
+    Array<forms::CommandButton>(diseno_.botones).On(forms::Event::Click, [this](forms::EventArgs& a) {
+      cmdAccion_Click(a.index);
+    });
+  } else {
+    Get<forms::CommandButton>(diseno_.botones).On(forms::Event::Click, [this](forms::EventArgs&) {
+      CmdGrabar_Click();
+    });
+    Get<forms::CommandButton>(diseno_.cancelar).On(forms::Event::Click, [this](forms::EventArgs&) {
+      CmdCancelar_Click();
+    });
+  }
+}
+
+void IngresoDetalle::EnlazaMarcadores(std::span<const Marcador> marcadores) {
+  for (const auto& m : marcadores) {
+    bool hallado = false;
+    for (const auto& control : Controls()) {
+      if (control->Name() != m.control) continue;
+      if (control->Handles(m.evento))
+        throw rt::RuntimeError(kControlSinManejador, "El evento de " + std::string(m.control) + " ya tiene manejador");
+      control->On(m.evento, [this](forms::EventArgs&) { Marca(); });
+      hallado = true;
+    }
+    if (!hallado) throw rt::RuntimeError(kControlSinManejador, "No existe el control " + std::string(m.control));
+  }
 }
 
 void IngresoDetalle::Form_Load() {
@@ -45,6 +72,7 @@ void IngresoDetalle::Form_Load() {
     Prepara();
     LlenaListas();
   }
+  if (!diseno_.cargandoAlCargar) bCargando = false;
   if (CargaAlAbrir()) CargaDatos();
   Completa();
   bCargando = false;
@@ -92,6 +120,20 @@ bool IngresoDetalle::ValidaDatos() {
   return true;
 }
 
+long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Columnas& condicion) {
+  std::string donde;
+  db::Params valores;
+  for (const auto& [nombre, valor] : LlaveCompleta(condicion)) {
+    donde += (donde.empty() ? "" : " AND ") + nombre + "=?";
+    valores.push_back(valor);
+  }
+  // val() reads a correlative kept as text ("9" < "10") as the number it is.
+  const auto filas = ctx_.dbDatos.Query(
+      "SELECT MAX(val(" + columna + ")) AS mayor FROM " + diseno_.tabla + " WHERE " + donde, valores);
+  const db::Value mayor = filas.Empty() ? db::Value() : filas.First()["mayor"];
+  return mayor.IsNull() ? 1 : static_cast<long>(rt::Val(mayor.Text())) + 1;
+}
+
 bool IngresoDetalle::ExisteDatos() { return !Fila(Llave()).Empty(); }
 
 void IngresoDetalle::GrabaDatos() {
@@ -124,20 +166,35 @@ void IngresoDetalle::LimpiaDatos() {
   bModificado = false;
 }
 
+bool IngresoDetalle::Graba() {
+  std::optional<rt::RuntimeError> error;
+  {
+    Reloj reloj(ctx_.desktop);
+    try {
+      db::Transaction unidad(ctx_.dbDatos);
+      GrabaDatos();
+      unidad.Commit();
+    } catch (const rt::RuntimeError& e) {
+      error = e;
+    }
+  }
+  // Shown under the normal pointer; the dialog keeps every entry for another try.
+  if (error) ModFuncionesGenerales::MuestraErrorSQL(ctx_, *error);
+  return !error;
+}
+
 void IngresoDetalle::Grabar() {
   if (!ValidaDatos()) return;
   if (!EsNueva()) {
-    {
-      Reloj reloj(ctx_.desktop);
-      GrabaDatos();
-    }
-    Unload();
+    if (Graba()) Unload();
     return;
   }
   if (ExisteDatos()) return Rechaza(diseno_.duplicado);
+  if (!Graba()) return;
+  TrasGrabarNuevo();
+  if (!IsLoaded()) return;
   {
     Reloj reloj(ctx_.desktop);
-    GrabaDatos();
     LimpiaDatos();
   }
   if (PrimerCampo().Enabled()) PrimerCampo().SetFocus();
@@ -155,8 +212,7 @@ void IngresoDetalle::Salir() {
     if (!ValidaDatos()) return;
     // A new row whose key is there already would overwrite that row unseen.
     if (EsNueva() && ExisteDatos()) return Rechaza(diseno_.duplicado);
-    Reloj reloj(ctx_.desktop);
-    GrabaDatos();
+    if (!Graba()) return;
   }
   Unload();
 }

@@ -8,7 +8,12 @@
 // duplicate test included, and a failing one keeps the dialog open with what was typed.
 //
 // A dialog gives its slots: its window, table and key columns, the columns it writes, its
-// checks, its lists, how it shows a loaded row and clears itself, its first field and help.
+// checks, its lists, how it shows a loaded row and clears itself, its first field and help;
+// and its hooks: when the load shows the row, whether the whole load is guarded, which events
+// mark a change and what follows a new row's save.
+//
+// A write that fails shows the database's error as every SQL failure is shown and leaves the
+// dialog open with what was typed; the row is written as one unit or not at all.
 #include <functional>
 #include <span>
 #include <string>
@@ -17,6 +22,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/forms/Layout.h"
+#include "shell/Chequeo.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::shell {
@@ -27,7 +33,18 @@ class IngresoDetalle : public DetailDialog {
     const char* tabla;     // the working table
     int accionNueva = 1;   // the iAccion of new-row mode; any other modifies
     const char* duplicado = "Ya se registró el dato.";
-    const char* botones = "cmdAccion";  // the button array: 0 Grabar, 1 Salir
+    // The save and leave buttons: an array (0 save, 1 leave), or when `cancelar` names the
+    // leave button, the pair of `botones` (save) and `cancelar`.
+    const char* botones = "cmdAccion";
+    const char* cancelar = nullptr;
+    // Whether bCargando stays raised over the whole load. A dialog whose loaded lists must
+    // mark it changed (their Click runs for every item passed) raises it only to clear itself.
+    bool cargandoAlCargar = true;
+  };
+  // One event that marks the dialog changed; every member of a control array takes it.
+  struct Marcador {
+    const char* control;
+    forms::Event evento;
   };
 
   static constexpr const char* kPreguntaGuardar = "¿El formulario ha sido modificado, desea guardar los cambios?";
@@ -36,21 +53,20 @@ class IngresoDetalle : public DetailDialog {
   bool bModificado = false;  // the user changed something not saved yet
 
   void cmdAccion_Click(int index);
+  void CmdGrabar_Click() { Grabar(); }
+  void CmdCancelar_Click() { Salir(); }
   const Diseno& DisenoUsado() const { return diseno_; }
 
  protected:
   // Columns and their values.
   using Columnas = std::vector<std::pair<std::string, db::Value>>;
-  // One check of the entry: when `falla` answers true, `mensaje` is shown and the focus goes
-  // to `foco`.
-  struct Chequeo {
-    std::function<bool()> falla;
-    std::string mensaje;
-    forms::Control* foco = nullptr;
-  };
+  using Chequeo = shell::Chequeo;
 
   IngresoDetalle(Context& ctx, std::string name, const Diseno& diseno, const forms::FormSpec& ventana,
                  std::span<const forms::Node> arbol);
+  // Binds the events that mark a change. A control holds one handler per event, so an event
+  // the dialog handles itself calls Marca there; binding over it is a design error (340).
+  void EnlazaMarcadores(std::span<const Marcador> marcadores);
 
   // ---- slots ----
   // The row's key after the declaration's, as entered, and as the opener named it.
@@ -74,6 +90,8 @@ class IngresoDetalle : public DetailDialog {
   virtual void VaciaCampos() = 0;
   virtual forms::Control& PrimerCampo() = 0;
   virtual int Ayuda() const = 0;
+  // After a new row's save, before the dialog clears itself; it may close the dialog.
+  virtual void TrasGrabarNuevo() {}
 
   // ---- the frame ----
   void Form_Load() override;
@@ -92,10 +110,17 @@ class IngresoDetalle : public DetailDialog {
   void Salir();
   // A refusal: the critical message under the caption.
   void Rechaza(const std::string& mensaje);
+  // The context's day, for the dialogs' date ranges.
+  rt::DateTime Hoy() const { return ctx_.clock.Today(); }
+  // The next correlative of `columna`: the greatest among the open declaration's rows that
+  // match `condicion` (column, value), plus one; 1 when there is none.
+  long SiguienteCorrelativo(const std::string& columna, const Columnas& condicion = {});
 
  private:
   db::Dynaset Fila(const Columnas& llave);
   Columnas LlaveCompleta(const Columnas& propia) const;
+  // GrabaDatos as one unit under the hourglass; false, with the error shown, when it failed.
+  bool Graba();
 
   Diseno diseno_;
 };

@@ -298,6 +298,9 @@ void MouseDown(Control& c, int button, int shiftState, int x, int y) {
 }
 
 bool Close(Form& form) {
+  // A window without a control box is left through its own buttons only, which ask before
+  // they drop the user's edits; the window manager's close must not bypass them.
+  if (!form.ControlBox) return false;
   const bool closed = form.Unload(unload::FormControlMenu);
   form.GetDesktop().DoEvents();
   return closed;

@@ -47,7 +47,8 @@ void MouseMove(Control& c, int x, int y, int button = 0, int shiftState = 0);
 // The mouse moves over the form's own surface, where no control is.
 void MouseMove(Form& f, int x, int y, int button = 0, int shiftState = 0);
 void MouseDown(Control& c, int button, int shiftState = 0, int x = 0, int y = 0);
-// The window's close box.
+// The window's close box (or the window manager's close). A form without a control box
+// refuses it and stays loaded: false.
 bool Close(Form& form);
 
 }  // namespace zev::forms::user

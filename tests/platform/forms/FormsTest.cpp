@@ -273,6 +273,19 @@ TEST_F(FormsTest, UnloadAsksQueryUnload) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"Load", "SSTab1.GotFocus", "QueryUnload 0", "QueryUnload 1"}));
 }
 
+TEST_F(FormsTest, AFormWithoutAControlBoxRefusesTheWindowManagersClose) {
+  form.Show();
+  form.ControlBox = false;
+  Take();
+  EXPECT_FALSE(user::Close(form));
+  EXPECT_TRUE(form.IsLoaded());
+  // Not even asked: its own buttons are the only way out.
+  EXPECT_TRUE(Take().empty());
+  form.ControlBox = true;
+  EXPECT_TRUE(user::Close(form));
+  EXPECT_FALSE(form.IsLoaded());
+}
+
 TEST_F(FormsTest, TheScriptedDesktopFailsOnWhatItDidNotExpect) {
   EXPECT_THROW(desktop.MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), ScriptError);
   desktop.Answer(MsgResult::No, "¿Desea grabar?");
