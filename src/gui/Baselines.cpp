@@ -53,24 +53,27 @@ int ComboBaseline(const QComboBox& combo) {
   return field.y() + (field.height() - metrics.height()) / 2 + metrics.ascent();
 }
 
-// The box on the label's row nearest to it, left or right; none when no box shares its first line.
+// The box on the label's row that it reads with: the nearest after it, else the nearest before it
+// (a label stands before its box; a box of the next column to its left is not its own).
 QWidget* BoxBeside(const QLabel& label, int lineHeight) {
   const QRect at = label.geometry();
-  QWidget* nearest = nullptr;
-  int nearestGap = INT_MAX;
+  QWidget* after = nullptr;
+  QWidget* before = nullptr;
+  int afterGap = INT_MAX;
+  int beforeGap = INT_MAX;
   for (QObject* child : label.parentWidget()->children()) {
     auto* box = qobject_cast<QWidget*>(child);
     if (!box || box->isHidden() || !HoldsValue(box)) continue;
     const QRect other = box->geometry();
     if (other.top() >= at.top() + lineHeight || other.bottom() < at.top()) continue;
     if (other.left() < at.right() && other.right() > at.left()) continue;  // above or below, not beside
-    const int gap = other.left() >= at.right() ? other.left() - at.right() : at.left() - other.right();
-    if (gap < nearestGap) {
-      nearest = box;
-      nearestGap = gap;
+    if (other.left() >= at.right()) {
+      if (other.left() - at.right() < afterGap) after = box, afterGap = other.left() - at.right();
+    } else if (at.left() - other.right() < beforeGap) {
+      before = box, beforeGap = at.left() - other.right();
     }
   }
-  return nearest;
+  return after ? after : before;
 }
 
 // The height the label's whole text takes in its width.

@@ -1129,6 +1129,7 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
       {"lblTextoCasilla", 464, "TxtValor", 464, 1},
       {"lblTextoCasilla", 484, "TxtValor", 484, 1},  // two lines in the second column
       {"lblTextoCasilla", 492, "TxtValor", 492, 1},
+      {"lblTextoCasilla", 325, "TxtValor", 325, 2},  // not the box of the column before it
   };
   Install();
   Start();
@@ -1138,13 +1139,19 @@ TEST_F(DeclarationWindowShot, CaptionsTakeTheirDesignedFaceAndTheLineOfTheirBox)
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
     EligeContribuyente(*form);
     QApplication::processEvents();
-    for (int tab : {0, 1}) {
-      forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), tab);
+    // 0 the first tab, 1 the income statement, 2 the assets.
+    for (int tab : {0, 1, 2}) {
+      forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), tab == 0 ? 0 : 1);
       if (tab == 1) {
         forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
         QApplication::processEvents();
         Teclea(renderer.Window(), 461, "1000");
         Teclea(renderer.Window(), 464, "1500");
+      }
+      if (tab == 2) {
+        forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 0);
+        QApplication::processEvents();
+        Teclea(renderer.Window(), 325, "1000");
       }
       QApplication::processEvents();
       for (const auto& c : kFaces) {
