@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "declaration/Frm917LayoutNodes.h"
 #include "engine/Casillas.h"
@@ -123,6 +126,10 @@ int BoxWidth(const BoxState& state) { return state.maxLength > 0 ? std::max(300,
 // room of one) and its number. A box on a row of its own without a text of its node's shows its
 // description; one beside another control is named by what stands before it.
 class Frm917Spread : public forms::Spread {
+ public:
+  // The boxes shown with their number only, and the words a screen reader names each by.
+  std::vector<std::pair<int, std::string>> spokenNames;
+
  protected:
   void Run(const Node& n) override {
     for (int box = n.index; box <= n.last; ++box) AddBox(n, box);
@@ -134,8 +141,25 @@ class Frm917Spread : public forms::Spread {
     return n.flow == Flow::Row && n.numbered ? CasillaDe(box).descripcion : nullptr;
   }
 
+  // The words that describe `box`: its own, else those of the box it stands beside on its
+  // row (an ITF amount beside its income-tax one).
+  std::string Described(const Node& n, int box) const {
+    const auto words = [](int b) -> std::string {
+      const char* d = CasillaDe(b).descripcion;
+      return d ? d : TextoImpreso(b);
+    };
+    if (std::string own = words(box); !own.empty()) return own;
+    if (n.flow != Flow::Beside || items.empty()) return {};
+    const forms::ControlSpec& before = items.back().spec;
+    const bool besideABox = before.kind == Kind::TextBox && before.name && std::string_view(before.name) == kBox;
+    return besideABox ? words(before.index) : std::string();
+  }
+
   void AddBox(const Node& n, int box) {
     const BoxState& state = StateOf(box);
+    if (n.numbered && !TextOf(n, box))
+      if (std::string words = Described(n, box); !words.empty())
+        spokenNames.emplace_back(box, words + " " + BoxNumber(box));
     Item entry = Of(n);
     entry.spec.index = box;
     entry.spec.caption = nullptr;
@@ -189,6 +213,7 @@ void BuildFrm917Controls(forms::Form& form) {
   forms::Place(spread.items);
   form.Provide(forms::Kind::DataControl, family::DataControl::Make);
   forms::Build(form, spread.items, GridSpecs());
+  for (const auto& [box, words] : spread.spokenNames) form.Find(kBox, box)->SetAccessibleName(words);
   // The family's payment control, in the room the debt boxes leave at the foot of their tab.
   auto& deuda = *form.Find(ctl::frame1, 4);
   form.Add<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1, -1, &deuda)

@@ -11,6 +11,8 @@ namespace {
 constexpr In kItf = Inside(ctl::Frame30);
 constexpr In kPartners = Inside(ctl::frame1, 8);
 constexpr In kRentals = Inside(ctl::frame1, 0);
+// The room of the words before a name box or a list, so that the boxes line up.
+constexpr int kNameText = 1800;
 
 constexpr Node kTree[] = {
     Tabs(Page(ctl::SSTab1, 5), ctl::SSTab4,
@@ -25,20 +27,28 @@ constexpr Node kTree[] = {
     Pair(Inside(ctl::Frame5), ctl::OptIngAnual, "No|Si", Flow::Beside).Chosen(0),
     Text(Inside(ctl::Frame5), ctl::Label1, 52, "Total ingresos anuales :   "),
     Box(Inside(ctl::Frame5), 215, nullptr, Flow::Beside).Bare(),
+    // The accountant's and the representative's boxes take the printed declaration's words; a
+    // label is numbered by the box it names.
     Frame(Page(ctl::SSTab4, 0), ctl::Frame6, -1, "Datos del contador"),
-    Field(Inside(ctl::Frame6), ctl::TxtNombreA, 15, Align::Left, 0, Flow::Row),
+    Text(Inside(ctl::Frame6), ctl::lblTextoCasilla, 815, "Apellidos :").Wide(kNameText),
+    Field(Inside(ctl::Frame6), ctl::TxtNombreA, 15, Align::Left, 0),
+    Text(Inside(ctl::Frame6), ctl::lblTextoCasilla, 814, "Nombres :").Wide(kNameText),
     Field(Inside(ctl::Frame6), ctl::TxtNombreN, 15, Align::Left, 0),
-    Box(Inside(ctl::Frame6), 208),
+    Box(Inside(ctl::Frame6), 208, "RUC :"),
+    Text(Inside(ctl::Frame6), ctl::lblTextoCasilla, 209, "Código de zona de la colegiatura o registro :"),
     List(Inside(ctl::Frame6), ctl::CmbZona, Flow::Row),
     Box(Inside(ctl::Frame6), 209),
-    Box(Inside(ctl::Frame6), 211),
-    Box(Inside(ctl::Frame6), 212, nullptr, Flow::Beside),
+    Box(Inside(ctl::Frame6), 211, "C. P. C.  Nro. :"),
+    Box(Inside(ctl::Frame6), 212, "C. M. A.  Nro. :"),
     Frame(Page(ctl::SSTab4, 0), ctl::Frame7, -1, "Datos del representante legal"),
-    Field(Inside(ctl::Frame7), ctl::txtApellidoRL, 15, Align::Left, 0, Flow::Row),
+    Text(Inside(ctl::Frame7), ctl::lblTextoCasilla, 817, "Apellidos :").Wide(kNameText),
+    Field(Inside(ctl::Frame7), ctl::txtApellidoRL, 15, Align::Left, 0),
+    Text(Inside(ctl::Frame7), ctl::lblTextoCasilla, 818, "Nombres :").Wide(kNameText),
     Field(Inside(ctl::Frame7), ctl::txtNombreRL, 15, Align::Left, 0),
-    List(Inside(ctl::Frame7), ctl::cboTipDocRepLegal, Flow::Row),
+    Text(Inside(ctl::Frame7), ctl::lblTextoCasilla, 225, "Tipo de Documento :").Wide(kNameText),
+    List(Inside(ctl::Frame7), ctl::cboTipDocRepLegal),
     Box(Inside(ctl::Frame7), 225),
-    Box(Inside(ctl::Frame7), 226),
+    Box(Inside(ctl::Frame7), 226, "Número de Documento :"),
     Frame(Page(ctl::SSTab4, 0), ctl::Frame45, -1, "Información de personal discapacitado empleado"),
     Box(Inside(ctl::Frame45), 289, "Número empleado de personal discapacitado :"),
     Box(Inside(ctl::Frame45), 290, "Total remuneración a discapacitados :"),

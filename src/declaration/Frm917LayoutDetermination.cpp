@@ -13,6 +13,7 @@ constexpr In kAssets = Inside(ctl::frame1, 1);
 constexpr In kLiabilities = Inside(ctl::frame1, 6);
 constexpr In kIncome = Inside(ctl::frame1, 7);
 constexpr In kTax = Inside(ctl::frame1, 2);
+constexpr int kAnioText = 600;  // a year's or the total's word before its balance
 constexpr In kCredits = Inside(ctl::frame1, 3);
 constexpr In kDebt = Inside(ctl::frame1, 4);
 constexpr In kTrial = Inside(ctl::Frame31);
@@ -100,8 +101,12 @@ constexpr Node kTree[] = {
     Text(Inside(ctl::FrameArrastre2005), ctl::Label1, 26, "Seleccionar sistema de arrastre de pérdidas del ejercicio 2005"),
     Pair(Inside(ctl::FrameArrastre2005), ctl::OptArrastre2005, "A|B", Flow::Beside).Chosen(0),
     Field(kTax, ctl::TxtArrastre2004, 0, Align::Right, 1500, Flow::Row).ReadOnly().Colour(kButtonFace),
-    Field(kTax, ctl::TxtTotalSaldo, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    // The prior years' loss balances, under the words of the box-108 assistant that keeps them.
+    Text(kTax, ctl::lblSaldoPerdidas, -1, "Saldo de pérdidas al 31/12/2005"),
+    Text(kTax, ctl::lblCasilla884, -1, "2004").Wide(kAnioText),
     Field(kTax, ctl::TxtCasilla884, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
+    Text(kTax, ctl::lblTotalSaldo, -1, "Total", Flow::Beside).Wide(kAnioText),
+    Field(kTax, ctl::TxtTotalSaldo, 0, Align::Right, 1500).ReadOnly().Colour(kButtonFace),
 
     // Credits against the income tax.
     Frame(Page(ctl::SSTab1, 3), ctl::frame1, 3, nullptr, Flow::Fill),

@@ -83,6 +83,9 @@ bool Above(const QRect& other, const QRect& box) {
   return gap >= -kSlack && gap <= box.height() && other.x() < RightOf(box) && box.x() < RightOf(other);
 }
 
+// Marks a widget whose name its form gave.
+constexpr char kNamedByForm[] = "zevNamedByForm";
+
 bool IsEntry(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
          qobject_cast<const QComboBox*>(widget) || qobject_cast<const QListWidget*>(widget);
@@ -134,8 +137,13 @@ QString LabelledName(const QWidget& box) {
 
 void NameEntriesByTheirLabels(QWidget& parent) {
   for (QWidget* w : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (IsEntry(w))
+    if (IsEntry(w) && !w->property(kNamedByForm).toBool())
       if (const QString name = LabelledName(*w); name != w->accessibleName()) w->setAccessibleName(name);
+}
+
+void NameAsTheFormDoes(QWidget& widget, const QString& name) {
+  widget.setProperty(kNamedByForm, true);
+  widget.setAccessibleName(name);
 }
 
 }  // namespace zev::gui

@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader hears of the model's controls: a check box or an option button by its
-// caption, acting on it as a click does; an entry box by the label that stands before it.
+// caption, acting on it as a click does; an entry box by the label that stands before it, or
+// by the name its form gives it.
 #include <QString>
 
 class QAccessibleInterface;
@@ -17,7 +18,11 @@ QAccessibleInterface* ToggleAccessible(QObject* object);
 // on its row (up to the first other control), else a label just above it; empty when none.
 QString LabelledName(const QWidget& box);
 
-// Gives every entry box directly inside `parent` its LabelledName.
+// Gives every entry box directly inside `parent` its LabelledName, but for a box named by
+// its form (NameAsTheFormDoes).
 void NameEntriesByTheirLabels(QWidget& parent);
+
+// Names `widget` as its form names it; the labels around it never rename it.
+void NameAsTheFormDoes(QWidget& widget, const QString& name);
 
 }  // namespace zev::gui

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "gui/Accessibility.h"
 #include "gui/Baselines.h"
 #include "gui/FormInternal.h"
 #include "gui/KindWidgets.h"
@@ -269,6 +270,7 @@ FormRenderer::Entry* FormRenderer::Ensure(Control& c) {
     e.widget->setObjectName(Q(c.FullName()));
     // Scripts find a control by its name: "TxtValor(300)", "CmdGrabar".
     e.widget->setAccessibleDescription(Q(c.FullName()));
+    if (!c.AccessibleName().empty()) NameAsTheFormDoes(*e.widget, Q(c.AccessibleName()));
     // Tab goes through the model, which skips what is not a tab stop; Qt does the same.
     if (!c.TabStop()) {
       const Qt::FocusPolicy policy = e.widget->focusPolicy();

@@ -126,6 +126,10 @@ class Control {
   void SetTag(std::string v) { tag_ = std::move(v); }
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string v);
+  // What a screen reader announces the control by where the words beside it do not name it
+  // (a box shown with its number only); empty: its caption or its labels name it.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(std::string v) { accessibleName_ = std::move(v); }
   std::uint32_t BackColor() const { return backColor_; }
   void SetBackColor(std::uint32_t c);
   std::uint32_t ForeColor() const { return foreColor_; }
@@ -171,6 +175,7 @@ class Control {
   bool tabStop_ = true;
   std::string tag_;
   std::string toolTip_;
+  std::string accessibleName_;
   std::uint32_t backColor_ = colors::ButtonFace;
   std::uint32_t foreColor_ = colors::WindowText;
   struct Font font_;
