@@ -70,7 +70,7 @@ constexpr shell::Campo kCampos[] = {
     {"txtApeMat", -1, shell::Filtro::Ninguno, true, false, true},
     {"txtNombre1", -1, shell::Filtro::Ninguno, true, false, true},
     {"TxtRazon", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true},
+    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::Guardado::SoloDigitos},
 };
 
 constexpr const char* kConsolidado = "99";
@@ -156,8 +156,7 @@ shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Valores() const {
                {"des_nombres", nombres}};
   }
   // A balance that formats to nothing is stored as no value: the column takes no empty text.
-  const std::string saldo = rt::Format(Caja("txtSaldo").Text(), kSoloDigitos);
-  valores.emplace_back("saldo", saldo.empty() ? db::Value() : db::Value(saldo));
+  for (auto& saldo : ValoresDe(kCampos)) valores.push_back(std::move(saldo));
   return valores;
 }
 
