@@ -70,11 +70,9 @@ constexpr shell::Campo kCampos[] = {
     {"txtApeMat", -1, shell::Filtro::Ninguno, true, false, true},
     {"txtNombre1", -1, shell::Filtro::Ninguno, true, false, true},
     {"TxtRazon", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true},
+    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::Guardado::SoloDigitos},
 };
 
-constexpr std::int16_t kContextoContrapartes = 88;
-constexpr std::int16_t kAnchoLista = 40;
 constexpr const char* kConsolidado = "99";
 constexpr const char* kNumeroConsolidado = "000000000000";
 constexpr const char* kRazonConsolidado = "CONSOLIDADO SALDOS MENORES A 3 UIT";
@@ -92,7 +90,8 @@ int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key
 }  // namespace
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmAsisCasillasEFIng", kDiseno, kVentana, kArbol) {
+    : IngresoDetalle(ctx, "frmAsisCasillasEFIng", kDiseno, kVentana, kArbol),
+      documento_(ctx_, *this, {"cboDocumento", "txtDescDoc", "TxtNumDoc"}, shell::UsoDocumento::Contrapartes) {
   Expose("sCasilla", sCasilla);
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
@@ -125,7 +124,7 @@ std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejador
 
 std::span<const shell::Campo> frmAsisCasillasEFIng::Campos() { return kCampos; }
 
-std::string frmAsisCasillasEFIng::TipoElegido() const { return rt::Left(Documento().Text(), 2); }
+std::string frmAsisCasillasEFIng::TipoElegido() const { return documento_.Tipo(); }
 
 // ---- the frame's slots ----
 
@@ -157,8 +156,7 @@ shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Valores() const {
                {"des_nombres", nombres}};
   }
   // A balance that formats to nothing is stored as no value: the column takes no empty text.
-  const std::string saldo = rt::Format(Caja("txtSaldo").Text(), kSoloDigitos);
-  valores.emplace_back("saldo", saldo.empty() ? db::Value() : db::Value(saldo));
+  for (auto& saldo : ValoresDe(kCampos)) valores.push_back(std::move(saldo));
   return valores;
 }
 
@@ -201,12 +199,11 @@ void frmAsisCasillasEFIng::Prepara() {
 void frmAsisCasillasEFIng::Completa() { sUitEjercicio = mfg::UitVigente(ctx_, ctx_.sPeriodoDecl); }
 
 void frmAsisCasillasEFIng::LlenaListas() {
-  mfg::CargaComboTipoDoc(ctx_, Documento(), kContextoContrapartes, false);
-  shell::mod_Combo::AnchoLista(ctx_, Documento(), kAnchoLista);
+  documento_.Llena();
 }
 
 void frmAsisCasillasEFIng::MuestraFila(const db::Row& fila) {
-  mfg::BuscaCodigoInicio(ctx_, Documento(), rt::Format(rt::Val(sTipoDoc), "00"), 2);
+  documento_.Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
   Caja("TxtNumDoc").SetText(sNumDoc);
   // A column without a value shows as an empty field.
   if (fila["tipo_des"].Text() == "0") {
@@ -253,13 +250,8 @@ void frmAsisCasillasEFIng::Pinta(std::initializer_list<const char*> cajas, std::
 }
 
 void frmAsisCasillasEFIng::cboDocumento_Click() {
-  auto& lista = Documento();
-  shell::mod_Combo::AnchoLista(ctx_, lista, kAnchoLista);
-  const std::string item = lista.Text();
-  auto& numero = Caja("TxtNumDoc");
-  numero.SetMaxLength(static_cast<int>(rt::Val(rt::Mid(item, 68, 2))));
-  numero.SetText("");
-  Caja("txtDescDoc").SetText(rt::Mid(item, 8, 60));
+  documento_.Elegido();
+  auto& numero = documento_.CajaNumero();
   Get<forms::Frame>("fraDesc").SetEnabled(true);
 
   const std::string tipo = TipoElegido();
@@ -305,20 +297,17 @@ void frmAsisCasillasEFIng::optDesc_Click(int index) {
 }
 
 void frmAsisCasillasEFIng::TxtNumDoc_KeyPress(int& keyAscii) {
-  if (keyAscii == forms::keys::Return) {
-    mfg::EnviaTecla(*this, "TAB");
-    keyAscii = 0;
-    return;
+  // A number needs its type first.
+  if (keyAscii != forms::keys::Return) {
+    Marca();
+    if (TipoElegido().empty()) {
+      Rechaza("Tipo de Documento Inválido");
+      keyAscii = 0;
+      Documento().SetFocus();
+      return;
+    }
   }
-  Marca();
-  if (rt::Trim(TipoElegido()).empty()) {
-    Rechaza("Tipo de Documento Inválido");
-    keyAscii = 0;
-    Documento().SetFocus();
-    return;
-  }
-  const bool numerico = rt::Mid(Documento().Text(), 71, 1) == "5";
-  keyAscii = Mayuscula(numerico ? ctx_.oUtil->TeclaNumerica(keyAscii, false) : ctx_.oUtil->TeclaAlfanumerica(keyAscii));
+  keyAscii = documento_.Tecla(keyAscii);
 }
 
 void frmAsisCasillasEFIng::Nombre_KeyPress(int& keyAscii) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 
@@ -48,7 +49,7 @@ class frmAsisCasillasEFIng : public shell::IngresoDetalle {
   int Ayuda() const override;
 
  private:
-  forms::ComboBox& Documento() const { return Get<forms::ComboBox>("cboDocumento"); }
+  forms::ComboBox& Documento() const { return documento_.Lista(); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::OptionButton& Opcion(int index) const { return Get<forms::OptionButton>("optDesc", index); }
   // The type code: the first two characters of the chosen item.
@@ -56,6 +57,8 @@ class frmAsisCasillasEFIng : public shell::IngresoDetalle {
   bool EsRazonSocial() const { return Opcion(0).Value(); }
   void Elige(int opcion);
   void Pinta(std::initializer_list<const char*> cajas, std::uint32_t color);
+
+  shell::BloqueDocumento documento_;
 };
 
 }  // namespace zev::balance

@@ -3,6 +3,7 @@
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
+#include "shell/CajaFecha.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
@@ -41,10 +42,74 @@ void EnlazaPorcentaje(forms::TextBox& campo) {
   });
 }
 
+constexpr const char* kSoloDigitos = "###############";
+
+bool EsLista(Guardado g) { return g == Guardado::CodigoInicio || g == Guardado::CodigoFinal; }
+bool TomaTeclas(Guardado g) { return !EsLista(g) && g != Guardado::Opcion; }
+
+std::string CodigoOpcion(const forms::Form& form, const Campo& c) {
+  for (const auto& [index, opcion] : form.Array<forms::OptionButton>(c.nombre)) {
+    if (!opcion->Value()) continue;
+    const auto i = static_cast<std::size_t>(index);
+    return i < c.codigos.size() ? std::string(c.codigos[i]) : std::to_string(index);
+  }
+  return {};
+}
+
+std::string CodigoLista(const forms::Form& form, const Campo& c) {
+  const auto& lista = form.Get<forms::ListControl>(c.nombre, c.index);
+  if (lista.ListIndex() < 0) return {};
+  const std::string item = lista.List(lista.ListIndex());
+  return rt::Trim(c.guardado == Guardado::CodigoInicio ? rt::Left(item, c.largoCodigo) : rt::Right(item, c.largoCodigo));
+}
+
+// Only a Text column that allows it holds an empty text.
+bool TomaVacio(const std::vector<db::ColumnDef>& columnas, std::string_view nombre) {
+  for (const auto& columna : columnas) {
+    if (rt::UCase(columna.name) != rt::UCase(nombre)) continue;
+    const bool texto = columna.type == db::ColumnType::Text || columna.type == db::ColumnType::Memo;
+    return texto && columna.allowZeroLength;
+  }
+  return true;
+}
+
 }  // namespace
+
+db::Value ValorGuardado(const forms::Form& form, const Campo& c) {
+  if (EsLista(c.guardado)) return CodigoLista(form, c);
+  if (c.guardado == Guardado::Opcion) return CodigoOpcion(form, c);
+  const std::string texto = form.Get<forms::TextBox>(c.nombre, c.index).Text();
+  switch (c.guardado) {
+    case Guardado::Recortado:
+      return rt::Trim(texto);
+    case Guardado::SoloDigitos:
+      return rt::Format(texto, kSoloDigitos);
+    case Guardado::Fecha:
+      return FechaGuardada(texto);
+    case Guardado::Numero:
+      // A blank stays blank: it is no zero the user typed.
+      return rt::Trim(texto).empty() ? std::string() : rt::Trim(rt::Str(rt::Val(texto)));
+    default:
+      return texto;
+  }
+}
+
+std::vector<std::pair<std::string, db::Value>> ValoresCampos(Context& ctx, const forms::Form& form,
+                                                             std::span<const Campo> campos, std::string_view tabla) {
+  const auto columnas = ctx.dbDatos.Columns(tabla);
+  std::vector<std::pair<std::string, db::Value>> valores;
+  for (const auto& c : campos) {
+    if (!c.columna) continue;
+    db::Value valor = ValorGuardado(form, c);
+    if (valor.IsText() && valor.Text().empty() && !TomaVacio(columnas, c.columna)) valor = db::Value();
+    valores.emplace_back(c.columna, std::move(valor));
+  }
+  return valores;
+}
 
 void EnlazaCampos(Context& ctx, forms::Form& form, std::span<const Campo> campos, std::function<void()> cambio) {
   for (const auto& c : campos) {
+    if (!TomaTeclas(c.guardado)) continue;
     auto& campo = form.Get<forms::TextBox>(c.nombre, c.index);
     if (c.filtro == Filtro::Porcentaje) EnlazaPorcentaje(campo);
     if (c.filtro != Filtro::Ninguno)

@@ -22,6 +22,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/forms/Layout.h"
+#include "shell/Campos.h"
 #include "shell/Chequeo.h"
 #include "shell/ModObjetos.h"
 
@@ -76,6 +77,8 @@ class IngresoDetalle : public DetailDialog {
   virtual Columnas AlAgregar() const { return {}; }
   // The columns written on every save (cNumero is the frame's).
   virtual Columnas Valores() const = 0;
+  // The columns that a field table fills, each in its stored form.
+  Columnas ValoresDe(std::span<const Campo> campos) const { return ValoresCampos(ctx_, *this, campos, diseno_.tabla); }
   virtual std::vector<Chequeo> Chequeos() = 0;
   // Load steps around the frame's: before the lists are filled, and after the row is loaded.
   virtual void Prepara() {}

@@ -1,0 +1,105 @@
+#include "shell/BloqueDocumento.h"
+
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::shell {
+
+namespace {
+
+namespace mfg = ModFuncionesGenerales;
+
+constexpr VarianteDocumento kVariantes[] = {
+    {UsoDocumento::Contrapartes, 88, false, 60},
+    {UsoDocumento::Registros, 89, false, 60},
+    {UsoDocumento::Socios, 97, true, 60},
+    // The rentals show what follows the description too.
+    {UsoDocumento::Alquileres, 89, false, 65},
+};
+
+constexpr std::int16_t kAnchoLista = 40;
+constexpr int kLargoEnBlanco = 15;
+constexpr long kInicioDescripcion = 8;
+constexpr long kInicioLargo = 68;
+constexpr long kInicioTipoDato = 71;
+constexpr std::int16_t kLargoCodigo = 2;
+constexpr const char* kRuc = "06";
+constexpr const char* kDni = "01";
+constexpr std::size_t kLargoDni = 8;
+constexpr int kUsoDesconocido = 5;
+
+int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
+
+}  // namespace
+
+const VarianteDocumento& Variante(UsoDocumento uso) {
+  for (const auto& v : kVariantes)
+    if (v.uso == uso) return v;
+  throw rt::RuntimeError(kUsoDesconocido, "Uso de documento desconocido");
+}
+
+BloqueDocumento::BloqueDocumento(Context& ctx, forms::Form& form, Controles controles, UsoDocumento uso)
+    : ctx_(ctx), form_(form), controles_(controles), variante_(Variante(uso)) {}
+
+void BloqueDocumento::Llena() const {
+  mfg::CargaComboTipoDoc(ctx_, Lista(), variante_.contexto, variante_.itemEnBlanco);
+  mod_Combo::AnchoLista(ctx_, Lista(), kAnchoLista);
+}
+
+void BloqueDocumento::Elegido() const {
+  auto& lista = Lista();
+  mod_Combo::AnchoLista(ctx_, lista, kAnchoLista);
+  const std::string item = lista.Text();
+  const bool enBlanco = rt::Trim(item).empty();
+  auto& numero = CajaNumero();
+  numero.SetMaxLength(variante_.itemEnBlanco && enBlanco ? kLargoEnBlanco
+                                                          : static_cast<int>(rt::Val(rt::Mid(item, kInicioLargo, 2))));
+  numero.SetText("");
+  Descripcion().SetText(rt::Mid(item, kInicioDescripcion, variante_.largoDescripcion));
+}
+
+std::string BloqueDocumento::Tipo() const { return rt::Trim(rt::Left(Lista().Text(), kLargoCodigo)); }
+
+// A blank choice reads as data kind 0: letters and digits.
+bool BloqueDocumento::Numerico() const { return rt::Val(rt::Mid(Lista().Text(), kInicioTipoDato, 1)) != 0; }
+
+int BloqueDocumento::Tecla(int keyAscii) const {
+  if (keyAscii == forms::keys::Return) {
+    mfg::EnviaTecla(form_, "TAB");
+    return 0;
+  }
+  const int key = Mayuscula(keyAscii);
+  return Numerico() ? ctx_.oUtil->TeclaNumerica(key, false) : ctx_.oUtil->TeclaAlfanumerica(key);
+}
+
+void BloqueDocumento::Posiciona(std::string_view codigo) const {
+  mfg::BuscaCodigoInicio(ctx_, Lista(), codigo, kLargoCodigo);
+}
+
+Chequeo BloqueDocumento::ChequeoRuc() const {
+  return {[this] {
+            const std::string numero = Numero();
+            return Tipo() == kRuc && !numero.empty() &&
+                   !(mfg::ValidaNumeroDoc(ctx_, kRuc, numero) && ctx_.oUtil->ValidaRuc(rt::Trim(numero)));
+          },
+          "El RUC no es Válido.", &CajaNumero()};
+}
+
+Chequeo BloqueDocumento::ChequeoDeclarante(const std::string& sRuc) const {
+  return {[this, sRuc] { return Tipo() == kRuc && Numero() == rt::Trim(sRuc); },
+          "El RUC no puede ser igual al RUC del Contribuyente.", nullptr};
+}
+
+Chequeo BloqueDocumento::ChequeoDni() const {
+  return {[this] { return Tipo() == kDni && rt::Len(Numero()) != kLargoDni; },
+          "El DNI debe ser de 8 dígitos.", &CajaNumero()};
+}
+
+std::vector<Chequeo> BloqueDocumento::Chequeos(const std::string& sRuc) const {
+  return {ChequeoRuc(), ChequeoDeclarante(sRuc), ChequeoDni()};
+}
+
+}  // namespace zev::shell
