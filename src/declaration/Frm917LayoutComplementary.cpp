@@ -52,7 +52,7 @@ constexpr Node kTree[] = {
     Frame(Page(ctl::SSTab4, 0), ctl::Frame45, -1, "Información de personal discapacitado empleado"),
     Box(Inside(ctl::Frame45), 289, "Número empleado de personal discapacitado :"),
     Box(Inside(ctl::Frame45), 290, "Total remuneración a discapacitados :"),
-    Box(Inside(ctl::Frame45), 291, "Porcentaje de personal con discapacidad contratado :"),
+    Box(Inside(ctl::Frame45), 291, "Porcentaje de personal con discapacidad contratado :").Lines(2),
 
     Data(Page(ctl::SSTab4, 1), ctl::dtaDistribucionUtilidades),
     Table(Page(ctl::SSTab4, 1), ctl::grdDistribucion),
