@@ -26,12 +26,12 @@ constexpr forms::FormSpec kVentana{.caption = "Registro de Principales Socios",
                                    .showInTaskbar = false};
 
 constexpr int kAlto = 315;
-constexpr int kCampoX = 3240;
-constexpr int kAncho = 3075;
+constexpr int kCampoX = 3420;
+constexpr int kAncho = 2895;
 constexpr forms::In kDatos = Inside("fraSocios");
 
 constexpr Node Rotulo(const char* nombre, const char* texto, int y) {
-  return Fixed(Kind::Label, kDatos, nombre, -1, texto).At(180, y + 45, 3000, 255);
+  return Fixed(Kind::Label, kDatos, nombre, -1, texto).At(180, y + 45, 3180, 255);
 }
 
 constexpr Node kArbol[] = {
