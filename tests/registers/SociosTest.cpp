@@ -227,6 +227,16 @@ TEST_F(SociosTest, EachRefusalShowsItsMessageUnderTheCaptionAndSavesNothing) {
        },
        {kOrden, kOrden},
        "cmdAccion"},
+      // Today is 15/03/2006 on the test's clock: the box refuses the date once typed over the one
+      // there, then the check of 1850 to today.
+      {"constituido mañana",
+       [&](forms::Form& f) {
+         persona("01", "12345678")(f);
+         Escribe(Fecha(f, "MaskEdBox1"), "15061980");
+         Escribe(Fecha(f, "MaskEdBox2"), "10102006");
+       },
+       {"La Fecha no es Válida.", "La Fecha en que se constituye como socio no es Válida."},
+       "MaskEdBox2"},
       {"más de 100", consolidado("100.5"), {kMayor, kMayor}, "cmdAccion"},
       {"cero", consolidado("0"), {"El Porcentaje no puede ser 0%."}, "cmdAccion"},
   };
@@ -334,7 +344,8 @@ TEST_F(SociosTest, ModifyLocksTheKeyAsksOnLeavingAndClosesAfterSaving) {
   Abre(
       2,
       [&](forms::Form& f) {
-        for (const char* c : {"cboTipoSocio240", "CmbTipDoc245", "txtNumDoc"}) libres.push_back(f.Find(c)->Enabled());
+        for (const char* c : {"cboTipoSocio240", "CmbTipDoc245", "txtNumDoc"})
+          libres.push_back(f.Find(c)->Enabled() || f.Find(c)->BackColor() != forms::colors::ButtonFace);
         cargado = Numero(f).Text() + "|" + Nombre(f).Text() + "|" + Fecha(f, "MaskEdBox1").Text() + "|" +
                   Porcentaje(f).Text() + "|" + Fecha(f, "MaskEdBox2").Text();
         Salir(f);
