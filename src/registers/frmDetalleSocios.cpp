@@ -212,24 +212,25 @@ shell::IngresoDetalle::Columnas frmDetalleSocios::Valores() const { return Valor
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
   auto& tipo = Lista("cboTipoSocio240");
-  auto& pais = Lista("cboPais260");
-  auto& numero = documento_.CajaNumero();
+  const auto* pais = &Lista("cboPais260");
+  const auto* numero = &documento_.CajaNumero();
+  // A field is asked only while its control is open.
   const auto tiene = [](const forms::Control& c, bool lleno) { return !c.Enabled() || lleno; };
   std::vector<Chequeo> chequeos{
       {[this] { return TipoSocio() != kConsolidado && documento_.Tipo() == kDocConsolidado; },
        "El tipo de documento es inválido.", nullptr}};
   for (auto& c : documento_.Chequeos(sRuc)) chequeos.push_back(std::move(c));
   chequeos.push_back(
-      {[this, &pais, &numero, tiene] {
+      {[this, pais, numero, tiene] {
          const bool algo = !TipoSocio().empty() || !rt::Trim(Nombre().Text()).empty() || !documento_.Tipo().empty() ||
-                           !rt::Trim(numero.Text()).empty() || pais.ListIndex() >= 0 ||
+                           !rt::Trim(numero->Text()).empty() || pais->ListIndex() >= 0 ||
                            !rt::Trim(Porcentaje().Text()).empty() || Llena(Fecha("MaskEdBox1")) ||
                            Llena(Fecha("MaskEdBox2"));
          const bool completo = !TipoSocio().empty() && !rt::Trim(Nombre().Text()).empty() &&
                                !rt::Trim(Porcentaje().Text()).empty() && Llena(Fecha("MaskEdBox2")) &&
                                tiene(documento_.Lista(), !documento_.Tipo().empty()) &&
-                               tiene(numero, !rt::Trim(numero.Text()).empty()) &&
-                               tiene(pais, pais.ListIndex() >= 0) &&
+                               tiene(*numero, !rt::Trim(numero->Text()).empty()) &&
+                               tiene(*pais, pais->ListIndex() >= 0) &&
                                tiene(Fecha("MaskEdBox1"), Llena(Fecha("MaskEdBox1")));
          return algo && !completo;
        },
@@ -243,22 +244,23 @@ std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
 
 // Both dates run from 1900 to the earlier of today and the year's end.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::ChequeosFechas() {
-  auto& nacimiento = Fecha("MaskEdBox1");
-  auto& constitucion = Fecha("MaskEdBox2");
-  const auto invalida = [this](const forms::MaskedEdit& c) {
-    return Llena(c) && (shell::FechaGuardada(c.Text()).IsNull() || !ValidaPer(c.Text()));
+  auto* nacimiento = &Fecha("MaskEdBox1");
+  auto* constitucion = &Fecha("MaskEdBox2");
+  const auto invalida = [this](const forms::MaskedEdit* c) {
+    return Llena(*c) && (shell::FechaGuardada(c->Text()).IsNull() || !ValidaPer(c->Text()));
   };
-  const auto fuera = [this](const forms::MaskedEdit& c) { return !ctx_.oUtil->ValidaFecha(c.Text(), kDesde, kHasta); };
+  const auto fuera = [this](const forms::MaskedEdit* c) {
+    return !ctx_.oUtil->ValidaFecha(c->Text(), kDesde, kHasta);
+  };
   return {
-      {[&, invalida] { return invalida(nacimiento); }, "La Fecha de Nacimiento no es Válida.", &nacimiento},
-      {[&, fuera] { return Llena(nacimiento) && fuera(nacimiento); }, "La fecha de nacimiento registrada no es Válida.",
-       &nacimiento},
-      {[&, invalida] { return invalida(constitucion); }, "La Fecha en que se constituye como socio no es Válida.",
-       &constitucion},
-      {[&, fuera] { return fuera(constitucion); }, "La fecha en que se constituye como socio no es Válida.",
-       &constitucion},
-      {[&] {
-         return Llena(nacimiento) && shell::FechaAaaammdd(nacimiento.Text()) > shell::FechaAaaammdd(constitucion.Text());
+      {[=] { return invalida(nacimiento); }, "La Fecha de Nacimiento no es Válida.", nacimiento},
+      {[=] { return Llena(*nacimiento) && fuera(nacimiento); }, "La fecha de nacimiento registrada no es Válida.",
+       nacimiento},
+      {[=] { return invalida(constitucion); }, "La Fecha en que se constituye como socio no es Válida.", constitucion},
+      {[=] { return fuera(constitucion); }, "La fecha en que se constituye como socio no es Válida.", constitucion},
+      {[=] {
+         return Llena(*nacimiento) &&
+                shell::FechaAaaammdd(nacimiento->Text()) > shell::FechaAaaammdd(constitucion->Text());
        },
        kOrden, nullptr},
   };
