@@ -11,6 +11,7 @@
 #include "platform/host/WindowRegistry.h"
 #include "platform/host/cWindows.h"
 #include "printing/Ventanas.h"
+#include "registers/Ventanas.h"
 #include "shell/Context.h"
 #include "shell/ModGen00.h"
 #include "shell/Ventanas.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   zev::printing::RegistraVentanas(ctx);
   zev::balance::RegistraVentanas(ctx);
   zev::assistants::RegistraVentanas(ctx);
+  zev::registers::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();

@@ -1,0 +1,10 @@
+#include "registers/Ventanas.h"
+
+#include "registers/frmDetalleSocios.h"
+#include "shell/ModObjetos.h"
+
+namespace zev::registers {
+
+void RegistraVentanas(shell::Context& ctx) { ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios"); }
+
+}  // namespace zev::registers

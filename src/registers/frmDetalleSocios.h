@@ -1,0 +1,69 @@
+#pragma once
+// The principal partners of the company whose declaration is open: one row of its working
+// table per partner, added (up to 49 in one sitting: the list allows 50) or modified.
+//
+// The type of partner decides what else is asked: the document type it forces or leaves free,
+// the country, the birth date, and for the consolidated others a fixed row where only the
+// percentage is typed.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/BloqueDocumento.h"
+#include "shell/CajaFecha.h"
+#include "shell/Campos.h"
+#include "shell/IngresoDetalle.h"
+
+namespace zev::registers {
+
+class frmDetalleSocios : public shell::IngresoDetalle {
+ public:
+  explicit frmDetalleSocios(shell::Context& ctx);
+  static std::span<const forms::On<frmDetalleSocios>> Manejadores();
+  static std::span<const shell::Campo> Campos();
+  static std::span<const shell::CajaFecha> Fechas();
+
+  // The row to modify; a type of partner names one.
+  std::string sTipoSocio, sTipoDoc, sNumDoc;
+
+  void cboTipoSocio240_Click();
+  void CmbTipDoc245_Click();
+  void txtNumDoc_KeyPress(int& keyAscii);
+  void TxtValor_KeyPress(int& keyAscii);
+  void TxtValor_Change(int index);
+
+ protected:
+  Columnas Llave() const override;
+  Columnas LlaveAbierta() const override;
+  Columnas AlAgregar() const override;
+  Columnas Valores() const override;
+  std::vector<Chequeo> Chequeos() override;
+  void LlenaListas() override;
+  bool CargaAlAbrir() const override { return !sTipoSocio.empty(); }
+  void MuestraFila(const db::Row& fila) override;
+  void BloqueaLlave() override;
+  void VaciaCampos() override;
+  forms::Control& PrimerCampo() override;
+  int Ayuda() const override;
+  void TrasGrabarNuevo() override;
+
+ private:
+  std::string TipoSocio() const;
+  // A type "04" partner may be stored with no document type: its key then leaves the type out.
+  bool SinDocumento() const;
+  // The date sanity of a complete box: a month, from 1850 to today.
+  bool ValidaPer(const std::string& texto) const;
+  void FechaTerminada(forms::MaskedEdit& caja);
+  void Habilita(forms::Control& control, bool habilitado) const;
+  void LlenaPaises(bool llenar);
+  std::vector<Chequeo> ChequeosFechas();
+
+  forms::ComboBox& Lista(const char* nombre) const { return Get<forms::ComboBox>(nombre); }
+  forms::TextBox& Nombre() const;
+  forms::TextBox& Porcentaje() const;
+  forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
+
+  shell::BloqueDocumento documento_;
+};
+
+}  // namespace zev::registers
