@@ -1,5 +1,6 @@
 #include "registers/Ventanas.h"
 
+#include "registers/frmDetalleDesmedros.h"
 #include "registers/frmDetalleMermas.h"
 #include "registers/frmDetalleSocios.h"
 #include "shell/ModObjetos.h"
@@ -9,6 +10,7 @@ namespace zev::registers {
 void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmDetalleMermas>("frmDetalleMermas");
+  ctx.dialogs.Register<frmDetalleDesmedros>("frmDetalleDesmedros");
 }
 
 }  // namespace zev::registers
