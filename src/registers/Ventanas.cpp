@@ -3,6 +3,7 @@
 #include "registers/frmDetalleDesmedros.h"
 #include "registers/frmDetalleMermas.h"
 #include "registers/frmDetalleSocios.h"
+#include "registers/frmPerdidasExtraord.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -11,6 +12,7 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmDetalleMermas>("frmDetalleMermas");
   ctx.dialogs.Register<frmDetalleDesmedros>("frmDetalleDesmedros");
+  ctx.dialogs.Register<frmPerdidasExtraord>("frmPerdidasExtraord");
 }
 
 }  // namespace zev::registers
