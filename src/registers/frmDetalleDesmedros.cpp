@@ -42,7 +42,7 @@ constexpr Node Caja(const char* nombre, int largo, int n, int ancho, int tab) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraDesmedro", -1, "Desmedro").At(120, 60, 6945, 3975),
+    Fixed(Kind::Frame, kForm, "fraDesmedro", -1, "Desmedro").At(120, 60, 6945, 3555),
     Rotulo("lblDestruccion", "Destrucción efectuada ante :", 0),
     List(kDatos, "cboDestruccionEfectuada").At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
     Rotulo("lblTipoDocumento", "Tipo de Documento :", 1),
@@ -61,8 +61,8 @@ constexpr Node kArbol[] = {
     Date(kDatos, "mkeFecDestrucc").At(kCampoX, Fila(6), 1215, kAlto).Limit(10).TabIndex(6),
     Rotulo("lblImporte", "Importe del Desmedro en S/. :", 7),
     Caja("txtImporteDesmedro", 12, 7, 1815, 7),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4410, 4185, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5850, 4185, 1215, 375).TabIndex(9),
+    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4410, 3705, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5850, 3705, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{

@@ -43,7 +43,7 @@ constexpr Node Caja(const char* nombre, int largo, int n, int ancho, int tab) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraMerma", -1, "Merma").At(120, 60, 6735, 3975),
+    Fixed(Kind::Frame, kForm, "fraMerma", -1, "Merma").At(120, 60, 6735, 3555),
     Rotulo("lblInformeElabPor", "Informe Técnico Elaborado por :", 0),
     List(kDatos, "cboInformeElabPor").At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
     Rotulo("lblNumInforme", "N° de Informe Técnico :", 1),
@@ -62,8 +62,8 @@ constexpr Node kArbol[] = {
     Caja("txtNumColegiatura", 15, 6, 1815, 6),
     Rotulo("lblMontoMerma", "Importe de la Merma en S/.  :", 7),
     Caja("txtMontoMerma", 12, 7, 1815, 7),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4200, 4185, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5640, 4185, 1215, 375).TabIndex(9),
+    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4200, 3705, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5640, 3705, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{

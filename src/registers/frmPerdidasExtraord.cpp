@@ -18,7 +18,7 @@ using shell::Guardado;
 
 constexpr forms::FormSpec kVentana{.caption = "Detalle de Pérdidas Extraordinarias",
                                    .width = 7710,
-                                   .height = 5730,
+                                   .height = 6150,
                                    .border = forms::BorderStyle::FixedDialog,
                                    .controlBox = false,
                                    .minButton = false,
@@ -48,7 +48,7 @@ constexpr Node Opcion(const char* marco, const char* nombre, int index, const ch
 }
 constexpr Node Importe(int index, int n) {
   return Fixed(Kind::TextBox, kDatos, "txtvalor", index).At(kCampoX, Fila(n), 1815, kAlto).Limit(12)
-      .Aligned(Align::Right).MultiLine().Colour(White).TabIndex(6 + index);
+      .Aligned(Align::Right).Colour(White).TabIndex(6 + index);
 }
 
 constexpr Node kArbol[] = {
