@@ -88,6 +88,8 @@ constexpr Encabezado kEncabezados[] = {
 constexpr Encabezado kEncabezadoMonto{"Monto de la Donación", {6960, 1995}};
 constexpr forms::FontSpec kNegrita{.bold = true};
 constexpr int kCamposPorFila = 4;
+// The amounts and the total are single-line boxes: several lines served only the right
+// alignment, and Enter never reaches them as a character.
 
 constexpr Node Gris(Node n) { return n.ReadOnly().NoTabStop().Colour(ButtonFace); }
 constexpr Node NumeroGris(int casilla, Columna c, int y) {
@@ -108,8 +110,7 @@ constexpr std::array<Node, kNodos> Arbol() {
   for (const auto& e : kEncabezados)
     a[n++] = Gris(Fixed(Kind::TextBox, kGrilla, "txtEncabezado", i++, e.texto)
                       .At(e.columna.left, kTopeEncabezado, e.columna.width, kAltoEncabezado))
-                 .Aligned(Align::Center)
-                 .MultiLine();
+                 .Aligned(Align::Center);
   a[n++] = Text(kGrilla, "lblEncabezado", -1, kEncabezadoMonto.texto)
                .At(kEncabezadoMonto.columna.left, kTopeEncabezado, kEncabezadoMonto.columna.width, kAltoEncabezado)
                .Bordered()
@@ -129,14 +130,13 @@ constexpr std::array<Node, kNodos> Arbol() {
                  .Bordered()
                  .Aligned(Align::Center)
                  .Face(kNegrita);
-    a[n++] = Campo("TxtValor", d.monto, kMonto, y, 10).Aligned(Align::Right).MultiLine().TabIndex(orden++);
+    a[n++] = Campo("TxtValor", d.monto, kMonto, y, 10).Aligned(Align::Right).TabIndex(orden++);
   }
   a[n++] = Text(kGrilla, "Label1", -1, "Total :").At(6300, 2580, 600, 255);
   a[n++] = Fixed(Kind::TextBox, kGrilla, "txtTotal")
                .At(6960, 2460, 2010, 360)
                .Limit(15)
                .Aligned(Align::Right)
-               .MultiLine()
                .Disabled()
                .NoTabStop()
                .Colour(ButtonFace);
