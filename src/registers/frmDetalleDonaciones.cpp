@@ -145,7 +145,6 @@ constexpr std::array<Node, kNodos> Arbol() {
   return a;
 }
 constexpr auto kArbol = Arbol();
-static_assert(std::size(kDonaciones) * kCamposPorFila + 2 == 22, "tab order: four fields a row, then the buttons");
 
 // The row a value is written as: the text as passed, never reformatted; blanks write nothing.
 std::optional<declaration::FilaDet> FilaDonacion(std::string casilla, std::string_view valor) {
@@ -161,8 +160,6 @@ void MuestraFecha(forms::MaskedEdit& caja, const std::string& valor) {
   } catch (const rt::RuntimeError&) {
   }
 }
-
-std::string Numero(int n) { return rt::Str(n); }
 
 }  // namespace
 
@@ -277,37 +274,54 @@ void frmDetalleDonaciones::CalculaTotal() {
 
 int frmDetalleDonaciones::Llenos(std::size_t fila) const {
   const Donacion& d = kDonaciones[fila];
-  return int{!rt::Trim(TxtValor(d.ruc).Text()).empty()} + int{!rt::Trim(txtNombres(d.indiceNombre).Text()).empty()} +
-         int{mkeFecDonacion(d.indiceFecha).Text() != shell::kFechaVacia} + int{!rt::Trim(TxtValor(d.monto).Text()).empty()};
+  return int{!rt::Trim(TxtValor(d.ruc).Text()).empty()} +
+         int{!rt::Trim(txtNombres(d.indiceNombre).Text()).empty()} +
+         int{mkeFecDonacion(d.indiceFecha).Text() != shell::kFechaVacia} +
+         int{!rt::Trim(TxtValor(d.monto).Text()).empty()};
 }
 
+std::string frmDetalleDonaciones::RechazoRuc(std::size_t fila) const {
+  const int casilla = kDonaciones[fila].ruc;
+  const std::string& ruc = TxtValor(casilla).Text();
+  if (rt::Trim(ruc).empty()) return {};
+  if (!ctx_.oUtil->ValidaRuc(ruc))
+    return "El  número de RUC registrado en la casilla " + rt::Str(casilla) + " no es válido";
+  if (rt::Trim(ruc) == rt::Trim(sRuc))
+    return "El  número de RUC registrado en la casilla " + rt::Str(casilla) +
+           " no debe ser igual al RUC del declarante ";
+  return {};
+}
+
+std::string frmDetalleDonaciones::RechazoFecha(std::size_t fila) const {
+  const Donacion& d = kDonaciones[fila];
+  const std::string& fecha = mkeFecDonacion(d.indiceFecha).Text();
+  const bool completa = shell::FechaCompleta(fecha);
+  // A date begun and left unfinished is no date either.
+  if ((completa && shell::FechaGuardada(fecha).IsNull()) || (!completa && fecha != shell::kFechaVacia))
+    return "La Fecha no es Válida :Casilla " + rt::Str(d.fecha);
+  if (completa && !ctx_.oUtil->ValidaFecha(fecha, kDesde, kHasta))
+    return "La Fecha Registrada No es Válida :Casilla " + rt::Str(d.fecha);
+  return {};
+}
+
+std::string frmDetalleDonaciones::RechazoIncompleta(std::size_t fila) const {
+  const int llenos = Llenos(fila);
+  if (llenos == 0 || llenos == kCamposPorFila) return {};
+  return "Faltan datos en la donación número " + rt::Str(static_cast<double>(fila) + 1) +
+         ". Debe registrar todos los datos de la donación efectuada.";
+}
+
+std::string frmDetalleDonaciones::RechazoMonto(std::size_t fila) const {
+  if (Llenos(fila) == 0 || rt::Val(rt::Trim(TxtValor(kDonaciones[fila].monto).Text())) != 0) return {};
+  return "El monto de la donación  " + rt::Str(static_cast<double>(fila) + 1) + " No puede ser 0. ";
+}
+
+// Each check runs over the five donations before the next check begins.
 std::string frmDetalleDonaciones::Rechazo() const {
-  for (const auto& d : kDonaciones) {
-    const std::string& ruc = TxtValor(d.ruc).Text();
-    if (rt::Trim(ruc).empty()) continue;
-    if (!ctx_.oUtil->ValidaRuc(ruc)) return "El  número de RUC registrado en la casilla " + Numero(d.ruc) + " no es válido";
-    if (rt::Trim(ruc) == rt::Trim(sRuc))
-      return "El  número de RUC registrado en la casilla " + Numero(d.ruc) + " no debe ser igual al RUC del declarante ";
-  }
-  for (const auto& d : kDonaciones) {
-    const std::string& fecha = mkeFecDonacion(d.indiceFecha).Text();
-    const bool completa = shell::FechaCompleta(fecha);
-    const bool esFecha = !shell::FechaGuardada(fecha).IsNull();
-    if ((completa && !esFecha) || (!completa && fecha != shell::kFechaVacia))
-      return "La Fecha no es Válida :Casilla " + Numero(d.fecha);
-    if (completa && !ctx_.oUtil->ValidaFecha(fecha, kDesde, kHasta))
-      return "La Fecha Registrada No es Válida :Casilla " + Numero(d.fecha);
-  }
-  for (std::size_t r = 0; r < std::size(kDonaciones); ++r) {
-    const int llenos = Llenos(r);
-    if (llenos > 0 && llenos < kCamposPorFila)
-      return "Faltan datos en la donación número " + Numero(static_cast<int>(r) + 1) +
-             ". Debe registrar todos los datos de la donación efectuada.";
-  }
-  for (std::size_t r = 0; r < std::size(kDonaciones); ++r) {
-    if (Llenos(r) > 0 && rt::Val(rt::Trim(TxtValor(kDonaciones[r].monto).Text())) == 0)
-      return "El monto de la donación  " + Numero(static_cast<int>(r) + 1) + " No puede ser 0. ";
-  }
+  using W = frmDetalleDonaciones;
+  for (auto regla : {&W::RechazoRuc, &W::RechazoFecha, &W::RechazoIncompleta, &W::RechazoMonto})
+    for (std::size_t fila = 0; fila < std::size(kDonaciones); ++fila)
+      if (std::string rechazo = (this->*regla)(fila); !rechazo.empty()) return rechazo;
   return {};
 }
 

@@ -38,6 +38,11 @@ class frmDetalleDonaciones : public assistants::Asistente {
   std::string Rechazo() const;
   // How many of a donation's four fields are filled.
   int Llenos(std::size_t fila) const;
+  // One check of one donation (0 to 4): its message, or "" when it passes.
+  std::string RechazoRuc(std::size_t fila) const;
+  std::string RechazoFecha(std::size_t fila) const;
+  std::string RechazoIncompleta(std::size_t fila) const;
+  std::string RechazoMonto(std::size_t fila) const;
   void GrabaDonaciones();
   void Graba();
 

@@ -131,6 +131,22 @@ TEST_F(DonacionesTest, StoredDonationsReopenWholeAndSalirHandsBackTheirTotal) {
   EXPECT_EQ(Valores(250, 519), kGuardadas);
 }
 
+TEST_F(DonacionesTest, AStoredDateThatFitsNoMaskOpensBlankAndKeepsTheRowFromBeingSaved) {
+  Guardadas({{"250", "20100000009"}, {"255", "2005-03-15"}, {"260", "1500"}, {"510", "UNO"}});
+  desktop.Answer(MsgResult::OK,
+                 "Faltan datos en la donación número  1. Debe registrar todos los datos de la donación efectuada.");
+  const auto resultado = Abre([](forms::Form& f) {
+    EXPECT_EQ(Fecha(f, 1).Text(), "__/__/____");
+    EXPECT_EQ(Total(f).Text(), "1,500");
+    Pulsa(f, "CmdGrabar");
+    ASSERT_TRUE(f.IsLoaded());
+    Pulsa(f, "CmdCancelar");
+  });
+  EXPECT_TRUE(desktop.AllUsed());
+  EXPECT_EQ(resultado, shell::RouterResult(std::string("1,500")));
+  EXPECT_EQ(Valores(255, 255), (Filas{{"255", "2005-03-15"}}));
+}
+
 TEST_F(DonacionesTest, AnExistingHeaderKeepsItsCheckCode) {
   Cabecera("123456");
   Graba({kBenefica});
