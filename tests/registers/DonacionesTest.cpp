@@ -164,6 +164,8 @@ TEST_F(DonacionesTest, NamesAreCutIntoHalvesAsTheyFallAndJoinedBackOnLoad) {
       {"CARITAS", {{"510", "CARITAS"}}},
       {"  FUNDACION DEL NINO SAN JUAN  ", {{"510", "FUNDACION DEL N"}, {"511", "INO SAN JUAN"}}},
       {"ABCDEFGHIJKLMN OPQRSTUVWXYZ0123", {{"510", "ABCDEFGHIJKLMN "}, {"511", "OPQRSTUVWXYZ012"}}},
+      // Characters, not bytes, and an apostrophe bound like any other text.
+      {"DOÑA O'HARA & CIA.", {{"510", "DOÑA O'HARA & C"}, {"511", "IA."}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -265,6 +267,22 @@ TEST_F(DonacionesTest, EmptyingRowsDeletesTheirBoxesOnly) {
   });
   EXPECT_EQ(resultado, shell::RouterResult(std::string()));
   EXPECT_EQ(Valores(249, 520), (Filas{{"249", "X"}, {"265", "Y"}, {"520", "Z"}}));
+}
+
+TEST_F(DonacionesTest, APaddedRucClearsAndWritesTheSameDeclaration) {
+  Graba({kBenefica, {}, kCruzRoja});
+  desktop.OnModal("frmDetalleDonaciones", [](forms::Form& f) {
+    VaciaFila(f, 3);
+    Pulsa(f, "CmdGrabar");
+  });
+  const auto resultado = shell::ModObjetos::AbreFormulario(ctx, std::string(kRuc) + "  ", 1, "frmAnexo227", "", "",
+                                                           false, "", {});
+  EXPECT_EQ(resultado, shell::RouterResult(std::string("1,500")));
+  EXPECT_EQ(Valores(250, 519), (Filas{{"250", "20100000009"},
+                                      {"255", "15/03/2005"},
+                                      {"260", "1500"},
+                                      {"510", "ASOCIACION BENE"},
+                                      {"511", "FICA DEL PERU"}}));
 }
 
 TEST_F(DonacionesTest, SalirAfterAChangeAsksAndEachAnswerDoesItsPart) {
