@@ -22,7 +22,7 @@ void Asistente::Acepta(const std::function<void()>& escribe, const std::function
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   try {
     db::Transaction unidad(ctx_.dbDatos);
-    if (iAccion == 0) AseguraCabecera(ctx_, sRuc);
+    if (AseguraLaCabecera()) AseguraCabecera(ctx_, sRuc);
     escribe();
     unidad.Commit();
   } catch (const rt::RuntimeError& e) {

@@ -33,6 +33,8 @@ class Asistente : public shell::DetailDialog {
   // dialog closes. A failure is rolled back and shown as a failed statement is; the dialog
   // stays open with what the user typed.
   void Acepta(const std::function<void()>& escribe, const std::function<void()>& entrega);
+  // Whether Acepta makes sure of the header first; by default only for a new declaration.
+  virtual bool AseguraLaCabecera() const { return iAccion == 0; }
   // The leaving button: closes without writing.
   void Sale();
   // Shows the import dialog `ventana` modally, when one is registered. After a showing in

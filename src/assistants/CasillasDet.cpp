@@ -53,6 +53,11 @@ std::optional<declaration::FilaDet> FilaDe(std::string casilla, std::string_view
 }  // namespace
 
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores) {
+  GrabaRango(ctx, ruc, rango, valores, FilaDe);
+}
+
+void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores,
+                FilaDeValor fila) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
   ctx.dbDatos.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + rango.borra,
                       clave.Valores());
@@ -62,11 +67,13 @@ void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, s
   if (escrita.Valores() == clave.Valores() && rango.primera + static_cast<long>(valores.size()) <= rango.ultima + 1L) {
     std::vector<declaration::FilaDet> filas;
     for (std::size_t i = 0; i < valores.size(); ++i)
-      if (auto fila = FilaDe(casilla(i), valores[i])) filas.push_back(std::move(*fila));
+      if (auto f = fila(casilla(i), valores[i])) filas.push_back(std::move(*f));
     declaration::AgregaFilasDet(ctx.dbDatos, escrita, filas);
     return;
   }
-  for (std::size_t i = 0; i < valores.size(); ++i) GrabaCasilla(ctx, casilla(i), valores[i], ruc, ctx.sPeriodoDecl);
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    if (auto f = fila(casilla(i), valores[i]))
+      declaration::EscribeFilaDet(ctx.dbDatos, escrita, f->casilla, f->valor, f->idcasilla);
 }
 
 bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_view valor, std::string_view ruc,

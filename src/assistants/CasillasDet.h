@@ -2,11 +2,13 @@
 // The box rows of the assistants that keep their amounts in DET: a range of boxes read from
 // the declaration (or from its sent copy's HDET), the range written again, the box writer
 // and the header row that a declaration not yet saved needs before any of them.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Det.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "shell/Context.h"
 
@@ -36,6 +38,11 @@ std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDecl
 // Every DET row of the range goes, then `valores[i]` is written as box `primera + i` by
 // GrabaCasilla: a blank value leaves no row.
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores);
+// The row a value is written as, none for a blank: each dialog keeps its own value rules.
+using FilaDeValor = std::optional<declaration::FilaDet> (*)(std::string casilla, std::string_view valor);
+// As above, each value made a row by `fila` instead of GrabaCasilla's rules.
+void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores,
+                FilaDeValor fila);
 
 // Writes box `casilla` of the declaration of `ruc` and `periodo` with the amount `valor` in
 // plain digits, idcasilla "05" for box 180 and "01" for any other, 181 included. A blank

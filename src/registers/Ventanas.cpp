@@ -2,6 +2,7 @@
 
 #include "registers/frmDetalleDesmedros.h"
 #include "registers/frmDetalleMermas.h"
+#include "registers/frmDetalleDonaciones.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmPerdidasExtraord.h"
 #include "shell/ModObjetos.h"
@@ -13,6 +14,7 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleMermas>("frmDetalleMermas");
   ctx.dialogs.Register<frmDetalleDesmedros>("frmDetalleDesmedros");
   ctx.dialogs.Register<frmPerdidasExtraord>("frmPerdidasExtraord");
+  ctx.dialogs.Register<frmDetalleDonaciones>("frmAnexo227");
 }
 
 }  // namespace zev::registers
