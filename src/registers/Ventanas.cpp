@@ -1,6 +1,7 @@
 #include "registers/Ventanas.h"
 
 #include "registers/frmDetVehiculos.h"
+#include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
 #include "shell/ModObjetos.h"
 
@@ -9,6 +10,7 @@ namespace zev::registers {
 void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmDetVehiculos>("frmDetVehiculos");
+  ctx.dialogs.Register<frmDetalleRegalias>("frmDetalleRegalias");
 }
 
 }  // namespace zev::registers

@@ -3,15 +3,14 @@
 #include "platform/forms/Design.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
+#include "registers/ReglasRegistro.h"
 #include "shell/CajaFecha.h"
-#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::registers {
 
 namespace {
 
 using namespace forms::design;
-namespace mfg = shell::ModFuncionesGenerales;
 using shell::Guardado;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Vehículos", 6255, 4755);
@@ -70,16 +69,6 @@ constexpr double kPrimerAnho = 1800;
 constexpr double kUltimoAnho = 2005;
 constexpr double kTope = 100;
 constexpr int kGuion = '-';
-
-int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
-
-// Enter moves on as Tab does and leaves nothing in the box.
-bool Avanza(forms::Form& form, int& keyAscii) {
-  if (keyAscii != forms::keys::Return) return false;
-  mfg::EnviaTecla(form, "TAB");
-  keyAscii = 0;
-  return true;
-}
 
 }  // namespace
 
@@ -201,10 +190,7 @@ void frmDetVehiculos::txtPlaca_KeyPress(int& keyAscii) {
   if (keyAscii != kGuion) keyAscii = ctx_.oUtil->TeclaAlfanumerica(keyAscii);
 }
 
-void frmDetVehiculos::txtMarca_KeyPress(int& keyAscii) {
-  if (Avanza(*this, keyAscii)) return;
-  keyAscii = ctx_.oUtil->TeclaNombre(Mayuscula(keyAscii));
-}
+void frmDetVehiculos::txtMarca_KeyPress(int& keyAscii) { TeclaNombre(ctx_, *this, keyAscii); }
 
 void frmDetVehiculos::txtMarca_LostFocus() { Caja("txtMarca").SetText(rt::Trim(Caja("txtMarca").Text())); }
 

@@ -120,7 +120,7 @@ bool IngresoDetalle::ValidaDatos() {
   return true;
 }
 
-long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Columnas& condicion) {
+long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Columnas& condicion) const {
   std::string donde;
   db::Params valores;
   for (const auto& [nombre, valor] : LlaveCompleta(condicion)) {

@@ -117,7 +117,7 @@ class IngresoDetalle : public DetailDialog {
   rt::DateTime Hoy() const { return ctx_.clock.Today(); }
   // The next correlative of `columna`: the greatest among the open declaration's rows that
   // match `condicion` (column, value), plus one; 1 when there is none.
-  long SiguienteCorrelativo(const std::string& columna, const Columnas& condicion = {});
+  long SiguienteCorrelativo(const std::string& columna, const Columnas& condicion = {}) const;
 
  private:
   db::Dynaset Fila(const Columnas& llave);
