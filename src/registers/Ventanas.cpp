@@ -1,6 +1,7 @@
 #include "registers/Ventanas.h"
 
 #include "registers/frmDetVehiculos.h"
+#include "registers/frmDetalleAlquileres.h"
 #include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
 #include "shell/ModObjetos.h"
@@ -11,6 +12,7 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmDetVehiculos>("frmDetVehiculos");
   ctx.dialogs.Register<frmDetalleRegalias>("frmDetalleRegalias");
+  ctx.dialogs.Register<frmDetalleAlquileres>("frmDetalleAlquileres");
 }
 
 }  // namespace zev::registers
