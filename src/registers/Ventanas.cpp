@@ -4,6 +4,7 @@
 #include "registers/frmDetalleAlquileres.h"
 #include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
+#include "registers/frmOperacFinancieras.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -13,6 +14,7 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetVehiculos>("frmDetVehiculos");
   ctx.dialogs.Register<frmDetalleRegalias>("frmDetalleRegalias");
   ctx.dialogs.Register<frmDetalleAlquileres>("frmDetalleAlquileres");
+  ctx.dialogs.Register<frmOperacFinancieras>("frmOperacFinancieras");
 }
 
 }  // namespace zev::registers
