@@ -15,35 +15,35 @@ using namespace forms::design;
 using shell::Guardado;
 
 constexpr forms::FormSpec kVentana =
-    forms::FixedDialog("Registro de Detalle de Regalías a Beneficiarios Domiciliados", 6810, 3885);
+    forms::FixedDialog("Registro de Detalle de Regalías a Beneficiarios Domiciliados", 6810, 4065);
 
 constexpr int kAlto = 315;
-constexpr int kCampoX = 3180;
+constexpr int kCampoX = 2820;
 constexpr forms::In kDatos = Inside("fraRegalia");
 
 constexpr Node Rotulo(const char* texto, int y) {
-  return Fixed(Kind::Label, kDatos, "", -1, texto).At(180, y + 45, 2940, 255);
+  return Fixed(Kind::Label, kDatos, "", -1, texto).At(180, y + 45, 2580, 255);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraRegalia", -1, "Regalía a Beneficiario Domiciliado").At(120, 60, 6555, 2775),
+    Fixed(Kind::Frame, kForm, "fraRegalia", -1, "Regalía a Beneficiario Domiciliado").At(120, 60, 6555, 2955),
     Rotulo("Fecha de Contrato :", 300),
     Date(kDatos, "mkeFecContrato").At(kCampoX, 300, 1215, kAlto).Limit(10).TabIndex(0),
     Rotulo("Tipo de Documento :", 735),
-    // Narrow: only the code shows; the description stands beside it.
+    // Narrow: only the code shows; the description stands beside it, on two lines.
     List(kDatos, "cboTipoDoc").At(kCampoX, 735, 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, 735, 2490, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, 735, 2850, 480).Limit(25).MultiLine()
         .Disabled().Colour(ButtonFace).NoTabStop(),
-    Rotulo("Número de Documento :", 1170),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, 1170, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
-    Rotulo("Nombre Beneficiario Domiciliado :", 1605),
-    Fixed(Kind::TextBox, kDatos, "txtNomBeneficiario").At(kCampoX, 1605, 3255, kAlto).Limit(40)
+    Rotulo("Número de Documento :", 1350),
+    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, 1350, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
+    Rotulo("Nombre Beneficiario Domiciliado :", 1785),
+    Fixed(Kind::TextBox, kDatos, "txtNomBeneficiario").At(kCampoX, 1785, 3255, kAlto).Limit(40)
         .Aligned(Align::Right).Colour(White).TabIndex(3),
-    Rotulo("Monto Devengado (S/.) :", 2040),
-    Fixed(Kind::TextBox, kDatos, "txtMontoDevengado").At(kCampoX, 2040, 1815, kAlto).Limit(12)
+    Rotulo("Monto Devengado (S/.) :", 2220),
+    Fixed(Kind::TextBox, kDatos, "txtMontoDevengado").At(kCampoX, 2220, 1815, kAlto).Limit(12)
         .Aligned(Align::Right).Colour(White).TabIndex(4),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4020, 3000, 1215, 375).TabIndex(5),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5400, 3000, 1215, 375).TabIndex(6),
+    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4020, 3180, 1215, 375).TabIndex(5),
+    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5400, 3180, 1215, 375).TabIndex(6),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
