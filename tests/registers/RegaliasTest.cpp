@@ -124,6 +124,32 @@ TEST_F(RegaliasTest, TheContractDateIsPartOfTheKeyAndADuplicateIsRefusedByBothWa
   EXPECT_TRUE(desktop.AllUsed());
 }
 
+TEST_F(RegaliasTest, ATypeAndANumberMarkNothingButTheDateTheNameAndTheAmountDo) {
+  struct Caso {
+    Regalia tecleado;
+    bool pregunta;
+  };
+  const Caso casos[] = {
+      {{"", "06", "20500000008", "", ""}, false},
+      {{"1", "", "", "", ""}, true},
+      {{"", "", "", "A", ""}, true},
+      {{"", "", "", "", "x"}, true},
+  };
+  for (const auto& caso : casos) {
+    const std::size_t desde = desktop.Messages().size();
+    if (caso.pregunta) desktop.Answer(MsgResult::No, kPregunta);
+    bool cerrado = false;
+    Nuevo([&](forms::Form& f) {
+      Teclea(f, caso.tecleado);
+      Salir(f);
+      cerrado = !f.IsLoaded();
+    });
+    EXPECT_TRUE(cerrado);
+    EXPECT_EQ(desktop.Messages().size() - desde, caso.pregunta ? 1u : 0u);
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
+
 TEST_F(RegaliasTest, AModifiedRowShowsItselfLocksItsKeyAndAlwaysAsksOnSalir) {
   ctx.dbDatos.Execute(
       "INSERT INTO TMPF917REGALIAS (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, num_documento,"
