@@ -5,6 +5,11 @@
 #include "registers/frmDetalleDonaciones.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmPerdidasExtraord.h"
+#include "registers/frmDetVehiculos.h"
+#include "registers/frmDetalleAlquileres.h"
+#include "registers/frmDetalleRegalias.h"
+#include "registers/frmDetalleSocios.h"
+#include "registers/frmOperacFinancieras.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -15,6 +20,10 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleDesmedros>("frmDetalleDesmedros");
   ctx.dialogs.Register<frmPerdidasExtraord>("frmPerdidasExtraord");
   ctx.dialogs.Register<frmDetalleDonaciones>("frmAnexo227");
+  ctx.dialogs.Register<frmDetVehiculos>("frmDetVehiculos");
+  ctx.dialogs.Register<frmDetalleRegalias>("frmDetalleRegalias");
+  ctx.dialogs.Register<frmDetalleAlquileres>("frmDetalleAlquileres");
+  ctx.dialogs.Register<frmOperacFinancieras>("frmOperacFinancieras");
 }
 
 }  // namespace zev::registers

@@ -114,6 +114,9 @@ void EnlazaCampos(Context& ctx, forms::Form& form, std::span<const Campo> campos
     if (c.filtro == Filtro::Porcentaje) EnlazaPorcentaje(campo);
     if (c.filtro != Filtro::Ninguno)
       campo.On(forms::Event::KeyPress, [&ctx, &form, &campo, c, cambio](forms::EventArgs& a) {
+        // A second point is ignored outright, so it marks nothing.
+        if (c.marcaCadaTecla && cambio && !family::RepitePunto(c.filtro, a.keyAscii, {.conPunto = TienePunto(campo)}))
+          cambio();
         if (a.keyAscii == forms::keys::Return) {
           ModFuncionesGenerales::EnviaTecla(form, "TAB");
           if (c.filtro == Filtro::Porcentaje) return;

@@ -44,6 +44,7 @@ struct Campo {
   Guardado guardado = Guardado::ComoSeEscribe;
   int largoCodigo = 0;            // a list's code: characters at the item's start or end, trimmed
   std::span<const char* const> codigos = {};  // an option array's codes by index; its index without them
+  bool marcaCadaTecla = false;    // a percentage: Enter and a key the filter drops mark the record too
 };
 
 // Binds the fields' keys: Enter moves on as Tab does, the filter keeps what it lets through,
