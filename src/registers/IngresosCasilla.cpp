@@ -15,8 +15,10 @@ namespace mfg = shell::ModFuncionesGenerales;
 using shell::Filtro;
 using shell::Guardado;
 
+// The window's height counts its title bar; `alto` is the client area's.
+constexpr int kBarraTitulo = 450;
 constexpr forms::FormSpec Ventana(const char* titulo, int x, int y, int ancho, int alto) {
-  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto);
+  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto + kBarraTitulo);
   v.left = x;
   v.top = y;
   return v;

@@ -62,8 +62,10 @@ constexpr std::array<Node, 9> Arbol(const Geometria& g) {
   };
 }
 
+// The window's height counts its title bar; `alto` is the client area's.
+constexpr int kBarraTitulo = 450;
 constexpr forms::FormSpec Ventana(const char* titulo, int x, int y, int ancho, int alto) {
-  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto);
+  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto + kBarraTitulo);
   v.left = x;
   v.top = y;
   return v;
