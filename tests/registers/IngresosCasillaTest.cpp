@@ -97,22 +97,88 @@ TEST_F(IngresosTest, ACompanyIsStoredUpperCasedWithoutAmountAndItsRucOnlyOnce) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
-TEST_F(IngresosTest, ModifyingAVanishedCompanyShowsTheFirstCheckAndLeavesTheFocus) {
-  Entrada(
-      "frmDetEmpresasReorg",
-      [&](forms::Form& e) {
-        auto& ruc = Caja(e, "TxtNumDoc");
-        EXPECT_FALSE(ruc.Enabled());
-        EXPECT_EQ(ruc.BackColor(), forms::colors::ButtonFace);
-        Escribe(e, "TxtRazon", "NUEVA");
-        desktop.Answer(MsgResult::OK, "Registre el número de RUC");
-        forms::user::Click(Boton(e, 0));
-        EXPECT_TRUE(e.IsLoaded());
-        desktop.Answer(MsgResult::No, kPregunta);
-        forms::user::Click(Boton(e, 1));
-      },
-      2, {"", "20999999990"});
+// The row to modify is gone: the key stays locked and empty, and saving shows the first check
+// with the focus left where it is.
+TEST_F(IngresosTest, ModifyingAVanishedRowShowsTheFirstCheckAndLeavesTheFocus) {
+  struct Caso {
+    const char* clave;
+    std::vector<std::string> datos;
+    const char* llave;
+    const char* monto;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"frmDetEmpresasReorg", {"", "20999999990"}, "TxtNumDoc", "TxtRazon", "Registre el número de RUC"},
+      {"frmDetInverAmazoniaIng", {"", "20999999990"}, "TxtNumDoc", "txtMontoInv", "Registre el número de RUC"},
+      {"frmDetalleFuenteExt", {"", "9023"}, "cboPais", "TxtMtoImpuesto", "Seleccione el país "},
+      {"frmDetalleCredReinversIng", {"1", "27360", "1998", "5"}, "cboNorma", "TxtMtoRetenido",
+       "Seleccione el tipo de norma "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    desktop.Answer(MsgResult::OK, c.mensaje);
+    desktop.Answer(MsgResult::No, kPregunta);
+    Entrada(
+        c.clave,
+        [&](forms::Form& e) {
+          auto& llave = e.Get<forms::Control>(c.llave);
+          EXPECT_FALSE(llave.Enabled());
+          EXPECT_EQ(llave.BackColor(), forms::colors::ButtonFace);
+          if (auto* lista = dynamic_cast<forms::ComboBox*>(&llave)) {
+            EXPECT_EQ(lista->ListIndex(), -1);
+          }
+          Escribe(e, c.monto, "12");
+          forms::user::Click(Boton(e, 0));
+          EXPECT_TRUE(e.IsLoaded());
+          EXPECT_EQ(e.ActiveControl(), &Boton(e, 0));  // where the click left it
+          forms::user::Click(Boton(e, 1));
+        },
+        2, c.datos, "136");
+  }
   EXPECT_TRUE(Empresas().empty());
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+// Every text field marks a change with any key, moves on with Enter and takes nothing pasted.
+TEST_F(IngresosTest, TheFieldsMarkEveryKeyMoveOnWithEnterAndTakeNothingPasted) {
+  struct Caso {
+    const char* clave;
+    std::vector<const char*> campos;  // in their order: Enter moves to the next
+    int ayuda;
+  };
+  const Caso casos[] = {
+      {"frmDetEmpresasReorg", {"TxtNumDoc", "TxtRazon"}, 0},
+      {"frmDetInverAmazoniaIng", {"TxtNumDoc", "TxtRazon", "txtMontoInv"}, 1045},
+      {"frmDetalleFuenteExt", {"TxtMtoImpuesto"}, 1032},
+      {"frmDetalleCredReinversIng", {"txtNumero", "txtAnno", "txtArt", "TxtMtoRetenido"}, 1032},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    Entrada(
+        c.clave,
+        [&](forms::Form& e) {
+          EXPECT_EQ(e.HelpContextID, c.ayuda);
+          auto& ingreso = dynamic_cast<shell::IngresoDetalle&>(e);
+          for (std::size_t i = 0; i < c.campos.size(); ++i) {
+            SCOPED_TRACE(c.campos[i]);
+            auto& caja = Caja(e, c.campos[i]);
+            ingreso.bModificado = false;
+            Escribe(e, c.campos[i], "*");
+            EXPECT_EQ(caja.Text(), "");
+            EXPECT_TRUE(ingreso.bModificado);
+            const int antes = desktop.ClipboardClears();
+            forms::user::PressKey(caja, forms::keys::Insert, forms::shift::Shift);
+            forms::user::MouseDown(caja, forms::mouse::Right);
+            EXPECT_EQ(desktop.ClipboardClears(), antes + 2);
+            forms::user::PressKey(caja, forms::keys::Return);
+            const char* siguiente = i + 1 < c.campos.size() ? c.campos[i + 1] : "cmdAccion";
+            EXPECT_EQ(e.ActiveControl() ? e.ActiveControl()->Name() : "", siguiente);
+          }
+          desktop.Answer(MsgResult::No, kPregunta);
+          forms::user::Click(Boton(e, 1));
+        },
+        1, {"", "", "", ""}, "136");
+  }
   EXPECT_TRUE(desktop.AllUsed());
 }
 
@@ -180,28 +246,6 @@ TEST_F(IngresosTest, TheForeignTaxEntryOffersNoHomeCountryAndStoresTheCountrysCo
   EXPECT_EQ(peru, 0);
   EXPECT_EQ(Filas("TMPF917RTAFTEEXT", {"casilla", "cod_pais", "mto_impuesto", "cnumero"}, "cod_pais"),
             std::vector<std::string>{"123|9023|1500|000000"});
-  EXPECT_TRUE(desktop.AllUsed());
-}
-
-TEST_F(IngresosTest, ModifyingACountryWithNoRowRefusesWithTheFirstCheck) {
-  int elegido = 0;
-  bool habilitada = true;
-  desktop.Answer(MsgResult::OK, "Seleccione el país ");
-  Entrada(
-      "frmDetalleFuenteExt",
-      [&](forms::Form& e) {
-        const auto& paises = e.Get<forms::ComboBox>("cboPais");
-        elegido = paises.ListIndex();
-        habilitada = paises.Enabled();
-        Escribe(e, "TxtMtoImpuesto", "100");
-        forms::user::Click(Boton(e, 0));
-        desktop.Answer(MsgResult::No, kPregunta);
-        forms::user::Click(Boton(e, 1));
-      },
-      2, {"", "9023"});
-  EXPECT_EQ(elegido, -1);
-  EXPECT_FALSE(habilitada);
-  EXPECT_TRUE(Filas("TMPF917RTAFTEEXT", {"cod_pais"}, "cod_pais").empty());
   EXPECT_TRUE(desktop.AllUsed());
 }
 

@@ -89,6 +89,18 @@ TEST_F(ListasDeCasillaTest, EachListShowsItsTotalAndHandsItBackForTheBox) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
+TEST_F(ListasDeCasillaTest, EachListOpensItsHelpTopic) {
+  struct Caso {
+    Clave lista;
+    int ayuda;
+  };
+  for (const auto& c : {Caso{k278, 1043}, Caso{k150, 1045}, Caso{k123, 1032}, Caso{k125, 1032}}) {
+    int ayuda = -1;
+    Abre(c.lista, [&](forms::Form& f) { ayuda = f.HelpContextID; });
+    EXPECT_EQ(ayuda, c.ayuda) << c.lista.dialogo;
+  }
+}
+
 TEST_F(ListasDeCasillaTest, TheCreditsListNamesItsBoxAndDeletesOnlyThatBoxsRow) {
   Credito("136", 1, "123", "2004", "5", "1000");
   Credito("125", 1, "123", "2004", "5", "700");
