@@ -171,6 +171,7 @@ TEST_F(IngresosTest, TheFieldsMarkEveryKeyMoveOnWithEnterAndTakeNothingPasted) {
             forms::user::MouseDown(caja, forms::mouse::Right);
             EXPECT_EQ(desktop.ClipboardClears(), antes + 2);
             forms::user::PressKey(caja, forms::keys::Return);
+            EXPECT_EQ(caja.Text(), "");
             const char* siguiente = i + 1 < c.campos.size() ? c.campos[i + 1] : "cmdAccion";
             EXPECT_EQ(e.ActiveControl() ? e.ActiveControl()->Name() : "", siguiente);
           }
