@@ -1,15 +1,16 @@
 #include "registers/Ventanas.h"
 
-#include "registers/frmDetalleDesmedros.h"
-#include "registers/frmDetalleMermas.h"
-#include "registers/frmDetalleDonaciones.h"
-#include "registers/frmDetalleSocios.h"
-#include "registers/frmPerdidasExtraord.h"
-#include "registers/frmDetVehiculos.h"
 #include "registers/frmDetalleAlquileres.h"
+#include "registers/frmDetalleDesmedros.h"
+#include "registers/frmDetalleDonaciones.h"
+#include "registers/frmDetalleMermas.h"
 #include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
+#include "registers/frmDetVehiculos.h"
 #include "registers/frmOperacFinancieras.h"
+#include "registers/frmPerdidasExtraord.h"
+#include "registers/IngresosCasilla.h"
+#include "registers/ListasCasilla.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -24,6 +25,14 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleRegalias>("frmDetalleRegalias");
   ctx.dialogs.Register<frmDetalleAlquileres>("frmDetalleAlquileres");
   ctx.dialogs.Register<frmOperacFinancieras>("frmOperacFinancieras");
+  ctx.dialogs.Register<frmListaDetEmpReorg>("frmAnexo278");
+  ctx.dialogs.Register<frmDetEmpresasReorg>("frmDetEmpresasReorg");
+  ctx.dialogs.Register<frmListDetInverAmazonia>("frmAnexo150");
+  ctx.dialogs.Register<frmDetInverAmazoniaIng>("frmDetInverAmazoniaIng");
+  ctx.dialogs.Register<frmLstDetFuenteExt>("frmAnexo123");
+  ctx.dialogs.Register<frmDetalleFuenteExt>("frmDetalleFuenteExt");
+  ctx.dialogs.Register<frmLstDetalleCredReinvers>("frmAnexo136");
+  ctx.dialogs.Register<frmDetalleCredReinversIng>("frmDetalleCredReinversIng");
 }
 
 }  // namespace zev::registers

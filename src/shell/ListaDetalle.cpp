@@ -2,6 +2,7 @@
 
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/DataControl.h"
+#include "platform/family/Montos.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 
@@ -83,6 +84,13 @@ std::string ListaDetalle::TextoTotal() const {
   return rt::Format(filas.First()["total"].Number(), diseno_.mascaraTotal);
 }
 
+std::string ListaDetalle::TotalEntregado() const {
+  const auto* caja = dynamic_cast<forms::TextBox*>(Find(diseno_.campoTotal));
+  const std::string mostrado = caja ? caja->Text() : Get<forms::Label>(diseno_.campoTotal).Caption();
+  if (!diseno_.mascaraEntrega || mostrado.empty()) return mostrado;
+  return rt::Format(family::Monto(mostrado), diseno_.mascaraEntrega);
+}
+
 void ListaDetalle::CalculaTotal() {
   const std::string total = TextoTotal();
   if (auto* caja = dynamic_cast<forms::TextBox*>(Find(diseno_.campoTotal))) caja->SetText(total);
@@ -103,6 +111,7 @@ void ListaDetalle::cmdAccion_Click(int index) {
     case kSalir:
       // The opener reads the total of the rows as they stand now.
       CalculaTotal();
+      sTotal = TotalEntregado();
       Unload();
       return;
     case kImportar: return Importar();
@@ -115,8 +124,8 @@ void ListaDetalle::grdDetalleCasilla_DblClick() {
 }
 
 void ListaDetalle::Nuevo() {
-  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionNueva, diseno_.claveIngreso, "", "", bHistorico, sCorrel,
-                             DatosIngreso(nullptr));
+  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionNueva, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
+                             sCorrel, DatosIngreso(nullptr));
   Refresca(0);
   CalculaTotal();
 }
@@ -134,8 +143,8 @@ void ListaDetalle::Modificar() {
   }
   const int posicion = datos.AbsolutePosition();
   const db::Row fila = datos.Current();
-  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionModifica, diseno_.claveIngreso, "", "", bHistorico, sCorrel,
-                             DatosIngreso(&fila));
+  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionModifica, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
+                             sCorrel, DatosIngreso(&fila));
   Refresca(diseno_.reposiciona ? posicion : 0);
   CalculaTotal();
 }

@@ -40,6 +40,8 @@ class ListaDetalle : public DetailDialog {
     const char* campoTotal = "TxtTotalImp";  // a text box or a label
     bool reposiciona = true;               // the row changed is current again after Modificar
     bool dobleClic = true;                 // a double click acts as Modificar
+    // What Salir hands back in sTotal: the shown total in this mask ("" stays ""); none: as shown.
+    const char* mascaraEntrega = nullptr;
   };
 
   // The four refusals, as every list words them.
@@ -67,6 +69,8 @@ class ListaDetalle : public DetailDialog {
   // What the entry dialog receives: for a new row (`fila` null) or for the current one.
   virtual std::vector<std::string> DatosIngreso(const db::Row* fila) const = 0;
   virtual std::vector<std::string> DatosImportar() const { return {}; }
+  // The value argument of the entry dialog's call.
+  virtual std::string ValorIngreso() const { return {}; }
   virtual int Ayuda() const = 0;
 
   // ---- the frame ----
@@ -78,6 +82,7 @@ class ListaDetalle : public DetailDialog {
   void Posiciona(int posicion);
   void CalculaTotal();
   std::string TextoTotal() const;
+  std::string TotalEntregado() const;
 
  private:
   // The declaration's rows of the list: "WHERE ..." and its values.

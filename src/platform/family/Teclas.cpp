@@ -2,17 +2,23 @@
 
 #include <string_view>
 
+#include "runtime/Text.h"
+
 namespace zev::family {
 
 namespace {
 
 constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
 constexpr int kPunto = '.';
 
 bool EsDigito(int k) { return k >= '0' && k <= '9'; }
 bool EsMayuscula(int k) { return k >= 'A' && k <= 'Z'; }
 bool EsLetra(int k) { return EsMayuscula(k) || (k >= 'a' && k <= 'z'); }
 int Mayuscula(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
+
+// Any letter of the code page, Ñ and accented vowels too.
+int MayusculaDePagina(int k) { return k > 0 ? rt::Asc(rt::UCase(rt::Chr(k))) : k; }
 
 int Deja(int k, bool queda) { return queda ? k : 0; }
 
@@ -46,6 +52,8 @@ int Filtra(const ZEVUtil& util, Filtro filtro, int key, Tecleo campo) {
       const auto letra = [&campo](int k) { return campo.documentoConLetras && EsMayuscula(k); };
       return LetrasDigitosY(Mayuscula(key), letra, "");
     }
+    case Filtro::Nombre: return util.TeclaTexto(util.TeclaNombre(key));
+    case Filtro::NombreMayusculas: return key == kEnter ? key : util.TeclaNombre(MayusculaDePagina(key));
   }
   return key;
 }

@@ -17,6 +17,8 @@ enum class Filtro : std::uint8_t {
   MayusculasYSignos,  // upper case: letters, digits, Backspace, blank, "-", "." and "/"
   UnoODos,            // "1", "2" and Backspace
   Documento,          // upper case: digits and Backspace, letters when the document type takes them
+  Nombre,             // what a name holds, printable only
+  NombreMayusculas,   // a name in upper case; Enter is kept
 };
 
 // What a rule may need of its field besides the key.

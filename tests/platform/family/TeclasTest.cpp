@@ -54,6 +54,27 @@ TEST_F(TeclasTest, EachFilterKeepsChangesOrDiscardsEachKey) {
   }
 }
 
+TEST_F(TeclasTest, TheNameFiltersKeepANamesSignsAndTheUpperCaseOneKeepsEnter) {
+  constexpr int kEnieMinuscula = 0xF1;
+  struct Caso {
+    Filtro filtro;
+    int tecla;
+    int queda;
+  };
+  const Caso casos[] = {
+      {Filtro::Nombre, 'a', 'a'},           {Filtro::Nombre, '\'', '\''},
+      {Filtro::Nombre, '-', '-'},           {Filtro::Nombre, kBack, kBack},
+      {Filtro::Nombre, kEnter, 0},          {Filtro::Nombre, '*', 0},
+      {Filtro::NombreMayusculas, 'e', 'E'}, {Filtro::NombreMayusculas, kEnieMinuscula, kEnie},
+      {Filtro::NombreMayusculas, ' ', ' '}, {Filtro::NombreMayusculas, kEnter, kEnter},
+      {Filtro::NombreMayusculas, '*', 0},   {Filtro::NombreMayusculas, kBack, kBack},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.filtro)) + " " + std::to_string(c.tecla));
+    EXPECT_EQ(Filtra(util, c.filtro, c.tecla), c.queda);
+  }
+}
+
 TEST_F(TeclasTest, WhatAFieldHoldsDecidesThePointAndTheDocumentsLetters) {
   EXPECT_EQ(Filtra(util, Filtro::Porcentaje, '.', {.conPunto = true}), 0);
   EXPECT_TRUE(RepitePunto(Filtro::Porcentaje, '.', {.conPunto = true}));

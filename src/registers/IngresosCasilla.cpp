@@ -1,0 +1,392 @@
+#include "registers/IngresosCasilla.h"
+
+#include "platform/forms/Design.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::registers {
+
+namespace {
+
+using namespace forms::design;
+namespace mfg = shell::ModFuncionesGenerales;
+using shell::Filtro;
+using shell::Guardado;
+
+// The window's height counts its title bar; `alto` is the client area's.
+constexpr int kBarraTitulo = 450;
+constexpr forms::FormSpec Ventana(const char* titulo, int x, int y, int ancho, int alto) {
+  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto + kBarraTitulo);
+  v.left = x;
+  v.top = y;
+  return v;
+}
+
+constexpr Node Rotulo(In in, const char* texto, int x, int y, int ancho) {
+  return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
+}
+constexpr Node Caja(In in, const char* nombre, int limite, int x, int y, int ancho, int orden,
+                    Align alineacion = Align::Left) {
+  return Fixed(Kind::TextBox, in, nombre)
+      .At(x, y, ancho, 315)
+      .Limit(limite)
+      .Aligned(alineacion)
+      .Colour(White)
+      .TabIndex(orden);
+}
+constexpr Node Boton(int index, const char* titulo, int x, int y, int orden) {
+  return Fixed(Kind::CommandButton, kForm, "cmdAccion", index, titulo).At(x, y, 1305, 375).TabIndex(orden);
+}
+
+// Nothing can be pasted into a field: Shift+Insert and the right button empty the clipboard.
+constexpr shell::Campo Digitos(const char* nombre, const char* columna = nullptr,
+                               Guardado guardado = Guardado::Recortado) {
+  return {.nombre = nombre, .filtro = Filtro::Digitos, .vaciaConTeclado = true, .columna = columna,
+          .guardado = guardado};
+}
+constexpr shell::Campo Texto(const char* nombre, Filtro filtro, const char* columna = nullptr) {
+  return {.nombre = nombre, .filtro = filtro, .vaciaConTeclado = true, .columna = columna,
+          .guardado = Guardado::Recortado};
+}
+constexpr shell::Campo Lista(const char* nombre) {
+  return {.nombre = nombre, .guardado = Guardado::CodigoFinal, .largoCodigo = 10};
+}
+
+constexpr CampoLlave kLlaveRuc[] = {{.campo = 0, .columna = "nro_ruc", .miembro = "sNumRuc"}};
+constexpr const char* kYaRegistrado = "Ya se registró el dato.";
+
+// ---- the reorganised company of box 278 ----
+
+constexpr In kEmpresa = Inside("fraDesc");
+
+constexpr Node kArbolEmpresa[] = {
+    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 2295),
+    Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
+    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
+    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Boton(0, "&Grabar", 3120, 2640, 2),
+    Boton(1, "&Salir", 4500, 2640, 3),
+};
+
+constexpr shell::Campo kCamposEmpresa[] = {
+    Digitos("TxtNumDoc"),
+    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
+};
+
+constexpr Regla kReglasEmpresa[] = {
+    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
+    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
+    {"TxtNumDoc", Prueba::No20, "Número de RUC es Invalido. Debe empezar con 20"},
+    {"TxtNumDoc", Prueba::Declarante, "El número de RUC no debe ser igual al del declarante."},
+    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
+};
+
+constexpr FichaIngreso kFichaEmpresa{
+    .nombre = "frmDetEmpresasReorg",
+    .ventana = Ventana("Registro Empresa Reorganizada", 1830, 2070, 6030, 3150),
+    .arbol = kArbolEmpresa,
+    .diseno = {.tabla = "TMPF917DETVAR", .duplicado = kYaRegistrado},
+    .casilla = "278",
+    .exponeCasilla = false,
+    .campos = kCamposEmpresa,
+    .llave = kLlaveRuc,
+    .cargaCon = 0,
+    .reglas = kReglasEmpresa,
+    .lista = {},
+    .ayuda = 0,
+};
+
+// ---- the Amazon investment of box 150 ----
+
+constexpr Node kArbolAmazonia[] = {
+    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 3315),
+    Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
+    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
+    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Rotulo(kEmpresa, "Monto Invertido :", 360, 2220, 1800),
+    Caja(kEmpresa, "txtMontoInv", 12, 360, 2520, 1830, 2, Align::Right),
+    Boton(0, "&Grabar", 3120, 3660, 3),
+    Boton(1, "&Salir", 4500, 3660, 4),
+};
+
+constexpr shell::Campo kCamposAmazonia[] = {
+    Digitos("TxtNumDoc"),
+    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
+    Digitos("txtMontoInv", "monto", Guardado::SoloDigitos),
+};
+
+constexpr Regla kReglasAmazonia[] = {
+    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
+    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
+    {"TxtNumDoc", Prueba::Declarante, "El Número de RUC no puede ser igual al del declarante"},
+    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
+    {"txtMontoInv", Prueba::Vacio, "Registre el monto invertido."},
+    {"txtMontoInv", Prueba::Cero, "El monto invertido debe ser mayor a 0."},
+};
+
+constexpr FichaIngreso kFichaAmazonia{
+    .nombre = "frmDetInverAmazoniaIng",
+    .ventana = Ventana("Registro de Inversiones en la Amazonía", 0, 0, 5970, 4185),
+    .arbol = kArbolAmazonia,
+    .diseno = {.tabla = "TMPF917DETVAR", .duplicado = kYaRegistrado},
+    .casilla = "150",
+    .exponeCasilla = true,
+    .campos = kCamposAmazonia,
+    .llave = kLlaveRuc,
+    .cargaCon = 0,
+    .reglas = kReglasAmazonia,
+    .lista = {},
+    .ayuda = 1045,
+};
+
+// ---- the foreign tax of box 123, per country ----
+
+constexpr In kInversion = Inside("fra001");
+constexpr In kPais = Inside("Frame2");
+
+constexpr Node kArbolFuenteExt[] = {
+    Fixed(Kind::Frame, kForm, "fra001", -1, "Detalle de la Inversión en el Extranjero").At(120, 120, 5955, 2115),
+    Fixed(Kind::Frame, kInversion, "Frame2", -1, "País").At(120, 240, 5655, 1095),
+    Rotulo(kPais, "Código :", 200, 240, 1200),
+    List(kPais, "cboPais").At(195, 480, 5340, 315).TabIndex(0),
+    Rotulo(kInversion, "Monto del Impuesto :", 150, 1500, 1800),
+    Caja(kInversion, "TxtMtoImpuesto", 12, 2040, 1500, 1815, 1, Align::Right),
+    Boton(0, "&Aceptar", 3300, 2400, 2),
+    Boton(1, "&Salir", 4740, 2400, 3),
+};
+
+constexpr shell::Campo kCamposFuenteExt[] = {
+    Lista("cboPais"),
+    Digitos("TxtMtoImpuesto", "mto_impuesto", Guardado::SoloDigitos),
+};
+
+constexpr CampoLlave kLlavePais[] = {{.campo = 0, .columna = "cod_pais", .miembro = "sCodPais", .compara = 4}};
+
+constexpr Regla kReglasFuenteExt[] = {
+    {"cboPais", Prueba::Vacio, "Seleccione el país "},
+    {"TxtMtoImpuesto", Prueba::Vacio, "Registre el monto del impuesto."},
+    {"TxtMtoImpuesto", Prueba::Cero, "El monto del impuesto debe ser mayor a 0."},
+};
+
+constexpr FichaIngreso kFichaFuenteExt{
+    .nombre = "frmDetalleFuenteExt",
+    .ventana = Ventana("Registro Inversiones en el Extranjero", 1350, 2040, 6240, 2880),
+    .arbol = kArbolFuenteExt,
+    .diseno = {.tabla = "TMPF917RTAFTEEXT", .duplicado = kYaRegistrado},
+    .casilla = "123",
+    .exponeCasilla = false,
+    .campos = kCamposFuenteExt,
+    .llave = kLlavePais,
+    .cargaCon = 0,
+    .reglas = kReglasFuenteExt,
+    // The declarant's own country is never abroad.
+    .lista = {.campo = "cboPais", .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
+    .ayuda = 1032,
+};
+
+// ---- the credits of boxes 136 and 125, per legal norm ----
+
+constexpr In kNorma = Inside("Frame1");
+
+constexpr Node kArbolCredito[] = {
+    Fixed(Kind::Frame, kForm, "Frame1", -1, "Norma").At(180, 180, 3795, 3135),
+    Rotulo(kNorma, "Tipo  :", 240, 420, 720),
+    List(kNorma, "cboNorma").At(1020, 360, 2040, 315).TabIndex(0),
+    Rotulo(kNorma, "Número :", 240, 900, 720),
+    Caja(kNorma, "txtNumero", 15, 1020, 900, 1995, 1),
+    Rotulo(kNorma, "Año :", 300, 1440, 660),
+    Caja(kNorma, "txtAnno", 4, 1020, 1380, 855, 2),
+    Rotulo(kNorma, "Artículo :", 300, 1920, 700),
+    Caja(kNorma, "txtArt", 5, 1020, 1920, 975, 3),
+    Rotulo(kNorma, "Monto :", 360, 2580, 640),
+    Caja(kNorma, "TxtMtoRetenido", 12, 1020, 2460, 2055, 4, Align::Right),
+    Boton(0, "&Aceptar", 780, 3480, 5),
+    Boton(1, "&Salir", 2220, 3480, 6),
+};
+
+// The number's own KeyPress drops the apostrophe before the name filter.
+constexpr shell::Campo kCamposCredito[] = {
+    Lista("cboNorma"),
+    Texto("txtNumero", Filtro::Ninguno),
+    Digitos("txtAnno"),
+    Texto("txtArt", Filtro::Nombre),
+    Digitos("TxtMtoRetenido", "mto_credito", Guardado::SoloDigitos),
+};
+
+constexpr CampoLlave kLlaveNorma[] = {
+    {.campo = 0, .columna = "tip_norma", .miembro = "sTipoNorma", .numero = true, .compara = 1},
+    {.campo = 1, .columna = "num_norma", .miembro = "sNumNorma"},
+    {.campo = 2, .columna = "anho_norma", .miembro = "sAnhoNorma"},
+    {.campo = 3, .columna = "art_norma", .miembro = "sArticNorma"},
+};
+
+constexpr Regla kReglasCredito[] = {
+    {"cboNorma", Prueba::Vacio, "Seleccione el tipo de norma "},
+    {"txtNumero", Prueba::Vacio, "Registre el número de la norma."},
+    {"txtAnno", Prueba::Vacio, "Registre el año de la norma."},
+    {"txtAnno", Prueba::AnnoFuera, "Registre correctamente el año de la norma."},
+    {"txtArt", Prueba::Vacio, "Registre el artículo la norma."},
+    {"TxtMtoRetenido", Prueba::Vacio, "Registre el monto del crédito."},
+    {"TxtMtoRetenido", Prueba::Cero, "El monto del crédito debe ser mayor a 0."},
+};
+
+constexpr FichaIngreso kFichaCredito{
+    .nombre = "frmDetalleCredReinversIng",
+    .ventana = Ventana("Ingreso de Detalle de Créditos por Reinversiones", 1995, 2040, 4230, 4110),
+    .arbol = kArbolCredito,
+    .diseno = {.tabla = "TMPF917CREDITOS", .duplicado = kYaRegistrado},
+    .casilla = nullptr,
+    .exponeCasilla = true,
+    .campos = kCamposCredito,
+    .llave = kLlaveNorma,
+    .cargaCon = 1,
+    .reglas = kReglasCredito,
+    .lista = {.campo = "cboNorma", .grupo = "833", .largo = 25},
+    .ayuda = 1032,
+};
+
+// The credits entry's caption by the box it serves; another box keeps the design's.
+struct TituloCredito {
+  const char* casilla;
+  const char* titulo;
+};
+constexpr TituloCredito kTitulosCredito[] = {
+    {"136", "Detalle Crédito por Reinversiones"},
+    {"125", "Detalle Otros Créditos sin Derecho a Devolución"},
+};
+
+constexpr double kPrimerAnno = 1950;
+constexpr double kUltimoAnno = 2005;
+constexpr double kRucEmpresa = 20;
+constexpr int kApostrofo = '\'';
+
+}  // namespace
+
+IngresoCasilla::IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha)
+    : IngresoDetalle(ctx, ficha.nombre, ficha.diseno, ficha.ventana, ficha.arbol), ficha_(ficha) {
+  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) Expose(ficha_.llave[i].miembro, abiertos_[i]);
+  if (ficha_.exponeCasilla) Expose("sCasilla", sCasilla);
+  shell::EnlazaCampos(ctx_, *this, ficha_.campos, [this] { Marca(); });
+}
+
+// ---- the frame's slots ----
+
+shell::IngresoDetalle::Columnas IngresoCasilla::Llave() const {
+  Columnas llave{{"casilla", Casilla()}};
+  for (const auto& k : ficha_.llave) {
+    const db::Value valor = shell::ValorGuardado(*this, ficha_.campos[k.campo]);
+    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(valor.Text())));
+    else llave.emplace_back(k.columna, valor);
+  }
+  return llave;
+}
+
+shell::IngresoDetalle::Columnas IngresoCasilla::LlaveAbierta() const {
+  Columnas llave{{"casilla", Casilla()}};
+  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
+    const auto& k = ficha_.llave[i];
+    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(abiertos_[i])));
+    else llave.emplace_back(k.columna, abiertos_[i]);
+  }
+  return llave;
+}
+
+bool IngresoCasilla::Falla(const Regla& regla) const {
+  if (const auto* lista = dynamic_cast<const forms::ListControl*>(&Control(regla.campo)))
+    return regla.prueba == Prueba::Vacio && lista->ListIndex() < 0;
+  const std::string texto = Get<forms::TextBox>(regla.campo).Text();
+  const std::string recortado = rt::Trim(texto);
+  switch (regla.prueba) {
+    case Prueba::Vacio: return recortado.empty();
+    case Prueba::RucInvalido: return !ctx_.oUtil->ValidaRuc(texto);
+    case Prueba::No20: return rt::Val(rt::Left(texto, 2)) != kRucEmpresa;
+    case Prueba::Declarante: return recortado == sRuc;
+    case Prueba::Cero: return rt::Val(recortado) == 0;
+    case Prueba::AnnoFuera: return rt::Val(recortado) < kPrimerAnno || rt::Val(recortado) > kUltimoAnno;
+  }
+  return false;
+}
+
+// A locked field keeps no focus: the message is shown and the focus stays where it is.
+std::vector<shell::IngresoDetalle::Chequeo> IngresoCasilla::Chequeos() {
+  std::vector<Chequeo> chequeos;
+  for (const auto& regla : ficha_.reglas) {
+    auto& control = Control(regla.campo);
+    chequeos.push_back({[this, r = &regla] { return Falla(*r); }, regla.mensaje,
+                        control.Enabled() ? &control : nullptr});
+  }
+  return chequeos;
+}
+
+void IngresoCasilla::LlenaListas() {
+  const ListaParam& l = ficha_.lista;
+  if (!l.campo) return;
+  db::Params valores;
+  if (l.excluido) valores.emplace_back(l.excluido);
+  mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.condicion, l.largo, 1, true, false, 2,
+                       valores);
+}
+
+void IngresoCasilla::MuestraFila(const db::Row& fila) {
+  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
+    const auto& k = ficha_.llave[i];
+    auto& control = Control(ficha_.campos[k.campo].nombre);
+    if (auto* lista = dynamic_cast<forms::ListControl*>(&control))
+      mfg::BuscaCodigoFinal(ctx_, *lista, abiertos_[i], k.compara);
+    else
+      dynamic_cast<forms::TextBox&>(control).SetText(abiertos_[i]);
+  }
+  // The other columns as stored.
+  for (const auto& c : ficha_.campos)
+    if (c.columna) Get<forms::TextBox>(c.nombre).SetText(fila[c.columna].Text());
+}
+
+void IngresoCasilla::BloqueaLlave() {
+  for (const auto& k : ficha_.llave) {
+    auto& control = Control(ficha_.campos[k.campo].nombre);
+    control.SetEnabled(false);
+    control.SetBackColor(ButtonFace);
+  }
+}
+
+void IngresoCasilla::VaciaCampos() {
+  for (const auto& c : ficha_.campos) {
+    auto& control = Control(c.nombre);
+    if (auto* lista = dynamic_cast<forms::ListControl*>(&control)) lista->SetListIndex(-1);
+    else dynamic_cast<forms::TextBox&>(control).SetText("");
+  }
+}
+
+forms::Control& IngresoCasilla::PrimerCampo() { return Control(ficha_.campos[ficha_.llave.front().campo].nombre); }
+
+frmDetEmpresasReorg::frmDetEmpresasReorg(shell::Context& ctx) : IngresoCasilla(ctx, kFichaEmpresa) {}
+frmDetInverAmazoniaIng::frmDetInverAmazoniaIng(shell::Context& ctx) : IngresoCasilla(ctx, kFichaAmazonia) {}
+frmDetalleFuenteExt::frmDetalleFuenteExt(shell::Context& ctx) : IngresoCasilla(ctx, kFichaFuenteExt) {}
+
+frmDetalleCredReinversIng::frmDetalleCredReinversIng(shell::Context& ctx) : IngresoCasilla(ctx, kFichaCredito) {
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<frmDetalleCredReinversIng>> frmDetalleCredReinversIng::Manejadores() {
+  static const forms::On<frmDetalleCredReinversIng> kManejadores[] = {
+      {"txtNumero", forms::Event::KeyPress, &frmDetalleCredReinversIng::txtNumero_KeyPress},
+  };
+  return kManejadores;
+}
+
+void frmDetalleCredReinversIng::Prepara() {
+  for (const auto& t : kTitulosCredito)
+    if (sCasilla == t.casilla) SetCaption(t.titulo);
+}
+
+void frmDetalleCredReinversIng::txtNumero_KeyPress(int& keyAscii) {
+  if (keyAscii == forms::keys::Return) mfg::EnviaTecla(*this, "TAB");
+  Marca();
+  keyAscii = keyAscii == kApostrofo ? 0 : family::Filtra(*ctx_.oUtil, Filtro::Nombre, keyAscii);
+}
+
+}  // namespace zev::registers
