@@ -259,6 +259,48 @@ TEST_F(HojasAnexoTest, ALossClosesTheOtherContractsBoxAndNoTaxableIncomeClosesTh
   EXPECT_EQ(sinRenta, "0| cerrada");
 }
 
+TEST_F(HojasAnexoTest, EachKindOfBoxTakesItsKeysAndShowsItsPatternOnceLeft) {
+  struct Caso {
+    int caja;
+    const char* tecleo;
+    const char* dentro;  // while the box has the focus
+    const char* fuera;   // once it is left
+  };
+  const Caso casos[] = {
+      {0, "ab-1 x", "AB1X", "AB1X"},
+      {1, "lote 9-a", "LOTE 9A", "LOTE 9A"},
+      {4, "1a23", "12", "12"},
+      {6, "1,000", "1000", "1,000"},
+      {9, "1234567890123", "123456789012", "(123,456,789,012)"},
+      {5, "-5a00", "-500", "(500)"},
+      {25, "1005", "100", "100"},
+  };
+  std::vector<std::string> dentro, fuera;
+  int clipboard = 0;
+  std::string tras;
+  Abre(kHidro, 1, {"0", "", "0", "0"}, [&](forms::Form& f) {
+    for (const auto& c : casos) {
+      Escribe(f, c.caja, c.tecleo);
+      dentro.push_back(Caja(f, c.caja).Text());
+      forms::user::PressKey(Caja(f, c.caja), forms::keys::Return);  // Enter moves on, as Tab does
+      fuera.push_back(Caja(f, c.caja).Text());
+    }
+    const int antes = desktop.ClipboardClears();
+    forms::user::MouseDown(Caja(f, 8), forms::mouse::Right);
+    clipboard = desktop.ClipboardClears() - antes;
+    Escribe(f, 0, "");
+    forms::user::PressKey(Caja(f, 0), forms::keys::Return);
+    tras = f.ActiveControl() ? f.ActiveControl()->Name() + std::to_string(f.ActiveControl()->Index()) : "";
+    f.Unload();
+  });
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    EXPECT_EQ(dentro[i], casos[i].dentro) << casos[i].caja;
+    EXPECT_EQ(fuera[i], casos[i].fuera) << casos[i].caja;
+  }
+  EXPECT_EQ(clipboard, 1);
+  EXPECT_EQ(tras, "TxtValor1");
+}
+
 TEST_F(HojasAnexoTest, TheMinusOfASignedBoxGoesInFrontOnce) {
   std::string texto;
   Abre(kHidro, 1, {"0", "", "0", "0"}, [&](forms::Form& f) {
