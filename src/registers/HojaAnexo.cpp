@@ -152,7 +152,7 @@ HojaAnexo::HojaAnexo(shell::Context& ctx, const DescriptorHoja& hoja)
   Expose("sNumAnexo", sNumAnexo);
   Expose(hoja.miembroLlave, sNumLlave);
   Expose("bActivaRei", bActivaRei);
-  if (hoja.otrosContratosCasilla >= 0) Expose("bActivaPerdOtrCont", bActivaPerdOtrCont);
+  if (ReglaDe(Efecto::PerdidaCierra)) Expose("bActivaPerdOtrCont", bActivaPerdOtrCont);
   shell::EnlazaCampos(ctx_, *this, campos_, {});
   for (const auto& c : hoja.casillas) {
     if (c.clase != Clase::Fecha) continue;
@@ -178,6 +178,18 @@ const Casilla* HojaAnexo::CasillaDe(int indice) const {
   return nullptr;
 }
 
+const char* HojaAnexo::ColumnaLlave() const {
+  for (const auto& c : hoja_.casillas)
+    if (c.clase == Clase::Llave) return c.columna;
+  throw std::logic_error("Hoja sin llave");
+}
+
+const Regla* HojaAnexo::ReglaDe(Efecto efecto) const {
+  for (const auto& r : hoja_.reglas)
+    if (r.efecto == efecto) return &r;
+  return nullptr;
+}
+
 const Casilla& HojaAnexo::CasillaDeColumna(std::string_view columna) const {
   for (const auto& c : hoja_.casillas)
     if (columna == c.columna) return c;
@@ -198,9 +210,9 @@ void HojaAnexo::MuestraAnexo() { Get<forms::Label>("lblTab2", 0).SetCaption("Ane
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas HojaAnexo::Llave() const { return {{hoja_.casillas[0].columna, Caja(0).Text()}}; }
+shell::IngresoDetalle::Columnas HojaAnexo::Llave() const { return {{ColumnaLlave(), Caja(0).Text()}}; }
 
-shell::IngresoDetalle::Columnas HojaAnexo::LlaveAbierta() const { return {{hoja_.casillas[0].columna, sNumLlave}}; }
+shell::IngresoDetalle::Columnas HojaAnexo::LlaveAbierta() const { return {{ColumnaLlave(), sNumLlave}}; }
 
 shell::IngresoDetalle::Columnas HojaAnexo::AlAgregar() const {
   return {{"nro_anexo", static_cast<long>(rt::Val(rt::Trim(sNumAnexo)))}};
@@ -214,11 +226,11 @@ void HojaAnexo::Prepara() {
 // loses them here, and that counts as an edit.
 void HojaAnexo::Completa() {
   MuestraAnexo();
-  if (!bActivaRei) {
-    Cierra(hoja_.reiPositivo, false);
-    Cierra(hoja_.reiNegativo, false);
+  if (const Regla* rei = ReglaDe(Efecto::Excluyentes); rei && !bActivaRei) {
+    Cierra(rei->fuente, false);
+    Cierra(rei->destino, false);
   }
-  if (hoja_.otrosContratosCasilla >= 0 && !bActivaPerdOtrCont) Cierra(hoja_.otrosContratosCasilla, false);
+  if (const Regla* otros = ReglaDe(Efecto::PerdidaCierra); otros && !bActivaPerdOtrCont) Cierra(otros->destino, false);
 }
 
 int HojaAnexo::Ayuda() const { return kAyuda; }

@@ -124,8 +124,6 @@ struct DescriptorHoja {
   const char* tema;
   const char* miembroLlave;  // sNumLote or sNumConcesion
   const char* duplicado;
-  int reiPositivo, reiNegativo;
-  int otrosContratosCasilla;  // the box bActivaPerdOtrCont opens; -1 none
   std::span<const Casilla> casillas;
   std::span<const Seccion> secciones;
   std::span<const Calculo> calculos;
@@ -170,6 +168,9 @@ class HojaAnexo : public shell::IngresoDetalle {
   forms::TextBox& Caja(int indice) const { return Get<forms::TextBox>("TxtValor", indice); }
   forms::MaskedEdit& Fecha(const Casilla& c) const { return Get<forms::MaskedEdit>(c.control); }
   const Casilla* CasillaDe(int indice) const;
+  const char* ColumnaLlave() const;
+  // The rule of that effect, when the sheet has one.
+  const Regla* ReglaDe(Efecto efecto) const;
   const Casilla& CasillaDeColumna(std::string_view columna) const;
   long long Valor(int indice) const;
   void Cierra(int indice, bool abierta);

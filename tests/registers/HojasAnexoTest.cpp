@@ -131,6 +131,7 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
     const char* nombre;
     Usuario cambio;     // on a complete sheet
     const char* falla;  // nullptr: the sheet is saved
+    const char* alTeclear = nullptr;
   };
   const auto casillas = [](Casillas c) { return [c](forms::Form& f) { Escribe(f, c); }; };
   const auto vacia = [](int i) { return [i](forms::Form& f) { Vacia(f, i); }; };
@@ -170,12 +171,17 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
       {"firma sin vigencia", fechas("01022001", ""), nullptr},
       {"firma fuera de 2005", fechas("01022006", ""), "La Fecha Registrada No es Válida "},
       {"firma incompleta", fechas("0102", ""), "La Fecha de firma del contrato no es válida "},
+      {"firma imposible", fechas("31022001", ""), "La Fecha de firma del contrato no es Válida",
+       "La Fecha no es Válida."},
+      {"vigencia imposible", fechas("", "30022001"), "La Fecha de vigencia del contrato no es Válida",
+       "La Fecha no es Válida."},
       {"sin descripción", vacia(1),
        "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
        "Exploración y/o Explotación o Actividad."},
   };
   int lote = 0;
   for (const auto& c : casos) {
+    if (c.alTeclear) desktop.Answer(MsgResult::OK, c.alTeclear);
     if (c.falla) desktop.Answer(MsgResult::OK, c.falla);
     const auto antes = desktop.Messages().size();
     const auto filas = Filas("TMPF917HIDROCAR", {"nro_lote"}).size();
@@ -186,7 +192,7 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
       EXPECT_TRUE(f.IsLoaded()) << c.nombre;
       f.Unload();
     });
-    ASSERT_EQ(desktop.Messages().size(), antes + (c.falla ? 1 : 0)) << c.nombre;
+    ASSERT_EQ(desktop.Messages().size(), antes + (c.falla ? 1 : 0) + (c.alTeclear ? 1 : 0)) << c.nombre;
     if (c.falla) {
       EXPECT_EQ(desktop.Messages().back().title, "Hidrocarburos - Anexo") << c.nombre;
       EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical) << c.nombre;
