@@ -404,6 +404,43 @@ TEST_F(HojasAnexoTest, TheMiningBalanceTakesTheCreditsAndItsNullColumnStaysNull)
   EXPECT_TRUE(desktop.AllUsed());
 }
 
+TEST_F(HojasAnexoTest, TheMiningChecksUseTheirOwnBoxesAndTexts) {
+  struct Caso {
+    const char* nombre;
+    Casillas casillas;
+    const char* falla;  // nullptr: the sheet is saved
+  };
+  const Casillas balance{{5, "1000"}, {6, "600"}, {7, "400"}};
+  const auto con = [&](Casillas c) {
+    c.insert(c.begin(), balance.begin(), balance.end());
+    return c;
+  };
+  const Caso casos[] = {
+      {"sin nombre", con({{0, "C1"}, {8, "100"}, {24, "30"}}), "Debe registrar el código y nombre de la concesión"},
+      {"sin resultados", con({{0, "C2"}, {1, "MINA"}, {24, "30"}}),
+       "Debe registrar Información en el Estado de Ganancias y Pérdidas."},
+      {"solo créditos", con({{0, "C3"}, {1, "MINA"}, {28, "100"}, {24, "30"}}), nullptr},
+      {"inversión sobre 20 %", con({{0, "C4"}, {1, "MINA"}, {8, "1000"}, {22, "201"}, {24, "30"}}),
+       "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible."},
+      {"inversión de 20 %", con({{0, "C5"}, {1, "MINA"}, {8, "1000"}, {22, "200"}, {24, "30"}}), nullptr},
+      {"sin tasa", con({{0, "C6"}, {1, "MINA"}, {8, "1000"}}), "Debe registrar la tasa del impuesto a la renta aplicada."},
+  };
+  for (const auto& c : casos) {
+    if (c.falla) desktop.Answer(MsgResult::OK, c.falla);
+    const auto filas = Filas("TMPF917MINERIA", {"nro_concesion"}).size();
+    Abre(kMina, 1, {"0", "", "0"}, [&](forms::Form& f) {
+      Escribe(f, c.casillas);
+      Grabar(f);
+      f.Unload();
+    });
+    if (c.falla) {
+      EXPECT_EQ(desktop.Messages().back().title, "Mineras - Anexo") << c.nombre;
+    }
+    EXPECT_EQ(Filas("TMPF917MINERIA", {"nro_concesion"}).size(), filas + (c.falla ? 0 : 1)) << c.nombre;
+  }
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
 TEST_F(HojasAnexoTest, AModifiedMiningSheetShowsItsOwnAnnexNumber) {
   for (const char* codigo : {"C1", "C2"})
     Abre(kMina, 1, {codigo[1] == '1' ? "4" : "0", "", "0"}, [&](forms::Form& f) {
