@@ -96,7 +96,8 @@ std::vector<Node> Arbol(const DescriptorHoja& hoja) {
         arbol.push_back(Fixed(Kind::Label, kDatos, "lblSeccion", static_cast<int>(s), hoja.secciones[s].texto)
                             .At(X(c.lado), Y(filas.De(c.lado)++) + 45, kRotulo, 255));
     const int y = Y(filas.De(c.lado)++);
-    arbol.push_back(Fixed(Kind::Label, kDatos, "lblCasilla", rotulo++, c.rotulo).At(X(c.lado), y + 45, kRotulo - 60, 255));
+    arbol.push_back(
+        Fixed(Kind::Label, kDatos, "lblCasilla", rotulo++, c.rotulo).At(X(c.lado), y + 45, kRotulo - 60, 255));
     arbol.push_back(NodoCasilla(c, y, tab++));
   }
   const int ancho = AnchoMarco();
@@ -148,7 +149,9 @@ std::vector<shell::Campo> CamposDe(const DescriptorHoja& hoja) {
 }  // namespace
 
 HojaAnexo::HojaAnexo(shell::Context& ctx, const DescriptorHoja& hoja)
-    : IngresoDetalle(ctx, hoja.nombre, DisenoDe(hoja), Ventana(hoja), Arbol(hoja)), hoja_(hoja), campos_(CamposDe(hoja)) {
+    : IngresoDetalle(ctx, hoja.nombre, DisenoDe(hoja), Ventana(hoja), Arbol(hoja)),
+      hoja_(hoja),
+      campos_(CamposDe(hoja)) {
   Expose("sNumAnexo", sNumAnexo);
   Expose(hoja.miembroLlave, sNumLlave);
   Expose("bActivaRei", bActivaRei);
@@ -282,7 +285,8 @@ void HojaAnexo::Ejecuta(const Calculo& calculo) {
   long long r = 0;
   if (calculo.operacion == Operacion::Impuesto) {
     // Whole amounts by a whole rate: the hundredth rounds half away from zero, exactly.
-    const long long producto = std::llabs(Valor(calculo.terminos[0].casilla)) * std::llabs(Valor(calculo.terminos[1].casilla));
+    const long long producto =
+        std::llabs(Valor(calculo.terminos[0].casilla)) * std::llabs(Valor(calculo.terminos[1].casilla));
     r = (producto + kCentesimo / 2) / kCentesimo;
   } else {
     int n = 0;

@@ -423,7 +423,8 @@ TEST_F(HojasAnexoTest, TheMiningChecksUseTheirOwnBoxesAndTexts) {
       {"inversión sobre 20 %", con({{0, "C4"}, {1, "MINA"}, {8, "1000"}, {22, "201"}, {24, "30"}}),
        "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible."},
       {"inversión de 20 %", con({{0, "C5"}, {1, "MINA"}, {8, "1000"}, {22, "200"}, {24, "30"}}), nullptr},
-      {"sin tasa", con({{0, "C6"}, {1, "MINA"}, {8, "1000"}}), "Debe registrar la tasa del impuesto a la renta aplicada."},
+      {"sin tasa", con({{0, "C6"}, {1, "MINA"}, {8, "1000"}}),
+       "Debe registrar la tasa del impuesto a la renta aplicada."},
   };
   for (const auto& c : casos) {
     if (c.falla) desktop.Answer(MsgResult::OK, c.falla);
