@@ -120,7 +120,7 @@ bool IngresoDetalle::ValidaDatos() {
   return true;
 }
 
-long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Columnas& condicion) {
+long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Columnas& condicion) const {
   std::string donde;
   db::Params valores;
   for (const auto& [nombre, valor] : LlaveCompleta(condicion)) {
@@ -135,6 +135,19 @@ long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Colu
 }
 
 bool IngresoDetalle::ExisteDatos() { return !Fila(Llave()).Empty(); }
+
+std::vector<Chequeo> IngresoDetalle::Duplicados() {
+  return {{[this] { return ExisteDatos(); }, diseno_.duplicado, nullptr}};
+}
+
+bool IngresoDetalle::RechazaDuplicado() {
+  for (const auto& prueba : Duplicados()) {
+    if (!prueba.falla()) continue;
+    Rechaza(prueba.mensaje);
+    return true;
+  }
+  return false;
+}
 
 void IngresoDetalle::GrabaDatos() {
   const Columnas llave = Llave();
@@ -189,7 +202,7 @@ void IngresoDetalle::Grabar() {
     if (Graba()) Unload();
     return;
   }
-  if (ExisteDatos()) return Rechaza(diseno_.duplicado);
+  if (RechazaDuplicado()) return;
   if (!Graba()) return;
   TrasGrabarNuevo();
   if (!IsLoaded()) return;
@@ -211,7 +224,7 @@ void IngresoDetalle::Salir() {
   if (respuesta == forms::MsgResult::Yes) {
     if (!ValidaDatos()) return;
     // A new row whose key is there already would overwrite that row unseen.
-    if (EsNueva() && ExisteDatos()) return Rechaza(diseno_.duplicado);
+    if (EsNueva() && RechazaDuplicado()) return;
     if (!Graba()) return;
   }
   Unload();

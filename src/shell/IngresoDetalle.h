@@ -80,6 +80,9 @@ class IngresoDetalle : public DetailDialog {
   // The columns that a field table fills, each in its stored form.
   Columnas ValoresDe(std::span<const Campo> campos) const { return ValoresCampos(ctx_, *this, campos, diseno_.tabla); }
   virtual std::vector<Chequeo> Chequeos() = 0;
+  // The tests that refuse a new row before it is written, in order, by Grabar and by Salir's
+  // Yes alike; by default the key being there already.
+  virtual std::vector<Chequeo> Duplicados();
   // Load steps around the frame's: before the lists are filled, and after the row is loaded.
   virtual void Prepara() {}
   virtual void Completa() {}
@@ -117,13 +120,15 @@ class IngresoDetalle : public DetailDialog {
   rt::DateTime Hoy() const { return ctx_.clock.Today(); }
   // The next correlative of `columna`: the greatest among the open declaration's rows that
   // match `condicion` (column, value), plus one; 1 when there is none.
-  long SiguienteCorrelativo(const std::string& columna, const Columnas& condicion = {});
+  long SiguienteCorrelativo(const std::string& columna, const Columnas& condicion = {}) const;
 
  private:
   db::Dynaset Fila(const Columnas& llave);
   Columnas LlaveCompleta(const Columnas& propia) const;
   // GrabaDatos as one unit under the hourglass; false, with the error shown, when it failed.
   bool Graba();
+  // The first duplicate test that holds shows its message; false when none does.
+  bool RechazaDuplicado();
 
   Diseno diseno_;
 };

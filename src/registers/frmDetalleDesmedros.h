@@ -1,0 +1,60 @@
+#pragma once
+// The destructions of impaired goods of the declaration open: one row of its working table
+// per destruction, numbered by the dialog itself, added or modified (only its dates and
+// amount). A notary is known by RUC, a justice of the peace by the court.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/BloqueDocumento.h"
+#include "shell/CajaFecha.h"
+#include "shell/Campos.h"
+#include "shell/IngresoDetalle.h"
+
+namespace zev::registers {
+
+class frmDetalleDesmedros : public shell::IngresoDetalle {
+ public:
+  explicit frmDetalleDesmedros(shell::Context& ctx);
+  static std::span<const forms::On<frmDetalleDesmedros>> Manejadores();
+  static std::span<const shell::Campo> Campos();
+
+  // The row to modify; a correlative names one.
+  std::string sIndDestrucc, sTipDocumento, sNumDocumento, sIndJuzPaz, sNumDesmedro;
+
+  void cboDestruccionEfectuada_Click();
+  void cboTipoDocumento_Click();
+  void txtNumDoc_KeyPress(int& keyAscii);
+  void txtNombres_KeyPress(int& keyAscii);
+  void txtJuzgado_KeyPress(int& keyAscii);
+
+ protected:
+  Columnas Llave() const override;
+  Columnas LlaveAbierta() const override;
+  Columnas AlAgregar() const override;
+  Columnas Valores() const override;
+  std::vector<Chequeo> Chequeos() override;
+  void LlenaListas() override;
+  bool CargaAlAbrir() const override { return !sNumDesmedro.empty(); }
+  void MuestraFila(const db::Row& fila) override;
+  void BloqueaLlave() override;
+  void VaciaCampos() override;
+  forms::Control& PrimerCampo() override;
+  int Ayuda() const override;
+
+ private:
+  std::string Testigo() const;
+  bool Notario() const;
+  std::vector<Chequeo> ChequeosTestigo();
+  std::vector<Chequeo> ChequeosFechas();
+  // The control, or none when it is closed: a check moves the focus only to an open one.
+  static forms::Control* SiAbierto(forms::Control& control) { return control.Enabled() ? &control : nullptr; }
+
+  forms::ComboBox& Testigos() const { return Get<forms::ComboBox>("cboDestruccionEfectuada"); }
+  forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
+  forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
+
+  shell::BloqueDocumento documento_;
+};
+
+}  // namespace zev::registers

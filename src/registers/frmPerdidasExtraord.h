@@ -1,0 +1,55 @@
+#pragma once
+// The extraordinary losses of the declaration open: one row of its working table per loss,
+// numbered by the dialog itself, added or modified. Three yes/no answers decide whether the
+// court's data are asked; the amount is given as one of two kinds.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/CajaFecha.h"
+#include "shell/Campos.h"
+#include "shell/IngresoDetalle.h"
+
+namespace zev::registers {
+
+class frmPerdidasExtraord : public shell::IngresoDetalle {
+ public:
+  explicit frmPerdidasExtraord(shell::Context& ctx);
+  static std::span<const forms::On<frmPerdidasExtraord>> Manejadores();
+  static std::span<const shell::Campo> Campos();
+
+  // The correlative of the loss to modify.
+  std::string sNumPerdida;
+
+  void OptPerdExtraorHInutil_Click(int index);
+  void OptPerdidaExtraorHecho_Click(int index);
+
+ protected:
+  Columnas Llave() const override;
+  Columnas LlaveAbierta() const override;
+  Columnas Valores() const override;
+  std::vector<Chequeo> Chequeos() override;
+  void LlenaListas() override;
+  bool CargaAlAbrir() const override { return !sNumPerdida.empty(); }
+  void MuestraFila(const db::Row& fila) override;
+  void BloqueaLlave() override {}
+  void VaciaCampos() override;
+  forms::Control& PrimerCampo() override;
+  int Ayuda() const override;
+
+ private:
+  // What an answer opens or closes; the same whoever gives it.
+  void Responde(const char* pregunta, int index);
+  void AbreJuzgado(bool abierto);
+  // The index of the chosen answer; -1 when none is.
+  int Respuesta(const char* pregunta) const;
+  void Elige(const char* pregunta, int index);
+  std::vector<Chequeo> ChequeosJuzgado();
+  std::vector<Chequeo> ChequeosImportes();
+
+  forms::TextBox& Importe(int index) const { return Get<forms::TextBox>("txtvalor", index); }
+  forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
+  forms::ComboBox& Juzgados() const { return Get<forms::ComboBox>("cboIdentifJuzgado"); }
+};
+
+}  // namespace zev::registers
