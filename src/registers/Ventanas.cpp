@@ -9,6 +9,7 @@
 #include "registers/frmDetVehiculos.h"
 #include "registers/frmOperacFinancieras.h"
 #include "registers/frmPerdidasExtraord.h"
+#include "registers/HojaAnexo.h"
 #include "registers/IngresosCasilla.h"
 #include "registers/ListasCasilla.h"
 #include "shell/ModObjetos.h"
@@ -33,6 +34,8 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleFuenteExt>("frmDetalleFuenteExt");
   ctx.dialogs.Register<frmLstDetalleCredReinvers>("frmAnexo136");
   ctx.dialogs.Register<frmDetalleCredReinversIng>("frmDetalleCredReinversIng");
+  ctx.dialogs.Register<frmDetalleHidrocarburos>("frmDetalleHidrocarburos");
+  ctx.dialogs.Register<frmDetalleMineras>("frmDetalleMineras");
 }
 
 }  // namespace zev::registers

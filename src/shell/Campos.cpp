@@ -43,6 +43,7 @@ void EnlazaPorcentaje(forms::TextBox& campo) {
 }
 
 constexpr const char* kSoloDigitos = "###############";
+constexpr const char* kEntero = "################0";
 
 bool EsLista(Guardado g) { return g == Guardado::CodigoInicio || g == Guardado::CodigoFinal; }
 bool TomaTeclas(Guardado g) { return !EsLista(g) && g != Guardado::Opcion; }
@@ -84,6 +85,8 @@ db::Value ValorGuardado(const forms::Form& form, const Campo& c) {
       return rt::Trim(texto);
     case Guardado::SoloDigitos:
       return rt::Format(texto, kSoloDigitos);
+    case Guardado::Entero:
+      return rt::Format(texto, kEntero);
     case Guardado::Fecha:
       return FechaGuardada(texto);
     case Guardado::Numero:

@@ -31,6 +31,7 @@ enum class Guardado {
   CodigoInicio,   // a list: the code at the start of the chosen item
   CodigoFinal,    // a list: the code at the end of the chosen item
   Opcion,         // an option array: the code of the chosen option
+  Entero,         // the amount as a signed whole number without separators ("(500)" as "-500", 0 as "0")
 };
 
 struct Campo {
