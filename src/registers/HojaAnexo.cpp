@@ -187,7 +187,7 @@ const char* HojaAnexo::ColumnaLlave() const {
   throw std::logic_error("Hoja sin llave");
 }
 
-const Regla* HojaAnexo::ReglaDe(Efecto efecto) const {
+const ReglaHoja* HojaAnexo::ReglaDe(Efecto efecto) const {
   for (const auto& r : hoja_.reglas)
     if (r.efecto == efecto) return &r;
   return nullptr;
@@ -229,11 +229,11 @@ void HojaAnexo::Prepara() {
 // loses them here, and that counts as an edit.
 void HojaAnexo::Completa() {
   MuestraAnexo();
-  if (const Regla* rei = ReglaDe(Efecto::Excluyentes); rei && !bActivaRei) {
+  if (const ReglaHoja* rei = ReglaDe(Efecto::Excluyentes); rei && !bActivaRei) {
     Cierra(rei->fuente, false);
     Cierra(rei->destino, false);
   }
-  if (const Regla* otros = ReglaDe(Efecto::PerdidaCierra); otros && !bActivaPerdOtrCont) Cierra(otros->destino, false);
+  if (const ReglaHoja* otros = ReglaDe(Efecto::PerdidaCierra); otros && !bActivaPerdOtrCont) Cierra(otros->destino, false);
 }
 
 int HojaAnexo::Ayuda() const { return kAyuda; }
@@ -317,7 +317,7 @@ void HojaAnexo::ValidaExcluyentes(int a, int b) {
   Caja(si ? a : b).SetFocus();
 }
 
-void HojaAnexo::Aplica(const Regla& regla, int index) {
+void HojaAnexo::Aplica(const ReglaHoja& regla, int index) {
   switch (regla.efecto) {
     case Efecto::Ninguno:
       return;
@@ -425,43 +425,43 @@ shell::Chequeo HojaAnexo::Convierte(const Revision& ch) {
   const std::string mensaje = ch.mensaje ? ch.mensaje : "";
   const auto fecha = [this, n = ch.a] { return FechaN(n).Text(); };
   switch (ch.prueba) {
-    case Prueba::LlaveVacia:
+    case PruebaHoja::LlaveVacia:
       return {[this, ch] { return Vacia(ch.a) || Vacia(ch.b); }, mensaje, foco};
-    case Prueba::FechaInvalida:
+    case PruebaHoja::FechaInvalida:
       return {[fecha] { return shell::FechaCompleta(fecha()) && shell::FechaGuardada(fecha()).IsNull(); }, mensaje};
-    case Prueba::FechaFuera:
+    case PruebaHoja::FechaFuera:
       return {[this, fecha, ch] {
                 return shell::FechaCompleta(fecha()) && !shell::FechaGuardada(fecha()).IsNull() &&
                        !ctx_.oUtil->ValidaFecha(fecha(), ch.desde, ch.hasta);
               },
               mensaje};
-    case Prueba::FechaIncompleta:
+    case PruebaHoja::FechaIncompleta:
       return {[fecha] { return !shell::FechaCompleta(fecha()) && fecha() != shell::kFechaVacia; }, mensaje};
-    case Prueba::OrdenFechas:
+    case PruebaHoja::OrdenFechas:
       return {[this] { return shell::FechaAaaammdd(FechaN(1).Text()) < shell::FechaAaaammdd(FechaN(0).Text()); },
               mensaje};
-    case Prueba::Plazo:
+    case PruebaHoja::Plazo:
       return {[this, ch] { return !Vacia(ch.a) && (Valor(ch.a) == 0 || Valor(ch.a) > kPlazoMayor); }, mensaje, foco};
-    case Prueba::SinResultados:
+    case PruebaHoja::SinResultados:
       return {[this, ch] {
                 for (const int i : ch.casillas)
                   if (!Vacia(i)) return false;
                 return true;
               },
               mensaje, foco};
-    case Prueba::Amazonia:
+    case PruebaHoja::Amazonia:
       return {[this, ch] {
                 const long long total = Valor(ch.a), inversion = std::llabs(Valor(ch.b));
                 return total > 0 && inversion != 0 && total < kQuinto * inversion;
               },
               mensaje, foco};
-    case Prueba::Vacia:
+    case PruebaHoja::Vacia:
       return {[this, ch] { return Vacia(ch.a); }, mensaje, foco};
-    case Prueba::Mayor100:
+    case PruebaHoja::Mayor100:
       return {[this, ch] { return Valor(ch.a) > kTasaMayor; }, mensaje, foco};
-    case Prueba::BalanceIncompleto:
+    case PruebaHoja::BalanceIncompleto:
       return {[this, ch] { return Vacia(ch.a) || Vacia(ch.b) || Vacia(ch.c); }, mensaje, foco};
-    case Prueba::BalanceDistinto:
+    case PruebaHoja::BalanceDistinto:
       return {[this, ch] { return Valor(ch.b) + Valor(ch.c) != Valor(ch.a); }, mensaje, foco};
   }
   return {};

@@ -79,14 +79,14 @@ enum class Efecto {
   PositivoAbre,    // `destino` is open only while `fuente` is above 0
 };
 
-struct Regla {
+struct ReglaHoja {
   int desde, hasta;
   Efecto efecto = Efecto::Ninguno;
   int fuente = -1, destino = -1;
   int calculo = -1;  // index in the computations; -1 none
 };
 
-enum class Prueba {
+enum class PruebaHoja {
   LlaveVacia,        // `a` or `b` blank
   FechaInvalida,     // date box `a` (0 the first) complete but no date
   FechaFuera,        // date box `a` a date outside `desde` to `hasta`
@@ -102,7 +102,7 @@ enum class Prueba {
 };
 
 struct Revision {
-  Prueba prueba;
+  PruebaHoja prueba;
   const char* mensaje = nullptr;  // the date checks give their own
   int a = -1, b = -1, c = -1;
   int foco = -1;  // the box that takes the focus, when it is enabled; -1 none
@@ -127,7 +127,7 @@ struct DescriptorHoja {
   std::span<const Casilla> casillas;
   std::span<const Seccion> secciones;
   std::span<const Calculo> calculos;
-  std::span<const Regla> reglas;
+  std::span<const ReglaHoja> reglas;
   std::span<const Revision> revisiones;
 };
 
@@ -170,11 +170,11 @@ class HojaAnexo : public shell::IngresoDetalle {
   const Casilla* CasillaDe(int indice) const;
   const char* ColumnaLlave() const;
   // The rule of that effect, when the sheet has one.
-  const Regla* ReglaDe(Efecto efecto) const;
+  const ReglaHoja* ReglaDe(Efecto efecto) const;
   const Casilla& CasillaDeColumna(std::string_view columna) const;
   long long Valor(int indice) const;
   void Cierra(int indice, bool abierta);
-  void Aplica(const Regla& regla, int index);
+  void Aplica(const ReglaHoja& regla, int index);
   void Ejecuta(const Calculo& calculo);
   void ValidaExcluyentes(int a, int b);
   void MuestraAnexo();

@@ -60,16 +60,16 @@ constexpr Calculo kUtilPerd{.nombre = "Calcular_Util_Perd",
 
 constexpr const char* kDesde = "01/01/1950";
 constexpr Revision kFechas[] = {
-    {.prueba = Prueba::FechaInvalida, .mensaje = "La Fecha de firma del contrato no es Válida", .a = 0},
-    {.prueba = Prueba::FechaFuera, .mensaje = "La Fecha Registrada No es Válida ", .a = 0, .desde = kDesde,
+    {.prueba = PruebaHoja::FechaInvalida, .mensaje = "La Fecha de firma del contrato no es Válida", .a = 0},
+    {.prueba = PruebaHoja::FechaFuera, .mensaje = "La Fecha Registrada No es Válida ", .a = 0, .desde = kDesde,
      .hasta = "31/12/2005"},
-    {.prueba = Prueba::FechaIncompleta, .mensaje = "La Fecha de firma del contrato no es válida ", .a = 0},
-    {.prueba = Prueba::FechaInvalida, .mensaje = "La Fecha de vigencia del contrato no es Válida", .a = 1},
-    {.prueba = Prueba::FechaFuera, .mensaje = "La Fecha de vigencia No es Válida ", .a = 1, .desde = kDesde,
+    {.prueba = PruebaHoja::FechaIncompleta, .mensaje = "La Fecha de firma del contrato no es válida ", .a = 0},
+    {.prueba = PruebaHoja::FechaInvalida, .mensaje = "La Fecha de vigencia del contrato no es Válida", .a = 1},
+    {.prueba = PruebaHoja::FechaFuera, .mensaje = "La Fecha de vigencia No es Válida ", .a = 1, .desde = kDesde,
      .hasta = "01/01/2500"},
-    {.prueba = Prueba::FechaIncompleta, .mensaje = "La Fecha de vigencia del contrato no es válida ", .a = 1},
-    {.prueba = Prueba::OrdenFechas, .mensaje = "La fecha de vigencia debe ser mayor a la de firma."},
-    {.prueba = Prueba::Plazo, .mensaje = "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99.", .a = 4,
+    {.prueba = PruebaHoja::FechaIncompleta, .mensaje = "La Fecha de vigencia del contrato no es válida ", .a = 1},
+    {.prueba = PruebaHoja::OrdenFechas, .mensaje = "La fecha de vigencia debe ser mayor a la de firma."},
+    {.prueba = PruebaHoja::Plazo, .mensaje = "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99.", .a = 4,
      .foco = 4},
 };
 constexpr const char* kSinResultados = "Debe registrar Información en el Estado de Ganancias y Pérdidas.";
@@ -77,10 +77,10 @@ constexpr const char* kAmazonia =
     "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible.";
 constexpr const char* kSinTasa = "Debe registrar la tasa del impuesto a la renta aplicada.";
 constexpr const char* kTasaMayor = "La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100";
-constexpr Revision kBalanceIncompleto{.prueba = Prueba::BalanceIncompleto,
+constexpr Revision kBalanceIncompleto{.prueba = PruebaHoja::BalanceIncompleto,
                                      .mensaje = "Debe registrar Activo, pasivo y patrimonio.", .a = 5, .b = 6, .c = 7,
                                      .foco = 5};
-constexpr Revision kBalanceDistinto{.prueba = Prueba::BalanceDistinto,
+constexpr Revision kBalanceDistinto{.prueba = PruebaHoja::BalanceDistinto,
                                    .mensaje = "El Activo debe ser igual al pasivo más patrimonio.", .a = 5, .b = 6,
                                    .c = 7, .foco = 5};
 
@@ -123,7 +123,7 @@ constexpr Calculo kCalculosHidrocarburos[] = {
      .positivo = 26},
 };
 
-constexpr Regla kReglasHidrocarburos[] = {
+constexpr ReglaHoja kReglasHidrocarburos[] = {
     {0, 7},
     {8, 14, Efecto::Excluyentes, 11, 12, 0},
     {15, 16, Efecto::PerdidaCierra, 16, 17, 1},
@@ -137,15 +137,15 @@ constexpr Regla kReglasHidrocarburos[] = {
 constexpr int kResultadosHidrocarburos[] = {8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 22, 23};
 
 constexpr Revision kChequeosHidrocarburos[] = {
-    {.prueba = Prueba::LlaveVacia,
+    {.prueba = PruebaHoja::LlaveVacia,
      .mensaje = "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
                 "Exploración y/o Explotación o Actividad.",
      .a = 0, .b = 1, .foco = 0},
     kFechas[0], kFechas[1], kFechas[2], kFechas[3], kFechas[4], kFechas[5], kFechas[6], kFechas[7],
-    {.prueba = Prueba::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosHidrocarburos},
-    {.prueba = Prueba::Amazonia, .mensaje = kAmazonia, .a = 20, .b = 23},
-    {.prueba = Prueba::Vacia, .mensaje = kSinTasa, .a = 25, .foco = 25},
-    {.prueba = Prueba::Mayor100, .mensaje = kTasaMayor, .a = 25, .foco = 25},
+    {.prueba = PruebaHoja::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosHidrocarburos},
+    {.prueba = PruebaHoja::Amazonia, .mensaje = kAmazonia, .a = 20, .b = 23},
+    {.prueba = PruebaHoja::Vacia, .mensaje = kSinTasa, .a = 25, .foco = 25},
+    {.prueba = PruebaHoja::Mayor100, .mensaje = kTasaMayor, .a = 25, .foco = 25},
     kBalanceIncompleto,
     kBalanceDistinto,
 };
@@ -213,7 +213,7 @@ constexpr Calculo kCalculosMineras[] = {
      .negativo = 32},
 };
 
-constexpr Regla kReglasMineras[] = {
+constexpr ReglaHoja kReglasMineras[] = {
     {0, 7},
     {8, 14, Efecto::Excluyentes, 11, 12, 0},
     {15, 18, Efecto::Ninguno, -1, -1, 1},
@@ -227,14 +227,14 @@ constexpr Regla kReglasMineras[] = {
 constexpr int kResultadosMineras[] = {8, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 26, 27, 28, 29, 30};
 
 constexpr Revision kChequeosMineras[] = {
-    {.prueba = Prueba::LlaveVacia, .mensaje = "Debe registrar el código y nombre de la concesión", .a = 0, .b = 1,
+    {.prueba = PruebaHoja::LlaveVacia, .mensaje = "Debe registrar el código y nombre de la concesión", .a = 0, .b = 1,
      .foco = 0},
     kFechas[0], kFechas[1], kFechas[2], kFechas[3], kFechas[4], kFechas[5], kFechas[6], kFechas[7],
-    {.prueba = Prueba::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosMineras},
-    {.prueba = Prueba::Amazonia, .mensaje = kAmazonia, .a = 19, .b = 22},
-    {.prueba = Prueba::Vacia, .mensaje = kSinTasa, .a = 24, .foco = 24},
-    {.prueba = Prueba::Mayor100, .mensaje = kTasaMayor, .a = 24, .foco = 24},
-    {.prueba = Prueba::Vacia, .mensaje = "Debe registrar datos en el balance.", .a = 32, .foco = 0},
+    {.prueba = PruebaHoja::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosMineras},
+    {.prueba = PruebaHoja::Amazonia, .mensaje = kAmazonia, .a = 19, .b = 22},
+    {.prueba = PruebaHoja::Vacia, .mensaje = kSinTasa, .a = 24, .foco = 24},
+    {.prueba = PruebaHoja::Mayor100, .mensaje = kTasaMayor, .a = 24, .foco = 24},
+    {.prueba = PruebaHoja::Vacia, .mensaje = "Debe registrar datos en el balance.", .a = 32, .foco = 0},
     kBalanceIncompleto,
     kBalanceDistinto,
 };

@@ -11,7 +11,7 @@
 namespace zev::registers {
 namespace {
 
-const Regla* ReglaDe(const DescriptorHoja& hoja, int casilla) {
+const ReglaHoja* ReglaDe(const DescriptorHoja& hoja, int casilla) {
   for (const auto& r : hoja.reglas)
     if (casilla >= r.desde && casilla <= r.hasta) return &r;
   return nullptr;
@@ -30,7 +30,7 @@ TEST(DescriptoresHojaTest, EachInputRunsItsComputationAndEachColumnHasOneBox) {
       const Calculo& c = hoja->calculos[k];
       for (const auto& t : c.terminos) {
         if (t.casilla < 0) break;
-        const Regla* regla = ReglaDe(*hoja, t.casilla);
+        const ReglaHoja* regla = ReglaDe(*hoja, t.casilla);
         ASSERT_NE(regla, nullptr) << c.nombre << " " << t.casilla;
         EXPECT_EQ(regla->calculo, static_cast<int>(k)) << c.nombre << " " << t.casilla;
       }
