@@ -41,6 +41,9 @@ constexpr GrupoGrilla kGrupos[] = {
     {"RETIROS", 7, 8, 0},
 };
 
+// Boxes 320 and 325 to 394 hold no class.
+constexpr TramoCasillas kTramos[] = {{1, 317}, {3, 318}, {7, 388}};
+
 constexpr DisenoGrilla kGrilla{
     .nombre = "FrmAnexo317A",
     .casilla = "317",
@@ -48,7 +51,7 @@ constexpr DisenoGrilla kGrilla{
     .rango = {318, 397, "",
               " AND ( (VAL(CASILLA) >= 318 AND VAL(CASILLA) <= 319) OR (VAL(CASILLA) >= 321 AND VAL(CASILLA) <= 324)"
               " OR (VAL(CASILLA) >= 395 AND VAL(CASILLA) <= 397) )"},
-    .casillas = {318, 319, 321, 322, 323, 324, 395, 396, 397},
+    .tramos = kTramos,
     .columnas = kColumnas,
     .grupos = kGrupos,
     .titulo = "RESUMEN DEL MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO",

@@ -43,13 +43,15 @@ constexpr GrupoGrilla kGrupos[] = {
     {"Reorganización de sociedades", 4, 5, 2},
 };
 
+constexpr TramoCasillas kTramos[] = {{1, 554}, {6, 588}};
+
 constexpr DisenoGrilla kGrilla{
     .nombre = "FrmAnexo328B",
     .casilla = "328",
     .tabla = "F917MOVDA_IME",
     .rango = {555, 597, "",
               " AND ( (VAL(CASILLA) >= 555 AND VAL(CASILLA) <= 559) OR (VAL(CASILLA) >= 594 AND VAL(CASILLA) <= 597) )"},
-    .casillas = {555, 556, 557, 558, 559, 594, 595, 596, 597},
+    .tramos = kTramos,
     .columnas = kColumnas,
     .grupos = kGrupos,
     .titulo = "RESUMEN DEL MOVIMIENTO DE LA DEPRECIACION ACUMULADA DE INMUEBLES, MAQUINARIA Y  EQUIPO",

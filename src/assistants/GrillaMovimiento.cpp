@@ -42,10 +42,10 @@ constexpr std::int16_t kCuentaMovimiento = 7;
 // The window and where its parts stand, in twips.
 constexpr int kAncho = 9405, kAlto = 6465;
 constexpr int kBordes = 90;  // the fixed dialog's two side borders: the inner width is the rest
-constexpr int kArriba = 660;
-constexpr int kNivel = 255;     // a header group's row
-constexpr int kCabecera = 1290;  // the header rows over the first class
-constexpr int kFila = 300, kAltoCelda = 285;
+constexpr int kArriba = 600;
+constexpr int kNivel = 225;      // a header group's row
+constexpr int kCabecera = 1155;  // the header rows over the first class
+constexpr int kFila = 360, kAltoCelda = 345;
 constexpr int kAltoMarco = kCabecera + kClases * kFila + 435;
 constexpr int kAnchoClases = 2120;
 // The pan: the bar's two resting values, and where the cells start at rest (a share of the
@@ -92,6 +92,13 @@ std::size_t GrillaMovimiento::Columna(TipoColumna tipo) const {
   return d_.columnas.size();
 }
 
+int GrillaMovimiento::CasillaDe(int clase) const {
+  int base = 0;
+  for (const auto& tramo : d_.tramos)
+    if (clase >= tramo.primeraClase) base = tramo.base;
+  return base + clase;
+}
+
 // ---- the window ----
 
 void GrillaMovimiento::Construye() {
@@ -100,7 +107,7 @@ void GrillaMovimiento::Construye() {
   constexpr In kCeldas = Inside("Frame2");
   constexpr In kClasesEn = Inside("Frame1");
   arbol.Agrega(Text(kForm, "Label2", -1, d_.titulo).At(60, 60, kAncho - 210, 255).Face(negrita).Aligned(Align::Center));
-  arbol.Agrega(Text(kForm, "Label3", -1, kSubtitulo).At(60, 330, kAncho - 210, 255).Face(negrita)
+  arbol.Agrega(Text(kForm, "Label3", -1, kSubtitulo).At(60, 300, kAncho - 210, 255).Face(negrita)
                    .Aligned(Align::Center));
   // The cells' frame first: the row labels' frame stands over it while it pans.
   arbol.Agrega(Frame(kForm, "Frame2", -1).At(PosicionCeldas(0), kArriba, d_.anchoCeldas, kAltoMarco).Borderless());
@@ -109,7 +116,8 @@ void GrillaMovimiento::Construye() {
                    .At(0, 0, kAnchoClases, kCabecera).Bordered().Aligned(Align::Center));
   for (int i = 1; i <= kClases; ++i)
     arbol.Agrega(Text(kClasesEn, "lblClase", i, kRotulos[i - 1])
-                     .At(0, kCabecera + (i - 1) * kFila, kAnchoClases, kAltoCelda).Bordered());
+                     .At(0, kCabecera + (i - 1) * kFila, kAnchoClases, kAltoCelda).Bordered()
+                     .Face({"MS Sans Serif", 6.75}));
   arbol.Agrega(Text(kClasesEn, "Label1", 1, d_.rotuloOculto).At(0, kCabecera + kClases * kFila + 90, kAnchoClases, 255));
 
   // Where each column starts, and the tab stops: each half row by row, then the next half.
@@ -157,9 +165,10 @@ void GrillaMovimiento::Construye() {
   arbol.Agrega(forms::tree::Field(kCeldas, "TxtTotalCas", 0, Align::Right, 0).At(x[cierre], yTotal, d_.columnas[cierre].ancho, 315)
                    .Disabled().Colour(ButtonFace).NoTabStop());
   const int yBarra = kArriba + kAltoMarco + 60;
-  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "HScroll1").At(60, yBarra, kAncho - 210, 255).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(kAncho - 2970, yBarra + 360, 1305, 375).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(kAncho - 1590, yBarra + 360, 1305, 375).TabIndex(orden));
+  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "HScroll1").At(60, yBarra + 60, kAncho - 3150, 255)
+                   .TabIndex(orden++));
+  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(kAncho - 2970, yBarra, 1305, 375).TabIndex(orden++));
+  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(kAncho - 1590, yBarra, 1305, 375).TabIndex(orden));
   forms::Build(*this, forms::FixedDialog(" ", kAncho, kAlto), arbol.Nodos());
   auto& barra = Get<forms::ScrollBar>("HScroll1");
   barra.SetRange(0, kPaso);
@@ -314,8 +323,7 @@ std::vector<std::string> GrillaMovimiento::ValoresCasillas() const {
   std::vector<std::string> valores(static_cast<std::size_t>(d_.rango.ultima - d_.rango.primera + 1));
   const std::size_t cierre = Columna(TipoColumna::Cierre);
   for (int i = 1; i <= kClases; ++i)
-    valores[static_cast<std::size_t>(d_.casillas[static_cast<std::size_t>(i - 1)] - d_.rango.primera)] =
-        Celda(cierre, i).Text();
+    valores[static_cast<std::size_t>(CasillaDe(i) - d_.rango.primera)] = Celda(cierre, i).Text();
   return valores;
 }
 

@@ -4,7 +4,6 @@
 // the box. What differs between the grids (tables, boxes, columns, headers, texts) is the
 // data of a `DisenoGrilla`; this class is their one behaviour. "&Aceptar" replaces the nine
 // stored rows and the classes' box rows at once and hands the box total back.
-#include <array>
 #include <span>
 #include <string>
 
@@ -54,12 +53,18 @@ struct GrupoGrilla {
   int desde, hasta, nivel;
 };
 
+// The classes from `primeraClase` on keep their closing balance in box `base` + class.
+struct TramoCasillas {
+  int primeraClase;
+  int base;
+};
+
 struct DisenoGrilla {
   const char* nombre;
   const char* casilla;  // the stored rows' `casilla`
   const char* tabla;    // the registered copy's table; the sent one is named from it
   Rango rango;          // the classes' boxes, as one range with its gaps
-  std::array<int, kClases> casillas;
+  std::span<const TramoCasillas> tramos;  // in the order of their first classes
   std::span<const ColumnaGrilla> columnas;
   std::span<const GrupoGrilla> grupos;
   const char* titulo;
@@ -101,6 +106,7 @@ class GrillaMovimiento : public Asistente {
   std::vector<std::string> ValoresCasillas() const;
   void GrabaMovimiento();
   std::size_t Columna(TipoColumna tipo) const;
+  int CasillaDe(int clase) const;
 
   const DisenoGrilla& d_;
 };
