@@ -192,6 +192,8 @@ TEST_F(MovimientoActivosTest, SavingReplacesTheRowsAndKeepsASavedHeader) {
   Movimientos("F917MOV_IME", "317", 2, {{"SaldoIni", "5"}, {"SaldoFin", "5"}});
   const auto resultado = Grilla(k317, [](forms::Form& f) {
     EXPECT_EQ(Celda(f, "TxtSaldoIni", 2).Text(), "5");
+    EXPECT_EQ(Celda(f, "TxtAdiCompMej", 2).Text(), "");  // a Null shows blank
+    EXPECT_EQ(Celda(f, "TxtRetVentas", 2).Text(), "");
     Vacia(Celda(f, "TxtSaldoIni", 2));
     Escribe(Celda(f, "TxtSaldoIni", 1), "40");
     Pulsa(f, "CmdGrabar");
