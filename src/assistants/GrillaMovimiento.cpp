@@ -104,34 +104,48 @@ int GrillaMovimiento::CasillaDe(int clase) const {
 void GrillaMovimiento::Construye() {
   Arbol arbol;
   const forms::FontSpec negrita{"MS Sans Serif", 8.25, true};
-  constexpr In kCeldas = Inside("Frame2");
-  constexpr In kClasesEn = Inside("Frame1");
   arbol.Agrega(Text(kForm, "Label2", -1, d_.titulo).At(60, 60, kAncho - 210, 255).Face(negrita).Aligned(Align::Center));
   arbol.Agrega(Text(kForm, "Label3", -1, kSubtitulo).At(60, 300, kAncho - 210, 255).Face(negrita)
                    .Aligned(Align::Center));
   // The cells' frame first: the row labels' frame stands over it while it pans.
   arbol.Agrega(Frame(kForm, "Frame2", -1).At(PosicionCeldas(0), kArriba, d_.anchoCeldas, kAltoMarco).Borderless());
   arbol.Agrega(Frame(kForm, "Frame1", -1).At(60, kArriba, kAnchoClases, kAltoMarco).Borderless().NoTabStop());
-  arbol.Agrega(Text(kClasesEn, "Label4", -1, ConBlancos(arbol, d_.blancosClases, d_.cabeceraClases))
+  AgregaClases(arbol);
+  const int orden = AgregaCeldas(arbol);
+  const int yBarra = kArriba + kAltoMarco + 60;
+  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "HScroll1").At(60, yBarra + 60, kAncho - 3150, 255).TabIndex(orden));
+  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(kAncho - 2970, yBarra, 1305, 375).TabIndex(orden + 1));
+  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(kAncho - 1590, yBarra, 1305, 375).TabIndex(orden + 2));
+  forms::Build(*this, forms::FixedDialog(" ", kAncho, kAlto), arbol.Nodos());
+  auto& barra = Get<forms::ScrollBar>("HScroll1");
+  barra.SetRange(0, kPaso);
+  barra.SmallChange = kPaso;
+  barra.LargeChange = kPaso;
+}
+
+// The row labels under their header, and the label the load hides.
+void GrillaMovimiento::AgregaClases(Arbol& arbol) const {
+  constexpr In kEn = Inside("Frame1");
+  arbol.Agrega(Text(kEn, "Label4", -1, ConBlancos(arbol, d_.blancosClases, d_.cabeceraClases))
                    .At(0, 0, kAnchoClases, kCabecera).Bordered().Aligned(Align::Center));
   for (int i = 1; i <= kClases; ++i)
-    arbol.Agrega(Text(kClasesEn, "lblClase", i, kRotulos[i - 1])
+    arbol.Agrega(Text(kEn, "lblClase", i, kRotulos[i - 1])
                      .At(0, kCabecera + (i - 1) * kFila, kAnchoClases, kAltoCelda).Bordered()
                      .Face({"MS Sans Serif", 6.75}));
-  arbol.Agrega(Text(kClasesEn, "Label1", 1, d_.rotuloOculto).At(0, kCabecera + kClases * kFila + 90, kAnchoClases, 255));
+  arbol.Agrega(Text(kEn, "Label1", 1, d_.rotuloOculto).At(0, kCabecera + kClases * kFila + 90, kAnchoClases, 255));
+}
 
-  // Where each column starts, and the tab stops: each half row by row, then the next half.
+// The headers, the cells and the box total; the tab stops walk each half row by row, then the
+// next half. Returns the first tab stop after them.
+int GrillaMovimiento::AgregaCeldas(Arbol& arbol) const {
+  constexpr In kEn = Inside("Frame2");
   std::vector<int> x(d_.columnas.size() + 1, 0);
   for (std::size_t k = 0; k < d_.columnas.size(); ++k) x[k + 1] = x[k] + d_.columnas[k].ancho;
-  const auto nivel = [this](std::size_t k) {
-    int n = 0;
-    for (const auto& g : d_.grupos) n += static_cast<int>(k) >= g.desde && static_cast<int>(k) <= g.hasta;
-    return n;
-  };
+  const auto fila = [](int i) { return kCabecera + (i - 1) * kFila; };
   for (std::size_t g = 0; g < d_.grupos.size(); ++g) {
     const auto& grupo = d_.grupos[g];
     const int desde = x[static_cast<std::size_t>(grupo.desde)];
-    arbol.Agrega(Text(kCeldas, "lblGrupo", static_cast<int>(g), grupo.texto)
+    arbol.Agrega(Text(kEn, "lblGrupo", static_cast<int>(g), grupo.texto)
                      .At(desde, grupo.nivel * kNivel, x[static_cast<std::size_t>(grupo.hasta) + 1] - desde, kNivel)
                      .Bordered().Aligned(Align::Center));
   }
@@ -141,39 +155,36 @@ void GrillaMovimiento::Construye() {
       for (std::size_t k = 0; k < d_.columnas.size(); ++k) {
         const ColumnaGrilla& c = d_.columnas[k];
         if (c.mitad != mitad) continue;
-        Node celda = forms::tree::Field(kCeldas, c.control, c.largoEnFoco, Align::Right, 0)
-                         .Member(i).At(x[k], kCabecera + (i - 1) * kFila, c.ancho, kAltoCelda).TabIndex(orden++);
+        Node celda = forms::tree::Field(kEn, c.control, c.largoEnFoco, Align::Right, 0)
+                         .Member(i).At(x[k], fila(i), c.ancho, kAltoCelda).TabIndex(orden++);
         if (Calculada(c.tipo)) celda = celda.ReadOnly().Colour(ButtonFace);
         arbol.Agrega(celda);
       }
   for (std::size_t k = 0; k < d_.columnas.size(); ++k) {
     const ColumnaGrilla& c = d_.columnas[k];
-    const int arriba = nivel(k) * kNivel;
-    arbol.Agrega(Text(kCeldas, "lblColumna", static_cast<int>(k), ConBlancos(arbol, c.blancos, c.cabecera))
+    const int arriba = Nivel(k) * kNivel;
+    arbol.Agrega(Text(kEn, "lblColumna", static_cast<int>(k), ConBlancos(arbol, c.blancos, c.cabecera))
                      .At(x[k], arriba, c.ancho, kCabecera - arriba).Bordered().Aligned(Align::Center));
     if (c.mitad >= 0) continue;
     // A column outside the tab order takes no focus at all.
     for (int i = 1; i <= kClases; ++i)
-      arbol.Agrega(forms::tree::Field(kCeldas, c.control, 0, Align::Right, 0).Member(i)
-                       .At(x[k], kCabecera + (i - 1) * kFila, c.ancho, kAltoCelda)
-                       .Disabled().Colour(ButtonFace).NoTabStop());
+      arbol.Agrega(forms::tree::Field(kEn, c.control, 0, Align::Right, 0).Member(i)
+                       .At(x[k], fila(i), c.ancho, kAltoCelda).Disabled().Colour(ButtonFace).NoTabStop());
   }
   const std::size_t cierre = Columna(TipoColumna::Cierre);
-  const int yTotal = kCabecera + kClases * kFila + 60;
-  arbol.Agrega(Text(kCeldas, "Label1", 0, d_.rotuloTotal).At(x[cierre] - 1575, yTotal + 30, 1515, 255)
+  const int yTotal = fila(kClases + 1) + 60;
+  arbol.Agrega(Text(kEn, "Label1", 0, d_.rotuloTotal).At(x[cierre] - 1575, yTotal + 30, 1515, 255)
                    .Aligned(Align::Right).Hidden());
-  arbol.Agrega(forms::tree::Field(kCeldas, "TxtTotalCas", 0, Align::Right, 0).At(x[cierre], yTotal, d_.columnas[cierre].ancho, 315)
-                   .Disabled().Colour(ButtonFace).NoTabStop());
-  const int yBarra = kArriba + kAltoMarco + 60;
-  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "HScroll1").At(60, yBarra + 60, kAncho - 3150, 255)
-                   .TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(kAncho - 2970, yBarra, 1305, 375).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(kAncho - 1590, yBarra, 1305, 375).TabIndex(orden));
-  forms::Build(*this, forms::FixedDialog(" ", kAncho, kAlto), arbol.Nodos());
-  auto& barra = Get<forms::ScrollBar>("HScroll1");
-  barra.SetRange(0, kPaso);
-  barra.SmallChange = kPaso;
-  barra.LargeChange = kPaso;
+  arbol.Agrega(forms::tree::Field(kEn, "TxtTotalCas", 0, Align::Right, 0)
+                   .At(x[cierre], yTotal, d_.columnas[cierre].ancho, 315).Disabled().Colour(ButtonFace).NoTabStop());
+  return orden;
+}
+
+// How many header groups stand over column `k`.
+int GrillaMovimiento::Nivel(std::size_t k) const {
+  int n = 0;
+  for (const auto& g : d_.grupos) n += static_cast<int>(k) >= g.desde && static_cast<int>(k) <= g.hasta;
+  return n;
 }
 
 void GrillaMovimiento::Enlaza() {

@@ -6,7 +6,9 @@
 // stored rows and the classes' box rows at once and hands the box total back.
 #include <span>
 #include <string>
+#include <vector>
 
+#include "assistants/Arbol.h"
 #include "assistants/Asistente.h"
 #include "assistants/CasillasDet.h"
 
@@ -94,6 +96,9 @@ class GrillaMovimiento : public Asistente {
 
  private:
   void Construye();
+  void AgregaClases(Arbol& arbol) const;
+  int AgregaCeldas(Arbol& arbol) const;
+  int Nivel(std::size_t k) const;
   void Enlaza();
   void Celda_Change(std::size_t columna, int clase);
   void Celda_Enter(std::size_t columna, forms::TextBox& celda);
