@@ -24,6 +24,22 @@ class CeldaMonto {
     alEnter_ = std::move(alEnter);
     return *this;
   }
+  // The formats and lengths while focused and once left, where a column has its own.
+  CeldaMonto& ConFormatos(const char* enFoco, int largoEnFoco, const char* alSalir, int largoAlSalir) {
+    formatos_ = {enFoco, largoEnFoco, alSalir, largoAlSalir};
+    return *this;
+  }
+  // A retirement: its absolute digits while focused, in parentheses once left; a blank
+  // cell stays blank.
+  CeldaMonto& ComoRetiro() {
+    retiro_ = true;
+    return *this;
+  }
+  // A computed cell: any key moves on and changes nothing.
+  CeldaMonto& AvanzaConTecla() {
+    avanza_ = true;
+    return *this;
+  }
 
   // Gives `celda` the cell's GotFocus, LostFocus, KeyPress, KeyDown and MouseDown.
   void Adjunta(forms::TextBox& celda) const;
@@ -33,10 +49,21 @@ class CeldaMonto {
   }
 
  private:
+  struct Formatos {
+    const char* enFoco;
+    int largoEnFoco;
+    const char* alSalir;
+    int largoAlSalir;
+  };
   static void Tecla(shell::Context& ctx, const AlEnter& alEnter, forms::TextBox& celda, int& tecla);
+  void AdjuntaFormatos(forms::TextBox& celda) const;
 
   shell::Context& ctx_;
   bool formatea_ = true;
+  bool retiro_ = false;
+  bool avanza_ = false;
+  // Ten digits while editing; with their three separators thirteen once shown.
+  Formatos formatos_{"#########0", 10, "#,###,###,##0", 13};
   AlEnter alEnter_;
 };
 

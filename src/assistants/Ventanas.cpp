@@ -5,6 +5,8 @@
 #include "assistants/FrmAnexo103.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexo317A.h"
+#include "assistants/FrmAnexo328B.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmDetalleCasilla332.h"
 #include "assistants/frmInverExtranjero.h"
@@ -21,6 +23,8 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<FrmAnexo108>("frmAnexo108");
   ctx.dialogs.Register<frmSaldoFavorEjercAnt>("frmAnexo127");
   ctx.dialogs.Register<FrmAnexo128>("frmanexo128");
+  ctx.dialogs.Register<FrmAnexo317A>("frmanexo317A");
+  ctx.dialogs.Register<FrmAnexo328B>("frmanexo328B");
   const auto mensual = [&ctx](const char* clave, const Cronograma& cronograma) {
     ctx.dialogs.Register(clave,
                          [&cronograma](shell::Context& c) { return std::make_unique<FrmAnexoMensual>(c, cronograma); });

@@ -43,6 +43,27 @@ using forms::Prop;
 
 namespace {
 
+// A wrapping caption that opens with blanks keeps its first word off the line where the
+// blanks and the word do not fit together, as a tall header's design expects: Qt never breaks
+// after leading blanks and would draw the word beside them, cut at the label's edge.
+QString PushedDown(const QString& text, const QLabel& label, int width) {
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+  const QFontMetrics metrics(label.font());
+  const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+  if (!label.wordWrap() || blanks == 0 || space <= 0 || width <= 0) return text;
+  const qsizetype perLine = std::max(1, width / space);
+  qsizetype lines = blanks / perLine, left = blanks % perLine;
+  const qsizetype end = text.indexOf(QLatin1Char(' '), blanks);
+  const int word = metrics.horizontalAdvance(text.mid(blanks, end < 0 ? -1 : end - blanks));
+  if (left * space + word > width) {
+    ++lines;
+    left = 0;
+  }
+  if (lines == 0) return text;
+  return QString(lines, QLatin1Char('\n')) + QString(left, QLatin1Char(' ')) + text.mid(blanks);
+}
+
 // Sets a colour where the user reads it; disabled widgets keep the desktop's grey.
 void SetReadable(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
   palette.setColor(QPalette::Active, role, color);
@@ -228,7 +249,8 @@ void FormRenderer::ApplyCaption(Control& c) {
     // keeps to its word rather than wrapping onto a line of its own.
     static const QRegularExpression closingColon(QStringLiteral("\\s+:\\s*$"));
     auto* shown = static_cast<QLabel*>(e.widget);
-    shown->setText(WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")));
+    shown->setText(PushedDown(WithoutMnemonic(label->Caption()).replace(closingColon, QStringLiteral("\u00A0:")),
+                              *shown, Px(c.Width())));
     AlignLabelBaseline(*shown);
     // Its access key is the label's own: the model knows which control follows it.
     if (e.accessKey) shown->releaseShortcut(e.accessKey);
@@ -325,8 +347,10 @@ void FormRenderer::ApplyColors(Control& c) {
     // A disabled caption greys as a disabled box's text does: the style's own grey vanishes on
     // the window's grey.
     palette.setColor(QPalette::Disabled, QPalette::WindowText, Greyed(fore, back));
-    // Only a colour of its own needs painting; the rest shows its container through.
-    w->setAutoFillBackground(c.BackColor() != forms::colors::ButtonFace && c.GetKind() != Kind::CommandButton);
+    // Only a colour of its own needs painting; the rest shows its container through. A frame
+    // paints itself whatever its colour: one that overlaps another hides what lies beneath.
+    w->setAutoFillBackground((c.BackColor() != forms::colors::ButtonFace || c.GetKind() == Kind::Frame) &&
+                             c.GetKind() != Kind::CommandButton);
   }
   w->setPalette(palette);
 }

@@ -105,12 +105,16 @@ class Inspector {
 
   // What the windows' design itself puts past its container's edge: a control placed wholly
   // outside is hidden there on purpose; a picture is a surface its container clips (a page
-  // larger than the preview); a frame without a caption may tuck its top line above the edge.
+  // larger than the preview); a frame without a caption may tuck its top line above the edge,
+  // and one wider than its window, within its height, is a strip the window pans sideways.
   static bool MayLieOutside(const forms::Control& c, const QWidget& w) {
     const QWidget* parent = w.parentWidget();
     if (!parent || !parent->rect().intersects(w.geometry())) return true;
     if (c.GetKind() == forms::Kind::PictureBox || c.GetKind() == forms::Kind::Image) return true;
     const auto* frame = qobject_cast<const QGroupBox*>(&w);
+    if (frame && frame->title().isEmpty() && w.width() > parent->width() && w.y() >= 0 &&
+        w.geometry().bottom() <= parent->rect().bottom())
+      return true;
     return frame && frame->title().isEmpty() && w.y() < 0 && w.geometry().bottom() <= parent->rect().bottom();
   }
 
