@@ -13,6 +13,13 @@ class CeldaMonto {
  public:
   // What Enter does in a cell before its key is filtered away: by default a TAB.
   using AlEnter = std::function<void(forms::TextBox& celda)>;
+  // What every key does before the filter; it may drop the key (0).
+  using AlTeclear = std::function<void(forms::TextBox& celda, int& tecla)>;
+  // A pattern and a length limit; no pattern leaves the text, no length the limit.
+  struct Formato {
+    const char* mascara = nullptr;
+    int largo = 0;
+  };
 
   explicit CeldaMonto(shell::Context& ctx) : ctx_(ctx) {}
   // The cells keep the length they were designed with and the digits as they stand.
@@ -24,6 +31,26 @@ class CeldaMonto {
     alEnter_ = std::move(alEnter);
     return *this;
   }
+  // Other patterns and lengths on entering and on leaving the cell.
+  CeldaMonto& ConFormatos(Formato entrando, Formato saliendo) {
+    entrando_ = entrando;
+    saliendo_ = saliendo;
+    return *this;
+  }
+  // A decimal point is taken too.
+  CeldaMonto& ConPunto() {
+    punto_ = true;
+    return *this;
+  }
+  CeldaMonto& ConTecla(AlTeclear alTeclear) {
+    alTeclear_ = std::move(alTeclear);
+    return *this;
+  }
+  // The right button leaves the clipboard as it is (Shift+Insert still empties it).
+  CeldaMonto& SinRaton() {
+    raton_ = false;
+    return *this;
+  }
 
   // Gives `celda` the cell's GotFocus, LostFocus, KeyPress, KeyDown and MouseDown.
   void Adjunta(forms::TextBox& celda) const;
@@ -33,11 +60,21 @@ class CeldaMonto {
   }
 
  private:
-  static void Tecla(shell::Context& ctx, const AlEnter& alEnter, forms::TextBox& celda, int& tecla);
+  struct Teclas {
+    AlEnter alEnter;
+    AlTeclear alTeclear;
+    bool punto = false;
+  };
+  static void Tecla(shell::Context& ctx, const Teclas& teclas, forms::TextBox& celda, int& tecla);
 
   shell::Context& ctx_;
   bool formatea_ = true;
   AlEnter alEnter_;
+  AlTeclear alTeclear_;
+  Formato entrando_{"#########0", 10};  // ten digits while editing
+  Formato saliendo_{"#,###,###,##0", 13};  // with their three separators once shown
+  bool punto_ = false;
+  bool raton_ = true;
 };
 
 }  // namespace zev::assistants
