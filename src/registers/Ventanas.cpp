@@ -1,5 +1,6 @@
 #include "registers/Ventanas.h"
 
+#include "registers/frmAsistGastosSujRet.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmGastosNoDomDet.h"
 #include "shell/ModObjetos.h"
@@ -9,6 +10,7 @@ namespace zev::registers {
 void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmGastosNoDomDet>("frmGastosNoDomDet");
+  ctx.dialogs.Register<frmAsistGastosSujRet>("frmAsistGastosSujRet");
 }
 
 }  // namespace zev::registers
