@@ -3,6 +3,7 @@
 #include "registers/frmAsistGastosSujRet.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmGastosNoDomDet.h"
+#include "registers/frmNoDomic.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -11,6 +12,7 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleSocios>("frmDetalleSocios");
   ctx.dialogs.Register<frmGastosNoDomDet>("frmGastosNoDomDet");
   ctx.dialogs.Register<frmAsistGastosSujRet>("frmAsistGastosSujRet");
+  ctx.dialogs.Register<frmNoDomic>("frmNoDomic");
 }
 
 }  // namespace zev::registers

@@ -46,6 +46,7 @@ int Filtra(const ZEVUtil& util, Filtro filtro, int key, Tecleo campo) {
       const auto letra = [&campo](int k) { return campo.documentoConLetras && EsMayuscula(k); };
       return LetrasDigitosY(Mayuscula(key), letra, "");
     }
+    case Filtro::LetrasYDigitos: return LetrasDigitosY(key, EsLetra, "");
   }
   return key;
 }

@@ -17,6 +17,7 @@ enum class Filtro : std::uint8_t {
   MayusculasYSignos,  // upper case: letters, digits, Backspace, blank, "-", "." and "/"
   UnoODos,            // "1", "2" and Backspace
   Documento,          // upper case: digits and Backspace, letters when the document type takes them
+  LetrasYDigitos,     // letters of either case, digits and Backspace
 };
 
 // What a rule may need of its field besides the key.
