@@ -50,9 +50,9 @@ constexpr forms::ColumnSpec kColumnas[] = {
     {"Formulario", nullptr, nullptr, {}, nullptr, 0, forms::Align::Left, false},
     {"tipo_doc", nullptr, nullptr, {}, nullptr, 0, forms::Align::Left, false},
     {"nro_doc", nullptr, nullptr, {}, nullptr, 0, forms::Align::Left, false},
-    {"Denominación", "Cod_denom", nullptr, {}, nullptr, 3300},
+    {"Denominación", "Cod_denom", nullptr, {}, nullptr, 3180},
     {"Gasto / Costo", "mto_gasto_costo", nullptr, {}, nullptr, 1335, forms::Align::Right},
-    {"Porcentaje", "mto_tasa", "###,###.00", {}, nullptr, 1005, forms::Align::Right},
+    {"Porcentaje", "mto_tasa", "###,###.00", {}, nullptr, 1125, forms::Align::Right},
     {"Base Imponible", "mto_base", nullptr, {}, nullptr, 1335, forms::Align::Right},
     {"Monto Retenido", "mto_retenc", nullptr, {}, nullptr, 1335, forms::Align::Right},
 };
