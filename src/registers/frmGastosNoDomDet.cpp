@@ -112,6 +112,35 @@ bool EsPaisEspecial(const std::string& pais) {
          std::end(kPaisesEspeciales);
 }
 
+// The amount boxes: limits and patterns on entering and on leaving, the decimal point, and
+// whether the right button empties the clipboard.
+struct CajaMonto {
+  const char* nombre;
+  Formato entrando, saliendo;
+  bool punto = false;
+  bool raton = true;
+};
+constexpr CajaMonto kCajas[] = {
+    {"txtGastoCosto", {"############", 12}, {"###,###,###,###", 15}},
+    {"txtTasa", {}, {}},
+    {"txtBaseImp", {"############", 12}, {}},
+    {"txtTributo", {"#########0.00", 13}, {"#,###,###,##0.00", 17}, true, false},
+};
+// While typing the tax: ten whole digits, and room for two decimals once a point is there.
+constexpr int kLargoEntero = 10;
+constexpr int kLargoDecimal = 13;
+
+// A second point is refused; otherwise the limit follows the point.
+bool TeclaConPunto(forms::TextBox& caja, int& tecla) {
+  const bool conPunto = rt::InStr(caja.Text(), ".") > 0;
+  if (tecla == '.' && conPunto) {
+    tecla = 0;
+    return false;
+  }
+  caja.SetMaxLength(conPunto || tecla == '.' ? kLargoDecimal : kLargoEntero);
+  return true;
+}
+
 db::Value TextoONulo(const std::string& texto) { return texto.empty() ? db::Value() : db::Value(texto); }
 
 }  // namespace
@@ -140,29 +169,18 @@ std::span<const forms::On<frmGastosNoDomDet>> frmGastosNoDomDet::Manejadores() {
 
 // Every key marks a change, refused or not, but for a second point in the tax.
 void frmGastosNoDomDet::EnlazaCajas() {
-  const auto marca = [this](forms::TextBox&, int&) { Marca(); };
-  assistants::CeldaMonto(ctx_)
-      .ConFormatos(Formato{"############", 12}, Formato{"###,###,###,###", 15})
-      .ConTecla(marca)
-      .Adjunta(Caja("txtGastoCosto"));
-  assistants::CeldaMonto(ctx_).SinFormato().ConTecla(marca).Adjunta(Caja("txtTasa"));
-  assistants::CeldaMonto(ctx_).ConFormatos(Formato{"############", 12}, Formato{}).ConTecla(marca).Adjunta(
-      Caja("txtBaseImp"));
-  // Ten whole digits, and two decimals once a point is there.
-  assistants::CeldaMonto(ctx_)
-      .ConFormatos(Formato{"#########0.00", 13}, Formato{"#,###,###,##0.00", 17})
-      .ConPunto()
-      .SinRaton()
-      .ConTecla([this](forms::TextBox& caja, int& tecla) {
-        const bool conPunto = rt::InStr(caja.Text(), ".") > 0;
-        if (tecla == '.' && conPunto) {
-          tecla = 0;
-          return;
-        }
-        caja.SetMaxLength(conPunto || tecla == '.' ? 13 : 10);
-        Marca();
-      })
-      .Adjunta(Caja("txtTributo"));
+  for (const auto& c : kCajas) {
+    assistants::CeldaMonto celda(ctx_);
+    if (c.entrando.mascara || c.saliendo.mascara) celda.ConFormatos(c.entrando, c.saliendo);
+    else celda.SinFormato();
+    if (c.punto) celda.ConPunto();
+    if (!c.raton) celda.SinRaton();
+    celda.ConTecla([this, punto = c.punto](forms::TextBox& caja, int& tecla) {
+      if (punto && !TeclaConPunto(caja, tecla)) return;
+      Marca();
+    });
+    celda.Adjunta(Caja(c.nombre));
+  }
 }
 
 void frmGastosNoDomDet::CargaComboGastos(forms::ComboBox& cboCombo, const std::string& sNumParm,
