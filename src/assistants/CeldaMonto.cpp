@@ -13,32 +13,29 @@ namespace {
 
 constexpr const char* kDigitos = "##########";
 
-void Formatea(forms::TextBox& celda, const char* mascara, int largo) {
-  celda.SetMaxLength(largo);
-  celda.SetText(rt::Format(celda.Text(), mascara));
+void Formatea(forms::TextBox& celda, const CeldaMonto::Formato& formato) {
+  if (formato.largo > 0) celda.SetMaxLength(formato.largo);
+  if (formato.mascara) celda.SetText(rt::Format(celda.Text(), formato.mascara));
 }
 
 // A retirement's amount without its sign or parentheses; a blank stays as it is.
-void MuestraRetiro(forms::TextBox& celda, const char* mascara, int largo, bool enFoco) {
-  celda.SetMaxLength(largo);
+void MuestraRetiro(forms::TextBox& celda, const CeldaMonto::Formato& formato, bool enFoco) {
+  if (formato.largo > 0) celda.SetMaxLength(formato.largo);
   if (rt::Trim(celda.Text()).empty()) return;
   const double monto = std::abs(rt::Val(rt::Format(celda.Text(), kDigitos)));
-  celda.SetText(enFoco ? rt::CStr(monto) : rt::Format(monto, mascara));
+  celda.SetText(enFoco || !formato.mascara ? rt::CStr(monto) : rt::Format(monto, formato.mascara));
 }
 
 }  // namespace
 
 void CeldaMonto::AdjuntaFormatos(forms::TextBox& celda) const {
-  const Formatos f = formatos_;
   if (retiro_) {
-    celda.On(forms::Event::GotFocus,
-             [&celda, f](forms::EventArgs&) { MuestraRetiro(celda, f.enFoco, f.largoEnFoco, true); });
-    celda.On(forms::Event::LostFocus,
-             [&celda, f](forms::EventArgs&) { MuestraRetiro(celda, f.alSalir, f.largoAlSalir, false); });
+    celda.On(forms::Event::GotFocus, [&celda, f = entrando_](forms::EventArgs&) { MuestraRetiro(celda, f, true); });
+    celda.On(forms::Event::LostFocus, [&celda, f = saliendo_](forms::EventArgs&) { MuestraRetiro(celda, f, false); });
     return;
   }
-  celda.On(forms::Event::GotFocus, [&celda, f](forms::EventArgs&) { Formatea(celda, f.enFoco, f.largoEnFoco); });
-  celda.On(forms::Event::LostFocus, [&celda, f](forms::EventArgs&) { Formatea(celda, f.alSalir, f.largoAlSalir); });
+  celda.On(forms::Event::GotFocus, [&celda, f = entrando_](forms::EventArgs&) { Formatea(celda, f); });
+  celda.On(forms::Event::LostFocus, [&celda, f = saliendo_](forms::EventArgs&) { Formatea(celda, f); });
 }
 
 void CeldaMonto::Adjunta(forms::TextBox& celda) const {
@@ -50,9 +47,8 @@ void CeldaMonto::Adjunta(forms::TextBox& celda) const {
       a.keyAscii = 0;
     });
   } else {
-    celda.On(forms::Event::KeyPress, [&ctx = ctx_, alEnter = alEnter_, &celda](forms::EventArgs& a) {
-      Tecla(ctx, alEnter, celda, a.keyAscii);
-    });
+    celda.On(forms::Event::KeyPress, [&ctx = ctx_, teclas = Teclas{alEnter_, alTeclear_, punto_}, &celda](
+                                         forms::EventArgs& a) { Tecla(ctx, teclas, celda, a.keyAscii); });
   }
   // Shift+Insert and the context menu would paste: the clipboard is emptied first. Copying
   // (Ctrl+Insert) stays.
@@ -60,17 +56,19 @@ void CeldaMonto::Adjunta(forms::TextBox& celda) const {
   celda.On(forms::Event::KeyDown, [&desktop](forms::EventArgs& a) {
     if (a.keyCode == forms::keys::Insert && a.shift == forms::shift::Shift) desktop.ClearClipboard();
   });
+  if (!raton_) return;
   celda.On(forms::Event::MouseDown, [&desktop](forms::EventArgs& a) {
     if (a.button == forms::mouse::Right) desktop.ClearClipboard();
   });
 }
 
-void CeldaMonto::Tecla(shell::Context& ctx, const AlEnter& alEnter, forms::TextBox& celda, int& tecla) {
+void CeldaMonto::Tecla(shell::Context& ctx, const Teclas& teclas, forms::TextBox& celda, int& tecla) {
   if (tecla == forms::keys::Return) {
-    if (alEnter) alEnter(celda);
+    if (teclas.alEnter) teclas.alEnter(celda);
     else shell::ModFuncionesGenerales::EnviaTecla(celda.Parent(), "TAB");
   }
-  tecla = ctx.oUtil->TeclaNumerica(tecla, false);
+  if (teclas.alTeclear) teclas.alTeclear(celda, tecla);
+  if (tecla != 0) tecla = ctx.oUtil->TeclaNumerica(tecla, teclas.punto);
 }
 
 }  // namespace zev::assistants

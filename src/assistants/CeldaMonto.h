@@ -13,6 +13,13 @@ class CeldaMonto {
  public:
   // What Enter does in a cell before its key is filtered away: by default a TAB.
   using AlEnter = std::function<void(forms::TextBox& celda)>;
+  // What every key does before the filter; it may drop the key (0).
+  using AlTeclear = std::function<void(forms::TextBox& celda, int& tecla)>;
+  // A pattern and a length limit; no pattern leaves the text, no length the limit.
+  struct Formato {
+    const char* mascara = nullptr;
+    int largo = 0;
+  };
 
   explicit CeldaMonto(shell::Context& ctx) : ctx_(ctx) {}
   // The cells keep the length they were designed with and the digits as they stand.
@@ -24,9 +31,10 @@ class CeldaMonto {
     alEnter_ = std::move(alEnter);
     return *this;
   }
-  // The formats and lengths while focused and once left, where a column has its own.
-  CeldaMonto& ConFormatos(const char* enFoco, int largoEnFoco, const char* alSalir, int largoAlSalir) {
-    formatos_ = {enFoco, largoEnFoco, alSalir, largoAlSalir};
+  // Other patterns and lengths on entering and on leaving the cell.
+  CeldaMonto& ConFormatos(Formato entrando, Formato saliendo) {
+    entrando_ = entrando;
+    saliendo_ = saliendo;
     return *this;
   }
   // A retirement: its absolute digits while focused, in parentheses once left; a blank
@@ -40,6 +48,20 @@ class CeldaMonto {
     avanza_ = true;
     return *this;
   }
+  // A decimal point is taken too.
+  CeldaMonto& ConPunto() {
+    punto_ = true;
+    return *this;
+  }
+  CeldaMonto& ConTecla(AlTeclear alTeclear) {
+    alTeclear_ = std::move(alTeclear);
+    return *this;
+  }
+  // The right button leaves the clipboard as it is (Shift+Insert still empties it).
+  CeldaMonto& SinRaton() {
+    raton_ = false;
+    return *this;
+  }
 
   // Gives `celda` the cell's GotFocus, LostFocus, KeyPress, KeyDown and MouseDown.
   void Adjunta(forms::TextBox& celda) const;
@@ -49,22 +71,24 @@ class CeldaMonto {
   }
 
  private:
-  struct Formatos {
-    const char* enFoco;
-    int largoEnFoco;
-    const char* alSalir;
-    int largoAlSalir;
+  struct Teclas {
+    AlEnter alEnter;
+    AlTeclear alTeclear;
+    bool punto = false;
   };
-  static void Tecla(shell::Context& ctx, const AlEnter& alEnter, forms::TextBox& celda, int& tecla);
+  static void Tecla(shell::Context& ctx, const Teclas& teclas, forms::TextBox& celda, int& tecla);
   void AdjuntaFormatos(forms::TextBox& celda) const;
 
   shell::Context& ctx_;
   bool formatea_ = true;
   bool retiro_ = false;
   bool avanza_ = false;
-  // Ten digits while editing; with their three separators thirteen once shown.
-  Formatos formatos_{"#########0", 10, "#,###,###,##0", 13};
   AlEnter alEnter_;
+  AlTeclear alTeclear_;
+  Formato entrando_{"#########0", 10};  // ten digits while editing
+  Formato saliendo_{"#,###,###,##0", 13};  // with their three separators once shown
+  bool punto_ = false;
+  bool raton_ = true;
 };
 
 }  // namespace zev::assistants

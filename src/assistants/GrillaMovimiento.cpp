@@ -200,7 +200,7 @@ void GrillaMovimiento::Enlaza() {
       continue;
     }
     CeldaMonto celda(ctx_);
-    celda.ConFormatos(c.enFoco, c.largoEnFoco, c.alSalir, c.largoAlSalir)
+    celda.ConFormatos({c.enFoco, c.largoEnFoco}, {c.alSalir, c.largoAlSalir})
         .ConEnter([this, k](forms::TextBox& t) { Celda_Enter(k, t); });
     if (c.tipo == TipoColumna::Retiro) celda.ComoRetiro();
     if (c.tipo == TipoColumna::TotalCargos) celda.AvanzaConTecla();

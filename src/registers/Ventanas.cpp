@@ -1,5 +1,6 @@
 #include "registers/Ventanas.h"
 
+#include "registers/frmAsistGastosSujRet.h"
 #include "registers/frmDetalleAlquileres.h"
 #include "registers/frmDetalleDesmedros.h"
 #include "registers/frmDetalleDonaciones.h"
@@ -7,6 +8,8 @@
 #include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmDetVehiculos.h"
+#include "registers/frmGastosNoDomDet.h"
+#include "registers/frmNoDomic.h"
 #include "registers/frmOperacFinancieras.h"
 #include "registers/frmPerdidasExtraord.h"
 #include "registers/HojaAnexo.h"
@@ -36,6 +39,9 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmDetalleCredReinversIng>("frmDetalleCredReinversIng");
   ctx.dialogs.Register<frmDetalleHidrocarburos>("frmDetalleHidrocarburos");
   ctx.dialogs.Register<frmDetalleMineras>("frmDetalleMineras");
+  ctx.dialogs.Register<frmGastosNoDomDet>("frmGastosNoDomDet");
+  ctx.dialogs.Register<frmAsistGastosSujRet>("frmAsistGastosSujRet");
+  ctx.dialogs.Register<frmNoDomic>("frmNoDomic");
 }
 
 }  // namespace zev::registers

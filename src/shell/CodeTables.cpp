@@ -182,6 +182,14 @@ void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_vi
   });
 }
 
+void CargaComboParamFilas(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
+                          bool entradaVacia, const std::function<std::string(const db::Row&)>& entrada) {
+  const auto filas = ctx.dbDatos.Query(
+      " Select Argumento,Funcion From Param  Where Numero = ? and Argumento Like ? ESCAPE '\\' Order By 1",
+      {grupo, PatronSql(patron)});
+  LlenaLista(lista, entradaVacia, filas, entrada);
+}
+
 void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia) {
   CargaTiposDoc(ctx, lista, contexto, entradaVacia, "mid(Par1.Funcion,1,30)");
 }

@@ -11,6 +11,7 @@
 // The optional blank entry is 75 blanks. A description whose first 15 characters are blank
 // is shown empty.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view g
 void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
                          std::int16_t longitud, std::int16_t inicio, bool entradaVacia, std::uint8_t columnaOrden,
                          std::string_view condicion = {}, const db::Params& parametros = {});
+// Fills `lista` with the group's rows (Argumento, Funcion) whose code matches `patron`, in the
+// order of the codes, each entry made by `entrada`.
+void CargaComboParamFilas(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
+                          bool entradaVacia, const std::function<std::string(const db::Row&)>& entrada);
 // Fills `lista` with the document types admitted to the use `contexto`, in their display
 // order, with their long names.
 void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia);

@@ -134,6 +134,8 @@ long IngresoDetalle::SiguienteCorrelativo(const std::string& columna, const Colu
   return mayor.IsNull() ? 1 : static_cast<long>(rt::Val(mayor.Text())) + 1;
 }
 
+std::string IngresoDetalle::CodigoFila(const db::Row&) const { return kCNumeroTrabajo; }
+
 bool IngresoDetalle::ExisteDatos() { return !Fila(Llave()).Empty(); }
 
 std::vector<Chequeo> IngresoDetalle::Duplicados() {
@@ -144,6 +146,7 @@ bool IngresoDetalle::RechazaDuplicado() {
   for (const auto& prueba : Duplicados()) {
     if (!prueba.falla()) continue;
     Rechaza(prueba.mensaje);
+    TrasDuplicado();
     return true;
   }
   return false;
@@ -161,7 +164,7 @@ void IngresoDetalle::GrabaDatos() {
     fila = &filas[0];
   }
   for (const auto& [columna, valor] : Valores()) (*fila)[columna] = valor;
-  (*fila)["cNumero"] = kCNumeroTrabajo;
+  (*fila)["cNumero"] = CodigoFila(*fila);
   filas.Update();
 }
 
@@ -218,9 +221,10 @@ void IngresoDetalle::Salir() {
     Unload();
     return;
   }
-  const auto respuesta =
-      ctx_.desktop.MsgBox(kPreguntaGuardar, forms::mb::YesNoCancel | forms::mb::Question, Caption());
+  const char* pregunta = diseno_.pregunta ? diseno_.pregunta : kPreguntaGuardar;
+  const auto respuesta = ctx_.desktop.MsgBox(pregunta, forms::mb::YesNoCancel | forms::mb::Question, Caption());
   if (respuesta == forms::MsgResult::Cancel) return;
+  if (respuesta == forms::MsgResult::No && !NoGuarda()) return;
   if (respuesta == forms::MsgResult::Yes) {
     if (!ValidaDatos()) return;
     // A new row whose key is there already would overwrite that row unseen.

@@ -41,6 +41,8 @@ class IngresoDetalle : public DetailDialog {
     // Whether bCargando stays raised over the whole load. A dialog whose loaded lists must
     // mark it changed (their Click runs for every item passed) raises it only to clear itself.
     bool cargandoAlCargar = true;
+    // The question of Salir; none: kPreguntaGuardar.
+    const char* pregunta = nullptr;
   };
   // One event that marks the dialog changed; every member of a control array takes it.
   struct Marcador {
@@ -98,6 +100,12 @@ class IngresoDetalle : public DetailDialog {
   virtual int Ayuda() const = 0;
   // After a new row's save, before the dialog clears itself; it may close the dialog.
   virtual void TrasGrabarNuevo() {}
+  // After a new row's key was refused as already there (the message has been shown).
+  virtual void TrasDuplicado() {}
+  // Salir answered No: whether the dialog closes.
+  virtual bool NoGuarda() { return true; }
+  // The check code of the row as it will be stored; a working row's by default.
+  virtual std::string CodigoFila(const db::Row& fila) const;
 
   // ---- the frame ----
   void Form_Load() override;

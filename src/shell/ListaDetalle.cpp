@@ -11,8 +11,6 @@ namespace zev::shell {
 namespace {
 
 constexpr const char* kTituloError = "Error";
-constexpr int kAccionNueva = 1;
-constexpr int kAccionModifica = 2;
 
 }  // namespace
 
@@ -77,9 +75,13 @@ void ListaDetalle::Posiciona(int posicion) {
 
 std::string ListaDetalle::TextoTotal() const {
   if (!diseno_.suma) return std::to_string(Datos().RecordCount());
+  return TextoSuma(diseno_.suma);
+}
+
+std::string ListaDetalle::TextoSuma(const char* expresion) const {
   const Sql filtro = Filtro();
   const auto filas = ctx_.dbDatos.Query(
-      "SELECT " + std::string(diseno_.suma) + " as total FROM " + diseno_.tabla + filtro.text, filtro.params);
+      "SELECT " + std::string(expresion) + " as total FROM " + diseno_.tabla + filtro.text, filtro.params);
   if (filas.Empty() || filas.First()["total"].IsNull()) return {};
   return rt::Format(filas.First()["total"].Number(), diseno_.mascaraTotal);
 }
@@ -95,6 +97,7 @@ void ListaDetalle::CalculaTotal() {
   const std::string total = TextoTotal();
   if (auto* caja = dynamic_cast<forms::TextBox*>(Find(diseno_.campoTotal))) caja->SetText(total);
   else Get<forms::Label>(diseno_.campoTotal).SetCaption(total);
+  for (const auto& suma : diseno_.sumas) Get<forms::Label>(suma.etiqueta).SetCaption(TextoSuma(suma.expresion));
 }
 
 bool ListaDetalle::HayFilaActual() const {
@@ -124,7 +127,7 @@ void ListaDetalle::grdDetalleCasilla_DblClick() {
 }
 
 void ListaDetalle::Nuevo() {
-  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionNueva, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
+  ModObjetos::AbreFormulario(ctx_, sRuc, diseno_.accionNueva, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
                              sCorrel, DatosIngreso(nullptr));
   Refresca(0);
   CalculaTotal();
@@ -143,7 +146,7 @@ void ListaDetalle::Modificar() {
   }
   const int posicion = datos.AbsolutePosition();
   const db::Row fila = datos.Current();
-  ModObjetos::AbreFormulario(ctx_, sRuc, kAccionModifica, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
+  ModObjetos::AbreFormulario(ctx_, sRuc, diseno_.accionModifica, diseno_.claveIngreso, ValorIngreso(), "", bHistorico,
                              sCorrel, DatosIngreso(&fila));
   Refresca(diseno_.reposiciona ? posicion : 0);
   CalculaTotal();
@@ -160,8 +163,9 @@ void ListaDetalle::Eliminar() {
     ctx_.oUtil->MuestraMensaje(kSinFilaEliminar, kTituloError);
     return;
   }
-  const auto respuesta = ctx_.desktop.MsgBox(
-      kPreguntaEliminar, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton1, Caption());
+  const int icono = diseno_.preguntaConIcono ? forms::mb::Question : 0;
+  const auto respuesta =
+      ctx_.desktop.MsgBox(kPreguntaEliminar, forms::mb::YesNo | icono | forms::mb::DefaultButton1, Caption());
   if (respuesta == forms::MsgResult::Yes) {
     Sql borra = Filtro();
     borra.text = "DELETE FROM " + std::string(diseno_.tabla) + borra.text;

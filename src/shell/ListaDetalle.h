@@ -30,6 +30,12 @@ class ListaDetalle : public DetailDialog {
   // The members of the button array cmdAccion.
   enum Boton : int { kNuevo = 0, kModificar = 1, kEliminar = 2, kSalir = 3, kImportar = 4 };
 
+  // A further sum of the rows shown in a label of its own.
+  struct Suma {
+    const char* expresion;  // "sum(val(mto_base))"
+    const char* etiqueta;
+  };
+
   struct Diseno {
     const char* tabla;                     // the working table
     std::span<const char* const> fila;     // the columns that name a row within the list, in key order
@@ -42,6 +48,10 @@ class ListaDetalle : public DetailDialog {
     bool dobleClic = true;                 // a double click acts as Modificar
     // What Salir hands back in sTotal: the shown total in this mask ("" stays ""); none: as shown.
     const char* mascaraEntrega = nullptr;
+    std::span<const Suma> sumas = {};      // worked out with the total, in the mask of the total
+    std::int16_t accionNueva = 1;          // the entry dialog's iAccion for a new row
+    std::int16_t accionModifica = 2;       // and for the current one
+    bool preguntaConIcono = true;          // the delete question shows the question mark
   };
 
   // The four refusals, as every list words them.
@@ -83,6 +93,8 @@ class ListaDetalle : public DetailDialog {
   void CalculaTotal();
   std::string TextoTotal() const;
   std::string TotalEntregado() const;
+  // The sum `expresion` of the list's rows in the total's mask; "" with no rows.
+  std::string TextoSuma(const char* expresion) const;
 
  private:
   // The declaration's rows of the list: "WHERE ..." and its values.

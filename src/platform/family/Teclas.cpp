@@ -54,6 +54,7 @@ int Filtra(const ZEVUtil& util, Filtro filtro, int key, Tecleo campo) {
     }
     case Filtro::Nombre: return util.TeclaTexto(util.TeclaNombre(key));
     case Filtro::NombreMayusculas: return key == kEnter ? key : util.TeclaNombre(MayusculaDePagina(key));
+    case Filtro::LetrasYDigitos: return LetrasDigitosY(key, EsLetra, "");
   }
   return key;
 }

@@ -19,6 +19,7 @@ enum class Filtro : std::uint8_t {
   Documento,          // upper case: digits and Backspace, letters when the document type takes them
   Nombre,             // what a name holds, printable only
   NombreMayusculas,   // a name in upper case; Enter is kept
+  LetrasYDigitos,     // letters of either case, digits and Backspace
 };
 
 // What a rule may need of its field besides the key.

@@ -1,0 +1,53 @@
+#pragma once
+// One expense paid to a non-domiciled beneficiary for one service: the service's row of the
+// code table decides whether the base and the tax are worked out or typed. A new row clears
+// the dialog for the next service; a changed one closes it.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/IngresoDetalle.h"
+
+namespace zev::registers {
+
+class frmGastosNoDomDet : public shell::IngresoDetalle {
+ public:
+  explicit frmGastosNoDomDet(shell::Context& ctx);
+  static std::span<const forms::On<frmGastosNoDomDet>> Manejadores();
+
+  std::string sTipoDoc, sNumeroDoc, sCodServ, sCodPais;
+
+  // Fills `cboCombo` with the group's services, fields blanked for the special countries.
+  void CargaComboGastos(forms::ComboBox& cboCombo, const std::string& sNumParm, const std::string& slike,
+                        bool pbElementoBlanco);
+  void cboGastos_Click();
+  void txtGastoCosto_Change();
+  void txtTasa_Change();
+  void txtBaseImp_Change();
+
+ protected:
+  Columnas Llave() const override;
+  Columnas LlaveAbierta() const override;
+  Columnas AlAgregar() const override;
+  Columnas Valores() const override;
+  std::vector<Chequeo> Chequeos() override;
+  void LlenaListas() override;
+  void MuestraFila(const db::Row& fila) override;
+  void BloqueaLlave() override;
+  void VaciaCampos() override;
+  forms::Control& PrimerCampo() override;
+  int Ayuda() const override;
+
+ private:
+  forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
+  forms::ComboBox& Servicios() const { return Get<forms::ComboBox>("cboGastos"); }
+  std::string Servicio() const;
+  // The chosen service's percentage (P) and rate (R) fields, trimmed.
+  std::string Porcentaje() const;
+  std::string Tasa() const;
+  std::string BaseCalculada() const;
+  void CalculaBase();
+  void EnlazaCajas();
+};
+
+}  // namespace zev::registers

@@ -1,0 +1,310 @@
+#include "registers/frmNoDomic.h"
+
+#include "assistants/CeldaMonto.h"
+#include "platform/family/ClaveDeclaracion.h"
+#include "platform/forms/Design.h"
+#include "registers/NoDomic.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/Campos.h"
+#include "shell/CheckCode.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::registers {
+
+namespace {
+
+using namespace forms::design;
+namespace mfg = shell::ModFuncionesGenerales;
+using Formato = assistants::CeldaMonto::Formato;
+
+constexpr forms::FormSpec kVentana = forms::FixedDialog(kTituloNoDomic, 6795, 6690);
+
+constexpr int kAlto = 315;
+constexpr forms::In kDatos = Inside("fraDatos");
+constexpr forms::In kIdent = Inside("fraIdent");
+constexpr forms::In kBenef = Inside("fraBenef");
+constexpr forms::In kDomicilio = Inside("fraDomicilio");
+constexpr forms::In kGastos = Inside("fraGastos");
+constexpr forms::In kRetenido = Inside("fraRetenido");
+
+constexpr Node Rotulo(forms::In in, const char* nombre, const char* texto, int x, int y, int ancho) {
+  return Fixed(Kind::Label, in, nombre, -1, texto).At(x, y + 30, ancho, 255);
+}
+constexpr Node Caja(forms::In in, const char* nombre, int x, int y, int ancho, int largo) {
+  return Fixed(Kind::TextBox, in, nombre).At(x, y, ancho, kAlto).Limit(largo).Colour(White);
+}
+constexpr Node Monto(forms::In in, const char* nombre, int x, int y) {
+  return Fixed(Kind::TextBox, in, nombre).At(x, y, 1755, kAlto).Limit(12).Aligned(forms::Align::Right);
+}
+
+constexpr Node kArbol[] = {
+    Fixed(Kind::Frame, kForm, "fraDatos", -1, "Datos del no domiciliado").At(120, 60, 6555, 3855),
+    Fixed(Kind::Frame, kDatos, "fraIdent", -1, "Identificación").At(120, 240, 6315, 1155),
+    Rotulo(kIdent, "lblTipoDoc", "Tipo de Documento  :", 180, 300, 1935),
+    Caja(kIdent, "txtTipoDoc", 2160, 300, 1935, 15).TabIndex(0),
+    Rotulo(kIdent, "lblNumDoc", "Número de Documento :", 180, 705, 1935),
+    Caja(kIdent, "txtNumDoc", 2160, 705, 1935, 15).TabIndex(1),
+    Fixed(Kind::Frame, kDatos, "fraBenef", -1, "Beneficiario").At(120, 1455, 6315, 735),
+    Caja(kBenef, "TxtBeneficiario", 180, 285, 5955, 25).TabIndex(2),
+    Fixed(Kind::Frame, kDatos, "fraDomicilio", -1, "Domicilio").At(120, 2250, 6315, 1455),
+    Rotulo(kDomicilio, "lblPaisRot", "País :", 180, 300, 1200),
+    List(kDomicilio, "cboPais").At(1440, 300, 900, kAlto).TabIndex(3),
+    Fixed(Kind::Label, kDomicilio, "lblPais").At(2400, 300, 3735, kAlto).Bordered(),
+    Rotulo(kDomicilio, "lblDireccion", "Dirección :", 180, 750, 1200),
+    Caja(kDomicilio, "txtDireccion", 1440, 750, 4695, 30).TabIndex(4),
+    Fixed(Kind::Frame, kForm, "fraGastos", -1, "Gastos y/o costo anual (sólo mayores a 3 UIT)").At(120, 3960, 4515, 1695),
+    Fixed(Kind::Label, kGastos, "lblNota", -1, "tanto para los casos no sujetos como sujetos de retención")
+        .At(120, 270, 4335, 255),
+    Rotulo(kGastos, "lblSinRetencion", "No Sujeto a Retención :", 180, 660, 2000),
+    Monto(kGastos, "txtSinRetencion", 2580, 660).Colour(White).TabIndex(5),
+    Rotulo(kGastos, "lblConRetencion", "Sujeto a Retención :", 180, 1140, 2000),
+    Monto(kGastos, "txtConRetencion", 2580, 1140).ReadOnly().Colour(forms::colors::Cyan).TabIndex(6),
+    Fixed(Kind::Frame, kForm, "fraRetenido", -1, "Monto Retenido").At(4740, 3960, 1935, 1695),
+    Monto(kRetenido, "txtMontoRetenido", 90, 660).ReadOnly().Colour(ButtonFace).TabIndex(7),
+    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Aceptar").At(4080, 5760, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(5460, 5760, 1215, 375).TabIndex(9),
+};
+
+constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "F917NODOMIC",
+                                                .accionNueva = 0,
+                                                .duplicado = "Ya se registró el gasto.",
+                                                .pregunta =
+                                                    "¿Los datos han sido modificados, desea guardar los cambios?"};
+
+// Typing the name marks no change; the other texts do.
+constexpr shell::Campo kCampos[] = {
+    {.nombre = "txtTipoDoc", .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
+    {.nombre = "txtNumDoc", .filtro = shell::Filtro::LetrasYDigitos, .vaciaConTeclado = true},
+    {.nombre = "TxtBeneficiario", .filtro = shell::Filtro::LetrasYBlanco, .marcaCambio = false,
+     .vaciaConTeclado = true},
+    {.nombre = "txtDireccion", .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
+};
+
+constexpr const char* kPaisPropio = "9589";
+constexpr int kLargoPais = 4;
+constexpr int kLargoTotal = 30;
+constexpr const char* kPlano = "###########0";
+constexpr const char* kAgrupado = "###,###,###,##0";
+constexpr double kUits = 3;
+constexpr const char* kSinDocumento =
+    "Antes de ingresar el detalle debe registrar el Tipo y Número de Documento y el país";
+constexpr const char* kDetalleCambiado =
+    "Se han efectuado cambios en el detalle de No Domiciliados, debe grabar los datos";
+
+bool Dado(const std::string& texto) {
+  const std::string t = rt::Trim(texto);
+  return !t.empty() && t != "0";
+}
+
+// An amount as stored: its plain digits, "0" for an empty box.
+std::string Plano(const std::string& texto) {
+  const std::string plano = rt::Format(rt::Trim(texto), kPlano);
+  return plano.empty() ? "0" : plano;
+}
+
+// A total handed back by the expenses, "0" when there is none.
+std::string TotalDe(const std::string& devuelto, long desde) {
+  const std::string total = rt::Trim(rt::Mid(devuelto, desde, kLargoTotal));
+  return total.empty() ? "0" : total;
+}
+
+bool AbreElDetalle(int tecla) { return (tecla >= '0' && tecla <= '9') || tecla == forms::keys::Back || tecla == forms::keys::Return; }
+
+}  // namespace
+
+frmNoDomic::frmNoDomic(shell::Context& ctx) : IngresoDetalle(ctx, "frmNoDomic", kDiseno, kVentana, kArbol) {
+  shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
+  const auto marca = [this](forms::TextBox&, int&) { Marca(); };
+  assistants::CeldaMonto(ctx_)
+      .ConFormatos(Formato{kPlano, 12}, Formato{kAgrupado, 15})
+      .ConTecla(marca)
+      .Adjunta(Caja("txtSinRetencion"));
+  assistants::CeldaMonto(ctx_)
+      .ConFormatos(Formato{"##########0", 0}, Formato{kAgrupado, 15})
+      .ConTecla(marca)
+      .Adjunta(Caja("txtMontoRetenido"));
+  // Its keys open the expenses instead.
+  assistants::CeldaMonto(ctx_).ConFormatos(Formato{kPlano, 0}, Formato{kAgrupado, 15}).Adjunta(
+      Caja("txtConRetencion"));
+  forms::Bind(*this, Manejadores());
+  static constexpr Marcador kMarcadores[] = {{"txtConRetencion", forms::Event::Change},
+                                             {"txtMontoRetenido", forms::Event::Change}};
+  EnlazaMarcadores(kMarcadores);
+}
+
+std::span<const forms::On<frmNoDomic>> frmNoDomic::Manejadores() {
+  using E = forms::Event;
+  using W = frmNoDomic;
+  static const forms::On<W> kManejadores[] = {
+      {"cboPais", E::Click, &W::cboPais_Click},
+      {"cboPais", E::KeyPress, &W::cboPais_KeyPress},
+      {"txtConRetencion", E::KeyPress, &W::txtConRetencion_KeyPress},
+  };
+  return kManejadores;
+}
+
+void frmNoDomic::CargaComboPais(forms::ComboBox& cboCombo, const std::string& sNumParm, const std::string& slike,
+                                std::int16_t iLenFuncion, std::int16_t iDesde, bool pbElementoBlanco) {
+  mfg::CargaComboParamLike(ctx_, cboCombo, sNumParm, slike, iLenFuncion, iDesde, pbElementoBlanco, 2,
+                           " and Argumento <> ? ", {kPaisPropio});
+}
+
+std::string frmNoDomic::Pais() const { return rt::Left(Paises().Text(), kLargoPais); }
+
+void frmNoDomic::Apaga(forms::Control& control) {
+  control.SetEnabled(false);
+  control.SetBackColor(ButtonFace);
+}
+
+// ---- the frame's slots ----
+
+shell::IngresoDetalle::Columnas frmNoDomic::Llave() const {
+  return {{"Semana", 0}, {"tipo_doc", Caja("txtTipoDoc").Text()}, {"nro_doc", Caja("txtNumDoc").Text()}};
+}
+
+shell::IngresoDetalle::Columnas frmNoDomic::LlaveAbierta() const {
+  const auto& n = ctx_.noDomiciliado;
+  return {{"Semana", 0}, {"tipo_doc", n.sTipoDocNoDomic}, {"nro_doc", n.sNumDocNoDomic}};
+}
+
+shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
+  return {{"Beneficiario", Caja("TxtBeneficiario").Text()},
+          {"cod_pais", Pais()},
+          {"direccion", Caja("txtDireccion").Text()},
+          {"No_retencion", Plano(Caja("txtSinRetencion").Text())},
+          {"retencion", Plano(Caja("txtConRetencion").Text())},
+          {"mto_retenido", Plano(Caja("txtMontoRetenido").Text())}};
+}
+
+std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(fila, 7); }
+
+std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {
+  auto* sin = &Caja("txtSinRetencion");
+  auto* con = &Caja("txtConRetencion");
+  const double minimo = kUits * rt::Val(sUitEjercicio);
+  const auto vacia = [this](const char* nombre) { return rt::Trim(Caja(nombre).Text()).empty(); };
+  const auto bajo = [minimo](const forms::TextBox* caja) {
+    return Dado(caja->Text()) && rt::Val(rt::Format(rt::Trim(caja->Text()), "#############")) < minimo;
+  };
+  return {
+      {[=] { return vacia("txtTipoDoc"); }, "Ingrese el tipo de documento.", &Caja("txtTipoDoc")},
+      {[=] { return vacia("txtNumDoc"); }, "Ingrese el número de documento.", &Caja("txtNumDoc")},
+      {[=] { return vacia("TxtBeneficiario"); }, "Ingrese el beneficiario.", &Caja("TxtBeneficiario")},
+      {[this] { return rt::Trim(Pais()).empty(); }, "Ingrese el País.", &Paises()},
+      {[=] { return vacia("txtDireccion"); }, "Ingrese la dirección.", &Caja("txtDireccion")},
+      {[=] { return !Dado(sin->Text()) && !Dado(con->Text()); },
+       "Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a retención.", sin},
+      {[=] { return bajo(sin); }, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT.", sin},
+      {[=] { return bajo(con); }, "El monto Sujeto a retención debe ser mayor o igual a 3 UIT.", con},
+  };
+}
+
+void frmNoDomic::LlenaListas() {
+  shell::mod_Combo::AnchoLista(ctx_, Paises(), 40);
+  CargaComboPais(Paises(), "976", "*", 40, 1, false);
+}
+
+void frmNoDomic::BloqueaLlave() {
+  for (const char* nombre : {"txtTipoDoc", "txtNumDoc"}) Caja(nombre).SetEnabled(false);
+}
+
+forms::Control& frmNoDomic::PrimerCampo() { return Caja("txtTipoDoc"); }
+
+int frmNoDomic::Ayuda() const { return 1042; }
+
+void frmNoDomic::Completa() {
+  if (!EsNueva()) BloqueaLlave();
+  sUitEjercicio = mfg::UitVigente(ctx_, ctx_.sPeriodoDecl);
+}
+
+// The passed row is shown once: what the user changed afterwards stays.
+void frmNoDomic::Form_Activate() {
+  IngresoDetalle::Form_Activate();
+  if (EsNueva()) {
+    if (Caja("txtTipoDoc").Enabled()) Caja("txtTipoDoc").SetFocus();
+    return;
+  }
+  Caja("TxtBeneficiario").SetFocus();
+  if (llenado_) return;
+  llenado_ = true;
+  MuestraPasados();
+}
+
+void frmNoDomic::MuestraPasados() {
+  const auto& n = ctx_.noDomiciliado;
+  Caja("txtTipoDoc").SetText(n.sTipoDocNoDomic);
+  Caja("txtNumDoc").SetText(n.sNumDocNoDomic);
+  Caja("TxtBeneficiario").SetText(n.sBeneficiarioNoDomic);
+  auto& paises = Paises();
+  for (int i = 0; i < paises.ListCount(); ++i) {
+    if (rt::Left(paises.List(i), kLargoPais) != rt::Trim(n.sPaisNoDomic)) continue;
+    paises.SetListIndex(i);
+    break;
+  }
+  Caja("txtDireccion").SetText(n.sDireccionNoDomic);
+  const std::pair<const char*, const std::string*> montos[] = {
+      {"txtSinRetencion", &n.sSinRetNoDomic}, {"txtConRetencion", &n.sConRetNoDomic},
+      {"txtMontoRetenido", &n.sRetenidoNoDomic}};
+  for (const auto& [nombre, valor] : montos) Caja(nombre).SetText(valor->empty() ? std::string("0") : *valor);
+}
+
+void frmNoDomic::TrasDuplicado() { Caja("TxtBeneficiario").SetFocus(); }
+
+// A new beneficiary left unsaved takes its itemised expenses along, unless its document is
+// already stored: those rows are that beneficiary's.
+bool frmNoDomic::NoGuarda() {
+  if (!EsNueva()) {
+    if (rt::Format(Caja("txtConRetencion").Text(), "#############0") == ctx_.noDomiciliado.sConRetNoDomic) return true;
+    ctx_.desktop.MsgBox(kDetalleCambiado, forms::mb::Exclamation, Caption());
+    return false;
+  }
+  if (ExisteDatos()) return true;
+  const auto clave =
+      family::ClaveDeclaracion::Registrada(ctx_.noDomiciliado.sRucNoDomic, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+  db::Params valores = clave.Valores();
+  valores.emplace_back(Caja("txtTipoDoc").Text());
+  valores.emplace_back(Caja("txtNumDoc").Text());
+  mfg::EjecutaSQL(ctx_, "DELETE FROM TMPF917GNDOMRRTA WHERE " + clave.Condicion() + " AND tipo_doc=? AND nro_doc=?",
+                  valores);
+  return true;
+}
+
+// ---- handlers ----
+
+void frmNoDomic::cboPais_Click() {
+  Get<forms::Label>("lblPais").SetCaption(rt::Trim(rt::Mid(Paises().Text(), 5)));
+}
+
+void frmNoDomic::cboPais_KeyPress(int& keyAscii) {
+  if (keyAscii == forms::keys::Return) mfg::EnviaTecla(*this, "TAB");
+}
+
+// Once the expenses are opened, the document and the country are theirs.
+void frmNoDomic::txtConRetencion_KeyPress(int& keyAscii) {
+  const int tecla = keyAscii;
+  keyAscii = 0;
+  if (Caja("txtTipoDoc").Text().empty() || Caja("txtNumDoc").Text().empty() || rt::Trim(Pais()).empty()) {
+    Rechaza(kSinDocumento);
+    return;
+  }
+  for (forms::Control* c : {static_cast<forms::Control*>(&Caja("txtTipoDoc")),
+                            static_cast<forms::Control*>(&Caja("txtNumDoc")), static_cast<forms::Control*>(&Paises())})
+    Apaga(*c);
+  if (AbreElDetalle(tecla)) AbreDetalle();
+}
+
+void frmNoDomic::AbreDetalle() {
+  const auto devuelto = shell::ModObjetos::AbreFormulario(
+      ctx_, sRuc, iAccion, "frmAsistGastosSujRet", "", "", bHistorico, sCorrel,
+      {Caja("txtTipoDoc").Text(), Caja("txtNumDoc").Text(), Pais()});
+  ctx_.desktop.DoEvents();
+  mfg::EnviaTecla(*this, "TAB");
+  const std::string texto = devuelto.BoxText();
+  Caja("txtConRetencion").SetText(TotalDe(texto, 1));
+  Caja("txtMontoRetenido").SetText(TotalDe(texto, kLargoTotal + 1));
+}
+
+}  // namespace zev::registers
