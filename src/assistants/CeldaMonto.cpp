@@ -7,12 +7,6 @@ namespace zev::assistants {
 
 namespace {
 
-// Ten digits while editing; with their three separators thirteen once shown.
-constexpr const char* kEditando = "#########0";
-constexpr int kLargoEditando = 10;
-constexpr const char* kMostrado = "#,###,###,##0";
-constexpr int kLargoMostrado = 13;
-
 void Formatea(forms::TextBox& celda, const char* mascara, int largo) {
   celda.SetMaxLength(largo);
   celda.SetText(rt::Format(celda.Text(), mascara));
@@ -22,13 +16,19 @@ void Formatea(forms::TextBox& celda, const char* mascara, int largo) {
 
 void CeldaMonto::Adjunta(forms::TextBox& celda) const {
   if (formatea_) {
-    celda.On(forms::Event::GotFocus, [&celda](forms::EventArgs&) { Formatea(celda, kEditando, kLargoEditando); });
-    celda.On(forms::Event::LostFocus, [&celda](forms::EventArgs&) { Formatea(celda, kMostrado, kLargoMostrado); });
+    celda.On(forms::Event::GotFocus, [&celda, f = formato_](forms::EventArgs&) {
+      Formatea(celda, f.editando, f.largoEditando);
+    });
+    celda.On(forms::Event::LostFocus, [&celda, f = formato_](forms::EventArgs&) {
+      Formatea(celda, f.mostrado, f.largoMostrado);
+    });
   }
   // The behaviour is copied into the handlers: the cell may outlive this object.
-  celda.On(forms::Event::KeyPress, [&ctx = ctx_, alEnter = alEnter_, &celda](forms::EventArgs& a) {
-    Tecla(ctx, alEnter, celda, a.keyAscii);
-  });
+  celda.On(forms::Event::KeyPress,
+           [&ctx = ctx_, alEnter = alEnter_, alTeclear = alTeclear_, &celda](forms::EventArgs& a) {
+             if (alTeclear) alTeclear();
+             Tecla(ctx, alEnter, celda, a.keyAscii);
+           });
   // Shift+Insert and the context menu would paste: the clipboard is emptied first. Copying
   // (Ctrl+Insert) stays.
   auto& desktop = ctx_.desktop;

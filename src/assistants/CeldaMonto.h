@@ -24,6 +24,22 @@ class CeldaMonto {
     alEnter_ = std::move(alEnter);
     return *this;
   }
+  // The masks and lengths while editing and once shown, where a cell takes other amounts.
+  struct Formato {
+    const char* editando;
+    int largoEditando;
+    const char* mostrado;
+    int largoMostrado;
+  };
+  CeldaMonto& ConFormato(const Formato& formato) {
+    formato_ = formato;
+    return *this;
+  }
+  // Runs on every key typed in a cell, before its filter (a dialog marks itself changed).
+  CeldaMonto& AlTeclear(std::function<void()> alTeclear) {
+    alTeclear_ = std::move(alTeclear);
+    return *this;
+  }
 
   // Gives `celda` the cell's GotFocus, LostFocus, KeyPress, KeyDown and MouseDown.
   void Adjunta(forms::TextBox& celda) const;
@@ -38,6 +54,9 @@ class CeldaMonto {
   shell::Context& ctx_;
   bool formatea_ = true;
   AlEnter alEnter_;
+  // Ten digits while editing; with their three separators thirteen once shown.
+  Formato formato_{"#########0", 10, "#,###,###,##0", 13};
+  std::function<void()> alTeclear_;
 };
 
 }  // namespace zev::assistants
