@@ -1,5 +1,8 @@
 #include "registers/frmFideicomiso.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -16,7 +19,7 @@ namespace mfg = shell::ModFuncionesGenerales;
 
 constexpr forms::FormSpec kVentana{.caption = "Inversión en Fideicomiso",
                                    .width = 9255,
-                                   .height = 7230,
+                                   .height = 7800,
                                    .border = forms::BorderStyle::FixedDialog,
                                    .controlBox = false,
                                    .minButton = false,
@@ -33,34 +36,61 @@ constexpr Node Gris(forms::In in, const char* nombre, int x, int y, int ancho) {
   return Fixed(Kind::TextBox, in, nombre).At(x, y, ancho, 315).Disabled().ReadOnly().Colour(ButtonFace).NoTabStop();
 }
 
-// The controls of one party, in its frame at `y`; `t` is its first tab place.
-#define ZEV_PARTE(marco, caption, y, t, lista, desc, numero, opciones, paneles, razon, paterno, materno, nombres) \
-  Fixed(Kind::Frame, kForm, marco, -1, caption).At(120, y, 9015, 2235),                                          \
-      Rotulo(Inside(marco), "Tipo Documento :", 120, 300, 1500),                                                 \
-      List(Inside(marco), lista).At(120, 540, 735, 315).TabIndex(t),                                             \
-      Gris(Inside(marco), desc, 960, 540, 2355),                                                                 \
-      Rotulo(Inside(marco), "Número de Documento :", 120, 1020, 2235),                                           \
-      Caja(Inside(marco), numero, 8, 120, 1260, 1770).Aligned(Align::Right).TabIndex(t + 1),                     \
-      Fixed(Kind::OptionButton, Inside(marco), opciones, 0, "Razón Social").At(3480, 300, 1695, 255).TabIndex(t + 2), \
-      Fixed(Kind::OptionButton, Inside(marco), opciones, 1, "Nombre ").At(5280, 300, 1695, 255).TabIndex(t + 3), \
-      Fixed(Kind::Frame, Inside(marco), paneles, 0).At(3420, 600, 5475, 1515).Borderless(),                       \
-      Rotulo(Inside(paneles, 0), "Razón Social :", 60, 60, 2475),                                                \
-      Caja(Inside(paneles, 0), razon, 40, 60, 300, 4635).TabIndex(t + 4),                                        \
-      Fixed(Kind::Frame, Inside(marco), paneles, 1).At(3420, 600, 5475, 1515).Borderless(),                       \
-      Rotulo(Inside(paneles, 1), "Apellido Paterno :", 60, 60, 2475),                                            \
-      Caja(Inside(paneles, 1), paterno, 20, 60, 300, 2475).TabIndex(t + 5),                                      \
-      Rotulo(Inside(paneles, 1), "Apellido Materno :", 2640, 60, 2475),                                          \
-      Caja(Inside(paneles, 1), materno, 20, 2640, 300, 2475).TabIndex(t + 6),                                    \
-      Rotulo(Inside(paneles, 1), "Nombres :", 60, 780, 2475),                                                    \
-      Caja(Inside(paneles, 1), nombres, 20, 60, 1020, 3195).TabIndex(t + 7)
+// The controls of one party.
+struct ControlesParte {
+  const char* marco;
+  const char* caption;
+  const char* lista;
+  const char* descripcion;
+  const char* numero;
+  const char* opciones;
+  const char* paneles;
+  const char* razon;
+  const char* paterno;
+  const char* materno;
+  const char* nombres;
+};
+
+// A party's frame at `y`, its first field at tab place `t`.
+constexpr std::array<Node, 18> NodosParte(const ControlesParte& p, int y, int t) {
+  const forms::In marco = Inside(p.marco);
+  const forms::In razon = Inside(p.paneles, 0);
+  const forms::In persona = Inside(p.paneles, 1);
+  return {
+      Fixed(Kind::Frame, kForm, p.marco, -1, p.caption).At(120, y, 9015, 2235),
+      Rotulo(marco, "Tipo Documento :", 120, 300, 1500),
+      List(marco, p.lista).At(120, 540, 735, 315).TabIndex(t),
+      Gris(marco, p.descripcion, 960, 540, 2355),
+      Rotulo(marco, "Número de Documento :", 120, 1020, 2235),
+      Caja(marco, p.numero, 8, 120, 1260, 1770).Aligned(Align::Right).TabIndex(t + 1),
+      Fixed(Kind::OptionButton, marco, p.opciones, 0, "Razón Social").At(3480, 300, 1695, 255).TabIndex(t + 2),
+      Fixed(Kind::OptionButton, marco, p.opciones, 1, "Nombre ").At(5280, 300, 1695, 255).TabIndex(t + 3),
+      Fixed(Kind::Frame, marco, p.paneles, 0).At(3420, 600, 5475, 1515).Borderless(),
+      Rotulo(razon, "Razón Social :", 60, 60, 2475),
+      Caja(razon, p.razon, 40, 60, 300, 4635).TabIndex(t + 4),
+      Fixed(Kind::Frame, marco, p.paneles, 1).At(3420, 600, 5475, 1515).Borderless(),
+      Rotulo(persona, "Apellido Paterno :", 60, 60, 2475),
+      Caja(persona, p.paterno, 20, 60, 300, 2475).TabIndex(t + 5),
+      Rotulo(persona, "Apellido Materno :", 2640, 60, 2475),
+      Caja(persona, p.materno, 20, 2640, 300, 2475).TabIndex(t + 6),
+      Rotulo(persona, "Nombres :", 60, 780, 2475),
+      Caja(persona, p.nombres, 20, 60, 1020, 3195).TabIndex(t + 7),
+  };
+}
+
+template <std::size_t... N>
+constexpr auto Junta(const std::array<Node, N>&... partes) {
+  std::array<Node, (N + ...)> todo{};
+  std::size_t i = 0;
+  ((std::ranges::copy(partes, todo.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return todo;
+}
 
 constexpr forms::In kFiduciaria = Inside("fraFiduciaria");
 constexpr forms::In kPatrimonio = Inside("fraPatrimonio");
 constexpr forms::In kSaldo = Inside("fraSaldo");
 
-constexpr Node kArbol[] = {
-    ZEV_PARTE("fraFideicomitente", "Fideicomitente", 60, 0, "cboDocumentoFide", "txtDescDocFide", "txtNumDocFide",
-              "optDescFide", "fraDescripcionFide", "TxtRazonFide", "txtApePatFide", "txtApeMatFide", "txtNombresFide"),
+constexpr std::array<Node, 7> kNodosFiduciaria = {
     Fixed(Kind::Frame, kForm, "fraFiduciaria", -1, "Empresa Fiduciaria").At(120, 2355, 9015, 1035),
     Rotulo(kFiduciaria, "Cod.Tipo :  ", 120, 300, 735),
     List(kFiduciaria, "cboTipoFid").At(120, 540, 735, 315).TabIndex(8),
@@ -68,8 +98,8 @@ constexpr Node kArbol[] = {
     Gris(kFiduciaria, "txtDescTipoEmpFidu", 960, 540, 3675),
     Rotulo(kFiduciaria, "Razón Social  Fiduciario :", 4740, 300, 4155),
     Caja(kFiduciaria, "txtRazonFidu", 40, 4740, 540, 4155).TabIndex(9),
-    ZEV_PARTE("fraBeneficiario", "Beneficiario", 3450, 10, "cboDocumentoBen", "txtDescDocBen", "txtNumDocBen",
-              "optDescBen", "fraDescripcionBen", "TxtRazonBen", "TxtApePatBen", "txtApeMatBen", "txtNombresBen"),
+};
+constexpr std::array<Node, 7> kNodosResto = {
     Fixed(Kind::Frame, kForm, "fraPatrimonio", -1, "Patrimonio Fideicometido").At(120, 5745, 5535, 855),
     List(kPatrimonio, "cboPatrimonio").At(120, 360, 735, 315).TabIndex(18),
     Gris(kPatrimonio, "txtDescTipoPat", 960, 360, 4455),
@@ -78,7 +108,17 @@ constexpr Node kArbol[] = {
     Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Grabar").At(6300, 6720, 1305, 375).TabIndex(20),
     Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(7830, 6720, 1305, 375).TabIndex(21),
 };
-#undef ZEV_PARTE
+
+constexpr auto kArbol = Junta(
+    NodosParte({"fraFideicomitente", "Fideicomitente", "cboDocumentoFide", "txtDescDocFide", "txtNumDocFide",
+                "optDescFide", "fraDescripcionFide", "TxtRazonFide", "txtApePatFide", "txtApeMatFide",
+                "txtNombresFide"},
+               60, 0),
+    kNodosFiduciaria,
+    NodosParte({"fraBeneficiario", "Beneficiario", "cboDocumentoBen", "txtDescDocBen", "txtNumDocBen", "optDescBen",
+                "fraDescripcionBen", "TxtRazonBen", "TxtApePatBen", "txtApeMatBen", "txtNombresBen"},
+               3450, 10),
+    kNodosResto);
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917FIDEICO", .accionNueva = 0};
 

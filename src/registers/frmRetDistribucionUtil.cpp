@@ -17,7 +17,7 @@ namespace mfg = shell::ModFuncionesGenerales;
 
 constexpr forms::FormSpec kVentana{.caption = "Detalle de Retención 4.1% - Distribución de Utilidades",
                                    .width = 9135,
-                                   .height = 4815,
+                                   .height = 5310,  // a client area of 4815 under the title bar
                                    .border = forms::BorderStyle::FixedDialog,
                                    .controlBox = false,
                                    .minButton = false,
