@@ -237,8 +237,7 @@ void frmAsisCasillasEFIng::cboDocumento_Click() {
   Opcion(kRazonSocial).SetEnabled(ambos);
   Opcion(kPersonaNatural).SetEnabled(ambos);
   // A business for a RUC and the consolidated line, a person otherwise; 00 and 06 may switch.
-  const double codigo = rt::Val(tipo);
-  const int preferida = codigo == 6 || codigo == 99 ? kRazonSocial : kPersonaNatural;
+  const int preferida = parte_.ClasePrevia(tipo);
   if (!Opcion(preferida).Value()) Opcion(preferida).SetValue(true);
   if (bCargando) return;
   if (numero.Enabled()) numero.SetFocus();

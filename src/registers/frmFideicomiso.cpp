@@ -192,6 +192,15 @@ const ListaCodigos& ListaDe(const std::string& nombre) {
   return kListas[0];
 }
 
+void LlenaCodigos(shell::Context& ctx, forms::ComboBox& lista, const ListaCodigos& l) {
+  if (l.soloEnUso)
+    mfg::CargaComboParamLike(ctx, lista, l.grupo, "*", l.largo, 1, false, 1, " and mid(funcion,?,1)=? ",
+                             {static_cast<int>(kEnUso), "1"});
+  else
+    mfg::CargaComboParamLike(ctx, lista, l.grupo, "*", l.largo, 1, false, 1);
+  shell::mod_Combo::AnchoLista(ctx, lista, l.ancho);
+}
+
 std::string Codigo2(const std::string& codigo) { return rt::Format(rt::Val(codigo), "00"); }
 
 }  // namespace
@@ -314,17 +323,11 @@ void frmFideicomiso::Prepara() {
 }
 
 void frmFideicomiso::LlenaListas() {
+  const auto& [fiduciarias, patrimonios] = kListas;
   fide_.Documento().Llena();
-  for (const auto& l : kListas) {
-    auto& lista = Lista(l.lista);
-    if (l.soloEnUso)
-      mfg::CargaComboParamLike(ctx_, lista, l.grupo, "*", l.largo, 1, false, 1, " and mid(funcion,?,1)=? ",
-                               {static_cast<int>(kEnUso), "1"});
-    else
-      mfg::CargaComboParamLike(ctx_, lista, l.grupo, "*", l.largo, 1, false, 1);
-    shell::mod_Combo::AnchoLista(ctx_, lista, l.ancho);
-    if (&l == &kListas[0]) ben_.Documento().Llena();
-  }
+  LlenaCodigos(ctx_, Lista(fiduciarias.lista), fiduciarias);
+  ben_.Documento().Llena();
+  LlenaCodigos(ctx_, Lista(patrimonios.lista), patrimonios);
 }
 
 void frmFideicomiso::MuestraFila(const db::Row& fila) {

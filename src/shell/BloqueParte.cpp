@@ -57,6 +57,12 @@ bool BloqueParte::PuedeSerEmpresa(const std::string& tipo) const {
   return std::ranges::find(variante_.empresas, tipo) != variante_.empresas.end();
 }
 
+int BloqueParte::ClasePrevia(const std::string& tipo) const {
+  const int valor = static_cast<int>(rt::Val(tipo));
+  const bool razon = std::ranges::find(variante_.razonPrevia, valor) != variante_.razonPrevia.end();
+  return razon ? kRazonSocial : kPersona;
+}
+
 void BloqueParte::TipoElegido() {
   documento_.Elegido();
   const std::string tipo = documento_.Tipo();
@@ -68,9 +74,7 @@ void BloqueParte::TipoElegido() {
   }
   Opcion(kRazonSocial).SetEnabled(empresa);
   Opcion(kPersona).SetEnabled(empresa);
-  const int valor = static_cast<int>(rt::Val(tipo));
-  const bool razon = std::ranges::find(variante_.razonPrevia, valor) != variante_.razonPrevia.end();
-  Elige(razon ? kRazonSocial : kPersona);
+  Elige(ClasePrevia(tipo));
   if (cargando_()) return;
   if (numero.Enabled()) numero.SetFocus();
   marca_();

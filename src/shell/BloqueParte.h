@@ -69,6 +69,8 @@ class BloqueParte {
   void OpcionElegida(int index);
   bool EsRazonSocial() const { return Opcion(kRazonSocial).Value(); }
   bool PuedeSerEmpresa(const std::string& tipo) const;
+  // The kind a type presets: a business for the codes of `razonPrevia`.
+  int ClasePrevia(const std::string& tipo) const;
 
   // The name's columns as the chosen kind writes them; the other kind's are left alone.
   std::vector<std::pair<std::string, db::Value>> Valores() const;
