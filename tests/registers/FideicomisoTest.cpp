@@ -207,5 +207,32 @@ TEST_F(FideicomisoTest, AModifiedInvestmentKeepsItsSevenKeyFields) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
+TEST_F(FideicomisoTest, TheListsHoldTheirCodesAndAModifyKeyWithoutARowKeepsTheFocus) {
+  const auto codigos = [](forms::Form& f, const char* lista) {
+    std::string out;
+    const auto& combo = f.Get<forms::ComboBox>(lista);
+    for (int i = 0; i < combo.ListCount(); ++i) out += rt::Left(combo.List(i), 2) + " ";
+    return out;
+  };
+  std::vector<std::string> listas;
+  Abre(0, [&](forms::Form& f) {
+    for (const char* l : {"cboDocumentoFide", "cboTipoFid", "cboDocumentoBen", "cboPatrimonio"})
+      listas.push_back(codigos(f, l));
+    f.Unload();
+  });
+  EXPECT_EQ(listas, (std::vector<std::string>{"06 01 02 03 04 07 ", "01 02 ", "06 01 02 03 04 07 00 ",
+                                              "01 02 03 04 05 06 99 "}));
+  desktop.Answer(MsgResult::OK, "Seleccione el Tipo de Documento del Fideicomitente.");
+  bool abierto = false;
+  Abre(1, [&](forms::Form& f) {
+    Grabar(f);
+    abierto = f.IsLoaded();
+    f.Unload();
+  }, kLlave);
+  EXPECT_TRUE(abierto);
+  EXPECT_TRUE(Filas().empty());
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
 }  // namespace
 }  // namespace zev::registers

@@ -218,6 +218,24 @@ TEST_F(RetencionesTest, TheDatesAndTheBaseAreCheckedInTheirOrder) {
   }
 }
 
+TEST_F(RetencionesTest, TheTypesLeaveOutTheOtherDocumentsAndAfterASaveTheNoDocumentOne) {
+  const auto codigos = [](forms::Form& f) {
+    std::string out;
+    const auto& combo = f.Get<forms::ComboBox>("cboDocumento");
+    for (int i = 0; i < combo.ListCount(); ++i) out += rt::Left(combo.List(i), 2) + " ";
+    return out;
+  };
+  std::vector<std::string> listas;
+  Abre(1, [&](forms::Form& f) {
+    listas.push_back(codigos(f));
+    Empresa(f, "1000");
+    Grabar(f);
+    listas.push_back(codigos(f));
+    f.Unload();
+  });
+  EXPECT_EQ(listas, (std::vector<std::string>{"06 01 02 03 04 07 00 ", "06 01 02 03 04 07 "}));
+}
+
 TEST_F(RetencionesTest, ANumberBeforeItsTypeIsRefusedAndTheFocusGoesToTheList) {
   desktop.Answer(MsgResult::OK, "Tipo de Documento Inválido");
   std::string numero, foco;
