@@ -73,25 +73,35 @@ constexpr shell::Campo kCampos[] = {
     {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::Guardado::SoloDigitos},
 };
 
+constexpr const char* kEmpresas[] = {"00", "06"};
+// The consolidated line is a business too.
+constexpr int kRazonPrevia[] = {6, 99};
+constexpr shell::VarianteNombre kNombres{.empresas = kEmpresas,
+                                         .razonPrevia = kRazonPrevia,
+                                         .razon = shell::MarcaNombre::AlTeclear,
+                                         .persona = shell::MarcaNombre::Siempre,
+                                         .personaComoRazon = true,
+                                         .recortaRazon = false,
+                                         .recortaPersona = true,
+                                         .avisaConEnter = false};
+constexpr shell::Parte kParte{.documento = {"cboDocumento", "txtDescDoc", "TxtNumDoc"}};
+
 constexpr const char* kConsolidado = "99";
 constexpr const char* kNumeroConsolidado = "000000000000";
 constexpr const char* kRazonConsolidado = "CONSOLIDADO SALDOS MENORES A 3 UIT";
 constexpr const char* kRuc = "06";
 constexpr const char* kCasillaSinDeclarante = "303";
-constexpr int kRazonSocial = 0;
-constexpr int kPersonaNatural = 1;
-constexpr int kErrorNombre = 8;
-constexpr int kLargoNombre = 60;
+constexpr int kRazonSocial = shell::BloqueParte::kRazonSocial;
+constexpr int kPersonaNatural = shell::BloqueParte::kPersona;
 constexpr double kUitsMinimas = 3;
 constexpr const char* kSoloDigitos = "###############";
-
-int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
 
 }  // namespace
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(shell::Context& ctx)
     : IngresoDetalle(ctx, "frmAsisCasillasEFIng", kDiseno, kVentana, kArbol),
-      documento_(ctx_, *this, {"cboDocumento", "txtDescDoc", "TxtNumDoc"}, shell::UsoDocumento::Contrapartes) {
+      parte_(ctx_, *this, kParte, shell::UsoDocumento::Contrapartes, kNombres, [this] { return bCargando; },
+             [this] { Marca(); }) {
   Expose("sCasilla", sCasilla);
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
@@ -104,18 +114,6 @@ std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejador
   using W = frmAsisCasillasEFIng;
   static const forms::On<W> kManejadores[] = {
       {"cboDocumento", E::Click, &W::cboDocumento_Click},
-      {"optDesc", E::Click, &W::optDesc_Click},
-      {"TxtNumDoc", E::KeyPress, &W::TxtNumDoc_KeyPress},
-      {"TxtRazon", E::KeyPress, &W::Nombre_KeyPress},
-      {"TxtApePat", E::KeyPress, &W::Nombre_KeyPress},
-      {"txtApeMat", E::KeyPress, &W::Nombre_KeyPress},
-      {"txtNombre1", E::KeyPress, &W::Nombre_KeyPress},
-      {"TxtApePat", E::LostFocus, &W::Persona_LostFocus},
-      {"txtApeMat", E::LostFocus, &W::Persona_LostFocus},
-      {"txtNombre1", E::LostFocus, &W::Persona_LostFocus},
-      {"TxtApePat", E::Change, &W::Persona_Change},
-      {"txtApeMat", E::Change, &W::Persona_Change},
-      {"txtNombre1", E::Change, &W::Persona_Change},
       {"txtSaldo", E::KeyPress, &W::txtSaldo_KeyPress},
       {"txtSaldo", E::LostFocus, &W::txtSaldo_LostFocus},
   };
@@ -124,7 +122,7 @@ std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejador
 
 std::span<const shell::Campo> frmAsisCasillasEFIng::Campos() { return kCampos; }
 
-std::string frmAsisCasillasEFIng::TipoElegido() const { return documento_.Tipo(); }
+std::string frmAsisCasillasEFIng::TipoElegido() const { return parte_.Documento().Tipo(); }
 
 // ---- the frame's slots ----
 
@@ -141,20 +139,7 @@ shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::LlaveAbierta() const {
 shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::AlAgregar() const { return {{"semana", 0}}; }
 
 shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Valores() const {
-  Columnas valores;
-  if (EsRazonSocial()) {
-    const std::string razon = Caja("TxtRazon").Text();
-    valores = {{"tipo_des", "0"}, {"des_nom_razon", razon}, {"des_razon", razon}};
-  } else {
-    const std::string paterno = Caja("TxtApePat").Text();
-    const std::string materno = Caja("txtApeMat").Text();
-    const std::string nombres = Caja("txtNombre1").Text();
-    valores = {{"tipo_des", "1"},
-               {"des_nom_razon", rt::Left(paterno + " " + materno + ", " + nombres, kLargoNombre)},
-               {"des_apellido_p", paterno},
-               {"des_apellido_m", materno},
-               {"des_nombres", nombres}};
-  }
+  Columnas valores = parte_.Valores();
   // A balance that formats to nothing is stored as no value: the column takes no empty text.
   for (auto& saldo : ValoresDe(kCampos)) valores.push_back(std::move(saldo));
   return valores;
@@ -166,55 +151,40 @@ std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   auto& cajaNumero = Caja("TxtNumDoc");
   const bool ruc = tipo == kRuc;
   const std::string saldo = rt::Trim(Caja("txtSaldo").Text());
-  return {
+  std::vector<Chequeo> chequeos{
       {[=] { return rt::Trim(numero).empty(); }, "Número de Documento Inválido", &cajaNumero},
       {[=] { return rt::Trim(tipo).empty(); }, "Tipo de Documento Inválido", &Documento()},
-      {[=, this] { return !mfg::ValidaNumeroDoc(ctx_, tipo, numero); }, "Número de Documento Inválido", &cajaNumero},
-      {[=, this] { return ruc && !ctx_.oUtil->ValidaRuc(numero); }, "Número de RUC es Invalido", &cajaNumero},
-      // Only the doubtful-accounts box refuses the declarant's own RUC.
-      {[=, this] { return ruc && sCasilla == kCasillaSinDeclarante && numero == sRuc; },
-       "El número de RUC no puede ser igual al del declarante.", &cajaNumero},
-      {[=, this] { return EsRazonSocial() && rt::Trim(Caja("TxtRazon").Text()).empty(); }, "Ingrese Razón Social",
-       &Caja("TxtRazon")},
-      {[=, this] {
-         return !EsRazonSocial() &&
-                (rt::Trim(Caja("TxtApePat").Text()).empty() || rt::Trim(Caja("txtNombre1").Text()).empty());
-       },
-       mfg::MensajeError(ctx_, kErrorNombre), &Caja("TxtApePat")},
-      {[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")},
-      // Three UIT exactly is not above them.
-      {[=, this] { return tipo != kConsolidado && rt::Val(saldo) <= kUitsMinimas * rt::Val(sUitEjercicio); },
-       "El Saldo debe ser Mayor a 3 UIT", &Caja("txtSaldo")},
   };
+  for (auto& c : parte_.ChequeosNumero()) chequeos.push_back(std::move(c));
+  // Only the doubtful-accounts box refuses the declarant's own RUC.
+  chequeos.push_back({[=, this] { return ruc && sCasilla == kCasillaSinDeclarante && numero == sRuc; },
+                      "El número de RUC no puede ser igual al del declarante.", &cajaNumero});
+  for (auto& c : parte_.Chequeos()) chequeos.push_back(std::move(c));
+  chequeos.push_back({[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")});
+  // Three UIT exactly is not above them.
+  chequeos.push_back({[=, this] { return tipo != kConsolidado && rt::Val(saldo) <= kUitsMinimas * rt::Val(sUitEjercicio); },
+                      "El Saldo debe ser Mayor a 3 UIT", &Caja("txtSaldo")});
+  return chequeos;
 }
 
 void frmAsisCasillasEFIng::Prepara() {
   SetCaption("Detalle de Asistente Casilla " + sCasilla);
   Caja("txtSaldo").SetText("");
   // Until a type is chosen the dialog asks for a person, as after each row.
-  Elige(kPersonaNatural);
+  parte_.Elige(kPersonaNatural);
 }
 
 // The UIT of the declaration's year; a year without one leaves no limit.
 void frmAsisCasillasEFIng::Completa() { sUitEjercicio = mfg::UitVigente(ctx_, ctx_.sPeriodoDecl); }
 
 void frmAsisCasillasEFIng::LlenaListas() {
-  documento_.Llena();
+  parte_.Documento().Llena();
 }
 
 void frmAsisCasillasEFIng::MuestraFila(const db::Row& fila) {
-  documento_.Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
+  parte_.Documento().Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
   Caja("TxtNumDoc").SetText(sNumDoc);
-  // A column without a value shows as an empty field.
-  if (fila["tipo_des"].Text() == "0") {
-    Elige(kRazonSocial);
-    Caja("TxtRazon").SetText(fila["des_razon"].Text());
-  } else {
-    Elige(kPersonaNatural);
-    Caja("TxtApePat").SetText(fila["des_apellido_p"].Text());
-    Caja("txtApeMat").SetText(fila["des_apellido_m"].Text());
-    Caja("txtNombre1").SetText(fila["des_nombres"].Text());
-  }
+  parte_.Muestra(fila);
   Caja("txtSaldo").SetText(fila["saldo"].Text());
 }
 
@@ -229,8 +199,9 @@ void frmAsisCasillasEFIng::BloqueaLlave() {
 void frmAsisCasillasEFIng::VaciaCampos() {
   Caja("txtDescDoc").SetText("");
   Caja("TxtNumDoc").SetText("");
-  Elige(kPersonaNatural);
-  for (const char* caja : {"TxtRazon", "txtNombre1", "txtApeMat", "TxtApePat", "txtSaldo"}) Caja(caja).SetText("");
+  parte_.Elige(kPersonaNatural);
+  parte_.VaciaNombre();
+  Caja("txtSaldo").SetText("");
 }
 
 forms::Control& frmAsisCasillasEFIng::PrimerCampo() { return Documento(); }
@@ -239,32 +210,26 @@ int frmAsisCasillasEFIng::Ayuda() const { return AyudaCasilla(sCasilla); }
 
 // ---- handlers ----
 
-// Chooses a name option and runs its handling, also when it was chosen already.
-void frmAsisCasillasEFIng::Elige(int opcion) {
-  if (Opcion(opcion).Value()) optDesc_Click(opcion);
-  else Opcion(opcion).SetValue(true);
-}
-
 void frmAsisCasillasEFIng::Pinta(std::initializer_list<const char*> cajas, std::uint32_t color) {
   for (const char* caja : cajas) Caja(caja).SetBackColor(color);
 }
 
 void frmAsisCasillasEFIng::cboDocumento_Click() {
-  documento_.Elegido();
-  auto& numero = documento_.CajaNumero();
+  parte_.Documento().Elegido();
+  auto& numero = parte_.Documento().CajaNumero();
   Get<forms::Frame>("fraDesc").SetEnabled(true);
 
   const std::string tipo = TipoElegido();
-  const bool ambos = tipo == "00" || tipo == kRuc;
+  const bool ambos = parte_.PuedeSerEmpresa(tipo);
   if (tipo == kConsolidado) {
     numero.SetEnabled(false);
     numero.SetText(kNumeroConsolidado);
-    Elige(kRazonSocial);
+    parte_.Elige(kRazonSocial);
     Caja("TxtRazon").SetText(kRazonConsolidado);
     Caja("TxtRazon").SetEnabled(false);
   } else {
     numero.SetEnabled(true);
-    if (!ambos) Elige(kPersonaNatural);
+    if (!ambos) parte_.Elige(kPersonaNatural);
     Caja("TxtRazon").SetEnabled(true);
     Pinta({"TxtApePat", "txtApeMat", "txtNombre1"}, White);
     if (ambos) Pinta({"TxtRazon"}, White);
@@ -272,60 +237,12 @@ void frmAsisCasillasEFIng::cboDocumento_Click() {
   Opcion(kRazonSocial).SetEnabled(ambos);
   Opcion(kPersonaNatural).SetEnabled(ambos);
   // A business for a RUC and the consolidated line, a person otherwise; 00 and 06 may switch.
-  const double codigo = rt::Val(tipo);
-  const int preferida = codigo == 6 || codigo == 99 ? kRazonSocial : kPersonaNatural;
+  const int preferida = parte_.ClasePrevia(tipo);
   if (!Opcion(preferida).Value()) Opcion(preferida).SetValue(true);
   if (bCargando) return;
   if (numero.Enabled()) numero.SetFocus();
   bModificado = true;
 }
-
-void frmAsisCasillasEFIng::optDesc_Click(int index) {
-  const bool razon = index == kRazonSocial;
-  auto marcos = Array<forms::Frame>("fraDescripcion");
-  marcos(kRazonSocial).SetVisible(razon);
-  marcos(kPersonaNatural).SetVisible(!razon);
-  marcos(index).SetEnabled(true);
-  if (razon) {
-    Caja("TxtRazon").SetEnabled(true);
-  } else {
-    for (const char* caja : {"TxtApePat", "txtApeMat", "txtNombre1"}) Caja(caja).SetEnabled(true);
-  }
-  if (bCargando) return;
-  Caja(razon ? "TxtRazon" : "TxtApePat").SetFocus();
-  bModificado = true;
-}
-
-void frmAsisCasillasEFIng::TxtNumDoc_KeyPress(int& keyAscii) {
-  // A number needs its type first.
-  if (keyAscii != forms::keys::Return) {
-    Marca();
-    if (TipoElegido().empty()) {
-      Rechaza("Tipo de Documento Inválido");
-      keyAscii = 0;
-      Documento().SetFocus();
-      return;
-    }
-  }
-  keyAscii = documento_.Tecla(keyAscii);
-}
-
-void frmAsisCasillasEFIng::Nombre_KeyPress(int& keyAscii) {
-  if (keyAscii == forms::keys::Return) {
-    mfg::EnviaTecla(*this, "TAB");
-    keyAscii = 0;
-    return;
-  }
-  Marca();
-  keyAscii = ctx_.oUtil->TeclaNombre(Mayuscula(keyAscii));
-}
-
-void frmAsisCasillasEFIng::Persona_LostFocus(forms::EventArgs& a) {
-  auto& caja = dynamic_cast<forms::TextBox&>(*a.source);
-  caja.SetText(rt::Trim(caja.Text()));
-}
-
-void frmAsisCasillasEFIng::Persona_Change() { Marca(); }
 
 void frmAsisCasillasEFIng::txtSaldo_KeyPress(int& keyAscii) {
   if (keyAscii == forms::keys::Return) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/BloqueDocumento.h"
+#include "shell/BloqueParte.h"
 #include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 
@@ -25,11 +25,6 @@ class frmAsisCasillasEFIng : public shell::IngresoDetalle {
   std::string sUitEjercicio;  // the UIT of the declaration's year, as text
 
   void cboDocumento_Click();
-  void optDesc_Click(int index);
-  void TxtNumDoc_KeyPress(int& keyAscii);
-  void Nombre_KeyPress(int& keyAscii);
-  void Persona_LostFocus(forms::EventArgs& a);
-  void Persona_Change();
   void txtSaldo_KeyPress(int& keyAscii);
   void txtSaldo_LostFocus();
 
@@ -49,16 +44,14 @@ class frmAsisCasillasEFIng : public shell::IngresoDetalle {
   int Ayuda() const override;
 
  private:
-  forms::ComboBox& Documento() const { return documento_.Lista(); }
+  forms::ComboBox& Documento() const { return parte_.Documento().Lista(); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::OptionButton& Opcion(int index) const { return Get<forms::OptionButton>("optDesc", index); }
+  forms::OptionButton& Opcion(int index) const { return parte_.Opcion(index); }
   // The type code: the first two characters of the chosen item.
   std::string TipoElegido() const;
-  bool EsRazonSocial() const { return Opcion(0).Value(); }
-  void Elige(int opcion);
   void Pinta(std::initializer_list<const char*> cajas, std::uint32_t color);
 
-  shell::BloqueDocumento documento_;
+  shell::BloqueParte parte_;
 };
 
 }  // namespace zev::balance

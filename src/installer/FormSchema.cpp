@@ -18,13 +18,13 @@ using family::CopyType;
 constexpr std::array<std::string_view, 6> kSeparateTables = {
     "F917NODOMIC", "HF917NODOMIC", "F917MOV_IME", "F917MOVDA_IME", "HF917MOV_IME", "HF917MOVDA_IME"};
 
-constexpr std::array<std::string_view, 33> kEmptyTextPass = {
+constexpr std::array<std::string_view, 34> kEmptyTextPass = {
     "F917CASEF", "TMPF917CASEF", "HF917CASEF", "F917REDUIT", "TMPF917REDUIT", "HF917REDUIT", "F917VEHIC",
     "TMPF917VEHIC", "HF917VEHIC", "F917BALANCE", "HF917BALANCE", "TMPF917BALANCE", "F917DETVAR",
     "TMPF917DETVAR", "HF917DETVAR", "F917SOCIOS", "TMPF917SOCIOS", "HF917SOCIOS", "F917MINERIA",
     "TMPF917MINERIA", "HF917MINERIA", "F917HIDROCAR", "TMPF917HIDROCAR", "HF917HIDROCAR", "F917MERMAS",
     "TMPF917MERMAS", "HF917MERMAS", "F917DESMEDROS", "TMPF917DESMEDROS", "HF917DESMEDROS", "F917PEREXTRA",
-    "TMPF917PEREXTRA", "HF917PEREXTRA"};
+    "TMPF917PEREXTRA", "HF917PEREXTRA", "TMPF917FIDEICO"};
 
 constexpr std::string_view kCorrel = "correl";
 
@@ -139,6 +139,39 @@ const TableDef& WorkingInvestmentTable() {
   return table;
 }
 
+const TableDef& WorkingTrustTable() {
+  static const TableDef table{"TMPF917FIDEICO",
+                              {{"TIP_DOC_D", "Byte"},
+                               {"Doc_id_d", "Text(15)"},
+                               {"periodo", "Text(6)"},
+                               {"Formulario", "Text(4)"},
+                               {"Semana", "Byte"},
+                               {"tipo_doc_fide", "Byte"},
+                               {"nro_doc_fide", "Text(15)"},
+                               {"tip_emp_fidu", "Text(2)"},
+                               {"des_razon_fidu", "Text(40)"},
+                               {"tipo_doc_ben", "Byte"},
+                               {"nro_doc_ben", "Text(15)"},
+                               {"cod_pat_fide", "Text(2)"},
+                               {"tipo_des_fide", "Integer"},
+                               {"des_nom_razon_fide", "Text(60)"},
+                               {"des_razon_fide", "Text(40)"},
+                               {"des_apellido_p_fide", "Text(20)"},
+                               {"des_apellido_m_fide", "Text(20)"},
+                               {"des_nombres_fide", "Text(20)"},
+                               {"tipo_des_ben", "Integer"},
+                               {"des_nom_razon_ben", "Text(60)"},
+                               {"des_razon_ben", "Text(40)"},
+                               {"des_apellido_p_ben", "Text(20)"},
+                               {"des_apellido_m_ben", "Text(20)"},
+                               {"des_nombres_ben", "Text(20)"},
+                               {"mto_saldo", "Text(15)"},
+                               {"cNumero", "Text(6)"}},
+                              {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario", "tipo_doc_fide", "nro_doc_fide",
+                               "tip_emp_fidu", "des_razon_fidu", "tipo_doc_ben", "nro_doc_ben", "cod_pat_fide"}};
+  return table;
+}
+
 const std::vector<ScheduleKey>& ScheduleKeys() {
   static const std::vector<ScheduleKey> keys{
       {"ACTA", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "per_pag", "tipo_asist"}},
@@ -195,7 +228,11 @@ const std::vector<EmptyTextRule>& EmptyTextRules() {
       {{"F917DESMEDROS", "HF917DESMEDROS"},
        {"des_ape_nom"}},
       {{"F917PEREXTRA", "TMPF917PEREXTRA", "HF917PEREXTRA"},
-       {"ind_ident_juz", "ind_hech_inut", "mto_caso_fort", "mto_del_comet", "ind_hech_delic"}}
+       {"ind_ident_juz", "ind_hech_inut", "mto_caso_fort", "mto_del_comet", "ind_hech_delic"}},
+      // Only one kind of each party's name is written.
+      {{"TMPF917FIDEICO"},
+       {"des_nom_razon_fide", "des_razon_fide", "des_apellido_p_fide", "des_apellido_m_fide", "des_nombres_fide",
+        "des_nom_razon_ben", "des_razon_ben", "des_apellido_p_ben", "des_apellido_m_ben", "des_nombres_ben"}}
   };
   return rules;
 }

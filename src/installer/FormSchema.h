@@ -34,6 +34,8 @@ std::span<const std::string_view> SeparateTables();
 const TableDef& WorkingScheduleTable();
 // The working table of the investments abroad, which no topic holds: created when missing.
 const TableDef& WorkingInvestmentTable();
+// The working table of the trust investments, which no topic holds either: created when missing.
+const TableDef& WorkingTrustTable();
 // The base schedule tables whose primary key the installer replaces, and the key's columns.
 struct ScheduleKey {
   std::string_view table;

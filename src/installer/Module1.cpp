@@ -201,6 +201,7 @@ void Module1::CreaTablas() {
     unit.Commit();
   }
   CompletaTabla(WorkingInvestmentTable());
+  CompletaTabla(WorkingTrustTable());
   RecreaTablaDeTrabajo();
   for (const auto& [table, columns] : ScheduleKeys()) CambiaClave(table, columns);
 }

@@ -8,10 +8,12 @@
 #include "registers/frmDetalleRegalias.h"
 #include "registers/frmDetalleSocios.h"
 #include "registers/frmDetVehiculos.h"
+#include "registers/frmFideicomiso.h"
 #include "registers/frmGastosNoDomDet.h"
 #include "registers/frmNoDomic.h"
 #include "registers/frmOperacFinancieras.h"
 #include "registers/frmPerdidasExtraord.h"
+#include "registers/frmRetDistribucionUtil.h"
 #include "registers/HojaAnexo.h"
 #include "registers/IngresosCasilla.h"
 #include "registers/ListasCasilla.h"
@@ -42,6 +44,8 @@ void RegistraVentanas(shell::Context& ctx) {
   ctx.dialogs.Register<frmGastosNoDomDet>("frmGastosNoDomDet");
   ctx.dialogs.Register<frmAsistGastosSujRet>("frmAsistGastosSujRet");
   ctx.dialogs.Register<frmNoDomic>("frmNoDomic");
+  ctx.dialogs.Register<frmRetDistribucionUtil>("frmRetDistribucionUtil");
+  ctx.dialogs.Register<frmFideicomiso>("frmFideicomiso");
 }
 
 }  // namespace zev::registers

@@ -18,6 +18,8 @@ constexpr VarianteDocumento kVariantes[] = {
     {UsoDocumento::Socios, 97, true, 60},
     // The rentals show what follows the description too.
     {UsoDocumento::Alquileres, 89, false, 65},
+    {UsoDocumento::Beneficiarios, 88, false, 60, true},
+    {UsoDocumento::Partes, 82, false, 60},
 };
 
 constexpr std::int16_t kAnchoLista = 40;
@@ -44,8 +46,11 @@ const VarianteDocumento& Variante(UsoDocumento uso) {
 BloqueDocumento::BloqueDocumento(Context& ctx, forms::Form& form, Controles controles, UsoDocumento uso)
     : ctx_(ctx), form_(form), controles_(controles), variante_(Variante(uso)) {}
 
-void BloqueDocumento::Llena() const {
-  mfg::CargaComboTipoDoc(ctx_, Lista(), variante_.contexto, variante_.itemEnBlanco);
+void BloqueDocumento::Llena() const { LlenaComo(variante_.uso); }
+
+void BloqueDocumento::LlenaComo(UsoDocumento uso) const {
+  const auto& otra = Variante(uso);
+  mfg::CargaComboTipoDoc(ctx_, Lista(), otra.contexto, otra.itemEnBlanco, otra.sinOtros);
   mod_Combo::AnchoLista(ctx_, Lista(), kAnchoLista);
 }
 

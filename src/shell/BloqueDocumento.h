@@ -19,13 +19,14 @@
 namespace zev::shell {
 
 // Who lists the document types; each use is one row of the variants' table.
-enum class UsoDocumento { Contrapartes, Registros, Socios, Alquileres };
+enum class UsoDocumento { Contrapartes, Registros, Socios, Alquileres, Beneficiarios, Partes };
 
 struct VarianteDocumento {
   UsoDocumento uso;
   std::int16_t contexto;   // the use-context flag of the types listed
   bool itemEnBlanco;       // the list starts with a blank item; a blank choice takes 15 characters
   int largoDescripcion;    // characters of the item shown as the description
+  bool sinOtros = false;   // the other documents (code "99") are left out
 };
 
 const VarianteDocumento& Variante(UsoDocumento uso);
@@ -42,6 +43,8 @@ class BloqueDocumento {
 
   // Fills the list for the block's use and sets its drop-down width.
   void Llena() const;
+  // Fills the list as another use does, the block's own rules staying.
+  void LlenaComo(UsoDocumento uso) const;
   // A choice: the width again, the number's length, the number emptied, the description shown.
   void Elegido() const;
   // A key of the number box: Enter moves on (0 is returned); any other key is turned to upper

@@ -3,6 +3,7 @@
 // `foco`. A dialog's checks are a list of these, run in order up to the first that fails.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Control.h"
 
@@ -13,5 +14,11 @@ struct Chequeo {
   std::string mensaje;
   forms::Control* foco = nullptr;
 };
+
+// A locked key's control cannot take the focus: its check then leaves the focus where it is.
+inline void SinFocoInhabilitado(std::vector<Chequeo>& chequeos) {
+  for (auto& c : chequeos)
+    if (c.foco && !c.foco->Enabled()) c.foco = nullptr;
+}
 
 }  // namespace zev::shell

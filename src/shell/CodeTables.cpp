@@ -16,6 +16,7 @@ constexpr int kAnchoCodigo = 15;
 constexpr int kAnchoCodigoLike = 12;
 constexpr long kEntradaVacia = 75;
 constexpr long kBlancosSinDescripcion = 15;
+constexpr const char* kCodigoOtros = "99";
 
 const family::ZEVUtil& Util(const Context& ctx) {
   if (!ctx.oUtil) throw std::logic_error("el objeto de utilidades no ha sido creado");
@@ -55,13 +56,17 @@ void BuscaCodigo(forms::ListControl& lista, std::string_view codigo,
 
 // The document types of a use, `nombre` being the part of the record that names them.
 void CargaTiposDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia,
-                   std::string_view nombre) {
+                   std::string_view nombre, bool sinOtros = false) {
   const std::string sql = std::string(" SELECT format(trim(Par1.Argumento),'00') as Codigo,") + std::string(nombre) +
                           " as TipoDoc, mid(Par1.Funcion,46,2) as LenDoc , mid(Par1.Funcion,128,1) as TipoDato, "
                           "mid(Par1.Funcion,130,1) as TipoLongitud FROM Param as Par1 "
-                          " WHERE Par1.Numero = '044' and mid(Funcion,?,1)='1'  Order By mid(Funcion,56,2)";
+                          " WHERE Par1.Numero = '044' and mid(Funcion,?,1)='1' " +
+                          std::string(sinOtros ? " and format(trim(Par1.Argumento),'00') <> ? " : "") +
+                          " Order By mid(Funcion,56,2)";
+  db::Params params{static_cast<int>(contexto)};
+  if (sinOtros) params.emplace_back(kCodigoOtros);
   const auto& util = Util(ctx);
-  LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, {static_cast<int>(contexto)}), [&](const db::Row& row) {
+  LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
     return row["Codigo"].Text() + "  -  " +
            util.AlineaIzquierda(Descripcion(row["TipoDoc"].Text()), kAnchoNombreTipoDoc) +
            rt::Trim(row["LenDoc"].Text()) + " " + rt::Trim(row["TipoDato"].Text()) + " " +
@@ -143,6 +148,23 @@ std::string UitVigente(Context& ctx, std::string_view anno) {
   return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
 }
 
+// A row of an earlier year counts while the period has a row of its own that follows it.
+rt::Currency TasaDividendos(Context& ctx, std::string_view periodo) {
+  const auto filas = ctx.dbDatos.Query(
+      "SELECT mid(ARGUMENTO,1,8) AS PER, mid(FUNCION,2,6) AS IGV FROM PARAM WHERE numero = '916' AND "
+      "mid(ARGUMENTO,1,4) <= ? ORDER BY mid(ARGUMENTO,1,8)",
+      {periodo});
+  if (filas.Empty()) return {};
+  const auto anterior = [&](std::size_t i) { return rt::Trim(filas[i]["PER"].Text()) <= periodo; };
+  std::size_t elegida = filas.size() - 1;
+  if (anterior(0)) {
+    std::size_t primeraDelPeriodo = 0;
+    while (primeraDelPeriodo < filas.size() && anterior(primeraDelPeriodo)) ++primeraDelPeriodo;
+    if (primeraDelPeriodo < filas.size()) elegida = primeraDelPeriodo - 1;
+  }
+  return rt::Currency::FromVal(rt::Trim(filas[elegida]["IGV"].Text()));
+}
+
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
                      std::int16_t inicio) {
   const auto rows = ctx.dbDatos.Query(
@@ -190,8 +212,9 @@ void CargaComboParamFilas(Context& ctx, forms::ListControl& lista, std::string_v
   LlenaLista(lista, entradaVacia, filas, entrada);
 }
 
-void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia) {
-  CargaTiposDoc(ctx, lista, contexto, entradaVacia, "mid(Par1.Funcion,1,30)");
+void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia,
+                       bool sinOtros) {
+  CargaTiposDoc(ctx, lista, contexto, entradaVacia, "mid(Par1.Funcion,1,30)", sinOtros);
 }
 
 void BuscaCodigoInicio(Context&, forms::ListControl& lista, std::string_view codigo, std::int16_t n) {

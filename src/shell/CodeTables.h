@@ -19,6 +19,7 @@
 #include "platform/database/Database.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
+#include "runtime/Currency.h"
 #include "shell/Context.h"
 
 namespace zev::shell {
@@ -35,6 +36,9 @@ bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo);
 // The tax unit (UIT) in force in year `anno`: the amount of the latest row of group 404 not
 // after it, as plain digits ("00003300.00" gives "3300"); "" when none is.
 std::string UitVigente(Context& ctx, std::string_view anno);
+// The dividend-retention rate in force in year `periodo` (group 916: the date a rate holds
+// from, the rate as a multiplier), to four decimals; 0 when no row is up to that year.
+rt::Currency TasaDividendos(Context& ctx, std::string_view periodo);
 // `longitud` characters of the record from `inicio`, as stored; "" when the code has no row,
 // and for a document type whose field reads "OTROS".
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
@@ -57,8 +61,9 @@ void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_vi
 void CargaComboParamFilas(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,
                           bool entradaVacia, const std::function<std::string(const db::Row&)>& entrada);
 // Fills `lista` with the document types admitted to the use `contexto`, in their display
-// order, with their long names.
-void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia);
+// order, with their long names; `sinOtros` leaves out the other documents (code "99").
+void CargaComboTipoDoc(Context& ctx, forms::ListControl& lista, std::int16_t contexto, bool entradaVacia,
+                       bool sinOtros = false);
 
 // Chooses the first entry whose first n characters, trimmed, are the code; the last entry
 // when none is. Every entry tried is chosen in turn, so the list's Click runs for each. An

@@ -61,7 +61,7 @@ struct Route {
   const char* key;     // compared exactly, case included
   const char* dialog;  // the dialog's own name
   Common common;
-  std::array<MemberRule, 5> members;
+  std::array<MemberRule, 7> members;
   Result result;
 };
 
@@ -131,6 +131,10 @@ constexpr Route kRoutes[] = {
     {"frmInverExtranjero", "frmInverExtranjero", Common::Byte,
      {At("sEmpresa", 0), At("sPais", 1), At("sVinculo", 2), At("sOperacion", 3)}, Result::Empty},
     {"frmAnexo332", "frmDetalleCasilla332", Common::Integer, {}, Result::Empty},
+    {"frmFideicomiso", "frmFideicomiso", Common::Byte,
+     {At("sTipoDocFide", 0), At("sNroDocFide", 1), At("sTipoEmpFidu", 2), At("sRazonFidu", 3), At("sTipoDocBen", 4),
+      At("sNroDocBen", 5), At("sCodPatFide", 6)},
+     Result::Empty},
 };
 
 const Route* FindRoute(const std::string& key) {

@@ -73,10 +73,12 @@ class DetallesTest : public testing::DeclarationTest {
   // The investments abroad: a working table of no topic, which the declaration neither fills nor
   // copies.
   static constexpr const char* kSinTema = "TMPF917INVEXT";
+  static constexpr const char* kFideicomisos = "TMPF917FIDEICO";  // no topic either
   std::vector<std::string> Temas() {
     std::vector<std::string> temas;
     for (const auto& t : ctx.dbDatos.Tables())
-      if (rt::UCase(t).starts_with("TMPF917") && !Es(t, "TMPF917BALANCE") && !Es(t, kSinTema))
+      if (rt::UCase(t).starts_with("TMPF917") && !Es(t, "TMPF917BALANCE") && !Es(t, kSinTema) &&
+          !Es(t, kFideicomisos))
         temas.push_back(rt::UCase(t).substr(7));
     return temas;
   }

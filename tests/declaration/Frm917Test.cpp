@@ -96,9 +96,11 @@ class Frm917Test : public testing::DeclarationTest {
   }
   std::vector<std::string> TablasDetalle() {
     std::vector<std::string> out;
-    // The investments abroad belong to no topic: the declaration neither fills nor empties them.
+    // The investments abroad and the trusts belong to no topic: the declaration neither fills
+    // nor empties them.
     for (const auto& t : ctx.dbDatos.Tables())
-      if (rt::UCase(t).starts_with("TMPF917") && rt::UCase(t) != "TMPF917INVEXT") out.push_back(t);
+      if (rt::UCase(t).starts_with("TMPF917") && rt::UCase(t) != "TMPF917INVEXT" && rt::UCase(t) != "TMPF917FIDEICO")
+        out.push_back(t);
     return out;
   }
   long Filas(const std::string& tabla) {

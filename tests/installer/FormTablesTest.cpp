@@ -58,7 +58,7 @@ class FormTablesTest : public ::testing::Test {
   db::Database& Db() { return InstalledFamily::Get().Db(); }
 };
 
-TEST_F(FormTablesTest, SixtyTablesWithFiftyNineKeysNamedAfterThem) {
+TEST_F(FormTablesTest, SixtyOneTablesWithSixtyKeysNamedAfterThem) {
   const std::set<std::string> expected = {
       "F917NODOMIC",     "HF917NODOMIC",     "F917MOV_IME",      "HF917MOV_IME",    "F917MOVDA_IME",
       "HF917MOVDA_IME",  "F917CASEF",        "TMPF917CASEF",     "HF917CASEF",      "F917ALQUILER",
@@ -71,8 +71,9 @@ TEST_F(FormTablesTest, SixtyTablesWithFiftyNineKeysNamedAfterThem) {
       "F917SOCIOS",      "TMPF917SOCIOS",    "HF917SOCIOS",      "F917MERMAS",      "TMPF917MERMAS",
       "HF917MERMAS",     "F917DESMEDROS",    "TMPF917DESMEDROS", "HF917DESMEDROS",  "F917REGALIAS",
       "TMPF917REGALIAS", "HF917REGALIAS",    "F917PEREXTRA",     "TMPF917PEREXTRA", "HF917PEREXTRA",
-      "F917OPERFIN",     "TMPF917OPERFIN",   "HF917OPERFIN",     "TMPACTA",          "TMPF917INVEXT"};
-  ASSERT_EQ(expected.size(), 60u);
+      "F917OPERFIN",     "TMPF917OPERFIN",   "HF917OPERFIN",     "TMPACTA",          "TMPF917INVEXT",
+      "TMPF917FIDEICO"};
+  ASSERT_EQ(expected.size(), 61u);
   std::set<std::string> found;
   int keys = 0;
   std::size_t columns = 0;
@@ -86,10 +87,10 @@ TEST_F(FormTablesTest, SixtyTablesWithFiftyNineKeysNamedAfterThem) {
     EXPECT_EQ(key->name, "PK_" + name);
   }
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(keys, 59);
+  EXPECT_EQ(keys, 60);
   EXPECT_FALSE(Db().Key("TMPF917BALANCE"));
   // The columns of all the tables as the definitions list them, counted once by hand.
-  EXPECT_EQ(columns, 929u);
+  EXPECT_EQ(columns, 955u);
 }
 
 TEST_F(FormTablesTest, ColumnsTypesAndKeysOfTheTablesThatDepartFromTheRules) {
@@ -170,6 +171,16 @@ TEST_F(FormTablesTest, ColumnsTypesAndKeysOfTheTablesThatDepartFromTheRules) {
        "cod_pais Text(4), cod_vinc Text(2), tipo_oper Text(2), mto_porc Text(6), mto_saldo Text(15), "
        "cNumero Text(6)",
        "PK_TMPF917INVEXT(TIP_DOC_D,Doc_id_d,periodo,Formulario,des_emp_ext,cod_pais,cod_vinc,tipo_oper)"},
+      {"TMPF917FIDEICO",
+       "TIP_DOC_D Byte, Doc_id_d Text(15), periodo Text(6), Formulario Text(4), Semana Byte, tipo_doc_fide Byte, "
+       "nro_doc_fide Text(15), tip_emp_fidu Text(2), des_razon_fidu Text(40), tipo_doc_ben Byte, "
+       "nro_doc_ben Text(15), cod_pat_fide Text(2), tipo_des_fide Long, des_nom_razon_fide Text(60), "
+       "des_razon_fide Text(40), des_apellido_p_fide Text(20), des_apellido_m_fide Text(20), "
+       "des_nombres_fide Text(20), tipo_des_ben Long, des_nom_razon_ben Text(60), des_razon_ben Text(40), "
+       "des_apellido_p_ben Text(20), des_apellido_m_ben Text(20), des_nombres_ben Text(20), mto_saldo Text(15), "
+       "cNumero Text(6)",
+       "PK_TMPF917FIDEICO(TIP_DOC_D,Doc_id_d,periodo,Formulario,tipo_doc_fide,nro_doc_fide,tip_emp_fidu,"
+       "des_razon_fidu,tipo_doc_ben,nro_doc_ben,cod_pat_fide)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(Db(), c.table), c.columns) << c.table;
@@ -212,6 +223,8 @@ TEST_F(FormTablesTest, EmptyTextOnlyWhereARuleAllowsIt) {
       {"F917NODOMIC", "Beneficiario", false},    {"F917GNDOMRRTA", "mto_tasa", false},
       {"F917BALCUEN", "descrip", false},         {"TMPACTA", "saluti", false},
       {"HF917VEHIC", "correl", false},           {"TMPF917VEHIC", "por_deprec", true},
+      {"TMPF917FIDEICO", "des_nombres_ben", true}, {"TMPF917FIDEICO", "des_razon_fide", true},
+      {"TMPF917FIDEICO", "des_razon_fidu", false}, {"TMPF917FIDEICO", "mto_saldo", false},
   };
   for (const auto& c : cases) {
     const auto columns = Db().Columns(c.table);
@@ -220,7 +233,7 @@ TEST_F(FormTablesTest, EmptyTextOnlyWhereARuleAllowsIt) {
     EXPECT_EQ(column->allowZeroLength, c.accepts) << c.table << "." << c.column;
   }
   // Counted by hand from the rules: tables times columns, rule by rule.
-  EXPECT_EQ(RelaxedColumns(Db()), 217);
+  EXPECT_EQ(RelaxedColumns(Db()), 227);
 }
 
 TEST_F(FormTablesTest, EmptyTextStoredInARelaxedColumnAndRefusedInAnother) {
@@ -268,7 +281,7 @@ TEST_F(InstalledRulesTest, EachTableHasTheRulesItsStepsBuildOneByOne) {
     EXPECT_NE(Triggers(installed, table), "") << table;
     EXPECT_EQ(Triggers(installed, table), Triggers(steps, table)) << table;
   }
-  EXPECT_EQ(tables, 60);
+  EXPECT_EQ(tables, 61);
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(InstallerRunTest, ASecondRunChangesNoCount) {
     for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(again[i][c], params[i][c]);
 }
 
+TEST_F(InstallerRunTest, TheTrustTableIsMadeWithItsKeyAndASecondRunKeepsItsRows) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    ASSERT_TRUE(db.Key("TMPF917FIDEICO"));
+    EXPECT_EQ(db.Key("TMPF917FIDEICO")->name, "PK_TMPF917FIDEICO");
+    db.Execute("INSERT INTO TMPF917FIDEICO (TIP_DOC_D, Doc_id_d, periodo, Formulario, Semana, tipo_doc_fide, "
+               "nro_doc_fide, tip_emp_fidu, des_razon_fidu, tipo_doc_ben, nro_doc_ben, cod_pat_fide, tipo_des_fide, "
+               "des_nom_razon_fide, des_razon_fide, mto_saldo, cNumero) VALUES (6, '20500000008', '2005', '0917', 0, "
+               "6, '20100000009', '01', ?, 1, '12345678', '02', 0, 'A', 'A', '5000', '000000')",
+               {"O'HARA"});
+  }
+  InstallQuietly();
+  auto db = Fam().Open();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM TMPF917FIDEICO"), 1);
+  EXPECT_EQ(db.Columns("TMPF917FIDEICO").size(), 26u);
+  EXPECT_EQ(db.Key("TMPF917FIDEICO")->columns.size(), 11u);
+}
+
 TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {
   InstallQuietly();
   const auto alquiler = TablesOf(*std::ranges::find(FormTopics(), "ALQUILER", &Topic::name)).front();

@@ -8,6 +8,8 @@
 #include "registers/IngresosCasilla.h"
 #include "registers/ListasCasilla.h"
 #include "registers/frmDetalleSocios.h"
+#include "registers/frmFideicomiso.h"
+#include "registers/frmRetDistribucionUtil.h"
 #include "support/NombresTesting.h"
 
 namespace zev::registers {
@@ -22,6 +24,15 @@ TEST_F(NombresTest, EveryNameTheRegistersTablesHoldIsOneOfTheirControls) {
         return Junta(Nombres("los campos", frmDetalleSocios::Campos()),
                      Nombres("las fechas", frmDetalleSocios::Fechas()),
                      Nombrados{{"el diseño del ingreso", {v.DisenoUsado().botones}}});
+      }),
+      Ventana<frmRetDistribucionUtil>([](const frmRetDistribucionUtil&) {
+        return Junta(Nombres("los manejadores", frmRetDistribucionUtil::Manejadores()),
+                     Nombres("los campos", frmRetDistribucionUtil::Campos()),
+                     Nombres("las fechas", frmRetDistribucionUtil::Fechas()));
+      }),
+      Ventana<frmFideicomiso>([](const frmFideicomiso&) {
+        return Junta(Nombres("los manejadores", frmFideicomiso::Manejadores()),
+                     Nombres("los campos", frmFideicomiso::Campos()));
       }),
   };
   EXPECT_EQ(Faltan(ventanas), std::vector<std::string>{});

@@ -95,7 +95,7 @@ class RouterTest : public testing::ShellTest {
     return ModObjetos::AbreFormulario(ctx, "20100070970", accion, key, "1,250", "126", true, "003", datos);
   }
 
-  static inline const std::vector<std::string> kDatos{" 12.5 ", "7", "1", "0", "e"};
+  static inline const std::vector<std::string> kDatos{" 12.5 ", "7", "1", "0", "e", "O'HARA", "02"};
   Log log;
 };
 
@@ -172,6 +172,10 @@ TEST_F(RouterTest, EveryKeyHandsItsMembersAndItsResult) {
       {"frmInverExtranjero", "frmInverExtranjero", "sEmpresa sPais sVinculo sOperacion", false,
        R"(sEmpresa=" 12.5 " sPais="7" sVinculo="1" sOperacion="0")", kEmpty},
       {"frmAnexo332", "frmDetalleCasilla332", "", false, "", kEmpty},
+      {"frmFideicomiso", "frmFideicomiso",
+       "sTipoDocFide sNroDocFide sTipoEmpFidu sRazonFidu sTipoDocBen sNroDocBen sCodPatFide", false,
+       R"(sTipoDocFide=" 12.5 " sNroDocFide="7" sTipoEmpFidu="1" sRazonFidu="0" sTipoDocBen="e" sNroDocBen="O'HARA" sCodPatFide="02")",
+       kEmpty},
   };
   EXPECT_TRUE(ModObjetos::WiredKeys(ctx).empty());
   std::vector<std::string> keys;

@@ -1,0 +1,394 @@
+#include "registers/frmFideicomiso.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/forms/Design.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "shell/CodeTables.h"
+#include "shell/ModFuncionesGenerales.h"
+
+namespace zev::registers {
+
+namespace {
+
+using namespace forms::design;
+namespace mfg = shell::ModFuncionesGenerales;
+
+constexpr forms::FormSpec kVentana{.caption = "Inversión en Fideicomiso",
+                                   .width = 9255,
+                                   .height = 7800,
+                                   .border = forms::BorderStyle::FixedDialog,
+                                   .controlBox = false,
+                                   .minButton = false,
+                                   .maxButton = false,
+                                   .showInTaskbar = false};
+
+constexpr Node Rotulo(forms::In in, const char* texto, int x, int y, int ancho) {
+  return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
+}
+constexpr Node Caja(forms::In in, const char* nombre, int limite, int x, int y, int ancho) {
+  return Fixed(Kind::TextBox, in, nombre).At(x, y, ancho, 315).Limit(limite).Colour(White);
+}
+constexpr Node Gris(forms::In in, const char* nombre, int x, int y, int ancho) {
+  return Fixed(Kind::TextBox, in, nombre).At(x, y, ancho, 315).Disabled().ReadOnly().Colour(ButtonFace).NoTabStop();
+}
+
+// The controls of one party.
+struct ControlesParte {
+  const char* marco;
+  const char* caption;
+  const char* lista;
+  const char* descripcion;
+  const char* numero;
+  const char* opciones;
+  const char* paneles;
+  const char* razon;
+  const char* paterno;
+  const char* materno;
+  const char* nombres;
+};
+
+// A party's frame at `y`, its first field at tab place `t`.
+constexpr std::array<Node, 18> NodosParte(const ControlesParte& p, int y, int t) {
+  const forms::In marco = Inside(p.marco);
+  const forms::In razon = Inside(p.paneles, 0);
+  const forms::In persona = Inside(p.paneles, 1);
+  return {
+      Fixed(Kind::Frame, kForm, p.marco, -1, p.caption).At(120, y, 9015, 2235),
+      Rotulo(marco, "Tipo Documento :", 120, 300, 1500),
+      List(marco, p.lista).At(120, 540, 735, 315).TabIndex(t),
+      Gris(marco, p.descripcion, 960, 540, 2355),
+      Rotulo(marco, "Número de Documento :", 120, 1020, 2235),
+      Caja(marco, p.numero, 8, 120, 1260, 1770).Aligned(Align::Right).TabIndex(t + 1),
+      Fixed(Kind::OptionButton, marco, p.opciones, 0, "Razón Social").At(3480, 300, 1695, 255).TabIndex(t + 2),
+      Fixed(Kind::OptionButton, marco, p.opciones, 1, "Nombre ").At(5280, 300, 1695, 255).TabIndex(t + 3),
+      Fixed(Kind::Frame, marco, p.paneles, 0).At(3420, 600, 5475, 1515).Borderless(),
+      Rotulo(razon, "Razón Social :", 60, 60, 2475),
+      Caja(razon, p.razon, 40, 60, 300, 4635).TabIndex(t + 4),
+      Fixed(Kind::Frame, marco, p.paneles, 1).At(3420, 600, 5475, 1515).Borderless(),
+      Rotulo(persona, "Apellido Paterno :", 60, 60, 2475),
+      Caja(persona, p.paterno, 20, 60, 300, 2475).TabIndex(t + 5),
+      Rotulo(persona, "Apellido Materno :", 2640, 60, 2475),
+      Caja(persona, p.materno, 20, 2640, 300, 2475).TabIndex(t + 6),
+      Rotulo(persona, "Nombres :", 60, 780, 2475),
+      Caja(persona, p.nombres, 20, 60, 1020, 3195).TabIndex(t + 7),
+  };
+}
+
+template <std::size_t... N>
+constexpr auto Junta(const std::array<Node, N>&... partes) {
+  std::array<Node, (N + ...)> todo{};
+  std::size_t i = 0;
+  ((std::ranges::copy(partes, todo.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return todo;
+}
+
+constexpr forms::In kFiduciaria = Inside("fraFiduciaria");
+constexpr forms::In kPatrimonio = Inside("fraPatrimonio");
+constexpr forms::In kSaldo = Inside("fraSaldo");
+
+constexpr std::array<Node, 7> kNodosFiduciaria = {
+    Fixed(Kind::Frame, kForm, "fraFiduciaria", -1, "Empresa Fiduciaria").At(120, 2355, 9015, 1035),
+    Rotulo(kFiduciaria, "Cod.Tipo :  ", 120, 300, 735),
+    List(kFiduciaria, "cboTipoFid").At(120, 540, 735, 315).TabIndex(8),
+    Rotulo(kFiduciaria, "Descripción :  ", 960, 300, 3675),
+    Gris(kFiduciaria, "txtDescTipoEmpFidu", 960, 540, 3675),
+    Rotulo(kFiduciaria, "Razón Social  Fiduciario :", 4740, 300, 4155),
+    Caja(kFiduciaria, "txtRazonFidu", 40, 4740, 540, 4155).TabIndex(9),
+};
+constexpr std::array<Node, 7> kNodosResto = {
+    Fixed(Kind::Frame, kForm, "fraPatrimonio", -1, "Patrimonio Fideicometido").At(120, 5745, 5535, 855),
+    List(kPatrimonio, "cboPatrimonio").At(120, 360, 735, 315).TabIndex(18),
+    Gris(kPatrimonio, "txtDescTipoPat", 960, 360, 4455),
+    Fixed(Kind::Frame, kForm, "fraSaldo", -1, "Saldo al 31/12/2004").At(5775, 5745, 3360, 855),
+    Caja(kSaldo, "txtSaldo", 12, 120, 360, 3075).Aligned(Align::Right).TabIndex(19),
+    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Grabar").At(6300, 6720, 1305, 375).TabIndex(20),
+    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(7830, 6720, 1305, 375).TabIndex(21),
+};
+
+constexpr auto kArbol = Junta(
+    NodosParte({"fraFideicomitente", "Fideicomitente", "cboDocumentoFide", "txtDescDocFide", "txtNumDocFide",
+                "optDescFide", "fraDescripcionFide", "TxtRazonFide", "txtApePatFide", "txtApeMatFide",
+                "txtNombresFide"},
+               60, 0),
+    kNodosFiduciaria,
+    NodosParte({"fraBeneficiario", "Beneficiario", "cboDocumentoBen", "txtDescDocBen", "txtNumDocBen", "optDescBen",
+                "fraDescripcionBen", "TxtRazonBen", "TxtApePatBen", "txtApeMatBen", "txtNombresBen"},
+               3450, 10),
+    kNodosResto);
+
+constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917FIDEICO", .accionNueva = 0};
+
+// Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
+constexpr shell::Campo kCampos[] = {
+    {.nombre = "txtNumDocFide", .vaciaConTeclado = true},  {.nombre = "txtNumDocBen", .vaciaConTeclado = true},
+    {.nombre = "TxtRazonFide", .vaciaConTeclado = true},   {.nombre = "TxtRazonBen", .vaciaConTeclado = true},
+    {.nombre = "txtRazonFidu", .vaciaConTeclado = true},   {.nombre = "txtApePatFide", .vaciaConTeclado = true},
+    {.nombre = "txtApeMatFide", .vaciaConTeclado = true},  {.nombre = "txtNombresFide", .vaciaConTeclado = true},
+    {.nombre = "TxtApePatBen", .vaciaConTeclado = true},   {.nombre = "txtApeMatBen", .vaciaConTeclado = true},
+    {.nombre = "txtNombresBen", .vaciaConTeclado = true},
+    {.nombre = "txtSaldo", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_saldo"},
+};
+
+constexpr const char* kEmpresas[] = {"06"};
+constexpr int kRazonPrevia[] = {6};
+constexpr shell::VarianteNombre kNombres{.empresas = kEmpresas,
+                                         .razonPrevia = kRazonPrevia,
+                                         .razon = shell::MarcaNombre::AlTeclear,
+                                         .persona = shell::MarcaNombre::Nunca,
+                                         .personaComoRazon = true,
+                                         .recortaRazon = true,
+                                         .recortaPersona = true,
+                                         .avisaConEnter = true};
+constexpr shell::Parte kFide{.documento = {"cboDocumentoFide", "txtDescDocFide", "txtNumDocFide"},
+                             .opciones = "optDescFide",
+                             .paneles = "fraDescripcionFide",
+                             .razon = "TxtRazonFide",
+                             .paterno = "txtApePatFide",
+                             .materno = "txtApeMatFide",
+                             .nombres = "txtNombresFide",
+                             .sufijo = "_fide",
+                             .tipoNumerico = true,
+                             .faltaRazon = "Ingrese Razón Social del Fideicomitente",
+                             .sufijoPersona = " del Fideicomitente"};
+constexpr shell::Parte kBen{.documento = {"cboDocumentoBen", "txtDescDocBen", "txtNumDocBen"},
+                            .opciones = "optDescBen",
+                            .paneles = "fraDescripcionBen",
+                            .razon = "TxtRazonBen",
+                            .paterno = "TxtApePatBen",
+                            .materno = "txtApeMatBen",
+                            .nombres = "txtNombresBen",
+                            .sufijo = "_ben",
+                            .tipoNumerico = true,
+                            .faltaRazon = "Ingrese Razón Social del Beneficiario.",
+                            .sufijoPersona = " del Beneficiario"};
+
+// The code lists: their group, description and width; the estates only where flagged in use.
+struct ListaCodigos {
+  const char* lista;
+  const char* descripcion;
+  const char* grupo;
+  std::int16_t largo;
+  bool soloEnUso;
+  std::int16_t ancho;
+};
+constexpr ListaCodigos kListas[] = {
+    {"cboTipoFid", "txtDescTipoEmpFidu", "927", 45, false, 65},
+    {"cboPatrimonio", "txtDescTipoPat", "926", 69, true, 80},
+};
+constexpr long kEnUso = 71;
+constexpr long kInicioDescripcion = 18;
+constexpr long kLargoDescripcion = 60;
+constexpr std::int16_t kLargoCodigo = 2;
+constexpr std::int16_t kContextoFide = 82;
+constexpr int kAyuda = 1056;
+
+const ListaCodigos& ListaDe(const std::string& nombre) {
+  for (const auto& l : kListas)
+    if (nombre == l.lista) return l;
+  return kListas[0];
+}
+
+void LlenaCodigos(shell::Context& ctx, forms::ComboBox& lista, const ListaCodigos& l) {
+  if (l.soloEnUso)
+    mfg::CargaComboParamLike(ctx, lista, l.grupo, "*", l.largo, 1, false, 1, " and mid(funcion,?,1)=? ",
+                             {static_cast<int>(kEnUso), "1"});
+  else
+    mfg::CargaComboParamLike(ctx, lista, l.grupo, "*", l.largo, 1, false, 1);
+  shell::mod_Combo::AnchoLista(ctx, lista, l.ancho);
+}
+
+std::string Codigo2(const std::string& codigo) { return rt::Format(rt::Val(codigo), "00"); }
+
+}  // namespace
+
+frmFideicomiso::frmFideicomiso(shell::Context& ctx)
+    : IngresoDetalle(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol),
+      fide_(ctx_, *this, kFide, shell::UsoDocumento::Partes, kNombres, [this] { return bCargando; },
+            [this] { Marca(); }),
+      ben_(ctx_, *this, kBen, shell::UsoDocumento::Beneficiarios, kNombres, [this] { return bCargando; },
+           [this] { Marca(); }) {
+  Expose("sTipoDocFide", sTipoDocFide);
+  Expose("sNroDocFide", sNroDocFide);
+  Expose("sTipoEmpFidu", sTipoEmpFidu);
+  Expose("sRazonFidu", sRazonFidu);
+  Expose("sTipoDocBen", sTipoDocBen);
+  Expose("sNroDocBen", sNroDocBen);
+  Expose("sCodPatFide", sCodPatFide);
+  forms::Bind(*this, Manejadores());
+  shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
+}
+
+std::span<const forms::On<frmFideicomiso>> frmFideicomiso::Manejadores() {
+  using E = forms::Event;
+  using W = frmFideicomiso;
+  static const forms::On<W> kManejadores[] = {
+      {"cboDocumentoFide", E::Click, &W::cboDocumentoFide_Click},
+      {"cboDocumentoBen", E::Click, &W::cboDocumentoBen_Click},
+      {"cboDocumentoFide", E::KeyPress, &W::cboDocumentoFide_KeyPress},
+      {"cboDocumentoBen", E::KeyPress, &W::cboDocumentoBen_KeyPress},
+      {"cboTipoFid", E::Click, &W::Codigo_Click},
+      {"cboTipoFid", E::KeyPress, &W::Codigo_Click},
+      {"cboPatrimonio", E::Click, &W::Codigo_Click},
+      {"cboPatrimonio", E::KeyPress, &W::Codigo_Click},
+      {"txtRazonFidu", E::KeyPress, &W::txtRazonFidu_KeyPress},
+      {"txtRazonFidu", E::LostFocus, &W::txtRazonFidu_LostFocus},
+  };
+  return kManejadores;
+}
+
+std::span<const shell::Campo> frmFideicomiso::Campos() { return kCampos; }
+
+void frmFideicomiso::CargaComboTipoDocThis(forms::ListControl& pCombo, std::int16_t pPosicion,
+                                           bool pbElementoBlanco) {
+  mfg::CargaComboTipoDoc(ctx_, pCombo, pPosicion, pbElementoBlanco, true);
+}
+
+std::string frmFideicomiso::Codigo(const char* lista) const { return rt::Left(Lista(lista).Text(), kLargoCodigo); }
+
+// ---- the frame's slots ----
+
+shell::IngresoDetalle::Columnas frmFideicomiso::Llave() const {
+  return {{"tipo_doc_fide", static_cast<int>(rt::Val(fide_.Documento().Tipo()))},
+          {"nro_doc_fide", fide_.Documento().Numero()},
+          {"tip_emp_fidu", Codigo("cboTipoFid")},
+          {"des_razon_fidu", Caja("txtRazonFidu").Text()},
+          {"tipo_doc_ben", static_cast<int>(rt::Val(ben_.Documento().Tipo()))},
+          {"nro_doc_ben", ben_.Documento().Numero()},
+          {"cod_pat_fide", Codigo("cboPatrimonio")}};
+}
+
+shell::IngresoDetalle::Columnas frmFideicomiso::LlaveAbierta() const {
+  return {{"tipo_doc_fide", static_cast<int>(rt::Val(sTipoDocFide))},
+          {"nro_doc_fide", sNroDocFide},
+          {"tip_emp_fidu", sTipoEmpFidu},
+          {"des_razon_fidu", sRazonFidu},
+          {"tipo_doc_ben", static_cast<int>(rt::Val(sTipoDocBen))},
+          {"nro_doc_ben", sNroDocBen},
+          {"cod_pat_fide", sCodPatFide}};
+}
+
+shell::IngresoDetalle::Columnas frmFideicomiso::AlAgregar() const { return {{"Semana", 0}}; }
+
+shell::IngresoDetalle::Columnas frmFideicomiso::Valores() const {
+  Columnas valores = fide_.Valores();
+  for (auto& v : ben_.Valores()) valores.push_back(std::move(v));
+  for (auto& v : ValoresDe(kCampos)) valores.push_back(std::move(v));
+  return valores;
+}
+
+std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::ChequeosParte(const shell::BloqueParte& parte,
+                                                                         const char* sinTipo, const char* sinNumero) {
+  const auto& documento = parte.Documento();
+  auto* numero = &documento.CajaNumero();
+  std::vector<Chequeo> chequeos{
+      {[&documento] { return documento.Tipo().empty(); }, sinTipo, &documento.Lista()},
+      {[numero] { return rt::Trim(numero->Text()).empty(); }, sinNumero, numero},
+  };
+  for (auto& c : parte.ChequeosNumero()) chequeos.push_back(std::move(c));
+  for (auto& c : parte.Chequeos()) chequeos.push_back(std::move(c));
+  return chequeos;
+}
+
+std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::Chequeos() {
+  auto chequeos = ChequeosParte(fide_, "Seleccione el Tipo de Documento del Fideicomitente.",
+                                "Ingrese el número de documento del Fideicomitente.");
+  auto* tipoFid = &Lista("cboTipoFid");
+  auto* razonFidu = &Caja("txtRazonFidu");
+  chequeos.push_back({[tipoFid] { return tipoFid->ListIndex() < 0; }, "Seleccione el Tipo de Empresa Fiduciaria.",
+                      tipoFid});
+  chequeos.push_back({[razonFidu] { return rt::Trim(razonFidu->Text()).empty(); },
+                      "Ingrese la razón social de la empresa Fiduciaria.", razonFidu});
+  for (auto& c : ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
+                               "Ingrese el número de documento del Beneficiario."))
+    chequeos.push_back(std::move(c));
+  auto* patrimonio = &Lista("cboPatrimonio");
+  auto* saldo = &Caja("txtSaldo");
+  chequeos.push_back({[patrimonio] { return patrimonio->ListIndex() < 0; },
+                      "Seleccione el Tipo de Patrimonio Fideicometido.", patrimonio});
+  chequeos.push_back({[saldo] { return rt::Trim(saldo->Text()).empty(); }, "Debe registrar el Saldo .", saldo});
+  chequeos.push_back({[saldo] { return rt::Val(rt::Trim(saldo->Text())) == 0; }, "El Saldo debe ser mayor a 0.",
+                      saldo});
+  shell::SinFocoInhabilitado(chequeos);
+  return chequeos;
+}
+
+// Each party starts as a business.
+void frmFideicomiso::Prepara() {
+  fide_.Elige(shell::BloqueParte::kRazonSocial);
+  ben_.Elige(shell::BloqueParte::kRazonSocial);
+}
+
+void frmFideicomiso::LlenaListas() {
+  const auto& [fiduciarias, patrimonios] = kListas;
+  fide_.Documento().Llena();
+  LlenaCodigos(ctx_, Lista(fiduciarias.lista), fiduciarias);
+  ben_.Documento().Llena();
+  LlenaCodigos(ctx_, Lista(patrimonios.lista), patrimonios);
+}
+
+void frmFideicomiso::MuestraFila(const db::Row& fila) {
+  const auto muestraParte = [&fila](shell::BloqueParte& parte, const std::string& tipo, const std::string& numero) {
+    parte.Documento().Posiciona(Codigo2(tipo));
+    parte.Documento().CajaNumero().SetText(numero);
+    parte.Muestra(fila);
+  };
+  muestraParte(fide_, sTipoDocFide, sNroDocFide);
+  mfg::BuscaCodigoInicio(ctx_, Lista("cboTipoFid"), Codigo2(sTipoEmpFidu), kLargoCodigo);
+  Caja("txtRazonFidu").SetText(fila["des_razon_fidu"].Text());
+  muestraParte(ben_, sTipoDocBen, sNroDocBen);
+  mfg::BuscaCodigoInicio(ctx_, Lista("cboPatrimonio"), Codigo2(sCodPatFide), kLargoCodigo);
+  Caja("txtSaldo").SetText(fila["mto_saldo"].Text());
+}
+
+void frmFideicomiso::BloqueaLlave() {
+  for (forms::Control* llave : std::initializer_list<forms::Control*>{
+           &fide_.Documento().Lista(), &fide_.Documento().CajaNumero(), &Lista("cboTipoFid"), &Caja("txtRazonFidu"),
+           &ben_.Documento().Lista(), &ben_.Documento().CajaNumero(), &Lista("cboPatrimonio")}) {
+    llave->SetEnabled(false);
+    llave->SetBackColor(ButtonFace);
+  }
+}
+
+// The kinds chosen and the numbers' lengths stay until a type is chosen again.
+void frmFideicomiso::VaciaCampos() {
+  for (const char* caja : {"txtDescDocFide", "txtDescTipoEmpFidu", "txtDescDocBen", "txtDescTipoPat", "txtNumDocFide",
+                           "txtNumDocBen", "txtRazonFidu", "txtSaldo"})
+    Caja(caja).SetText("");
+  fide_.VaciaNombre();
+  ben_.VaciaNombre();
+}
+
+forms::Control& frmFideicomiso::PrimerCampo() { return fide_.Documento().Lista(); }
+
+int frmFideicomiso::Ayuda() const { return kAyuda; }
+
+// ---- handlers ----
+
+void frmFideicomiso::Codigo_Click(forms::EventArgs& a) {
+  const ListaCodigos& l = ListaDe(a.source->Name());
+  auto& lista = Lista(l.lista);
+  shell::mod_Combo::AnchoLista(ctx_, lista, l.ancho);
+  Caja(l.descripcion).SetText(rt::Mid(lista.Text(), kInicioDescripcion, kLargoDescripcion));
+}
+
+void frmFideicomiso::txtRazonFidu_KeyPress(int& keyAscii) {
+  if (keyAscii == forms::keys::Return) {
+    mfg::EnviaTecla(*this, "TAB");
+    keyAscii = 0;
+    return;
+  }
+  Marca();
+  const int mayuscula = keyAscii > 0 ? rt::Asc(rt::UCase(rt::Chr(keyAscii))) : keyAscii;
+  keyAscii = ctx_.oUtil->TeclaNombre(mayuscula);
+}
+
+void frmFideicomiso::txtRazonFidu_LostFocus() {
+  auto& razon = Caja("txtRazonFidu");
+  razon.SetText(rt::Trim(razon.Text()));
+}
+
+}  // namespace zev::registers
