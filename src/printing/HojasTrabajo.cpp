@@ -72,17 +72,18 @@ void Reporte::ReporteAnexos1() {
   constexpr int kInicioAdiciones = 300;
   constexpr int kInicioDeducciones = 7050;
   CabeceraSeccion(ht::kTituloAdiciones, kInicioAdiciones, primera);
+  int casilla = ht::kAdiciones.desde;
   for (const auto& item : ht::kItems) {
     if (item.hoja > 0 && iHoja_ == primera) {
       NuevaHoja();
       Marcas(ht::kMontoContinuado, iHoja_);
     }
-    if (item.casilla == ht::kDeducciones.desde) {
+    if (casilla == ht::kDeducciones.desde) {
       FilaItem({"TOTAL ADICIONES"}, kInicioDeducciones - 2 * ht::kPaso, 2 * ht::kPaso, SumaTexto(ht::kAdiciones),
                iHoja_);
       CabeceraSeccion(ht::kTituloDeducciones, kInicioDeducciones, iHoja_);
     }
-    FilaItem(item.lineas, item.y - ht::kAlCuadro, item.alto, TextoItem(item.casilla), iHoja_);
+    FilaItem(item.lineas, item.y - ht::kAlCuadro, item.alto, TextoItem(casilla++), iHoja_);
   }
   const auto& ultimo = ht::kItems.back();
   FilaItem({"TOTAL DEDUCCIONES"}, ultimo.y - ht::kAlCuadro + ultimo.alto, 2 * ht::kPaso, SumaTexto(ht::kDeducciones),
@@ -93,14 +94,21 @@ void Reporte::ReporteAnexos1() {
 void Reporte::Compensacion() {
   const std::int16_t hoja = NuevaHoja();
   Marcas(ht::kCompensacion, hoja);
-  for (const auto& e : ht::kEjercicios) {
-    rep_.ImprimePos(300, Pos(e.y), e.etiqueta, false, 8, hoja);
-    const bool total = e.saldo == 0;
-    const std::string saldo = total ? SumaTexto(ht::kPerdidas) : TextoItem(e.saldo);
-    const std::string compensacion = total ? SumaTexto(ht::kCompensadas) : TextoItem(e.compensacion);
-    rep_.ImprimeValor(5150, Pos(e.y), Alinea(saldo, ht::kAnchoItem), false, 8, hoja);
-    rep_.ImprimeValor(8100, Pos(e.y), Alinea(compensacion, ht::kAnchoItem), false, 8, hoja);
+  int y = 0;
+  for (std::size_t k = 0; k < ht::kEjercicios.size(); ++k) {
+    const int n = static_cast<int>(k);
+    y = ht::kEjercicios[k].y;
+    FilaCompensacion(ht::kEjercicios[k].etiqueta, y, TextoItem(ht::kPerdidas.desde + n),
+                     TextoItem(ht::kCompensadas.desde + n), hoja);
   }
+  FilaCompensacion("Total", y + ht::kPaso, SumaTexto(ht::kPerdidas), SumaTexto(ht::kCompensadas), hoja);
+}
+
+void Reporte::FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
+                               std::int16_t hoja) {
+  rep_.ImprimePos(300, Pos(y), etiqueta, false, 8, hoja);
+  rep_.ImprimeValor(5150, Pos(y), Alinea(saldo, ht::kAnchoItem), false, 8, hoja);
+  rep_.ImprimeValor(8100, Pos(y), Alinea(compensacion, ht::kAnchoItem), false, 8, hoja);
 }
 
 std::string Reporte::SumaTexto(const hojastrabajo::Seccion& seccion) const {
@@ -171,31 +179,34 @@ void Reporte::HojaMovimientos(const hojastrabajo::HojaActivos& h) {
   Marcas(ht::kBloqueTitulo, hoja);
   std::size_t primeraColumna = 0;
   for (const auto& grilla : h.grillas) {
-    Marcas(grilla.cabecera, hoja);
-    int arriba = ht::kPrimeraClase + grilla.dy;
-    for (const auto& clase : ht::kClases) {
-      int y = arriba + ht::kAlCuadro;
-      for (const char* linea : clase.lineas) {
-        if (!linea) break;
-        const bool corta = grilla.sinComa && clase.primeraSinComa && linea == clase.lineas[0];
-        rep_.ImprimePos(350, Pos(y), corta ? clase.primeraSinComa : linea, false, 8, hoja);
-        y += ht::kPaso;
-      }
-      arriba += clase.alto;
-    }
-    arriba = ht::kPrimeraClase + grilla.dy;
-    for (std::size_t k = 0; k < ht::kClases.size(); ++k) {
-      const int abajo = arriba + ht::kClases[k].alto;
-      for (const auto& t : grilla.tramos) rep_.ImprimeCuadro(Pos(t.x1), Pos(arriba), Pos(t.x2), Pos(abajo), hoja);
-      for (std::size_t c = 0; c < grilla.columnas.size(); ++c)
-        CeldaActivo(grilla.columnas[c], vistas[k][primeraColumna + c], abajo - ht::kSobreFondo, hoja);
-      arriba = abajo;
-    }
+    GrillaMovimientos(grilla, vistas, primeraColumna, hoja);
     primeraColumna += grilla.columnas.size();
   }
   rep_.ImprimePos(4650, 14120, Alinea(h.total, ht::kAnchoCelda), true, 8, hoja);
   rep_.ImprimeValor(7550, 14120, Alinea(rt::Format(total, ht::kAgrupado), ht::kAnchoTotal), true, 8, hoja);
   rep_.ImprimeCuadro(300, 14070, 9550, 14340, hoja);
+}
+
+void Reporte::GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
+                                std::size_t primeraColumna, std::int16_t hoja) {
+  Marcas(grilla.cabecera, hoja);
+  int arriba = ht::kPrimeraClase + grilla.dy;
+  for (const auto& clase : ht::kClases) {
+    for (std::size_t j = 0; j < clase.lineas.size() && clase.lineas[j]; ++j) {
+      const bool corta = j == 0 && grilla.sinComa && clase.primeraSinComa;
+      const int y = arriba + ht::kAlCuadro + ht::kPaso * static_cast<int>(j);
+      rep_.ImprimePos(350, Pos(y), corta ? clase.primeraSinComa : clase.lineas[j], false, 8, hoja);
+    }
+    arriba += clase.alto;
+  }
+  arriba = ht::kPrimeraClase + grilla.dy;
+  for (std::size_t k = 0; k < ht::kClases.size(); ++k) {
+    const int abajo = arriba + ht::kClases[k].alto;
+    for (const auto& t : grilla.tramos) rep_.ImprimeCuadro(Pos(t.x1), Pos(arriba), Pos(t.x2), Pos(abajo), hoja);
+    for (std::size_t c = 0; c < grilla.columnas.size(); ++c)
+      CeldaActivo(grilla.columnas[c], vistas[k][primeraColumna + c], abajo - ht::kSobreFondo, hoja);
+    arriba = abajo;
+  }
 }
 
 void Reporte::CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja) {
@@ -223,38 +234,38 @@ std::optional<db::Row> Reporte::FilaActa(const std::string& anio, int mes, const
 
 void Reporte::Hoja128() {
   constexpr int kMesesPago = 16;
-  constexpr int kMesesAnio = 12;
-  constexpr const char* kAnioSiguiente = "2006";
   const std::int16_t hoja = NuevaHoja();
   Marcas(ht::kCabeceraPagos, hoja);
-
   double pagos = 0;
-  for (int i = 1; i <= kMesesPago; ++i) {
-    const bool siguiente = i > kMesesAnio;
-    const int mes = siguiente ? i - kMesesAnio : i;
-    const auto fila = FilaActa(siguiente ? kAnioSiguiente : ctx_.sPeriodoDecl, mes, "4");
-    const int y = 1970 + ht::kPaso * (i - 1);
-    const int t = y - ht::kAlCuadro;
-    rep_.ImprimePos(400, Pos(y), rt::Format(static_cast<double>(mes), ht::kMes) + (siguiente ? "-2006" : "-2005"),
-                    false, 8, hoja);
-    double suma = 0;
-    for (const auto& c : ht::kColumnasPago) {
-      const std::string vista = fila ? ht::Vista((*fila)[c.columna], ht::kAgrupado) : std::string();
-      suma += ht::Entero(vista);
-      rep_.ImprimeValor(Pos(c.x), Pos(y), Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
-    }
-    pagos += suma;
-    rep_.ImprimeValor(7900, Pos(y), Alinea(rt::Format(suma, ht::kAgrupado), ht::kAnchoCelda), false, 8, hoja);
-    for (const auto& tramo : ht::kTramosPago)
-      rep_.ImprimeCuadro(Pos(tramo.x1), Pos(t), Pos(tramo.x2), Pos(t + ht::kPaso), hoja);
-  }
+  for (int i = 1; i <= kMesesPago; ++i) pagos += FilaPago(i, hoja);
   rep_.ImprimePos(4650, 6290, Alinea("TOTAL IMPORTE", ht::kAnchoCelda), true, 8, hoja);
   rep_.ImprimeValor(7350, 6290, Alinea(rt::Format(std::max(pagos, 0.0), ht::kAgrupado), ht::kAnchoTotal), true, 8,
                     hoja);
   rep_.ImprimeCuadro(300, 6240, 9400, 6510, hoja);
-
   Retenciones(hoja);
   SaldosAnteriores(hoja);
+}
+
+double Reporte::FilaPago(int i, std::int16_t hoja) {
+  constexpr int kMesesAnio = 12;
+  // The payments of January to April of the next year still belong to this one.
+  const bool siguiente = i > kMesesAnio;
+  const int mes = siguiente ? i - kMesesAnio : i;
+  const auto fila = FilaActa(siguiente ? "2006" : ctx_.sPeriodoDecl, mes, "4");
+  const int y = 1970 + ht::kPaso * (i - 1);
+  const int t = y - ht::kAlCuadro;
+  rep_.ImprimePos(400, Pos(y), rt::Format(static_cast<double>(mes), ht::kMes) + (siguiente ? "-2006" : "-2005"), false,
+                  8, hoja);
+  double suma = 0;
+  for (const auto& c : ht::kColumnasPago) {
+    const std::string vista = fila ? ht::Vista((*fila)[c.columna], ht::kAgrupado) : std::string();
+    suma += ht::Entero(vista);
+    rep_.ImprimeValor(Pos(c.x), Pos(y), Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
+  }
+  rep_.ImprimeValor(7900, Pos(y), Alinea(rt::Format(suma, ht::kAgrupado), ht::kAnchoCelda), false, 8, hoja);
+  for (const auto& tramo : ht::kTramosPago)
+    rep_.ImprimeCuadro(Pos(tramo.x1), Pos(t), Pos(tramo.x2), Pos(t + ht::kPaso), hoja);
+  return suma;
 }
 
 void Reporte::Retenciones(std::int16_t hoja) {

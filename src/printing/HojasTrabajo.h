@@ -21,10 +21,10 @@ constexpr Marca C(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2}; }
 
 // ---- the additions, deductions and loss compensation ----------------------------------------------
 
-// One item of the additions or deductions: its box, the sheet after the first it stands on,
-// the y of its first line, its height and its lines (caption, then legal basis).
+// One item of the additions or deductions, in box order from the first addition: the sheet
+// after the first it stands on, the y of its first line, its height and its lines (caption,
+// then legal basis).
 struct Item {
-  int casilla;
   int hoja;
   int y;
   int alto;
@@ -49,11 +49,11 @@ inline constexpr const char* kTituloAdiciones =
 inline constexpr const char* kTituloDeducciones =
     "II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)";
 
-// A year of the loss table: its balance box and its compensation box; none for the totals.
+// A year of the loss table, in the order of its balance and compensation boxes; the totals
+// follow on the next line.
 struct Ejercicio {
   const char* etiqueta;
   int y;
-  int saldo, compensacion;
 };
 extern const std::span<const Ejercicio> kEjercicios;
 

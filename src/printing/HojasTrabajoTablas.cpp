@@ -2,50 +2,55 @@
 // writes them. Blanks inside the texts belong to them.
 #include "printing/HojasTrabajo.h"
 
+#include <iterator>
+
 namespace zev::printing::hojastrabajo {
 
 namespace {
 
 // ---- the additions, deductions and loss compensation ----------------------------------------------
 
-// Captions first, then the legal basis; the items "Otros" have none.
+// In box order from the first addition; captions first, then the legal basis; the items
+// "Otros" have none.
 constexpr Item kItemsTabla[] = {
-    {520, 0, 890, 810, {"Mayor depreciación como consecuencia de revaluaciones ", "voluntarias.", "Base Legal : Inc. I) del Artículo 44", nullptr}},
-    {521, 0, 1700, 810, {"Depreciaciones de activo fijo en exceso.", "Base Legal : Inc f) del Artículo 37, 39 y 40 del TUO de la Ley ", "Imp. a la Renta y Artículo 22 del Reglamento", nullptr}},
-    {522, 0, 2510, 540, {"Mermas y desmedros de existencias no sustentados.", "Base Legal:Inc f) del Artículo 37 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {523, 0, 3050, 540, {"Adiciones por arrendamiento financiero.", "Base Legal : D.Leg 299 y modificatorias", nullptr, nullptr}},
-    {524, 0, 3590, 810, {"La amortización de llaves, marcas,patentes,procedimientos de ", "fabricación, juanillos y otros activos intangibles similares.", "Base Legal:Inc.g) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
-    {525, 0, 4400, 810, {"Agregados para lo señalado en el Artículo 63 en empresas de ", "construcción o similares.", "Base Legal : Artículo 63 del TUO de la Ley del Imp. a la Renta", nullptr}},
-    {526, 0, 5210, 540, {"Gastos Personales y de sustento del contribuyente y sus famil.", "Base Legal:Inc.a) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {527, 0, 5750, 540, {"El Impuesto a la Renta.", "Base Legal:Inc.b) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {528, 0, 6290, 540, {"Multas, recargos, intereses moratorios y sanciones.", "Base Legal:Inc.c) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {529, 0, 6830, 540, {"Donaciones y cualquier acto de liberalidad.", "Base Legal:Inc.d) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {530, 0, 7370, 1080, {"Sumas Invertidas en adquisición de bienes o mejoras de ", "carácter permanente cargado a gastos.", "Base Legal : Inc. e) del Artículo 44 y Artículo 41 ", "del TUO de la Ley del Imp. a la Renta"}},
-    {531, 0, 8450, 810, {"Las asignaciones destinadas a la constitución de reservas o", "provisiones cuya deducción no admite la Ley del Imp.a la Renta", "Base Legal:Inc.f) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
-    {532, 0, 9260, 810, {"Parte que exceda el porcentaje usual de comisiones ", "mercantiles originadas en el exterior", "Base Legal:Inc.h) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
-    {533, 0, 10070, 810, {"Gastos cuya documentación sustentatoria no cumpla con los ", "requisitos y caract. establecidas en el Regl. de Comp. de Pago", "Base Legal:Inc j) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
-    {534, 0, 10880, 540, {"El Impuesto General a las Ventas que grava el retiro de bienes", "Base Legal:Inc k) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {535, 0, 11420, 540, {"Impuesto a la Renta de Terceros asumido por el contribuyente.", "Base Legal : Artículo 47 del TUO de la Ley del Imp. a la Renta", nullptr, nullptr}},
-    {536, 0, 11960, 810, {"La parte de los intereses que no excede el monto de ", "los ingresos por intereses exonerados.", "Base Legal:Inc.a) del Artículo 37 del TUO de la Ley del Imp.a la Renta", nullptr}},
-    {537, 0, 12770, 1080, {"Castigos por deudas incobrables que incumplen con", "los requisitos legales.", "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del ", "Imp. a la Renta  e Inc. g) del Artículo 21 del Reglamento"}},
-    {538, 0, 13850, 1080, {"Provisiones por deudas de cobranza dudosa que incumplen con ", "los requisitos legales.", "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del  ", "Imp. a la Renta e Inc. f) del Artículo 21 del Reglamento"}},
-    {539, 1, 620, 1080, {"Exceso de remuneraciones al Directorio(6% de la ", "utilidad comercial)", "Base Legal : Inc. m) del Artículo 37 del TUO de la Ley del Imp.", "a la Renta e Inc. l) del Artículo 21 del Reglamento"}},
-    {540, 1, 1700, 1080, {"Exceso de gastos de Representación (0.5% ingresos  brutos,", "límite 40 UIT)", "Base Legal : Inc. q) del Artículo 37 del TUO de la Ley del Imp. a la ", "Renta e Inc. m) del Artículo 21 del Reglamento"}},
-    {541, 1, 2780, 810, {"Exceso de viáticos cargados a gastos.", "Base Legal : Inc. r) del Artículo 37 del TUO de la Ley del ", "Imp. a la Renta y  Artículo 21 del Reglamento", nullptr}},
-    {542, 1, 3590, 810, {"Exceso de Gastos sustentados con boleta de venta.", "Base Legal : Artículo 37 del TUO de la Ley del Imp. a la Renta e ", "Inc. ñ) del Artículo 21 del Reglamento", nullptr}},
-    {543, 1, 4400, 540, {"Gastos no devengados cargados a resultados.", "Base Legal:Inc.a) del Artículo 57 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {544, 1, 4940, 540, {"Gastos de ejercicios anteriores.", "Base Legal:Inc.a) del Artículo 57 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
-    {545, 1, 5480, 540, {"Costos y/o Gastos pagados sin utilizar Medios de Pago. ", "Base Legal: artículo 8° de la Ley 28194", nullptr, nullptr}},
-    {546, 1, 6020, 540, {"Otros", nullptr, nullptr, nullptr}},
-    {547, 1, 7640, 810, {"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ", "del TUO de la Ley del Impuesto a la Renta y Artículo 22 del Reglamento", nullptr}},
-    {548, 1, 8450, 540, {"Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC", nullptr, nullptr}},
-    {549, 1, 8990, 1080, {"La amortización de llaves, marcas,patentes,procedimientos de", "fabricación,juanillos y otros activos intangibles similares.", "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta", "e Inc. a) del Artículo 25 del Reglamento"}},
-    {550, 1, 10070, 1080, {"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.", "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ", "y Artículo 36 del Reglamento"}},
-    {551, 1, 11150, 540, {"Dividendos percibidos.", "Base Legal:Inc.a) del Artículo 25 del TUO de la Ley del Impuesto a la Renta", nullptr, nullptr}},
-    {552, 1, 11690, 810, {"Ingresos financieros exonerados neto.", "Base Legal : Artículo 37 del TUO de la Ley del Impuesto a la Renta ", "e Inc. p) del Artículo 21 del Reglamento", nullptr}},
-    {553, 1, 12500, 540, {"Deducciones por personal con discapacidad empleado.", "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta.", nullptr, nullptr}},
-    {554, 1, 13040, 540, {"Otros", nullptr, nullptr, nullptr}},
+    {0, 890, 810, {"Mayor depreciación como consecuencia de revaluaciones ", "voluntarias.", "Base Legal : Inc. I) del Artículo 44", nullptr}},
+    {0, 1700, 810, {"Depreciaciones de activo fijo en exceso.", "Base Legal : Inc f) del Artículo 37, 39 y 40 del TUO de la Ley ", "Imp. a la Renta y Artículo 22 del Reglamento", nullptr}},
+    {0, 2510, 540, {"Mermas y desmedros de existencias no sustentados.", "Base Legal:Inc f) del Artículo 37 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 3050, 540, {"Adiciones por arrendamiento financiero.", "Base Legal : D.Leg 299 y modificatorias", nullptr, nullptr}},
+    {0, 3590, 810, {"La amortización de llaves, marcas,patentes,procedimientos de ", "fabricación, juanillos y otros activos intangibles similares.", "Base Legal:Inc.g) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
+    {0, 4400, 810, {"Agregados para lo señalado en el Artículo 63 en empresas de ", "construcción o similares.", "Base Legal : Artículo 63 del TUO de la Ley del Imp. a la Renta", nullptr}},
+    {0, 5210, 540, {"Gastos Personales y de sustento del contribuyente y sus famil.", "Base Legal:Inc.a) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 5750, 540, {"El Impuesto a la Renta.", "Base Legal:Inc.b) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 6290, 540, {"Multas, recargos, intereses moratorios y sanciones.", "Base Legal:Inc.c) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 6830, 540, {"Donaciones y cualquier acto de liberalidad.", "Base Legal:Inc.d) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 7370, 1080, {"Sumas Invertidas en adquisición de bienes o mejoras de ", "carácter permanente cargado a gastos.", "Base Legal : Inc. e) del Artículo 44 y Artículo 41 ", "del TUO de la Ley del Imp. a la Renta"}},
+    {0, 8450, 810, {"Las asignaciones destinadas a la constitución de reservas o", "provisiones cuya deducción no admite la Ley del Imp.a la Renta", "Base Legal:Inc.f) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
+    {0, 9260, 810, {"Parte que exceda el porcentaje usual de comisiones ", "mercantiles originadas en el exterior", "Base Legal:Inc.h) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
+    {0, 10070, 810, {"Gastos cuya documentación sustentatoria no cumpla con los ", "requisitos y caract. establecidas en el Regl. de Comp. de Pago", "Base Legal:Inc j) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr}},
+    {0, 10880, 540, {"El Impuesto General a las Ventas que grava el retiro de bienes", "Base Legal:Inc k) del Artículo 44 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {0, 11420, 540, {"Impuesto a la Renta de Terceros asumido por el contribuyente.", "Base Legal : Artículo 47 del TUO de la Ley del Imp. a la Renta", nullptr, nullptr}},
+    {0, 11960, 810, {"La parte de los intereses que no excede el monto de ", "los ingresos por intereses exonerados.", "Base Legal:Inc.a) del Artículo 37 del TUO de la Ley del Imp.a la Renta", nullptr}},
+    {0, 12770, 1080, {"Castigos por deudas incobrables que incumplen con", "los requisitos legales.", "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del ", "Imp. a la Renta  e Inc. g) del Artículo 21 del Reglamento"}},
+    {0, 13850, 1080, {"Provisiones por deudas de cobranza dudosa que incumplen con ", "los requisitos legales.", "Base Legal : Inc. i) del Artículo 37 del TUO de la Ley del  ", "Imp. a la Renta e Inc. f) del Artículo 21 del Reglamento"}},
+    {1, 620, 1080, {"Exceso de remuneraciones al Directorio(6% de la ", "utilidad comercial)", "Base Legal : Inc. m) del Artículo 37 del TUO de la Ley del Imp.", "a la Renta e Inc. l) del Artículo 21 del Reglamento"}},
+    {1, 1700, 1080, {"Exceso de gastos de Representación (0.5% ingresos  brutos,", "límite 40 UIT)", "Base Legal : Inc. q) del Artículo 37 del TUO de la Ley del Imp. a la ", "Renta e Inc. m) del Artículo 21 del Reglamento"}},
+    {1, 2780, 810, {"Exceso de viáticos cargados a gastos.", "Base Legal : Inc. r) del Artículo 37 del TUO de la Ley del ", "Imp. a la Renta y  Artículo 21 del Reglamento", nullptr}},
+    {1, 3590, 810, {"Exceso de Gastos sustentados con boleta de venta.", "Base Legal : Artículo 37 del TUO de la Ley del Imp. a la Renta e ", "Inc. ñ) del Artículo 21 del Reglamento", nullptr}},
+    {1, 4400, 540, {"Gastos no devengados cargados a resultados.", "Base Legal:Inc.a) del Artículo 57 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {1, 4940, 540, {"Gastos de ejercicios anteriores.", "Base Legal:Inc.a) del Artículo 57 del TUO de la Ley del Imp.a la Renta", nullptr, nullptr}},
+    {1, 5480, 540, {"Costos y/o Gastos pagados sin utilizar Medios de Pago. ", "Base Legal: artículo 8° de la Ley 28194", nullptr, nullptr}},
+    {1, 6020, 540, {"Otros", nullptr, nullptr, nullptr}},
+    {1, 7640, 810, {"Depreciaciones de activo fijo.", "Base Legal : Inc. f) del Artículo 37, 39 y 40  ", "del TUO de la Ley del Impuesto a la Renta y Artículo 22 del Reglamento", nullptr}},
+    {1, 8450, 540, {"Deducciones por arrendamiento financiero.", "Base Legal : Artículo 19 del D.Leg 299 y D.S. 559-84-EFC", nullptr, nullptr}},
+    {1, 8990, 1080, {"La amortización de llaves, marcas,patentes,procedimientos de", "fabricación,juanillos y otros activos intangibles similares.", "Base Legal :  Inc. g) del Artículo 44 del TUO de la Ley del Impuesto a la Renta", "e Inc. a) del Artículo 25 del Reglamento"}},
+    {1, 10070, 1080, {"Deducciones  para lo señalado en el Artículo 63 ", "en empresas de construcción o similares.", "Base Legal : Artículo 63 del TUO de la Ley del Impuesto a la Renta ", "y Artículo 36 del Reglamento"}},
+    {1, 11150, 540, {"Dividendos percibidos.", "Base Legal:Inc.a) del Artículo 25 del TUO de la Ley del Impuesto a la Renta", nullptr, nullptr}},
+    {1, 11690, 810, {"Ingresos financieros exonerados neto.", "Base Legal : Artículo 37 del TUO de la Ley del Impuesto a la Renta ", "e Inc. p) del Artículo 21 del Reglamento", nullptr}},
+    {1, 12500, 540, {"Deducciones por personal con discapacidad empleado.", "Base Legal: Inc. z) del Artículo 37 del TUO de la Ley del Impuesto a la Renta.", nullptr, nullptr}},
+    {1, 13040, 540, {"Otros", nullptr, nullptr, nullptr}},
 };
+
+static_assert(std::size(kItemsTabla) == kDeducciones.hasta - kAdiciones.desde + 1, "one row per box");
 
 constexpr Marca kCabeceraSeccionTabla[] = {
     C(150, 0, 11000, 270), C(150, 270, 11000, 270), T(9400, 320, "    Monto", true), C(8900, 270, 11000, 540)};
@@ -64,10 +69,7 @@ constexpr Marca kCompensacionTabla[] = {
     C(7000, 570, 10000, 840),
 };
 
-constexpr Ejercicio kEjerciciosTabla[] = {
-    {"2001", 890, 881, 885}, {"2002", 1160, 882, 886}, {"2003", 1430, 883, 887},
-    {"2004", 1700, 884, 888}, {"Total", 1970, 0, 0},
-};
+constexpr Ejercicio kEjerciciosTabla[] = {{"2001", 890}, {"2002", 1160}, {"2003", 1430}, {"2004", 1700}};
 
 // ---- the fixed-asset and depreciation movements -------------------------------------------------
 

@@ -47,6 +47,7 @@ namespace hojastrabajo {
 struct Marca;
 struct Seccion;
 struct Columna;
+struct Grilla;
 struct HojaActivos;
 }  // namespace hojastrabajo
 
@@ -235,13 +236,20 @@ class Reporte {
   // The whole amounts of a range of boxes added up, grouped.
   std::string SumaTexto(const hojastrabajo::Seccion& seccion) const;
   void Compensacion();
+  void FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
+                        std::int16_t hoja);
   // Every class's column texts, the first grid's columns before the second's.
   std::vector<std::vector<std::string>> VistasActivos(const hojastrabajo::HojaActivos& h);
   void HojaMovimientos(const hojastrabajo::HojaActivos& h);
+  // A grid's header, class captions and rows; its columns start at `primeraColumna` of `vistas`.
+  void GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
+                         std::size_t primeraColumna, std::int16_t hoja);
   void CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja);
   // The schedule's row of month `mes` of `anio` and kind `tipo`; none without one.
   std::optional<db::Row> FilaActa(const std::string& anio, int mes, const char* tipo);
   void Hoja128();
+  // Payment month `i` (1 to 16) and its frames; its total.
+  double FilaPago(int i, std::int16_t hoja);
   void Retenciones(std::int16_t hoja);
   void SaldosAnteriores(std::int16_t hoja);
 
