@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -42,6 +43,13 @@ namespace hoja5 {
 struct Campo;
 struct Lista;
 }  // namespace hoja5
+namespace hojastrabajo {
+struct Marca;
+struct Seccion;
+struct Columna;
+struct Grilla;
+struct HojaActivos;
+}  // namespace hojastrabajo
 
 class Reporte {
  public:
@@ -130,6 +138,15 @@ class Reporte {
   // iHoja is left on the last sheet written.
   void pHoja5();
 
+  // ---- the annex worksheets ---------------------------------------------------------------
+
+  // The additions, deductions and loss compensation on three sheets, the first being the one
+  // the layout has just started (iHoja); iHoja is left on the third.
+  void ReporteAnexos1();
+  // The worksheet of box "317", "328" or "128" on a sheet of its own after iHoja, which is left
+  // on it; any other box writes nothing. The flag is the caller's and changes nothing.
+  void ReporteAnexos(std::string_view casilla, bool conSaldos = false);
+
   // ---- the headers of the detail lists ------------------------------------------------------
   // Each writes its title a line above box top `y1`, its block of two lines from `y1` down
   // and its captions from text line `y`, all in size `tamano` on sheet `hoja`.
@@ -207,6 +224,34 @@ class Reporte {
   std::optional<std::string> TextoCampo(const hoja5::Campo& campo, const db::Row& fila);
   // The report's first page, the orientation and the worksheets of a report with annexes.
   void Anexos();
+
+  // The parts of the annex worksheets.
+  void Marcas(std::span<const hojastrabajo::Marca> marcas, std::int16_t hoja, int dy = 0);
+  std::int16_t NuevaHoja();
+  void CabeceraSeccion(const char* titulo, int arriba, std::int16_t hoja);
+  void FilaItem(const std::array<const char*, 4>& lineas, int arriba, int alto, const std::string& monto,
+                std::int16_t hoja);
+  // A box's item amount, grouped; "" without a row.
+  std::string TextoItem(int casilla) const;
+  // The whole amounts of a range of boxes added up, grouped.
+  std::string SumaTexto(const hojastrabajo::Seccion& seccion) const;
+  void Compensacion();
+  void FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
+                        std::int16_t hoja);
+  // Every class's column texts, the first grid's columns before the second's.
+  std::vector<std::vector<std::string>> VistasActivos(const hojastrabajo::HojaActivos& h);
+  void HojaMovimientos(const hojastrabajo::HojaActivos& h);
+  // A grid's header, class captions and rows; its columns start at `primeraColumna` of `vistas`.
+  void GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
+                         std::size_t primeraColumna, std::int16_t hoja);
+  void CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja);
+  // The schedule's row of month `mes` of `anio` and kind `tipo`; none without one.
+  std::optional<db::Row> FilaActa(const std::string& anio, int mes, const char* tipo);
+  void Hoja128();
+  // Payment month `i` (1 to 16) and its frames; its total.
+  double FilaPago(int i, std::int16_t hoja);
+  void Retenciones(std::int16_t hoja);
+  void SaldosAnteriores(std::int16_t hoja);
 
   shell::Context& ctx_;
   ImpRep rep_;

@@ -143,19 +143,20 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
   struct Caso {
     bool anexos;
     const char* fila;
+    const char* paginas;
   };
+  // Pages 1 to 5 and the non-domiciled list's sheet; with annexes six worksheets besides.
   const Caso casos[] = {
-      {false, "RPJ018|000001|00000001.PRN|JEFE|6|20100000009"},
-      {false, "RPJ018|000002|00000002.PRN|JEFE|6|20100000009"},
-      {true, "RPJ020|000001|00000003.PRN|JEFE|6|20100000009"},
+      {false, "RPJ018|000001|00000001.PRN|JEFE|6|20100000009", "6"},
+      {false, "RPJ018|000002|00000002.PRN|JEFE|6|20100000009", "6"},
+      {true, "RPJ020|000001|00000003.PRN|JEFE|6|20100000009", "12"},
   };
   Imprime(false, [&](FrmTipPrnR& f) {
     for (const auto& c : casos) {
       f.Get<forms::CheckBox>("ChkAnexo").SetValue(c.anexos ? 1 : 0);
       EnElRango([&](frmImpxPag& r) {
-        // Pages 1 to 5 and the non-domiciled list's sheet.
-        EXPECT_EQ(r.Caption(), "Impresión de 6 páginas");
-        EXPECT_EQ(r.Get<forms::TextBox>("txtTotPaginas").Text(), "6");
+        EXPECT_EQ(r.Caption(), std::string("Impresión de ") + c.paginas + " páginas");
+        EXPECT_EQ(r.Get<forms::TextBox>("txtTotPaginas").Text(), c.paginas);
         EXPECT_EQ(r.Get<forms::TextBox>("txtPagDesde").Text(), "1");
         EXPECT_EQ(r.Get<forms::TextBox>("txtPagHasta").Text(), "");
         EXPECT_EQ(r.Tag, ctx.sNombreArchivo);

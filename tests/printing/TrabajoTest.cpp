@@ -68,11 +68,19 @@ TEST_F(TrabajoTest, ADeclarationWithoutDetailRowsIsItsPagesBetweenTheFontAndTheT
   EXPECT_EQ(Genera(false), sin);
   EXPECT_EQ(ctx.impresion.iTotalHojas, 6) << "pages 1 to 5 and the non-domiciled list";
 
+  // The worksheets follow on the sheet after the non-domiciled list.
+  const Lineas anexos = Escribe([](Reporte& r) {
+    r.SetHoja(6);
+    r.ReporteAnexos1();
+    for (const char* casilla : {"317", "328", "128"}) r.ReporteAnexos(casilla);
+  });
   Lineas con = {kFuente};
   Agrega(con, paginas);
-  Agrega(con, {"pNuevaHoja", "<!Orientacion!>V<!/Orientacion!>", Total(12), kColor});
+  Agrega(con, {"pNuevaHoja", "<!Orientacion!>V<!/Orientacion!>"});
+  Agrega(con, anexos);
+  Agrega(con, {Total(12), kColor});
   EXPECT_EQ(Genera(true, "00000002.PRN"), con);
-  EXPECT_EQ(ctx.impresion.iTotalHojas, 6);
+  EXPECT_EQ(ctx.impresion.iTotalHojas, 12);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
 }
