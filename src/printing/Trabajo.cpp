@@ -177,6 +177,7 @@ void Reporte::Anexos() {
   // depreciation and monthly-payment sheets of 317, 328 and 128; the counterparts of 301, 304,
   // 303, 335 and 337 and the details of 150, 123, 136 and 125 that have rows; the hydrocarbon
   // and mining annexes.
+  AnexosDetalle();
 }
 
 // ---- the job ----------------------------------------------------------------------------------
