@@ -53,19 +53,29 @@ const hoja5::Lista kRtaFteExt =
     Lista("F917RTAFTEEXT", "RTAFTEEXT", kRentaExtranjera, &Reporte::CabeceraAnexoDetalle);
 const hoja5::Lista kCreditosLista = Lista("F917CREDITOS", "CREDITOS", kCreditos, &Reporte::CabeceraAnexoDetalle);
 
-// Any box without a list of its own is read as an investment of box 150.
-const hoja5::Lista& DeDetalle(std::int16_t casilla) {
-  switch (casilla) {
-    case 123: return kRtaFteExt;
-    case 136:
-    case 125: return kCreditosLista;
-    default: return kDetVar;
-  }
-}
+// The boxes whose annexes the report prints, in their order, each with its list.
+struct AnexoCasilla {
+  std::int16_t casilla;
+  const hoja5::Lista* lista;
+};
+const AnexoCasilla kAnexos[] = {
+    {301, &kCasEF},
+    {304, &kCasEF},
+    {303, &kCasEF},
+    {335, &kCasEF},
+    {337, &kCasEF},
+    {150, &kDetVar},
+    {123, &kRtaFteExt},
+    {136, &kCreditosLista},
+    {125, &kCreditosLista},
+};
 
-// The boxes whose annexes the report prints, in their order.
-constexpr std::int16_t kCasillasEF[] = {301, 304, 303, 335, 337};
-constexpr std::int16_t kCasillasDetalle[] = {150, 123, 136, 125};
+// Any box without an item list of its own is read as an investment of box 150.
+const hoja5::Lista& DeDetalle(std::int16_t casilla) {
+  for (const auto& a : kAnexos)
+    if (a.casilla == casilla && a.lista != &kCasEF) return *a.lista;
+  return kDetVar;
+}
 
 }  // namespace
 }  // namespace anexos
@@ -82,10 +92,8 @@ void Reporte::ReporteAnexosCasEF(std::int16_t casilla) { Anexo(anexos::kCasEF, c
 void Reporte::ReporteAnexosDetalle(std::int16_t casilla) { Anexo(anexos::DeDetalle(casilla), casilla); }
 
 void Reporte::AnexosDetalle() {
-  for (const auto casilla : anexos::kCasillasEF)
-    if (HojasDetalleCasilla(casilla) > 0) ReporteAnexosCasEF(casilla);
-  for (const auto casilla : anexos::kCasillasDetalle)
-    if (HojasDetalleCasilla(casilla) > 0) ReporteAnexosDetalle(casilla);
+  for (const auto& a : anexos::kAnexos)
+    if (HojasDetalleCasilla(a.casilla) > 0) Anexo(*a.lista, a.casilla);
   if (CuentaHidrocarburos() > 0) ReporteHidrocarburos();
   if (CuentaMineria() > 0) ReporteMineria();
 }

@@ -71,6 +71,26 @@ TEST_F(AnexosTrabajoTest, TheAnnexesWriteTheSheetsThePageTotalCountsForThem) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+// Every box whose detail the page total counts prints its annex, in the boxes' order.
+TEST_F(AnexosTrabajoTest, EveryBoxWithADetailCountedPrintsItsAnnexInOrder) {
+  const Lineas sin = Genera("00000001.PRN");
+  struct Fila {
+    const char* tabla;
+    db::Value casilla;
+  };
+  const Fila filas[] = {{"F917CASEF", "337"},     {"F917CASEF", "335"},     {"F917CASEF", "303"},
+                        {"F917CASEF", "304"},     {"F917CASEF", "301"},     {"F917CREDITOS", "125"},
+                        {"F917CREDITOS", "136"},  {"F917RTAFTEEXT", 123},   {"F917DETVAR", "150"}};
+  for (const auto& f : filas) Detalle(f.tabla, 1, {{"CASILLA", f.casilla}});
+  const Lineas con = Genera("00000002.PRN");
+  EXPECT_EQ(Total(con) - Total(sin), 9);
+  EXPECT_EQ(std::ranges::count(con, "pNuevaHoja") - std::ranges::count(sin, "pNuevaHoja"), 9);
+  Lineas titulos;
+  for (const char* c : {"301", "304", "303", "335", "337", "150", "123", "136", "125"})
+    titulos.push_back(std::string("Anexo Casilla  ") + c);
+  EXPECT_EQ(Titulos(con), titulos);
+}
+
 TEST_F(AnexosTrabajoTest, AnIncompleteBlockDoesNotLoseTheAnnexesAfterIt) {
   Detalle("F917HIDROCAR", 1, {{"NRO_LOTE", "Z-2"}, {"MTO_TOT_ACTIVO", db::Value()}, {"DES_ACTIV_REL", db::Value()}});
   Detalle("F917MINERIA", 1, {{"NRO_CONCESION", "C-01"}});
