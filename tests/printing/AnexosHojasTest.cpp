@@ -35,7 +35,7 @@ class AnexosHojasTest : public ReporteTest {
     ReporteTest::SetUp();
     Registrada({});
   }
-  // A block as the example has it: signed 20/05/2003, no validity date.
+  // A block signed 20/05/2003, without a validity date, a loss and a Null sales figure.
   Filas Bloque(const std::string& lote) {
     return SinMontos(kMontosHidrocarburos,
                      {{"NRO_LOTE", lote}, {"DES_ACTIV_REL", kActividad},
