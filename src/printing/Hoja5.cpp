@@ -16,6 +16,7 @@
 
 #include "platform/family/FormTopics.h"
 #include "platform/printer/Markup.h"
+#include "printing/Lista.h"
 #include "printing/Reporte.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -151,44 +152,6 @@ constexpr int kAnchoImporte = 15;
 
 // ---- the portrait lists ---------------------------------------------------------------------------
 
-// How a field's text is made from its column.
-enum class Dato : std::uint8_t {
-  Texto,      // as stored (a date dd/mm/yyyy)
-  TipoDoc,    // the document type's short name
-  Persona,    // a natural person's joined name, else the business name
-  SiNo,       // "1" SI, "0" NO, else two blanks
-  Juzgado,    // the court kind's name
-  Pais,       // the country's name
-  TipoSocio,  // the partner kind's short name
-  Mascara,    // the amount or date with `mascara`
-};
-
-struct Campo {
-  int x;
-  const char* columna;
-  Dato dato;
-  int ancho;
-  bool derecha = false;          // right-aligned, else left
-  int corte = 0;                 // at most these characters first; 0 all
-  const char* mascara = nullptr;
-  bool nadaSiNulo = false;       // a Null writes no command
-};
-
-struct LineaLeyenda {
-  const char* codigo;  // "": the line is the text alone
-  const char* texto;
-};
-
-struct Lista {
-  bool Reporte::Temas::*bandera;
-  Reporte::Consulta consulta;
-  const char* tema;  // the topic whose key orders the rows
-  void (Reporte::*cabecera)(std::int16_t, std::int16_t, int, std::int16_t);
-  std::uint8_t tipoOperacion;  // for CabeceraOperFin; 0 the others
-  std::span<const Campo> campos;
-  std::span<const LineaLeyenda> leyenda;
-};
-
 namespace {
 
 constexpr const char* kFecha = "dd/mm/yyyy";
@@ -315,6 +278,15 @@ struct TipoSocio {
 constexpr TipoSocio kTiposSocio[] = {
     {"01", "PN Dom."}, {"02", "PJ Dom."}, {"03", "PN No Dom."}, {"04", "PJ No Dom."}};
 
+std::string ConMascara(const db::Value& v, const char* mascara) {
+  if (v.IsNull()) return {};
+  if (const auto* fecha = v.AsDate()) return rt::Format(*fecha, mascara);
+  if (std::string_view(mascara) == kFecha) return v.Text();
+  return rt::Format(rt::Val(v.Text()), mascara);
+}
+
+}  // namespace
+
 // The columns of the topic's key after the declaration key, so that a list always prints in
 // the same order.
 std::string OrdenClave(const char* tema) {
@@ -333,14 +305,6 @@ std::string TextoDe(const db::Value& v) {
   return v.Text();
 }
 
-std::string ConMascara(const db::Value& v, const char* mascara) {
-  if (v.IsNull()) return {};
-  if (const auto* fecha = v.AsDate()) return rt::Format(*fecha, mascara);
-  if (std::string_view(mascara) == kFecha) return v.Text();
-  return rt::Format(rt::Val(v.Text()), mascara);
-}
-
-}  // namespace
 }  // namespace hoja5
 
 // ---- page 5 --------------------------------------------------------------------------------------
@@ -456,7 +420,9 @@ std::int16_t Reporte::NoDomiciliados() {
 std::int16_t Reporte::ListaDetalle(const hoja5::Lista& lista, std::int16_t hoja) {
   const auto cabecera = [&] {
     rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
-    if (lista.cabecera) (this->*lista.cabecera)(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja);
+    if (lista.cabeceraCasilla)
+      (this->*lista.cabeceraCasilla)(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.casilla);
+    else if (lista.cabecera) (this->*lista.cabecera)(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja);
     else CabeceraOperFin(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.tipoOperacion);
   };
   cabecera();
@@ -520,6 +486,7 @@ std::optional<std::string> Reporte::TextoCampo(const hoja5::Campo& campo, const 
         if (guardado == t.codigo) texto = t.nombre;
       break;
     case Dato::Mascara: texto = hoja5::ConMascara(v, campo.mascara); break;
+    case Dato::Parametro: texto = Param(campo.grupo, guardado, campo.largo, 1); break;
   }
   if (campo.corte > 0) texto = rt::Left(texto, campo.corte);
   const auto& util = *ctx_.oUtil;

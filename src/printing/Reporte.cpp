@@ -98,8 +98,9 @@ const std::string& Reporte::Param(std::string_view grupo, const std::string& cod
 
 std::string Reporte::Alinea(std::string_view texto, int ancho) const { return ctx_.oUtil->AlineaDerecha(texto, ancho); }
 
-std::string Reporte::Monto(int casilla) const {
-  const std::string& valor = aCasilla(casilla);
+std::string Reporte::Monto(int casilla) const { return Monto(aCasilla(casilla)); }
+
+std::string Reporte::Monto(const std::string& valor) const {
   return Alinea(rt::Format(valor, family::kConSigno), rt::Val(valor) < 0 ? 17 : 16);
 }
 

@@ -39,6 +39,10 @@ struct Valor;
 namespace cabeceras {
 struct Cabecera;
 }  // namespace cabeceras
+namespace recuadros {
+struct Hoja;
+struct Linea;
+}  // namespace recuadros
 namespace hoja5 {
 struct Campo;
 struct Lista;
@@ -166,6 +170,19 @@ class Reporte {
   // The breakdown of box 136 or 125 (credits), 123 (foreign tax) or any other (150).
   void CabeceraAnexoDetalle(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja, std::int16_t casilla);
 
+  // ---- the annexes of boxes and registers ---------------------------------------------------
+  // Each starts on the sheet after iHoja and leaves iHoja on its last sheet.
+
+  // The counterparts of a balance-sheet box, 50 a sheet.
+  void ReporteAnexosCasEF(std::int16_t casilla);
+  // The items of box 150, 123, 136 or 125, 50 a sheet; another box reads box 150's table.
+  void ReporteAnexosDetalle(std::int16_t casilla);
+  // One sheet for each hydrocarbons block, one for each mining concession.
+  void ReporteHidrocarburos();
+  void ReporteMineria();
+  // Those of the annexes above that have rows, in their order.
+  void AnexosDetalle();
+
   // ---- the landscape list ---------------------------------------------------------------------
 
   // The declaration's rows of `tabla` on landscape pages of 23 rows from sheet `hoja` on,
@@ -195,6 +212,8 @@ class Reporte {
   // The amount text of a box: grouped, a negative one in parentheses, right-aligned so
   // that the last digits of all amounts stand in one column.
   std::string Monto(int casilla) const;
+  // The same for a stored amount text; an empty one prints blank.
+  std::string Monto(const std::string& valor) const;
   // The text a page prints for a value; none when nothing is to be printed.
   std::optional<std::string> Texto(const hojas::Valor& valor);
   std::string Ubigeo(const std::string& codigo);
@@ -222,6 +241,12 @@ class Reporte {
   std::int16_t NoDomiciliados();
   std::int16_t ListaDetalle(const hoja5::Lista& lista, std::int16_t hoja);
   std::optional<std::string> TextoCampo(const hoja5::Campo& campo, const db::Row& fila);
+  // A box's portrait list with its rows of that box.
+  void Anexo(const hoja5::Lista& descriptor, std::int16_t casilla);
+  // One boxed-lines sheet per row of `tabla`, under `titulo`.
+  void HojasRecuadradas(const recuadros::Hoja& hoja);
+  // A boxed line's value text; none when nothing is written.
+  std::optional<std::string> TextoLinea(const recuadros::Linea& linea, const db::Row& fila) const;
   // The report's first page, the orientation and the worksheets of a report with annexes.
   void Anexos();
 

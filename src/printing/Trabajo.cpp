@@ -173,14 +173,14 @@ void Reporte::Anexos() {
   SetHoja(static_cast<std::int16_t>(iHoja_ + 1));
   rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, iHoja_);
   rep_.ImprimeLinea(kVertical);
+  // In this order: boxes 103, 105 and 108; the asset, depreciation and monthly-payment sheets
+  // of 317, 328 and 128; the counterparts of 301, 304, 303, 335 and 337 and the details of 150,
+  // 123, 136 and 125 that have rows; the hydrocarbon and mining annexes.
   ReporteAnexos1();
   ReporteAnexos("317");
   ReporteAnexos("328");
   ReporteAnexos("128");
-  // The worksheets have their place here, in this order: boxes 103, 105 and 108; the asset,
-  // depreciation and monthly-payment sheets of 317, 328 and 128; the counterparts of 301, 304,
-  // 303, 335 and 337 and the details of 150, 123, 136 and 125 that have rows; the hydrocarbon
-  // and mining annexes.
+  AnexosDetalle();
 }
 
 // ---- the job ----------------------------------------------------------------------------------
