@@ -110,6 +110,29 @@ TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
                      }));
 }
 
+// The summary printer is a program of its own: it sees the runtime and the platform, not
+// the declaration program's shell, windows or printed pages.
+TEST_F(LayersScanTest, TheSummaryDoesNotSeeTheDeclarationProgram) {
+  Write("apps/zevresum.cpp", "#include \"summary/Main000.h\"\n");
+  Write("src/summary/A.cpp",
+        "#include \"runtime/Text.h\"\n#include \"platform/host/SingleCopy.h\"\n#include \"shell/Context.h\"\n"
+        "#include \"printing/ImpRep.h\"\n");
+  std::vector<std::string> refused;
+  for (const auto& include : Includes(root_))
+    if (!Allowed(include)) refused.push_back(Describe(include));
+  EXPECT_EQ(refused, (std::vector<std::string>{
+                         "src/summary/A.cpp:3: #include \"shell/Context.h\" (summary -> shell)",
+                         "src/summary/A.cpp:4: #include \"printing/ImpRep.h\" (summary -> printing)",
+                     }));
+  const std::pair<const char*, bool> cases[] = {
+      {"runtime", true},     {"platform/profile", true}, {"platform/database", true}, {"platform/printer", true},
+      {"platform/forms", true}, {"platform/family", true}, {"platform/host", true},    {"shell", false},
+      {"installer", false},  {"printing", false},        {"balance", false},          {"assistants", false},
+      {"registers", false},  {"gui", false},
+  };
+  for (const auto& [to, allowed] : cases) EXPECT_EQ(Allowed("summary", to), allowed) << to;
+}
+
 // The engine has no window, yet its rule tables speak the window model's vocabulary of
 // conditions: that one header, which knows no control, and nothing else of the model.
 TEST(LayersTest, TheEngineSeesOnlyTheConditionsOfTheWindowModel) {
