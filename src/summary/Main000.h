@@ -70,8 +70,6 @@ class Main000 {
   bool ExisteArchivo(std::string_view ruta);
 
   const std::string& CarpetaReportes() const { return rutaRpt_; }
-  const std::string& CarpetaTrabajo() const { return rutaTmp_; }
-  Salida& Estado() { return salida_; }
 
  private:
   struct Cabecera;

@@ -2,7 +2,7 @@
 // one table of lines.
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <type_traits>
 
 #include "platform/family/Bancos.h"
 #include "platform/family/Montos.h"
@@ -102,12 +102,12 @@ bool Escribe(Cuando cuando, const std::optional<std::string>& efectivo, const st
 }
 
 // A step that fails leaves its value empty; the summary goes on.
-template <typename T, typename Work>
-T Intenta(Work&& work, T vacio = {}) {
+template <typename T = void, typename Work>
+T Intenta(Work&& work) {
   try {
     return work();
   } catch (const rt::RuntimeError&) {
-    return vacio;
+    if constexpr (!std::is_void_v<T>) return T{};
   }
 }
 
@@ -182,10 +182,9 @@ void Main000::CabeceraResumen() {
 // the trace as the statement reads, the values bound.
 std::optional<db::Snapshot> Main000::LeeCabecera(std::int16_t codigo, std::string_view documento,
                                                  std::string_view periodo, std::string_view formulario) {
-  Intenta<int>([&] {
+  Intenta([&] {
     GrabaTraza("SELECT * FROM CAB WHERE Tip_doc_d=" + std::to_string(codigo) + " AND Doc_id_d='" + std::string(documento) +
                "'  AND PERIODO='" + std::string(periodo) + "' AND Formulario='" + std::string(formulario) + "'");
-    return 0;
   });
   return Intenta<std::optional<db::Snapshot>>([&] {
     return db_.Query("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?",
@@ -250,10 +249,7 @@ void Main000::EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e,
   for (const auto& l : kLineas) {
     if (!Escribe(l.cuando, c.efectivo, c.cheque) || (spool && l.y == 0)) continue;
     const std::string texto = Replace(spool ? l.spool : l.plano, valor(l.dato));
-    Intenta<int>([&] {
-      ImprimeLinea(spool ? markup::TextLine(300, l.y, texto, false, 10, 0) : texto);
-      return 0;
-    });
+    Intenta([&] { ImprimeLinea(spool ? markup::TextLine(300, l.y, texto, false, 10, 0) : texto); });
   }
 }
 
@@ -270,10 +266,7 @@ std::string Main000::GeneraResumen(const Envio& e) {
   if (registro) AbreSalida(registro->ruta);
   if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio)) {
     for (const auto& row : *cab) {
-      Intenta<int>([&] {
-        CabeceraResumen();
-        return 0;
-      });
+      Intenta([&] { CabeceraResumen(); });
       montos = LeeMontos(codigo, documento, periodo, e.sFormEnvio);
       EscribeResumen(DatosCabecera(row, codigo, documento), montos, e, true);
     }
@@ -287,18 +280,12 @@ std::string Main000::GeneraResumen(const Envio& e) {
 }
 
 void Main000::AbreSalida(const std::string& ruta) {
-  Intenta<int>([&] {
-    salida_.iArchivoSalida.emplace(ruta, rt::TextFile::Mode::Output);
-    return 0;
-  });
+  Intenta([&] { salida_.iArchivoSalida.emplace(ruta, rt::TextFile::Mode::Output); });
 }
 
 void Main000::CierraSalida() {
   if (!salida_.iArchivoSalida) return;
-  Intenta<int>([&] {
-    salida_.iArchivoSalida->Close();
-    return 0;
-  });
+  Intenta([&] { salida_.iArchivoSalida->Close(); });
   salida_.iArchivoSalida.reset();
 }
 
