@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
 #include "platform/family/ZEVUtil.h"
@@ -40,14 +42,16 @@ TEST_F(SummaryShot, TheAlreadyRunningMessageAndTheSummaryInThePreviewArePictured
     const auto first = host::SingleCopy::Acquire("zevresum");
     ASSERT_TRUE(first);
     QObject scope;
-    QTimer::singleShot(0, &scope, [&] {
+    // The box may come up a little later on a real display: look again until it is there.
+    std::function<void()> look = [&] {
       auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!shown) return;
+      if (!shown) return QTimer::singleShot(10, &scope, look);
       title = shown->windowTitle();
       text = shown->text();
       box = shown->grab().toImage();
       shown->buttons().front()->click();
-    });
+    };
+    QTimer::singleShot(0, &scope, look);
     EXPECT_EQ(summary::Main000(desktop, clock).Main(kLinea), 1);
   }
   EXPECT_EQ(title.toStdString(), "Presentación Telemática");
