@@ -1,7 +1,45 @@
-// Entry point of zevresum; later work fills it in.
-#include <cstdio>
+// The summary printer: the host starts it with one fixed-position argument naming a
+// declaration and a sending. Its messages are Qt message boxes when a display is there and
+// can be reached, otherwise lines on standard error.
+#include <QApplication>
 
-int main() {
-  std::puts("zevresum: la impresión del resumen de envío del formulario 0917. Aún no disponible en esta versión.");
-  return 0;
+#include <cstdlib>
+#include <string>
+
+#include "gui/Display.h"
+#include "gui/QtDesktop.h"
+#include "platform/forms/ConsoleDesktop.h"
+#include "platform/host/WindowRegistry.h"
+#include "runtime/Dates.h"
+#include "summary/Main000.h"
+
+namespace {
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// The arguments as one text: callers pass one quoted argument, and the blanks inside stay.
+std::string CommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string line = CommandLine(argc, argv);
+  const zev::rt::SystemClock clock;
+  if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
+    QApplication app(argc, argv);
+    zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
+    return zev::summary::Main000(desktop, clock).Main(line);
+  }
+  zev::forms::ConsoleDesktop desktop;
+  return zev::summary::Main000(desktop, clock).Main(line);
 }

@@ -27,6 +27,8 @@ constexpr Allowance kAllowances[] = {
      "a spool row carries the taxpayer's document type; it is no declaration row"},
     {"src/shell/ModFuncionesGenerales.cpp", kDocumentType,
      "the taxpayers' list filters CONT by its own document type; it reads no declaration row"},
+    {"src/summary/Resumen.cpp", kDocumentType,
+     "the summary printer reads the declaration of the document type its command line names, not only a RUC's"},
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

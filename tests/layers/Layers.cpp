@@ -22,7 +22,7 @@ struct Layer {
   Reach reach = Reach::Above;
   std::array<std::string_view, 4> listed = {};
   // Folders above it that it may still not see.
-  std::array<std::string_view, 2> refused = {};
+  std::array<std::string_view, 9> refused = {};
 };
 
 // A folder depends only on folders above it. The order is the architecture's list of folders,
@@ -49,7 +49,8 @@ constexpr Layer kLayers[] = {
     {"assistants"},
     {"registers"},
     {"imports"},
-    {"summary", Reach::Above, {}, {"declaration"}},
+    // A program of its own: the runtime and the platform, none of the declaration program.
+    {"summary", Reach::Above, {}, {"shell", "engine", "installer", "declaration", "printing", "balance", "assistants", "registers", "imports"}},
     // Renders the window model: it sees the model and the printer, never the system's data.
     {"gui", Reach::Listed, {"runtime", "platform/forms", "platform/printer", kQt}},
     {"apps", Reach::Everything},

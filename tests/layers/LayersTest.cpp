@@ -29,13 +29,13 @@ TEST(LayersTest, TheRuleOnArrowsOfItsOwn) {
       {"engine", "platform/database", true},
       {"printing", "engine", true},
       {"printing", "declaration", false},
-      {"summary", "engine", true},
+      {"summary", "engine", false},
       {"summary", "declaration", false},
       {"declaration", "declaration", true},
       {"installer", "declaration", false},  // siblings: only the one below sees the one above
       {"declaration", "installer", true},
       {"imports", "summary", false},
-      {"summary", "imports", true},
+      {"summary", "imports", false},
       {"runtime", "platform/forms", false},
       {"platform/family", "platform/host", false},
       {"platform/host", "platform/family", true},
@@ -108,6 +108,29 @@ TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
                          "src/shell/A.cpp:1: #include \"shell/A.h\" (shell -> shell)",
                          "src/shell/A.h:3: #include \"runtime/Text.h\" (shell -> runtime)",
                      }));
+}
+
+// The summary printer is a program of its own: it sees the runtime and the platform, not
+// the declaration program's shell, windows or printed pages.
+TEST_F(LayersScanTest, TheSummaryDoesNotSeeTheDeclarationProgram) {
+  Write("apps/zevresum.cpp", "#include \"summary/Main000.h\"\n");
+  Write("src/summary/A.cpp",
+        "#include \"runtime/Text.h\"\n#include \"platform/host/SingleCopy.h\"\n#include \"shell/Context.h\"\n"
+        "#include \"printing/ImpRep.h\"\n");
+  std::vector<std::string> refused;
+  for (const auto& include : Includes(root_))
+    if (!Allowed(include)) refused.push_back(Describe(include));
+  EXPECT_EQ(refused, (std::vector<std::string>{
+                         "src/summary/A.cpp:3: #include \"shell/Context.h\" (summary -> shell)",
+                         "src/summary/A.cpp:4: #include \"printing/ImpRep.h\" (summary -> printing)",
+                     }));
+  const std::pair<const char*, bool> cases[] = {
+      {"runtime", true},     {"platform/profile", true}, {"platform/database", true}, {"platform/printer", true},
+      {"platform/forms", true}, {"platform/family", true}, {"platform/host", true},    {"shell", false},
+      {"installer", false},  {"printing", false},        {"balance", false},          {"assistants", false},
+      {"registers", false},  {"gui", false},               {"engine", false},           {"imports", false},
+  };
+  for (const auto& [to, allowed] : cases) EXPECT_EQ(Allowed("summary", to), allowed) << to;
 }
 
 // The engine has no window, yet its rule tables speak the window model's vocabulary of

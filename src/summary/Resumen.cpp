@@ -1,0 +1,292 @@
+// The submission summary: the spool report in the mark-up and the plain summary, written from
+// one table of lines.
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+#include "platform/family/Bancos.h"
+#include "platform/family/Montos.h"
+#include "platform/family/Spool.h"
+#include "platform/printer/Markup.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "summary/Main000.h"
+
+namespace zev::summary {
+
+namespace markup = printer::markup;
+
+// What the lines of one declaration show.
+struct Main000::Cabecera {
+  std::string documento;  // type name, two blanks, number
+  std::string nombre;
+  std::string periodo;
+  std::optional<std::string> efectivo, cheque;  // trimmed; none when Null
+  std::string banco;                            // code, " - ", name
+  std::string nroCheque;
+  std::string rectifica;
+};
+
+namespace {
+
+constexpr const char* kCodRep = "RPJ019";
+
+// Which lines a row of the table is written for.
+enum class Cuando { Siempre, Efectivo, Cheque, SinPago };
+// What fills the "%" of a line.
+enum class Dato { Ninguno, Documento, Nombre, Formulario, Periodo, Banco, NroCheque, Rectifica, Renta, Itf, Total, Envio };
+
+struct Linea {
+  int y;                  // in the spool page; 0: only in the plain summary
+  const char* spool;      // the spool page's text; "%" takes the value
+  const char* plano;      // the plain summary's text
+  Dato dato;
+  Cuando cuando;
+};
+
+constexpr Linea kLineas[] = {
+    {1500, "DOCUMENTO       : %", "DOCUMENTO      : %", Dato::Documento, Cuando::Siempre},
+    {1750, "RAZON SOCIAL    : %", "RAZON SOCIAL   : %", Dato::Nombre, Cuando::Siempre},
+    {2000, "FORMULARIO      : %-ZEV Renta Anual 2005", "FORMULARIO     : %-ZEV Renta Anual", Dato::Formulario, Cuando::Siempre},
+    {2250, "PERIODO         : %", "PERIODO        : %", Dato::Periodo, Cuando::Siempre},
+    {2500, "FORMA DE PAGO   : EFECTIVO", "FORMA DE PAGO  : EFECTIVO", Dato::Ninguno, Cuando::Efectivo},
+    {2500, "FORMA DE PAGO   : CHEQUE", "FORMA DE PAGO  : CHEQUE", Dato::Ninguno, Cuando::Cheque},
+    {2750, "BANCO           : %", "BANCO          : %", Dato::Banco, Cuando::Cheque},
+    {3000, "NUMERO CHEQUE   : %", "NUMERO CHEQUE  : %", Dato::NroCheque, Cuando::Cheque},
+    {2500, "FORMA DE PAGO   : EFECTIVO", "FORMA DE PAGO  : EFECTIVO", Dato::Ninguno, Cuando::SinPago},
+    {3250, "RECTIFICATORIA  : %", "RECTIFICATORIA : %", Dato::Rectifica, Cuando::Siempre},
+    {0, "", " ", Dato::Ninguno, Cuando::Siempre},
+    {3750, "TRIBUTO          IMP.RESULT.     MONTO PAGO", "TRIBUTO    IMP.RESULT.     MONTO PAGO", Dato::Ninguno, Cuando::Siempre},
+    {4000, "Renta %", "Renta %", Dato::Renta, Cuando::Siempre},
+    {4250, "ITF   %", "ITF   %", Dato::Itf, Cuando::Siempre},
+    {4500, "TOTAL %", "TOTAL %", Dato::Total, Cuando::Siempre},
+    {0, "", " ", Dato::Ninguno, Cuando::Siempre},
+    {5000, "NC %", "NC %", Dato::Envio, Cuando::Siempre},
+};
+
+// Widths of the tax-result and amount-paid columns: spool page, plain summary.
+constexpr std::array<int, 2> kAnchoSpool = {21, 18};
+constexpr std::array<int, 2> kAnchoPlano = {17, 16};
+
+// The spool page's header: its settings, then its positioned texts ("%d" the date, "%h" the
+// time), whose bold field is written as the preview has always read it.
+constexpr const char* kAjustes[] = {
+    "<!font!>Courier New<!/font!>",
+    "<!nHojas!>1<!/nHojas!>",
+    "<!Orientacion!>V<!/Orientacion!>",
+    "<!Color!>&H80000005&<!/Color!>",
+};
+struct Titulo {
+  int x, y;
+  const char* texto;
+  const char* negrita;
+};
+constexpr Titulo kTitulos[] = {
+    {300, 350, "%d", "False"},
+    {5500, 350, "Pag. 01/01", "False"},
+    {300, 600, "%h", "false"},
+    {1300, 1100, "Resumen de envío - Formulario 0917", "false"},
+};
+
+bool Presente(const std::optional<std::string>& v) { return v && !v->empty(); }
+
+bool Escribe(Cuando cuando, const std::optional<std::string>& efectivo, const std::optional<std::string>& cheque) {
+  switch (cuando) {
+    case Cuando::Siempre: return true;
+    case Cuando::Efectivo: return Presente(efectivo);
+    case Cuando::Cheque: return Presente(cheque);
+    case Cuando::SinPago: return efectivo && cheque && efectivo->empty() && cheque->empty();
+  }
+  return false;
+}
+
+// A step that fails leaves its value empty; the summary goes on.
+template <typename T = void, typename Work>
+T Intenta(Work&& work) {
+  try {
+    return work();
+  } catch (const rt::RuntimeError&) {
+    if constexpr (!std::is_void_v<T>) return T{};
+  }
+}
+
+std::string Replace(std::string_view modelo, std::string_view valor) {
+  std::string texto(modelo);
+  if (const auto at = texto.find('%'); at != std::string::npos) texto.replace(at, 1, valor);
+  return texto;
+}
+
+std::string Monto(rt::Currency m) { return rt::Format(m, family::kPlano); }
+
+std::string Columnas(const std::string& a, const std::string& b, const std::array<int, 2>& ancho) {
+  return markup::RightAlign(a, ancho[0]) + markup::RightAlign(b, ancho[1]);
+}
+
+// "NO" for Null and for a number equal to 0; "SI" for anything else, "" included.
+std::string Rectificatoria(const db::Value& v) {
+  if (v.IsNull()) return "NO";
+  const std::string t = v.Text();
+  return rt::IsNumeric(t) && rt::CDbl(t) == 0 ? "NO" : "SI";
+}
+
+std::string PeriodoConsulta(std::string_view per) {
+  return rt::Right(per, 2) == "00" ? rt::Left(per, 4) : std::string(per);
+}
+
+std::string PeriodoMostrado(std::string_view per) {
+  return rt::Right(per, 2) == "00" ? rt::Left(per, 4) : rt::Right(per, 2) + "/" + rt::Left(per, 4);
+}
+
+std::int16_t CodigoTipo(std::string_view tipo) { return static_cast<std::int16_t>(rt::Fix(rt::Val(tipo))); }
+
+std::optional<std::string> Pago(const db::Row& cab, std::string_view columna) {
+  const db::Value& v = cab[columna];
+  if (v.IsNull()) return std::nullopt;
+  return rt::Trim(v.Text());
+}
+
+}  // namespace
+
+std::string Main000::TotalMonto(rt::Currency a, rt::Currency b) { return Monto(a + b); }
+
+std::string Main000::DescTipoDoc(std::int16_t codigo) {
+  const auto rows = db_.Query("SELECT * FROM PARAM WHERE Numero='044' AND Argumento=?", {std::to_string(codigo)});
+  if (rows.Empty()) return "RUC";
+  return rt::Trim(rt::Mid(rows.First()["funcion"].Text(), 32, 12));
+}
+
+std::string Main000::NombreContribuyente(std::int16_t codigo, std::string_view documento) {
+  const auto rows = db_.Query("SELECT * FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?", {static_cast<int>(codigo), documento});
+  return rows.Empty() ? "" : rt::Trim(rows.First()["Nombre"].Text());
+}
+
+void Main000::GrabaTraza(std::string_view texto) {
+  rt::TextFile traza(sysPath_ + "Trace.txt", rt::TextFile::Mode::Append);
+  traza.Print(texto);
+  traza.Close();
+}
+
+void Main000::CabeceraResumen() {
+  for (const char* ajuste : kAjustes) ImprimeLinea(ajuste);
+  const auto ahora = clock_.Now();
+  for (const auto& t : kTitulos) {
+    const std::string_view texto = t.texto;
+    const std::string valor = texto == "%d" ? rt::Format(ahora, "dd/mm/yyyy") : texto == "%h" ? ahora.ToHms() : std::string(texto);
+    ImprimeLinea("pPos|" + std::to_string(t.x) + "|" + std::to_string(t.y) + "|" + markup::FieldText(valor) + "|" +
+                 t.negrita + "|10|0|");
+  }
+}
+
+// The header rows of the declaration; none when the query cannot be read. Its text goes to
+// the trace as the statement reads, the values bound.
+std::optional<db::Snapshot> Main000::LeeCabecera(std::int16_t codigo, std::string_view documento,
+                                                 std::string_view periodo, std::string_view formulario) {
+  Intenta([&] {
+    GrabaTraza("SELECT * FROM CAB WHERE Tip_doc_d=" + std::to_string(codigo) + " AND Doc_id_d='" + std::string(documento) +
+               "'  AND PERIODO='" + std::string(periodo) + "' AND Formulario='" + std::string(formulario) + "'");
+  });
+  return Intenta<std::optional<db::Snapshot>>([&] {
+    return db_.Query("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?",
+                     {static_cast<int>(codigo), documento, periodo, formulario});
+  });
+}
+
+Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::string_view periodo,
+                          std::string_view formulario) {
+  Montos m;
+  const auto rows = Intenta<db::Snapshot>([&] {
+    return db_.Query(
+        "SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND FORMULARIO=? "
+        "AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')",
+        {static_cast<int>(codigo), documento, periodo, formulario});
+  });
+  const std::pair<int, rt::Currency Montos::*> casillas[] = {
+      {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
+  for (const auto& row : rows) {
+    for (const auto& [casilla, monto] : casillas) {
+      if (rt::Val(row[0].Text()) != casilla) continue;
+      m.*monto = Intenta<rt::Currency>([&] { return rt::Currency::Parse(row[1].Text()); });
+    }
+  }
+  return m;
+}
+
+Main000::Cabecera Main000::DatosCabecera(const db::Row& cab, std::int16_t codigo, std::string_view documento) {
+  Cabecera c;
+  c.documento = Intenta<std::string>([&] { return DescTipoDoc(codigo); }) + "  " + std::string(documento);
+  c.nombre = Intenta<std::string>([&] { return NombreContribuyente(codigo, documento); });
+  c.efectivo = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Efectivo"); });
+  c.cheque = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Cheque"); });
+  const std::string codigoBanco = Intenta<std::string>([&] { return rt::Trim(cab["BCOLIBRAD"].Text()); });
+  c.banco = codigoBanco + " - " + Intenta<std::string>([&] { return family::GetBanco(db_, codigoBanco); });
+  c.nroCheque = Intenta<std::string>([&] { return rt::Trim(cab["nrocheque"].Text()); });
+  c.rectifica = Intenta<std::string>([&] { return Rectificatoria(cab["Rectifica"]); });
+  return c;
+}
+
+void Main000::EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e, bool spool) {
+  const auto& ancho = spool ? kAnchoSpool : kAnchoPlano;
+  const auto valor = [&](Dato dato) -> std::string {
+    switch (dato) {
+      case Dato::Ninguno: return "";
+      case Dato::Documento: return c.documento;
+      case Dato::Nombre: return c.nombre;
+      case Dato::Formulario: return e.sFormEnvio;
+      case Dato::Periodo: return PeriodoMostrado(e.sPerEnvio);
+      case Dato::Banco: return c.banco;
+      case Dato::NroCheque: return c.nroCheque;
+      case Dato::Rectifica: return c.rectifica;
+      case Dato::Renta: return Columnas(Monto(m.renta), Monto(m.rentaPago), ancho);
+      case Dato::Itf: return Columnas(Monto(m.itf), Monto(m.itfPago), ancho);
+      case Dato::Total:
+        return Columnas(Intenta<std::string>([&] { return TotalMonto(m.renta, m.itf); }),
+                        Intenta<std::string>([&] { return TotalMonto(m.rentaPago, m.itfPago); }), ancho);
+      case Dato::Envio: return e.sNumEnvio + "  Fec.Generación: " + rt::Format(clock_.Now(), "dd/mm/yyyy");
+    }
+    return "";
+  };
+  for (const auto& l : kLineas) {
+    if (!Escribe(l.cuando, c.efectivo, c.cheque) || (spool && l.y == 0)) continue;
+    const std::string texto = Replace(spool ? l.spool : l.plano, valor(l.dato));
+    Intenta([&] { ImprimeLinea(spool ? markup::TextLine(300, l.y, texto, false, 10, 0) : texto); });
+  }
+}
+
+std::string Main000::GeneraResumen(const Envio& e) {
+  const std::int16_t codigo = CodigoTipo(e.sTipDocD);
+  const std::string documento = rt::Trim(e.sDocIdD);
+  const std::string periodo = PeriodoConsulta(e.sPerEnvio);
+  const std::string nombre = e.sFormEnvio + e.sPerEnvio + e.sMarcaEnvio + e.sNumEnvio;
+  const auto registro = Intenta<std::optional<family::SpoolEntry>>([&] {
+    return family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
+  });
+  Montos montos;
+  salida_.sDestino = "ARCHIVO";
+  if (registro) AbreSalida(registro->ruta);
+  if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio)) {
+    for (const auto& row : *cab) {
+      Intenta([&] { CabeceraResumen(); });
+      montos = LeeMontos(codigo, documento, periodo, e.sFormEnvio);
+      EscribeResumen(DatosCabecera(row, codigo, documento), montos, e, true);
+    }
+  }
+  CierraSalida();
+  AbreSalida(rutaRpt_ + nombre + ".PRN");
+  if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio); cab && !cab->Empty())
+    EscribeResumen(DatosCabecera(cab->First(), codigo, documento), montos, e, false);
+  CierraSalida();
+  return nombre;
+}
+
+void Main000::AbreSalida(const std::string& ruta) {
+  Intenta([&] { salida_.iArchivoSalida.emplace(ruta, rt::TextFile::Mode::Output); });
+}
+
+void Main000::CierraSalida() {
+  if (!salida_.iArchivoSalida) return;
+  Intenta([&] { salida_.iArchivoSalida->Close(); });
+  salida_.iArchivoSalida.reset();
+}
+
+}  // namespace zev::summary

@@ -1,0 +1,144 @@
+// The summary builder over a family's declaration: the command line's fields, the lines of both
+// files, the payment and rectification rules, and steps that fail without losing a line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/profile/Profile.h"
+#include "summary/SummaryTesting.h"
+
+namespace zev::summary {
+namespace {
+
+using testing::Cabecera;
+using Resumen = SummaryTest;
+
+std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+
+TEST(CortaLinea, CutsTheSixFieldsByPosition) {
+  struct Case {
+    const char* linea;
+    Envio envio;
+  };
+  const Case cases[] = {
+      {"0620100066603    0917200500000001234", {"06", "20100066603    ", "0917", "200500", "0", "00001234"}},
+      {"0620100066603    0917200500000001234XYZ", {"06", "20100066603    ", "0917", "200500", "0", "00001234"}},
+      {"0620100066603    09172005", {"06", "20100066603    ", "0917", "2005", "", ""}},
+      {"0", {"0", "", "", "", "", ""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    const Envio e = CortaLinea(c.linea);
+    EXPECT_EQ((std::vector{e.sTipDocD, e.sDocIdD, e.sFormEnvio, e.sPerEnvio, e.sMarcaEnvio, e.sNumEnvio}),
+              (std::vector{c.envio.sTipDocD, c.envio.sDocIdD, c.envio.sFormEnvio, c.envio.sPerEnvio, c.envio.sMarcaEnvio,
+                           c.envio.sNumEnvio}))
+        << c.linea;
+  }
+}
+
+TEST_F(Resumen, WritesTheSpoolPageAndThePlainSummaryOfACashDeclaration) {
+  Declara();
+  EXPECT_EQ(resum.GeneraResumen(CortaLinea(kLinea)), "0917200500000001234");
+  const std::string renta = "Renta " + Blanks(8) + "1,234,567" + Blanks(7) + "1,234,567";
+  EXPECT_EQ(Lines("RPT/0917200500000001234.PRN"),
+            (std::vector<std::string>{"DOCUMENTO      : RUC  20100066603", "RAZON SOCIAL   : EMPRESA DEMO SAC",
+                                      "FORMULARIO     : 0917-ZEV Renta Anual", "PERIODO        : 2005",
+                                      "FORMA DE PAGO  : EFECTIVO", "RECTIFICATORIA : NO", " ",
+                                      "TRIBUTO    IMP.RESULT.     MONTO PAGO", renta,
+                                      "ITF   " + Blanks(16) + "0" + Blanks(15) + "0", "TOTAL" + renta.substr(5), " ",
+                                      "NC 00001234  Fec.Generación: 09/03/2006"}));
+  const auto spool = Lines("RPT/00000042.PRN");
+  ASSERT_EQ(spool.size(), 19u);
+  EXPECT_EQ(std::vector<std::string>(spool.begin(), spool.begin() + 8),
+            (std::vector<std::string>{"<!font!>Courier New<!/font!>", "<!nHojas!>1<!/nHojas!>",
+                                      "<!Orientacion!>V<!/Orientacion!>", "<!Color!>&H80000005&<!/Color!>",
+                                      "pPos|300|350|09/03/2006|False|10|0|", "pPos|5500|350|Pag. 01/01|False|10|0|",
+                                      "pPos|300|600|00:00:00|false|10|0|",
+                                      "pPos|1300|1100|Resumen de envío - Formulario 0917|false|10|0|"}));
+  EXPECT_EQ(spool[16], "pPos|300|4250|ITF   " + Blanks(20) + "0" + Blanks(17) + "0|False|10|0|");
+  EXPECT_EQ(spool[18], "pPos|300|5000|NC 00001234  Fec.Generación: 09/03/2006|False|10|0|");
+}
+
+// The payment lines and the rectification of the plain summary, between its period and its
+// empty line.
+TEST_F(Resumen, ChoosesThePaymentLinesAndTheRectification) {
+  struct Case {
+    Cabecera cab;
+    std::vector<std::string> lines;
+  };
+  const db::Value null;
+  const Case cases[] = {
+      {{.rectifica = ""}, {"FORMA DE PAGO  : EFECTIVO", "RECTIFICATORIA : SI"}},
+      {{.rectifica = null}, {"FORMA DE PAGO  : EFECTIVO", "RECTIFICATORIA : NO"}},
+      {{.rectifica = "1"}, {"FORMA DE PAGO  : EFECTIVO", "RECTIFICATORIA : SI"}},
+      {{.cheque = "2500", .banco = "02", .nroCheque = "77", .rectifica = "0"},
+       {"FORMA DE PAGO  : EFECTIVO", "FORMA DE PAGO  : CHEQUE", "BANCO          : 02 - CREDITO", "NUMERO CHEQUE  : 77",
+        "RECTIFICATORIA : NO"}},
+      {{.efectivo = " ", .cheque = ""}, {"FORMA DE PAGO  : EFECTIVO", "RECTIFICATORIA : NO"}},
+      {{.efectivo = null, .cheque = " "}, {"RECTIFICATORIA : NO"}},
+      {{.efectivo = " ", .cheque = "10", .banco = "99"},
+       {"FORMA DE PAGO  : CHEQUE", "BANCO          : 99 - ", "NUMERO CHEQUE  : ", "RECTIFICATORIA : NO"}},
+  };
+  for (const auto& c : cases) {
+    Db().Execute("DELETE FROM CAB");
+    Db().Execute("DELETE FROM DET");
+    Declara(c.cab);
+    resum.GeneraResumen(CortaLinea(kLinea));
+    const auto plain = Lines("RPT/0917200500000001234.PRN");
+    ASSERT_GE(plain.size(), 4u + c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(plain.begin() + 4, plain.begin() + 4 + static_cast<long>(c.lines.size())), c.lines)
+        << c.lines.back();
+    EXPECT_EQ(plain[4 + c.lines.size()], " ");
+  }
+}
+
+// A step that fails leaves its value empty, and its line keeps its own label.
+TEST_F(Resumen, AFailingStepEmptiesItsValueAndLosesNoLine) {
+  Declara({.efectivo = " ", .cheque = "2500", .banco = "02"});
+  auto db = Db();
+  db.Execute("UPDATE DET SET i_valor='abc' WHERE casilla='146'");
+  db.DropTable("PARAM");
+  db.DropTable("CONT");
+  resum.GeneraResumen(CortaLinea(kLinea));
+  const auto plain = Lines("RPT/0917200500000001234.PRN");
+  ASSERT_EQ(plain.size(), 15u);
+  EXPECT_EQ(plain[0], "DOCUMENTO      :   20100066603");
+  EXPECT_EQ(plain[1], "RAZON SOCIAL   : ");
+  EXPECT_EQ(plain[5], "BANCO          : 02 - ");
+  EXPECT_EQ(plain[10], "Renta " + Blanks(16) + "0" + Blanks(7) + "1,234,567");
+  EXPECT_EQ(Lines("RPT/00000042.PRN").size(), 21u);
+}
+
+TEST_F(Resumen, TablesThatCannotBeReadEndTheirLoops) {
+  Declara();
+  Db().DropTable("DET");
+  resum.GeneraResumen(CortaLinea(kLinea));
+  const auto plain = Lines("RPT/0917200500000001234.PRN");
+  ASSERT_EQ(plain.size(), 13u);
+  EXPECT_EQ(plain[8], "Renta " + Blanks(16) + "0" + Blanks(15) + "0");
+
+  Db().DropTable("CAB");
+  resum.GeneraResumen(CortaLinea(kLinea));
+  EXPECT_EQ(Lines("RPT/0917200500000001234.PRN"), std::vector<std::string>{});
+  EXPECT_EQ(Lines("RPT/00000043.PRN"), std::vector<std::string>{});
+  EXPECT_EQ(Lines("Trace.txt").size(), 4u);
+}
+
+TEST_F(Resumen, AFamilyFolderOrAWorkFolderThatIsMissingEndsTheRunWithItsError) {
+  Declara();
+  std::filesystem::remove_all(Path("TMP"));
+  desktop.Answer(forms::MsgResult::OK);
+  EXPECT_EQ(resum.Main(kLinea), 1);
+  EXPECT_EQ(Lines("RPT/0917200500000001234.txt").size(), 13u);  // rendered before the copy
+
+  ASSERT_TRUE(profile::ProfileFile("ZEVBASE.INI").Write("Options", "SysPath", Family() + "NADA/"));
+  Main000 otro(desktop, clock);
+  desktop.Answer(forms::MsgResult::OK);
+  EXPECT_EQ(otro.Main(kLinea), 1);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"zevresum: Error 76\nNo se ha encontrado la ruta de acceso",
+                                               "zevresum: Error 76\nNo se ha encontrado la ruta de acceso"}));
+  EXPECT_EQ(Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'").size(), 1u);
+}
+
+}  // namespace
+}  // namespace zev::summary
