@@ -143,6 +143,22 @@ std::string UitVigente(Context& ctx, std::string_view anno) {
   return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
 }
 
+// A year's own rates take effect only once it has closed, so within it the last earlier rate
+// holds; a table with no earlier rate gives its latest.
+rt::Currency TasaRetencionVigente(Context& ctx, std::string_view anno) {
+  const auto filas = ctx.dbDatos.Query(
+      "SELECT zev_left(Argumento, 8) AS Per, mid(Funcion, 2, 6) AS Tasa FROM PARAM WHERE Numero = '916'"
+      " AND zev_left(Argumento, 4) <= ? ORDER BY zev_left(Argumento, 8)",
+      {anno});
+  if (filas.Empty()) return {};
+  const auto anterior = [&](const db::Row& fila) { return rt::Trim(fila["Per"].Text()) <= anno; };
+  const auto tasa = [](const db::Row& fila) { return rt::Currency::FromVal(rt::Trim(fila["Tasa"].Text())); };
+  if (anterior(filas[0]))
+    for (std::size_t i = 1; i < filas.size(); ++i)
+      if (!anterior(filas[i])) return tasa(filas[i - 1]);
+  return tasa(filas[filas.size() - 1]);
+}
+
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,
                      std::int16_t inicio) {
   const auto rows = ctx.dbDatos.Query(
