@@ -42,6 +42,20 @@ inline Dialogo Socios(const std::string& actuales = "0") {
   return {"frmImportarSocios", "frmImportarSocios", "0917" + std::string(kRuc) + "SOCIOS.TXT", {actuales}};
 }
 
+// From the root the folder list starts at, into the folder of the file, as the user walks.
+inline void CaminaA(forms::Form& f, const fs::path& destino) {
+  auto& carpetas = f.Get<forms::DirList>("DirDirectorio");
+  ASSERT_EQ(carpetas.Path(), "/");
+  for (const auto& parte : destino.relative_path()) {
+    int i = carpetas.PathIndex() + 1;
+    while (i < carpetas.ListCount() && carpetas.List(i) != parte.string()) ++i;
+    ASSERT_LT(i, carpetas.ListCount()) << parte;
+    forms::user::Choose(carpetas, i);
+    forms::user::DoubleClick(carpetas);
+  }
+  ASSERT_EQ(carpetas.Path(), destino.string());
+}
+
 class ImportaTest : public shell::testing::InstalledContextTest {
  protected:
   using Usuario = std::function<void(forms::Form&)>;
@@ -80,19 +94,7 @@ class ImportaTest : public shell::testing::InstalledContextTest {
     std::ofstream(raiz_ / "datos" / nombre, std::ios::binary) << bytes;
   }
 
-  // From the root the folder list starts at, into the folder of the file, as the user walks.
-  static void Camina(forms::Form& f, const fs::path& destino) {
-    auto& carpetas = f.Get<forms::DirList>("DirDirectorio");
-    ASSERT_EQ(carpetas.Path(), "/");
-    for (const auto& parte : destino.relative_path()) {
-      int i = carpetas.PathIndex() + 1;
-      while (i < carpetas.ListCount() && carpetas.List(i) != parte.string()) ++i;
-      ASSERT_LT(i, carpetas.ListCount()) << parte;
-      forms::user::Choose(carpetas, i);
-      forms::user::DoubleClick(carpetas);
-    }
-    ASSERT_EQ(carpetas.Path(), destino.string());
-  }
+  static void Camina(forms::Form& f, const fs::path& destino) { CaminaA(f, destino); }
 
   // The dialog opened, walked to the data folder, "&Aceptar" pressed with `mensajes` answered
   // in turn (and the preview closed when `vistaPrevia`), `luego` run in it, and "&Salir".
