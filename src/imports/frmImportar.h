@@ -66,7 +66,7 @@ class frmImportar : public shell::DetailDialog {
   void cmCancelar_Click();
 
   void ImportaArchivo();
-  // The report's spool row, its file and the record pass; false when a failure stopped it.
+  // The report's spool row, its file and the record pass, whose rows are one transaction.
   void PasaRegistros(const std::vector<std::string>& lineas);
   void RecorreLineas(const std::vector<std::string>& lineas, ReporteErrores& reporte);
   Paso Procesa(const Registro& r, ReporteErrores& reporte);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imports/ImportaTesting.h"
+#include "runtime/Errors.h"
 
 namespace zev::imports {
 namespace {
@@ -119,6 +120,39 @@ TEST_F(DialogoTest, AGoodRecordIsAddedThenRewrittenAndReported) {
   ASSERT_EQ(reporte.size(), 13u);
   EXPECT_EQ(reporte[12], "pPos|100|2860|" + std::string(10, ' ') + "1" + std::string(11, ' ') + "12345678" +
                              std::string(12, ' ') + kYaExiste + "|False|8|0|");
+}
+
+TEST_F(DialogoTest, AReportThatCannotBeOpenedStopsTheRunWithNothingImported) {
+  Archivo(testing::Retenciones().archivo, {kBueno});
+  ctx.sRutaRPT = (raiz_ / "sin-carpeta").string();
+  Importa(testing::Retenciones(),
+          {"Error Número 76 - " + rt::RuntimeError(rt::err::PathNotFound).Description()}, false,
+          [&](forms::Form& f) { EXPECT_EQ(Rotulo(f, "lblTransferidos"), "0          Registros Transferidos"); });
+  EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
+  EXPECT_EQ(Cuenta("TMPF917REDUIT"), 0);
+  // The report was registered before its file failed; the row stays, as the spool keeps it.
+  EXPECT_EQ(Spool().size(), 1u);
+  EXPECT_TRUE(previas_.empty());
+}
+
+TEST_F(DialogoTest, TheCountsOfARunAddUpAndASecondRunStartsThemAfresh) {
+  Archivo(testing::Retenciones().archivo,
+          {kBueno, kBueno, "|12345678||perez|lopez|juan||20050301|100000|20050415|"});
+  Importa(testing::Retenciones(), {}, true, [&](forms::Form& f) {
+    EXPECT_EQ(Rotulo(f, "lblTransferidos"), "1  Registros Adicionados.");
+    EXPECT_EQ(Rotulo(f, "lblModificados"), "1  Registros Modificados.");
+    EXPECT_EQ(Rotulo(f, "lblRechazados"), "1  Registros Rechazados.");
+    desktop.OnModal(shell::ModObjetos::kVistaPrevia, [this](forms::Form& p) {
+      previas_.push_back(p.Caption());
+      p.Unload();
+    });
+    forms::user::Click(f.Get<forms::CommandButton>("cmdTransferir"));
+    EXPECT_EQ(Rotulo(f, "lblTransferidos"), "0  Registros Adicionados.");
+    EXPECT_EQ(Rotulo(f, "lblModificados"), "2  Registros Modificados.");
+  });
+  EXPECT_EQ(previas_.size(), 2u);
+  EXPECT_EQ(Spool().size(), 2u);
+  EXPECT_EQ(Cuenta("TMPF917REDUIT"), 1);
 }
 
 }  // namespace
