@@ -183,6 +183,9 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Drawing:
       if (e.widget) e.widget->update();
       break;
+    case Prop::Repaint:
+      if (e.widget) e.widget->repaint();
+      break;
   }
   if (p == Prop::Caption || p == Prop::Font) FitLabel(c);
 }

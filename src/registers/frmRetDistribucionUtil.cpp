@@ -161,7 +161,7 @@ void frmRetDistribucionUtil::CargaComboTipoDocThis(forms::ListControl& pCombo, s
   mfg::CargaComboTipoDoc(ctx_, pCombo, pPosicion, pbElementoBlanco, true);
 }
 
-void frmRetDistribucionUtil::CargaTasa() { cTasa = mfg::TasaDividendos(ctx_, ctx_.sPeriodoDecl); }
+void frmRetDistribucionUtil::CargaTasa() { cTasa = mfg::TasaRetencionVigente(ctx_, ctx_.sPeriodoDecl); }
 
 rt::Currency frmRetDistribucionUtil::Retencion() const {
   const auto base = static_cast<std::int64_t>(rt::Val(rt::Format(Caja("txtBaseImponible").Text(), kEntero)));

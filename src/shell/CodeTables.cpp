@@ -148,21 +148,20 @@ std::string UitVigente(Context& ctx, std::string_view anno) {
   return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
 }
 
-// A row of an earlier year counts while the period has a row of its own that follows it.
-rt::Currency TasaDividendos(Context& ctx, std::string_view periodo) {
+// A year's own rates take effect only once it has closed, so within it the last earlier rate
+// holds; a table with no earlier rate gives its latest.
+rt::Currency TasaRetencionVigente(Context& ctx, std::string_view anno) {
   const auto filas = ctx.dbDatos.Query(
-      "SELECT mid(ARGUMENTO,1,8) AS PER, mid(FUNCION,2,6) AS IGV FROM PARAM WHERE numero = '916' AND "
-      "mid(ARGUMENTO,1,4) <= ? ORDER BY mid(ARGUMENTO,1,8)",
-      {periodo});
+      "SELECT zev_left(Argumento, 8) AS Per, mid(Funcion, 2, 6) AS Tasa FROM PARAM WHERE Numero = '916'"
+      " AND zev_left(Argumento, 4) <= ? ORDER BY zev_left(Argumento, 8)",
+      {anno});
   if (filas.Empty()) return {};
-  const auto anterior = [&](std::size_t i) { return rt::Trim(filas[i]["PER"].Text()) <= periodo; };
-  std::size_t elegida = filas.size() - 1;
-  if (anterior(0)) {
-    std::size_t primeraDelPeriodo = 0;
-    while (primeraDelPeriodo < filas.size() && anterior(primeraDelPeriodo)) ++primeraDelPeriodo;
-    if (primeraDelPeriodo < filas.size()) elegida = primeraDelPeriodo - 1;
-  }
-  return rt::Currency::FromVal(rt::Trim(filas[elegida]["IGV"].Text()));
+  const auto anterior = [&](const db::Row& fila) { return rt::Trim(fila["Per"].Text()) <= anno; };
+  const auto tasa = [](const db::Row& fila) { return rt::Currency::FromVal(rt::Trim(fila["Tasa"].Text())); };
+  if (anterior(filas[0]))
+    for (std::size_t i = 1; i < filas.size(); ++i)
+      if (!anterior(filas[i])) return tasa(filas[i - 1]);
+  return tasa(filas[filas.size() - 1]);
 }
 
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,

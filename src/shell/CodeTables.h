@@ -36,9 +36,10 @@ bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo);
 // The tax unit (UIT) in force in year `anno`: the amount of the latest row of group 404 not
 // after it, as plain digits ("00003300.00" gives "3300"); "" when none is.
 std::string UitVigente(Context& ctx, std::string_view anno);
-// The dividend-retention rate in force in year `periodo` (group 916: the date a rate holds
-// from, the rate as a multiplier), to four decimals; 0 when no row is up to that year.
-rt::Currency TasaDividendos(Context& ctx, std::string_view periodo);
+// The dividend-retention rate (group 916, a multiplier as stored, "0.041") for the year
+// `anno`: the last rate dated before that year once the year has rates of its own, else the
+// latest rate not after it; 0 when none is.
+rt::Currency TasaRetencionVigente(Context& ctx, std::string_view anno);
 // `longitud` characters of the record from `inicio`, as stored; "" when the code has no row,
 // and for a document type whose field reads "OTROS".
 std::string LeeParam(Context& ctx, std::string_view grupo, std::string_view codigo, std::int16_t longitud,

@@ -111,6 +111,8 @@ void Control::Fire(Event e) {
 
 void Control::Changed(Prop p) { form_.ControlChanged(*this, p); }
 
+void Control::Refresh() { Changed(Prop::Repaint); }
+
 void Control::LoadFrom(const Control& first) {
   left_ = first.left_;
   top_ = first.top_;
