@@ -8,6 +8,7 @@
 #include "declaration/Ventanas.h"
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
+#include "imports/Ventanas.h"
 #include "platform/host/WindowRegistry.h"
 #include "platform/host/cWindows.h"
 #include "printing/Ventanas.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   zev::balance::RegistraVentanas(ctx);
   zev::assistants::RegistraVentanas(ctx);
   zev::registers::RegistraVentanas(ctx);
+  zev::imports::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
   return app.exec();

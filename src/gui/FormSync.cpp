@@ -93,6 +93,11 @@ void FormRenderer::ControlChanged(Control& c, Prop p) {
   if (p == Prop::Tab || p == Prop::Tabs || p == Prop::Visible || p == Prop::Enabled) ScheduleFocusSync();
 }
 
+void FormRenderer::Repaint(Control& c) {
+  if (!Live()) return;
+  if (QWidget* w = WidgetOf(c)) w->repaint();
+}
+
 void FormRenderer::FocusChanged(Control* now) {
   if (!Live()) return;
   if (now) Ensure(*now);

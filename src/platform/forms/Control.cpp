@@ -111,6 +111,10 @@ void Control::Fire(Event e) {
 
 void Control::Changed(Prop p) { form_.ControlChanged(*this, p); }
 
+void Control::Refresh() {
+  if (FormView* view = form_.View()) view->Repaint(*this);
+}
+
 void Control::LoadFrom(const Control& first) {
   left_ = first.left_;
   top_ = first.top_;

@@ -143,6 +143,10 @@ class Control {
   bool SetFocus();
   bool HasFocus() const;
 
+  // Refresh: the control and what it holds are painted now as they stand; no event is
+  // processed meanwhile, so no user action can run in the middle of the caller's work.
+  void Refresh();
+
   // The handler of an event (one per event; a new one replaces the old).
   void On(Event e, Handler h) { handlers_[static_cast<std::size_t>(e)] = std::move(h); }
   bool Handles(Event e) const { return static_cast<bool>(handlers_[static_cast<std::size_t>(e)]); }

@@ -1,0 +1,9 @@
+#pragma once
+// The import dialogs, registered under their window names.
+#include "shell/Context.h"
+
+namespace zev::imports {
+
+void RegistraVentanas(shell::Context& ctx);
+
+}  // namespace zev::imports
