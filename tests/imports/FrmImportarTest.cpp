@@ -277,6 +277,22 @@ TEST_F(ImportarTest, AceptarPutsTheMenuOptionBackFirst) {
   EXPECT_EQ(ctx.iOpcionMenu, 0);
 }
 
+TEST_F(ImportarTest, ADriveThatCannotBeReadPutsBothListsBackInStep) {
+  desktop.Answer(forms::MsgResult::OK,
+                 "Ruta de Directorio no encontrado en Driver:/\nVerifique el correcto colocado del disquete."
+                 "\nIntente nuevamente por favor.");
+  Muestra("frmImportAnticipo", [&](forms::Form& f) {
+    auto& unidad = f.Get<forms::DriveList>("DrvLst");
+    unidad.SetDrive("/no-existe-esta-unidad");
+    EXPECT_EQ(unidad.Drive(), "/");
+    EXPECT_EQ(f.Get<forms::DirList>("DirList").Path(), programa_.string());
+    Pulsa(f, "CmdCancelar");
+  });
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].title, kTituloItan);
+  EXPECT_EQ(desktop.Messages()[0].style, forms::mb::OKOnly | forms::mb::Critical);
+}
+
 TEST(MensajeUnidadTest, EachDriveFailureHasItsLines) {
   struct Caso {
     int numero;
