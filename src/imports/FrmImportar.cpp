@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assistants/ActaMensual.h"
+#include "assistants/Asistente.h"
 #include "platform/archive/Archive.h"
 #include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
@@ -91,7 +92,8 @@ std::string NombreArchivo(const family::ZEVUtil& util, std::string_view ruc, std
 
 FrmImportar::FrmImportar(shell::Context& ctx, const PagosMensuales& pagos)
     : Form(ctx.desktop, pagos.ventana), ctx_(ctx), pagos_(pagos) {
-  forms::Build(*this, forms::FixedDialog(pagos.titulo, 6135, 4350), kArbol);
+  // The buttons need room under them once the title bar is drawn within the window's height.
+  forms::Build(*this, forms::FixedDialog(pagos.titulo, 6135, 4350 + assistants::kPieVentana), kArbol);
   HelpContextID = kAyuda;
   forms::Bind(*this, Manejadores());
 }
