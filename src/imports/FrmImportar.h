@@ -60,7 +60,7 @@ class FrmImportar : public forms::Form {
   bool Transferencia(const std::string& base);
   bool TraDatos(const std::string& ruta);
   void GrabaLinea(const std::string& linea);
-  // The run once the archive was found; false when it stopped at the unpacking.
+  // The run once the file list shows the archive `archivo`.
   void Importa(const std::string& archivo);
   void Paso(int valor, const char* texto);
 
