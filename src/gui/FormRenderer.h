@@ -68,6 +68,7 @@ class FormRenderer final : public forms::FormView {
   void ControlChanged(forms::Control& c, forms::Prop p) override;
   void FormChanged() override;
   void FocusChanged(forms::Control* now) override;
+  void Repaint(forms::Control& c) override;
 
  private:
   class Filter;

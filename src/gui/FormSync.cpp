@@ -93,6 +93,11 @@ void FormRenderer::ControlChanged(Control& c, Prop p) {
   if (p == Prop::Tab || p == Prop::Tabs || p == Prop::Visible || p == Prop::Enabled) ScheduleFocusSync();
 }
 
+void FormRenderer::Repaint(Control& c) {
+  if (!Live()) return;
+  if (QWidget* w = WidgetOf(c)) w->repaint();
+}
+
 void FormRenderer::FocusChanged(Control* now) {
   if (!Live()) return;
   if (now) Ensure(*now);
@@ -182,9 +187,6 @@ void FormRenderer::Apply(Control& c, Prop p) {
     case Prop::Picture: ApplyPicture(c); break;
     case Prop::Drawing:
       if (e.widget) e.widget->update();
-      break;
-    case Prop::Repaint:
-      if (e.widget) e.widget->repaint();
       break;
   }
   if (p == Prop::Caption || p == Prop::Font) FitLabel(c);

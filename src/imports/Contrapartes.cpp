@@ -1,7 +1,7 @@
 // The counterparts of one balance-sheet box: fields trimmed, eight to a line; balances of at
 // most three UIT go together in one consolidated record of type 99.
 #include "imports/Columnas.h"
-#include "imports/frmImportar.h"
+#include "imports/frmImportarDetalle.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"

@@ -1,6 +1,6 @@
 // The dividend-distribution retentions: fields as read, ten to a line.
 #include "imports/Columnas.h"
-#include "imports/frmImportar.h"
+#include "imports/frmImportarDetalle.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"

@@ -1,6 +1,6 @@
 // The principal partners: fields trimmed, eight to a line.
 #include "imports/Columnas.h"
-#include "imports/frmImportar.h"
+#include "imports/frmImportarDetalle.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The imports, registered under the router's keys.
+// The import dialogs, registered under the router's keys and their window names.
 #include "shell/Context.h"
 
 namespace zev::imports {

@@ -111,7 +111,9 @@ void Control::Fire(Event e) {
 
 void Control::Changed(Prop p) { form_.ControlChanged(*this, p); }
 
-void Control::Refresh() { Changed(Prop::Repaint); }
+void Control::Refresh() {
+  if (FormView* view = form_.View()) view->Repaint(*this);
+}
 
 void Control::LoadFrom(const Control& first) {
   left_ = first.left_;

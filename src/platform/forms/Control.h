@@ -58,7 +58,6 @@ enum class Prop {
   Data,    // grid rows and current cell
   Picture,
   Drawing,  // what code drew on a picture box
-  Repaint,  // shown again at once, before the handler returns
 };
 
 // Colours as the platform's numbers: &H00BBGGRR, or a system colour &H800000xx.
@@ -143,8 +142,8 @@ class Control {
   // SetFocus: moves the focus here when it can take it; false otherwise.
   bool SetFocus();
   bool HasFocus() const;
-  // Shows the control as it now stands at once, while a handler is still running, without
-  // running the user's input: a long run shows its progress this way.
+  // Refresh: the control and what it holds are painted now as they stand; no event is
+  // processed meanwhile, so no user action can run in the middle of the caller's work.
   void Refresh();
 
   // The handler of an event (one per event; a new one replaces the old).

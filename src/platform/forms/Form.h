@@ -34,6 +34,8 @@ class FormView {
   virtual void ControlChanged(Control& c, Prop p) = 0;
   virtual void FormChanged() = 0;  // caption, geometry
   virtual void FocusChanged(Control* now) = 0;
+  // Paint the control now, without giving the window system a turn.
+  virtual void Repaint(Control&) {}
 };
 
 // One control of a form's design, as data.

@@ -45,10 +45,10 @@ struct Descriptor {
   void (*escribe)(const Registro&, db::Row&);
 };
 
-class frmImportar : public shell::DetailDialog {
+class frmImportarDetalle : public shell::DetailDialog {
  public:
-  frmImportar(shell::Context& ctx, const Descriptor& d);
-  static std::span<const forms::On<frmImportar>> Manejadores();
+  frmImportarDetalle(shell::Context& ctx, const Descriptor& d);
+  static std::span<const forms::On<frmImportarDetalle>> Manejadores();
 
   std::string sCasilla;
   std::string sRegActuales;

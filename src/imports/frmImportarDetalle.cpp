@@ -1,4 +1,4 @@
-#include "imports/frmImportar.h"
+#include "imports/frmImportarDetalle.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +108,7 @@ class Reloj {
 
 }  // namespace
 
-frmImportar::frmImportar(shell::Context& ctx, const Descriptor& d) : DetailDialog(ctx, d.nombre), d_(d) {
+frmImportarDetalle::frmImportarDetalle(shell::Context& ctx, const Descriptor& d) : DetailDialog(ctx, d.nombre), d_(d) {
   static constexpr auto kArbolComun = Arbol(Geometria{});
   static constexpr auto kArbolCasilla = Arbol(Geometria{.altoFrame2 = 825, .topFrame1 = 1005, .topFrame3 = 4125,
                                                         .altoFrame3 = 1335});
@@ -120,20 +120,20 @@ frmImportar::frmImportar(shell::Context& ctx, const Descriptor& d) : DetailDialo
   if (d.limiteSocios) Expose("sRegActuales", sRegActuales);
 }
 
-std::span<const forms::On<frmImportar>> frmImportar::Manejadores() {
+std::span<const forms::On<frmImportarDetalle>> frmImportarDetalle::Manejadores() {
   using forms::Event;
-  static const forms::On<frmImportar> kManejadores[] = {
-      {"Drive1", Event::Change, &frmImportar::Drive1_Change},
-      {"DirDirectorio", Event::Change, &frmImportar::DirDirectorio_Change},
-      {"cmdTransferir", Event::Click, &frmImportar::cmdTransferir_Click},
-      {"cmCancelar", Event::Click, &frmImportar::cmCancelar_Click},
+  static const forms::On<frmImportarDetalle> kManejadores[] = {
+      {"Drive1", Event::Change, &frmImportarDetalle::Drive1_Change},
+      {"DirDirectorio", Event::Change, &frmImportarDetalle::DirDirectorio_Change},
+      {"cmdTransferir", Event::Click, &frmImportarDetalle::cmdTransferir_Click},
+      {"cmCancelar", Event::Click, &frmImportarDetalle::cmCancelar_Click},
   };
   return kManejadores;
 }
 
 // ---- the window ---------------------------------------------------------------------------------
 
-void frmImportar::Form_Load() {
+void frmImportarDetalle::Form_Load() {
   auto& unidad = Get<forms::DriveList>("Drive1");
   sUnidadAnterior = unidad.Drive();
   if (d_.conCasilla) SetCaption(std::string(d_.titulo) + sCasilla);
@@ -151,9 +151,9 @@ void frmImportar::Form_Load() {
   HelpContextID = d_.ayuda;
 }
 
-void frmImportar::Form_Activate() { HelpContextID = d_.ayuda; }
+void frmImportarDetalle::Form_Activate() { HelpContextID = d_.ayuda; }
 
-void frmImportar::Drive1_Change() {
+void frmImportarDetalle::Drive1_Change() {
   auto& unidad = Get<forms::DriveList>("Drive1");
   try {
     Get<forms::DirList>("DirDirectorio").SetPath(unidad.Drive());
@@ -164,11 +164,11 @@ void frmImportar::Drive1_Change() {
   }
 }
 
-void frmImportar::DirDirectorio_Change() {
+void frmImportarDetalle::DirDirectorio_Change() {
   Get<forms::FileList>("flFiles").SetPath(Get<forms::DirList>("DirDirectorio").Path());
 }
 
-void frmImportar::cmdTransferir_Click() {
+void frmImportarDetalle::cmdTransferir_Click() {
   if (Get<forms::FileList>("flFiles").ListCount() == 0) {
     ctx_.desktop.MsgBox(kSinArchivo, forms::mb::Critical, Caption());
     return;
@@ -176,13 +176,13 @@ void frmImportar::cmdTransferir_Click() {
   ImportaArchivo();
 }
 
-void frmImportar::cmCancelar_Click() { Unload(); }
+void frmImportarDetalle::cmCancelar_Click() { Unload(); }
 
-std::string frmImportar::NombreArchivo() const {
+std::string frmImportarDetalle::NombreArchivo() const {
   return kFormulario + sRuc + (d_.conCasilla ? sCasilla : "") + d_.sufijo;
 }
 
-std::string frmImportar::RutaArchivo() const {
+std::string frmImportarDetalle::RutaArchivo() const {
   const std::string carpeta = Get<forms::DirList>("DirDirectorio").Path();
   const bool conBarra = !carpeta.empty() && (carpeta.back() == '\\' || carpeta.back() == '/');
   return carpeta + (conBarra ? "" : "\\") + NombreArchivo();
@@ -190,7 +190,7 @@ std::string frmImportar::RutaArchivo() const {
 
 // ---- the run ------------------------------------------------------------------------------------
 
-void frmImportar::ImportaArchivo() {
+void frmImportarDetalle::ImportaArchivo() {
   const Reloj reloj(ctx_.desktop);
   lModificados = agregados_ = rechazados_ = 0;
   std::vector<std::string> lineas;
@@ -210,7 +210,7 @@ void frmImportar::ImportaArchivo() {
   PasaRegistros(lineas);
 }
 
-void frmImportar::PasaRegistros(const std::vector<std::string>& lineas) {
+void frmImportarDetalle::PasaRegistros(const std::vector<std::string>& lineas) {
   std::string archivo;
   std::optional<rt::TextFile> salida;
   try {
@@ -243,7 +243,7 @@ void frmImportar::PasaRegistros(const std::vector<std::string>& lineas) {
   if (rechazados_ > 0 || lModificados > 0) shell::ModObjetos::AbreVistaPrevia(ctx_, archivo, "Vprevia");
 }
 
-void frmImportar::RecorreLineas(const std::vector<std::string>& lineas, ReporteErrores& reporte) {
+void frmImportarDetalle::RecorreLineas(const std::vector<std::string>& lineas, ReporteErrores& reporte) {
   for (const auto& linea : lineas) {
     if (linea.empty()) continue;
     if (Procesa(Parte(linea), reporte) == Paso::Para) return;
@@ -252,7 +252,7 @@ void frmImportar::RecorreLineas(const std::vector<std::string>& lineas, ReporteE
   }
 }
 
-Registro frmImportar::Parte(const std::string& linea) const {
+Registro frmImportarDetalle::Parte(const std::string& linea) const {
   const auto piezas = rt::Split(linea, kSeparador);
   std::vector<std::string> campos;
   for (int k = 0; k < d_.campos; ++k) {
@@ -262,7 +262,7 @@ Registro frmImportar::Parte(const std::string& linea) const {
   return Registro(ctx_, decl_, std::move(campos));
 }
 
-frmImportar::Paso frmImportar::Procesa(const Registro& r, ReporteErrores& reporte) {
+frmImportarDetalle::Paso frmImportarDetalle::Procesa(const Registro& r, ReporteErrores& reporte) {
   const auto nuevo = ValidaRegistro(r, reporte);
   if (!nuevo) {
     ++rechazados_;
@@ -290,11 +290,11 @@ frmImportar::Paso frmImportar::Procesa(const Registro& r, ReporteErrores& report
   return Paso::Sigue;
 }
 
-bool frmImportar::LimiteAlcanzado(bool nuevo) const {
+bool frmImportarDetalle::LimiteAlcanzado(bool nuevo) const {
   return nuevo ? rt::Val(sRegActuales) + 1 > kMaximoSocios : lModificados > kMaximoSocios;
 }
 
-std::optional<bool> frmImportar::ValidaRegistro(const Registro& r, ReporteErrores& reporte) {
+std::optional<bool> frmImportarDetalle::ValidaRegistro(const Registro& r, ReporteErrores& reporte) {
   try {
     const auto mensajes = Chequea(d_.chequeos, r);
     for (const auto& m : mensajes) reporte.InsertaLineaRep(d_.columnas(r) + m);
@@ -309,14 +309,14 @@ std::optional<bool> frmImportar::ValidaRegistro(const Registro& r, ReporteErrore
   }
 }
 
-bool frmImportar::ExisteRegistro(const Registro& r) {
+bool frmImportarDetalle::ExisteRegistro(const Registro& r) {
   const Filtro f = d_.clave(r);
   return ctx_.dbDatos.Query("SELECT count(*) AS n FROM " + std::string(d_.tabla) + " WHERE " + f.condicion, f.valores)
              .First()["n"]
              .Integer() > 0;
 }
 
-void frmImportar::GrabaRegistro(const Registro& r) {
+void frmImportarDetalle::GrabaRegistro(const Registro& r) {
   const Filtro f = d_.clave(r);
   auto filas = ctx_.dbDatos.OpenTable(d_.tabla, f.condicion, f.valores);
   db::Row* fila = filas.Empty() ? nullptr : &filas[0];
@@ -328,12 +328,12 @@ void frmImportar::GrabaRegistro(const Registro& r) {
   filas.Update();
 }
 
-void frmImportar::FallaGeneral(const rt::RuntimeError& e) {
+void frmImportarDetalle::FallaGeneral(const rt::RuntimeError& e) {
   ctx_.desktop.MsgBox("Error Número " + std::to_string(e.Number()) + " - " + e.Description(), forms::mb::Critical,
                       Caption());
 }
 
-void frmImportar::MuestraContadores() {
+void frmImportarDetalle::MuestraContadores() {
   Get<forms::Label>("lblTransferidos").SetCaption(std::to_string(agregados_) + "  Registros Adicionados.");
   Get<forms::Label>("lblRechazados").SetCaption(std::to_string(rechazados_) + "  Registros Rechazados.");
   Get<forms::Label>("lblModificados").SetCaption(std::to_string(lModificados) + "  Registros Modificados.");

@@ -1,0 +1,172 @@
+#include "platform/archive/Archive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "runtime/Text.h"
+
+namespace zev::archive {
+
+namespace {
+
+struct CloseArchive {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct CloseMember {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+using ArchiveHandle = std::unique_ptr<zip_t, CloseArchive>;
+using MemberHandle = std::unique_ptr<zip_file_t, CloseMember>;
+
+// A file descriptor closed on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closing can report a late write failure.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+// The file being written goes again unless it was finished.
+class PartialFile {
+ public:
+  explicit PartialFile(std::filesystem::path p) : path_(std::move(p)) {}
+  ~PartialFile() {
+    std::error_code ec;
+    if (!kept_) std::filesystem::remove(path_, ec);
+  }
+  PartialFile(const PartialFile&) = delete;
+  PartialFile& operator=(const PartialFile&) = delete;
+  void Keep() { kept_ = true; }
+
+ private:
+  std::filesystem::path path_;
+  bool kept_ = false;
+};
+
+Extraction Fails(Failure failure, std::string reason) { return {failure, std::move(reason), {}}; }
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string_view BaseName(std::string_view path) {
+  std::size_t cut = path.size();
+  while (cut > 0 && !IsSeparator(path[cut - 1])) --cut;
+  return path.substr(cut);
+}
+
+// An absolute path, a drive, or a ".." step would land outside any folder it is unpacked in.
+bool Escapes(std::string_view path) {
+  if (path.empty() || IsSeparator(path.front())) return true;
+  if (path.size() >= 2 && path[1] == ':') return true;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    if (path.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool IsLink(zip_t* z, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+std::optional<zip_uint64_t> FindMember(zip_t* z, std::string_view member) {
+  const std::string wanted = rt::UCase(member);
+  const zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (name && rt::UCase(BaseName(name)) == wanted) return static_cast<zip_uint64_t>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<Extraction> Refusal(zip_t* z, zip_uint64_t index, std::uint64_t maxSize) {
+  const std::string name = zip_get_name(z, index, ZIP_FL_ENC_RAW);
+  if (Escapes(name)) return Fails(Failure::UnsafeName, "El miembro " + name + " sale de la carpeta de destino");
+  if (IsLink(z, index)) return Fails(Failure::Link, "El miembro " + name + " es un enlace");
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(z, index, 0, &st) != 0) return Fails(Failure::Damaged, zip_strerror(z));
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+    return Fails(Failure::Encrypted, "El miembro " + name + " está cifrado");
+  if ((st.valid & ZIP_STAT_SIZE) && st.size > maxSize)
+    return Fails(Failure::TooLarge, "El miembro " + name + " es demasiado grande");
+  return std::nullopt;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Copies the member's data; the CRC is checked by the library once the end is read.
+Extraction Copy(zip_t* z, zip_uint64_t index, const std::filesystem::path& target, std::uint64_t maxSize) {
+  MemberHandle in(zip_fopen_index(z, index, 0));
+  if (!in) return Fails(Failure::Damaged, zip_strerror(z));
+  Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (out.Get() < 0) return Fails(Failure::CannotWrite, std::error_code(errno, std::generic_category()).message());
+  PartialFile partial(target);
+  std::array<char, 65536> buffer{};
+  std::uint64_t total = 0;
+  for (;;) {
+    const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
+    if (n < 0) return Fails(Failure::Damaged, zip_file_strerror(in.get()));
+    if (n == 0) break;
+    total += static_cast<std::uint64_t>(n);
+    if (total > maxSize) return Fails(Failure::TooLarge, "El miembro es demasiado grande");
+    if (!WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(n)))
+      return Fails(Failure::CannotWrite, std::error_code(errno, std::generic_category()).message());
+  }
+  if (!out.Close()) return Fails(Failure::CannotWrite, std::error_code(errno, std::generic_category()).message());
+  partial.Keep();
+  return {Failure::None, {}, target};
+}
+
+}  // namespace
+
+Extraction ExtractMember(const std::filesystem::path& archive, std::string_view member,
+                         const std::filesystem::path& folder, std::uint64_t maxSize) {
+  if (member.empty() || BaseName(member) != member || member == "." || member == "..")
+    return Fails(Failure::UnsafeName, "Nombre de miembro no válido");
+  int error = 0;
+  ArchiveHandle z(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+  if (!z) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, error);
+    Extraction result = Fails(Failure::NotAnArchive, zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return result;
+  }
+  const auto index = FindMember(z.get(), member);
+  if (!index) return Fails(Failure::NoMember, "El archivo no contiene " + std::string(member));
+  if (auto refused = Refusal(z.get(), *index, maxSize)) return *refused;
+  return Copy(z.get(), *index, folder / std::string(member), maxSize);
+}
+
+}  // namespace zev::archive
