@@ -168,6 +168,12 @@ bool frmTransferencia::Transferencia() {
     entrada = sDirectorio + (TerminaEnBarra(sDirectorio) ? "" : "\\") + base + ".TXT";
     sArcErr = ctx_.sRutaRPT + "\\" + base + ".Err";
     const std::vector<std::string> lineas = rt::ReadLines(entrada);
+    // An empty file would only empty the table.
+    if (lineas.empty()) {
+      TerminaCorrida();
+      ctx_.desktop.MsgBox("El archivo de importación no tiene registros.", forms::mb::Critical, kTitulo);
+      return false;
+    }
     if (!CuentaPye(lineas)) {
       TerminaCorrida();
       ctx_.desktop.MsgBox("El archivo de importación no tiene el número de campos correctos", forms::mb::Critical,

@@ -5,6 +5,7 @@
 #include "engine/NombresControles.h"
 #include "platform/forms/Layout.h"
 #include "runtime/Errors.h"
+#include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
@@ -137,11 +138,56 @@ void Frm917::Habilita(std::string_view nombre, int index, bool habilitado) {
 // ---- load ----------------------------------------------------------------------------------
 
 void Frm917::Form_Load() {
+  if (!TomaFamilia()) return;
   try {
     carga_.Carga();
   } catch (const rt::RuntimeError& e) {
     carga_.FallaCarga(e);
   }
+}
+
+namespace {
+
+// Beside the database, whose working tables it guards; none for a database with no file.
+std::filesystem::path ArchivoEnUso(const db::Database& db) {
+  const auto& ruta = db.Path();
+  if (ruta.empty() || ruta == ":memory:") return {};
+  return ruta + ".uso";
+}
+
+std::string MensajeEnUso(const std::string& ocupante) {
+  const auto corte = ocupante.find('|');
+  const std::string usuario = ocupante.substr(0, corte);
+  const std::string ruc = corte == std::string::npos ? std::string() : ocupante.substr(corte + 1);
+  const std::string que = ruc.empty() ? "está registrando una declaración nueva"
+                                      : "está trabajando la declaración del RUC " + ruc;
+  return "El usuario " + usuario + " " + que +
+         " en esta familia. Solo una declaración puede estar abierta a la vez: espere a que la cierre.";
+}
+
+}  // namespace
+
+bool Frm917::TomaFamilia() {
+  const auto archivo = ArchivoEnUso(ctx_.dbDatos);
+  if (archivo.empty()) return true;
+  try {
+    enUso_ = host::WorkLock::Acquire(archivo, ctx_.sSysUser + "|" + rt::Trim(sRuc));
+    if (enUso_) return true;
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    ctx_.desktop.MsgBox(MensajeEnUso(host::WorkLock::Holder(archivo)), forms::mb::Exclamation | forms::mb::OKOnly,
+                        Caption());
+  } catch (const rt::RuntimeError& e) {
+    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+    MuestraError(e, "No se pudo abrir la declaración.");
+  }
+  AlgunCambio = false;
+  Unload();
+  return false;
+}
+
+void Frm917::AnotaOcupante() {
+  // The text only feeds another program's message: a failed write keeps the lock.
+  if (enUso_) (void)enUso_->SetHolder(ctx_.sSysUser + "|" + rt::Trim(sRuc));
 }
 
 void Frm917::MuestraError(const rt::RuntimeError& e, std::string_view antes) {

@@ -38,6 +38,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
+#include "platform/host/WorkLock.h"
 #include "shell/Context.h"
 #include "shell/ModObjetos.h"
 
@@ -314,6 +315,13 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   friend class Frm917Grabacion;
   Frm917Grabacion grabacion_{*this, ctx_};
   Frm917Ayuda ayuda_{*this, ctx_, respuestas_};
+
+  // The family's working tables are one set: while this form is loaded no other program of
+  // the family opens a declaration on them.
+  bool TomaFamilia();
+  // The lock's text names this user and the taxpayer at hand, for the program refused.
+  void AnotaOcupante();
+  std::optional<host::WorkLock> enUso_;
 };
 
 }  // namespace zev::declaration

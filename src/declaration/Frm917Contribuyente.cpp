@@ -74,6 +74,7 @@ void Frm917::CmbRuc_Click() {
   }
   sPuedeRegistrar = "S";
   sRuc = ruc;
+  AnotaOcupante();
   Texto(ctl::TxtTelefono).SetFocus();
   MuestraEnBarra(ruc, rt::Trim(Texto(ctl::TxtRazon).Text()));
   AlgunCambio = true;

@@ -16,7 +16,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <utility>
 
@@ -274,6 +281,37 @@ void QtDesktop::ShowHelp(std::string_view file, int, int) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(NativeOf(file)));
 }
 
+bool CompletePdf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  constexpr std::streamoff kTail = 64;
+  in.seekg(std::max<std::streamoff>(0, size - kTail));
+  const std::string tail{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return size > 0 && tail.find("%%EOF") != std::string::npos;
+}
+
+rt::RuntimeError PdfFailure(const std::string& pdf, int error) {
+  struct Why {
+    int number;
+    const char* text;
+  };
+  const Why why = [error]() -> Why {
+    switch (error) {
+      case ENOSPC:
+      case EFBIG:
+      case EDQUOT: return {rt::err::DiskFull, "No hay espacio suficiente en el disco."};
+      case EACCES:
+      case EPERM:
+      case EROFS: return {rt::err::PermissionDenied, "No tiene permiso para escribir en esa carpeta."};
+      case ENOENT:
+      case ENOTDIR: return {rt::err::PathNotFound, "La carpeta no existe."};
+      default: return {rt::err::PathFileAccess, "No se pudo escribir el archivo."};
+    }
+  }();
+  return rt::RuntimeError(why.number, "No se pudo guardar el documento en " + rt::FullPath(pdf) + ": " + why.text);
+}
+
 std::string PdfNameFor(std::string_view documentName) {
   static constexpr std::string_view kUnnamed = "Documento.pdf";
   if (documentName.empty()) return (std::filesystem::current_path() / kUnnamed).string();
@@ -308,10 +346,20 @@ void QtDesktop::ChooseOutput(const std::string& documentName) {
   savedAs_ = PdfNameFor(documentName);
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(NativeOf(savedAs_));
+  // The PDF writer does not tell why it could not write: the file is made here first.
+  const int fd = ::open(NativeOf(savedAs_).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw PdfFailure(savedAs_, errno);
+  ::close(fd);
 }
 
 void QtDesktop::TellWhereSaved() {
   if (savedAs_.empty()) return;
+  // The file exists, so what cut it short is the room to write it.
+  if (!CompletePdf(NativeOf(savedAs_).toStdString())) {
+    std::error_code ec;
+    std::filesystem::remove(NativeOf(savedAs_).toStdString(), ec);
+    throw PdfFailure(savedAs_, ENOSPC);
+  }
   MsgBox("No hay impresora instalada. El documento se guardó en " + rt::FullPath(savedAs_), mb::Information, "");
 }
 

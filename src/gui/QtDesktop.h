@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "platform/forms/Desktop.h"
 #include "platform/forms/PostedWork.h"
+#include "runtime/Errors.h"
 
 class QEventLoop;
 class QPrinter;
@@ -37,6 +39,10 @@ using TitleRegistrar = std::function<std::shared_ptr<void>(std::string_view titl
 // its paths: the document's name with ".pdf" for the extension of its last component (or
 // added to it), "Documento.pdf" in the current folder for a document without a name.
 std::string PdfNameFor(std::string_view documentName);
+// Whether `file` holds a whole PDF (its end-of-file mark written).
+bool CompletePdf(const std::filesystem::path& file);
+// The error that says the PDF `pdf` could not be saved and why (`error`, an errno value).
+rt::RuntimeError PdfFailure(const std::string& pdf, int error);
 
 class QtDesktop final : public forms::Desktop {
  public:

@@ -21,10 +21,6 @@ constexpr int kNotText = 3219;  // the empty-text property asked of a column tha
 
 std::string Text(std::string_view s) { return std::string(s); }
 
-bool HasAnyBaseTable(db::Database&& db) {
-  return std::ranges::any_of(family::BaseTables(), [&](const family::BaseTable& t) { return db.TableExists(t.name); });
-}
-
 }  // namespace
 
 std::string FamilyFolder(std::string_view storedSysPath) {
@@ -68,11 +64,7 @@ bool Module1::AbreBaseDatos(std::string_view folder) {
     options.workgroupFile = Text(folder) + "\\ZEVBASE.MDW";
     options.busyTimeout = busyTimeout_;
     // Another program's database must not receive the form's schema, nor be changed by the look.
-    options.inspect = true;
-    if (!HasAnyBaseTable(db::Database::Open(Text(folder) + dbName, options)))
-      throw db::JetError(db::jet::UnrecognizedFormat, Text(folder) + dbName);
-    options.inspect = false;
-    db_ = db::Database::Open(Text(folder) + dbName, options);
+    db_ = family::OpenFamilyDatabase(Text(folder) + dbName, options);
     return true;
   } catch (const rt::RuntimeError& e) {
     db_.Close();

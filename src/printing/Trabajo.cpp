@@ -9,9 +9,11 @@
 #include "engine/TemasDetalle.h"
 #include "platform/printer/Markup.h"
 #include "printing/Reporte.h"
+#include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
 #include "shell/ListaDeclaraciones.h"
 #include "shell/RespuestasError.h"
+#include "shell/Spool.h"
 
 namespace zev::printing {
 
@@ -88,6 +90,16 @@ constexpr shell::RespuestaError kRespuestas[] = {
 };
 
 // Ends the file with what was written, after an error that the caller tells the user.
+// A report whose file could not be made at all leaves no row in the spool to list it.
+void OlvidaSinArchivo(shell::Context& ctx) {
+  if (ctx.sNombreArchivo.empty() || rt::FileExists(ctx.sRutaRPT + "\\" + ctx.sNombreArchivo)) return;
+  try {
+    shell::ModFuncionesGenerales::BorraSpool(ctx, ctx.sNombreArchivo);
+  } catch (const rt::RuntimeError&) {
+    // The write's error is the one the user hears about.
+  }
+}
+
 void CierraTrasError(rt::TextFile& archivo) {
   try {
     archivo.Close();
@@ -215,6 +227,7 @@ void ImprimeReporte(shell::Context& ctx, const std::string&) {
     GeneraReporte(ctx);
   } catch (const rt::RuntimeError& e) {
     shell::RespondeError(ctx, e, {kRespuestas, true});
+    OlvidaSinArchivo(ctx);
   }
 }
 

@@ -9,7 +9,8 @@
 namespace zev::printing {
 
 // Runs GeneraReporte under the hourglass. Its errors are answered by number under
-// "Impresión" (53, 2055 and 55 silently); the file then keeps what was written.
+// "Impresión" (53, 2055 and 55 silently); the file then keeps what was written, and a file
+// that could not be made at all takes its spool row with it.
 // `sTexto` is not used.
 void ImprimeReporte(shell::Context& ctx, const std::string& sTexto);
 

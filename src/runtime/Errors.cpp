@@ -20,6 +20,7 @@ constexpr std::array kKnown{
     Known{err::BadFileMode, "Modo de archivo incorrecto"},
     Known{err::FileExists, "El archivo ya existe"},
     Known{err::PastEndOfFile, "La entrada se ha pasado del final del archivo"},
+    Known{err::DiskFull, "Disco lleno"},
     Known{err::PermissionDenied, "Permiso denegado"},
     Known{err::PathFileAccess, "Error de acceso a la ruta o el archivo"},
     Known{err::PathNotFound, "No se ha encontrado la ruta de acceso"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/family/FamilyDatabase.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
@@ -60,7 +61,7 @@ bool AbreBaseDatos(Context& ctx) {
     db::OpenOptions options;
     options.workgroupFile = workgroup;
     options.busyTimeout = ctx.busyTimeout;
-    ctx.dbDatos = db::Database::Open(ctx.sBaseDatos, options);
+    ctx.dbDatos = family::OpenFamilyDatabase(ctx.sBaseDatos, options);
   } catch (const rt::RuntimeError& e) {
     const std::string text = e.Number() == db::jet::Locked ? rt::Str(e.Number()) + "- Base esta bloqueda"
                                                            : e.Description() + "\n" + rt::Str(e.Number());

@@ -8,4 +8,6 @@ std::string RegistraSpool(Context& ctx, std::string_view codRep, std::int16_t ti
   return family::RegistraSpool(ctx.dbDatos, codRep, ctx.sSysUser, tipDoc, docId, ctx.sRutaRPT, ctx.clock).archivo;
 }
 
+void BorraSpool(Context& ctx, std::string_view archivo) { family::BorraSpool(ctx.dbDatos, archivo); }
+
 }  // namespace zev::shell::ModFuncionesGenerales

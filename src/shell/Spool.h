@@ -13,5 +13,7 @@ namespace zev::shell::ModFuncionesGenerales {
 // the caller writes the report under it in the spool folder. Database errors reach the
 // caller.
 std::string RegistraSpool(Context& ctx, std::string_view codRep, std::int16_t tipDoc, std::string_view docId);
+// Takes back the row of `archivo`, a report whose file could not be written.
+void BorraSpool(Context& ctx, std::string_view archivo);
 
 }  // namespace zev::shell::ModFuncionesGenerales

@@ -60,6 +60,25 @@ TEST_F(HostProgramTest, AddTaxpayerRefusesANameTheFamilyCannotHold) {
 
 // An init that fails or is killed part-way is followed by one that ends with a working family:
 // its database has the base tables and the configuration leads there.
+// A family on a medium that cannot be written (a read-only folder, as a read-only mount) gets
+// the family's read-only message, not the database library's own text.
+TEST_F(HostProgramTest, AddTaxpayerOnAFamilyThatCannotBeWrittenSaysSo) {
+  const long before = Taxpayers();
+  const fs::path folder = root_ / "familia";
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(folder / "ZEVBASE.MDB", readOnly);
+  fs::permissions(folder, readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  ProgramOptions o;
+  o.withoutOverride = true;
+  const auto run = Host({"add-taxpayer", "20500000008", "NUEVA S.A."}, o);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("No se pudo registrar el contribuyente: No se puede actualizar. La base de datos o el "
+                                  "objeto es de sólo lectura"))
+      << run.err;
+  EXPECT_EQ(Taxpayers(), before);
+}
+
 TEST_F(HostProgramTest, AnInitThatFailedIsCompletedByTheNext) {
   const fs::path family = root_ / "otra";
   const fs::path windows = root_ / "windows-otra";

@@ -173,7 +173,7 @@ TEST_F(TransferenciaTest, EveryFieldRuleRefusesItsLinesAndTheAcceptedOnesDeriveT
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), esperado);
 }
 
-TEST_F(TransferenciaTest, FiveCleanLinesSucceedWithoutARejectFileAndAnEmptyFileSaysNothing) {
+TEST_F(TransferenciaTest, FiveCleanLinesSucceedWithoutARejectFileAndAnEmptyFileIsRefused) {
   rt::WriteLines(Rechazos().string(), {"de una corrida anterior"});
   Archivo({"101|1||||||", "102||1|||||", "601|||5||||", "701||||5|||", "104|||||1||"});
   Importa({kExito}, [&](forms::Form& f) {
@@ -183,14 +183,17 @@ TEST_F(TransferenciaTest, FiveCleanLinesSucceedWithoutARejectFileAndAnEmptyFileS
     EXPECT_EQ(m.title, "Importar");
     EXPECT_EQ(m.Icon(), forms::mb::Exclamation);
     EXPECT_FALSE(fs::exists(Rechazos()));
-    // The same dialog again, over a file without lines: nothing transferred, nothing said.
+    // The same dialog again, over a file without lines: it says so and the table keeps the lines.
     Archivo({});
+    desktop.Answer(MsgResult::OK, "El archivo de importación no tiene registros.");
     forms::user::Click(f.Get<forms::CommandButton>("cmdTransferir"));
-    EXPECT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_EQ(desktop.Messages().back().title, "Importar");
+    EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical);
     EXPECT_EQ(Rotulo(f, "lblTransferidos"), kTransferidos0);
     EXPECT_EQ(Rotulo(f, "lblRechazados"), kRechazados0);
   });
-  EXPECT_EQ(Montos("101")[0], "-");
+  EXPECT_EQ(Montos("101")[0], "1");
   EXPECT_EQ(Volcado().size(), 296u);
 }
 
@@ -261,6 +264,7 @@ TEST_F(TransferenciaTest, ARunThatStopsEarlyLeavesTheTableAsItWasAndSaysWhy) {
       {"six |", {"101|1||||||", "102|1|||||"}, campos, "Importar", {}},
       {"eight |", {"101|1||||||", "102|1|||||||"}, campos, "Importar", {}},
       {"an empty line", {"101|1||||||", "", "102|1||||||"}, campos, "Importar", {}},
+      {"no line", {}, "El archivo de importación no tiene registros.", "Importar", {}},
       {"text after the seventh |", {"101|1||||||", "102|1||||||x"}, separador, "Error en archivo a cargar", {}},
       {"no file", {}, sinArchivo, "Error", [&] { fs::remove(raiz_ / "datos" / kArchivo); }},
       {"the reject file cannot be written",

@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -729,6 +732,53 @@ TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
   EXPECT_EQ(seen.text.toStdString(),
             "No hay impresora instalada. El documento se guardó en " + (root_ / "Documento.pdf").string());
   EXPECT_EQ(PageSizes(root_ / "Documento.pdf"), std::vector<PageSize>{kA4});
+}
+
+// A PDF that cannot be made or written whole says so and leaves no file behind: a missing
+// folder, and a disk that fills (a file-size limit on this process) part-way.
+TEST_F(FormsGuiTest, APdfThatCannotBeSavedSaysWhyAndLeavesNoFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  printer::Canvas& canvas = desktop_->Printer();
+  const auto falla = [&](const std::string& documento, const std::function<void()>& mientras = {}) {
+    canvas.SetDocumentName(documento);
+    std::string mensaje;
+    try {
+      canvas.PrintAt(1440, 1440, std::string(4000, 'x'));
+      canvas.NewPage();
+      canvas.PrintAt(1440, 1440, "segunda");
+      if (mientras) mientras();
+      canvas.EndDoc();
+    } catch (const rt::RuntimeError& e) {
+      mensaje = e.Description();
+      canvas.KillDoc();
+    }
+    return mensaje;
+  };
+  const auto sinCarpeta = root_ / "NOEXISTE" / "00000007.PRN";
+  EXPECT_EQ(falla(sinCarpeta.string()), "No se pudo guardar el documento en " + (root_ / "NOEXISTE" / "00000007.pdf").string() +
+                                            ": La carpeta no existe.");
+
+  std::filesystem::create_directories(root_ / "RPT");
+  const auto pdf = root_ / "RPT" / "00000008.pdf";
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto* const senal = std::signal(SIGXFSZ, SIG_IGN);
+  const std::string lleno = falla((root_ / "RPT" / "00000008.PRN").string(), [&] {
+    rlimit limite = antes;
+    limite.rlim_cur = 512;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_EQ(lleno, "No se pudo guardar el documento en " + pdf.string() + ": No hay espacio suficiente en el disco.");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  // With room again the next document is saved and told.
+  SeenBox seen;
+  AnswerNextBox("Aceptar", seen);
+  EXPECT_EQ(falla((root_ / "RPT" / "00000008.PRN").string()), "");
+  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + pdf.generic_string());
+  EXPECT_TRUE(CompletePdf(pdf));
 }
 
 // The dark pixels of `image` within `area`.

@@ -279,6 +279,21 @@ TEST_F(DialogosTest, ASpoolFileThatCannotBeRegisteredIsToldAndNothingIsWritten) 
   EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
 }
 
+// A spool file that cannot be made (its folder is gone) takes its SPOOL row back with it:
+// the spool never lists a report without its file.
+TEST_F(DialogosTest, ASpoolFileThatCannotBeMadeLeavesNoRow) {
+  Registrada({});
+  ctx.sRutaRPT = (carpeta_ / "no").string();
+  Imprime(false, [&](FrmTipPrnR& f) {
+    desktop.Answer(MsgResult::OK);
+    desktop.Answer(MsgResult::OK, "Archivo Físico del Reporte no Existe");
+    Boton(f, 1);
+  });
+  ASSERT_GE(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].prompt.rfind("Error Técnico : ( 76) ", 0), 0u) << desktop.Messages()[0].prompt;
+  EXPECT_TRUE(Spool().empty());
+}
+
 // ---- the page-range dialog ----------------------------------------------------------------
 
 class RangoTest : public DialogosTest {

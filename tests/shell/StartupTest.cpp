@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/database/Database.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
@@ -87,6 +91,32 @@ TEST_F(StartupTest, ConnectionErrors) {
   EXPECT_FALSE(Start());
   const std::string text = desktop.Messages().back().prompt;
   EXPECT_EQ(text, "No se encuentra el archivo '" + Family() + "NOESTA.MDB'.\n 3024");
+}
+
+// Another program's database named in the configuration: refused before a byte of it changes
+// (the program's own open would have switched its journal).
+TEST_F(StartupTest, AnotherProgramsDatabaseIsRefusedUntouched) {
+  auto host = HostUp();
+  const std::string otra = Family() + "OTRA.DB";
+  {
+    auto db = db::Database::Create(otra);
+    db.Execute("CREATE TABLE notas (texto Text(10))");
+    db.Query("PRAGMA journal_mode=DELETE");
+  }
+  const auto bytes = [&] {
+    std::ifstream in(otra, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string antes = bytes();
+  SetIni("DBName", "OTRA.DB");
+  desktop.Answer(forms::MsgResult::OK);
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(desktop.Messages().back().title, "Error de Conección");
+  EXPECT_TRUE(desktop.Messages().back().prompt.starts_with("Formato de base de datos no reconocido"))
+      << desktop.Messages().back().prompt;
+  EXPECT_TRUE(desktop.Messages().back().prompt.ends_with("\n 3343"));
+  EXPECT_EQ(bytes(), antes);
+  EXPECT_FALSE(std::filesystem::exists(otra + "-wal"));
 }
 
 TEST_F(StartupTest, AnUnusableFamilyFolderEndsWithAMessage) {

@@ -318,6 +318,8 @@ void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect, s
     const int code = sqlite3_extended_errcode(db) & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw JetError(jet::UnrecognizedFormat, shown);
+    // The file opened but its journal cannot be made beside it: a read-only folder or mount.
+    if (code == SQLITE_CANTOPEN) throw JetError(jet::ReadOnly, shown);
     throw SqliteError(db, rc);
   };
   if (exclusive) run("PRAGMA locking_mode=EXCLUSIVE");

@@ -141,6 +141,17 @@ bool HasBaseTables(db::Database& db) {
   return std::ranges::all_of(BaseTables(), [&db](const BaseTable& table) { return db.TableExists(table.name); });
 }
 
+db::Database OpenFamilyDatabase(std::string_view path, db::OpenOptions options) {
+  options.inspect = true;
+  {
+    auto look = db::Database::Open(path, options);
+    if (std::ranges::none_of(BaseTables(), [&look](const BaseTable& t) { return look.TableExists(t.name); }))
+      throw db::JetError(db::jet::UnrecognizedFormat, path);
+  }
+  options.inspect = false;
+  return db::Database::Open(path, options);
+}
+
 void InsertFamilyRows(db::Database& db, std::string_view user) {
   db::Transaction tx(db);
   db.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, "0"});

@@ -45,6 +45,11 @@ void CreateBaseTables(db::Database& db);
 // Whether every base table is there: the database is a family's.
 bool HasBaseTables(db::Database& db);
 
+// Opens the family's database for the programs. A file that holds none of the base tables is
+// another program's: it is refused (3343) before any byte of it changes, since opening it for
+// writing would switch its journal.
+db::Database OpenFamilyDatabase(std::string_view path, db::OpenOptions options);
+
 // Writes, as one unit, the user `user` (who sees every contributor), the message texts and
 // the family's PARAM groups. The tables must exist and hold none of these rows yet.
 void InsertFamilyRows(db::Database& db, std::string_view user);

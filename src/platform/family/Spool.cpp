@@ -49,4 +49,8 @@ SpoolEntry RegistraSpool(db::Database& db, std::string_view codRep, std::string_
   return entry;
 }
 
+void BorraSpool(db::Database& db, std::string_view archivo) {
+  db.Execute("DELETE FROM SPOOL WHERE Archivo = ?", {archivo});
+}
+
 }  // namespace zev::family

@@ -28,4 +28,8 @@ SpoolEntry RegistraSpool(db::Database& db, std::string_view codRep, std::string_
                          std::int16_t tipDoc, std::string_view docId, std::string_view carpeta,
                          const rt::Clock& clock);
 
+// Takes back the row of the report `archivo` whose file could not be written, so that the
+// spool lists no report without its file.
+void BorraSpool(db::Database& db, std::string_view archivo);
+
 }  // namespace zev::family

@@ -127,6 +127,10 @@ void InsertTaxpayer(db::Database& db, std::string_view ruc, std::string_view nam
   cont.Update();
 }
 
+Outcome NotFamilyDatabase(const std::string& file) {
+  return Failure("El archivo " + file + " no es una base de datos de la familia; no se cambió nada.");
+}
+
 enum class DatabaseFile { Missing, Empty, Family, Foreign };
 
 // What stands at the database's place. Empty: no bytes or no tables, as a killed or failed
@@ -208,8 +212,7 @@ Outcome InitFamily(std::string_view folder) {
   const fs::path database = root / kDatabaseName;
   try {
     const DatabaseFile found = Examine(database);
-    if (found == DatabaseFile::Foreign)
-      return Failure("El archivo " + database.string() + " no es una base de datos de la familia; no se cambió nada.");
+    if (found == DatabaseFile::Foreign) return NotFamilyDatabase(database.string());
     // A folder prepared before the family provided env917.txt gets the file and nothing else.
     if (found == DatabaseFile::Family && ProfileLeadsTo(sysPath))
       return {true, "La carpeta " + root.string() + " ya está preparada; " +
@@ -237,14 +240,15 @@ Outcome AddTaxpayer(std::string_view ruc, std::string_view name) {
   const std::string sysPath = rt::Trim(ini.Read(kSection, "SysPath"));
   const std::string user = rt::Trim(ini.Read(kSection, "SysUser"));
   if (sysPath.empty()) return Failure("No hay una carpeta de la familia: ejecute primero \"zevhost init CARPETA\".");
+  const std::string database = rt::Trim(ini.Read(kSection, "DBPath")) + rt::Trim(ini.Read(kSection, "DBName"));
   try {
     db::OpenOptions options;
     options.workgroupFile = sysPath + std::string(kWorkgroupName);
-    auto db = db::Database::Open(rt::Trim(ini.Read(kSection, "DBPath")) + rt::Trim(ini.Read(kSection, "DBName")),
-                                 options);
+    auto db = family::OpenFamilyDatabase(database, options);
     InsertTaxpayer(db, ruc, rt::Trim(name), user);
   } catch (const rt::RuntimeError& e) {
     if (e.Number() == db::jet::DuplicateKey) return Failure("El contribuyente " + std::string(ruc) + " ya está registrado.");
+    if (e.Number() == db::jet::UnrecognizedFormat) return NotFamilyDatabase(rt::FullPath(database));
     return Failure("No se pudo registrar el contribuyente: " + e.Description());
   }
   return {true, "Contribuyente " + std::string(ruc) + " registrado para el usuario " + user + "."};

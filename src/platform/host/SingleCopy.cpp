@@ -1,10 +1,5 @@
 #include "platform/host/SingleCopy.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -26,35 +21,9 @@ std::optional<SingleCopy> SingleCopy::Acquire(std::string_view program) {
   if (!IsPlainName(program)) throw rt::RuntimeError(rt::err::BadFileName);
   const auto folder = RuntimeFolder();
   EnsurePrivateFolder(folder);
-  const auto file = folder / (std::string(program) + ".lock");
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0)
-    throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo abrir " + file.string());
-  int locked;
-  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (locked != 0 && errno == EINTR);
-  if (locked == 0) return SingleCopy(fd);
-  const int error = errno;
-  ::close(fd);
-  if (error == EWOULDBLOCK) return std::nullopt;
-  throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo bloquear " + file.string());
-}
-
-SingleCopy::SingleCopy(SingleCopy&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-SingleCopy& SingleCopy::operator=(SingleCopy&& other) noexcept {
-  if (this != &other) {
-    Release();
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
-
-SingleCopy::~SingleCopy() { Release(); }
-
-void SingleCopy::Release() noexcept {
-  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the lock
-  fd_ = -1;
+  auto file = detail::LockedFile::Take(folder / (std::string(program) + ".lock"), 0600);
+  if (!file) return std::nullopt;
+  return SingleCopy(std::move(*file));
 }
 
 }  // namespace zev::host

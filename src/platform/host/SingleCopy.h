@@ -4,6 +4,9 @@
 // crash leaves nothing to clean up.
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "platform/host/FileLock.h"
 
 namespace zev::host {
 
@@ -14,15 +17,10 @@ class SingleCopy {
   // cannot be opened.
   static std::optional<SingleCopy> Acquire(std::string_view program);
 
-  SingleCopy(SingleCopy&& other) noexcept;
-  SingleCopy& operator=(SingleCopy&& other) noexcept;
-  ~SingleCopy();
-
  private:
-  explicit SingleCopy(int fd) : fd_(fd) {}
-  void Release() noexcept;
+  explicit SingleCopy(detail::LockedFile file) : file_(std::move(file)) {}
 
-  int fd_ = -1;
+  detail::LockedFile file_;
 };
 
 }  // namespace zev::host

@@ -1,6 +1,7 @@
 #include "platform/database/Database.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include "support/TempFolder.h"
 
@@ -324,6 +325,24 @@ TEST_F(OpenTest, ALookLeavesAnotherProgramsFileAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(File("base.db-wal")));
   Database::Open(File("base.db")).Close();  // to write, the file is put in WAL mode
   EXPECT_NE(Bytes("base.db"), before);
+}
+
+// The family's database on a read-only mount (seen through a read-only bind mount, which
+// needs the power to mount: skipped without it) is the read-only error, to look and to write.
+TEST_F(OpenTest, ADatabaseOnAReadOnlyMountIsTheReadOnlyError) {
+  MakeSample();
+  db_.Close();
+  std::filesystem::create_directory(root_ / "solo-lectura");
+  const std::string folder = (root_ / "solo-lectura").string();
+  if (::mount(root_.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) GTEST_SKIP() << "no se puede montar";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{folder};
+  ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+  for (const bool inspect : {true, false})
+    EXPECT_EQ(rt::ErrorNumber([&] { Database::Open(folder + "/base.db", {.inspect = inspect}); }), jet::ReadOnly)
+        << inspect;
 }
 
 TEST_F(OpenTest, AWriteWithoutRoomGivesTheDiskFullError) {

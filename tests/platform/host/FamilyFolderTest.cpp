@@ -319,6 +319,25 @@ TEST_F(FamilyFolderTest, InitRefusesAFolderTheConfigurationCannotHold) {
   }
 }
 
+// The configuration names another program's database: refused before a byte of it changes.
+TEST_F(FamilyFolderTest, AddTaxpayerRefusesADatabaseThatIsNotTheFamilys) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(InitFamily(Family()).ok);
+  const fs::path otra = root_ / "familia" / "OTRA.DB";
+  {
+    auto db = db::Database::Create(otra.string());
+    db.Execute("CREATE TABLE notas (texto Text(10))");
+    db.Query("PRAGMA journal_mode=DELETE");
+  }
+  const std::string before = Bytes("familia/OTRA.DB");
+  ASSERT_TRUE(profile::ProfileFile("ZEVBASE.INI").Write("Options", "DBName", "OTRA.DB"));
+  const Outcome outcome = AddTaxpayer("20500000008", "NUEVA S.A.");
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.message, "El archivo " + otra.string() + " no es una base de datos de la familia; no se cambió nada.");
+  EXPECT_EQ(Bytes("familia/OTRA.DB"), before);
+  EXPECT_FALSE(fs::exists(otra.string() + "-wal"));
+}
+
 TEST_F(FamilyFolderTest, AddTaxpayerWithoutAFamily) {
   const Outcome outcome = AddTaxpayer("20500000008", "X");
   EXPECT_FALSE(outcome.ok);
