@@ -1,6 +1,7 @@
 #include "registers/IngresosCasilla.h"
 
 #include "platform/forms/Design.h"
+#include "registers/VentanaCasilla.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
@@ -14,15 +15,6 @@ using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Filtro;
 using shell::Guardado;
-
-// The window's height counts its title bar; `alto` is the client area's.
-constexpr int kBarraTitulo = 450;
-constexpr forms::FormSpec Ventana(const char* titulo, int x, int y, int ancho, int alto) {
-  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto + kBarraTitulo);
-  v.left = x;
-  v.top = y;
-  return v;
-}
 
 constexpr Node Rotulo(In in, const char* texto, int x, int y, int ancho) {
   return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
@@ -86,7 +78,7 @@ constexpr Regla kReglasEmpresa[] = {
 
 constexpr FichaIngreso kFichaEmpresa{
     .nombre = "frmDetEmpresasReorg",
-    .ventana = Ventana("Registro Empresa Reorganizada", 1830, 2070, 6030, 3150),
+    .ventana = VentanaCasilla("Registro Empresa Reorganizada", 1830, 2070, 6030, 3150),
     .arbol = kArbolEmpresa,
     .diseno = {.tabla = "TMPF917DETVAR", .duplicado = kYaRegistrado},
     .casilla = "278",
@@ -130,7 +122,7 @@ constexpr Regla kReglasAmazonia[] = {
 
 constexpr FichaIngreso kFichaAmazonia{
     .nombre = "frmDetInverAmazoniaIng",
-    .ventana = Ventana("Registro de Inversiones en la Amazonía", 0, 0, 5970, 4185),
+    .ventana = VentanaCasilla("Registro de Inversiones en la Amazonía", 0, 0, 5970, 4185),
     .arbol = kArbolAmazonia,
     .diseno = {.tabla = "TMPF917DETVAR", .duplicado = kYaRegistrado},
     .casilla = "150",
@@ -174,7 +166,7 @@ constexpr Regla kReglasFuenteExt[] = {
 
 constexpr FichaIngreso kFichaFuenteExt{
     .nombre = "frmDetalleFuenteExt",
-    .ventana = Ventana("Registro Inversiones en el Extranjero", 1350, 2040, 6240, 2880),
+    .ventana = VentanaCasilla("Registro Inversiones en el Extranjero", 1350, 2040, 6240, 2880),
     .arbol = kArbolFuenteExt,
     .diseno = {.tabla = "TMPF917RTAFTEEXT", .duplicado = kYaRegistrado},
     .casilla = "123",
@@ -236,7 +228,7 @@ constexpr Regla kReglasCredito[] = {
 
 constexpr FichaIngreso kFichaCredito{
     .nombre = "frmDetalleCredReinversIng",
-    .ventana = Ventana("Ingreso de Detalle de Créditos por Reinversiones", 1995, 2040, 4230, 4110),
+    .ventana = VentanaCasilla("Ingreso de Detalle de Créditos por Reinversiones", 1995, 2040, 4230, 4110),
     .arbol = kArbolCredito,
     .diseno = {.tabla = "TMPF917CREDITOS", .duplicado = kYaRegistrado},
     .casilla = nullptr,

@@ -4,6 +4,7 @@
 
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
+#include "registers/VentanaCasilla.h"
 #include "shell/CodeTables.h"
 
 namespace zev::registers {
@@ -62,15 +63,6 @@ constexpr std::array<Node, 9> Arbol(const Geometria& g) {
   };
 }
 
-// The window's height counts its title bar; `alto` is the client area's.
-constexpr int kBarraTitulo = 450;
-constexpr forms::FormSpec Ventana(const char* titulo, int x, int y, int ancho, int alto) {
-  forms::FormSpec v = forms::FixedDialog(titulo, ancho, alto + kBarraTitulo);
-  v.left = x;
-  v.top = y;
-  return v;
-}
-
 // The declaration's key, hidden before the columns shown.
 constexpr ColumnSpec kOcultas[] = {
     {"Tip_doc_d", nullptr, nullptr, {}, nullptr, 0, Align::Left, false},
@@ -97,7 +89,7 @@ constexpr GridSpec kGrillas278[] = {{kGrilla, "dtaDatos", kOcultas, kColumnas278
 
 constexpr FichaLista kFicha278{
     .nombre = "frmListaDetEmpReorg",
-    .ventana = Ventana("Detalle de Reorganización de Empresas", 1155, 1200, 7665, 4770),
+    .ventana = VentanaCasilla("Detalle de Reorganización de Empresas", 1155, 1200, 7665, 4770),
     .arbol = kArbol278,
     .grillas = kGrillas278,
     .diseno = {.tabla = "TMPF917DETVAR",
@@ -128,7 +120,7 @@ constexpr GridSpec kGrillas150[] = {{kGrilla, "dtaDatos", kOcultas, kColumnas150
 
 constexpr FichaLista kFicha150{
     .nombre = "frmListDetInverAmazonia",
-    .ventana = Ventana("Detalle Casilla 150 - Inversión en la Amazonía", 1125, 1395, 7875, 4755),
+    .ventana = VentanaCasilla("Detalle Casilla 150 - Inversión en la Amazonía", 1125, 1395, 7875, 4755),
     .arbol = kArbol150,
     .grillas = kGrillas150,
     .diseno = {.tabla = "TMPF917DETVAR",
@@ -161,7 +153,7 @@ constexpr const char* kElementosPais[] = {nullptr, "cod_pais"};
 
 constexpr FichaLista kFicha123{
     .nombre = "frmLstDetFuenteExt",
-    .ventana = Ventana("Detalle Casilla 123 - Crédito por Impuesto a la Renta de Fuente Extranjera", 0, 0, 7215,
+    .ventana = VentanaCasilla("Detalle Casilla 123 - Crédito por Impuesto a la Renta de Fuente Extranjera", 0, 0, 7215,
                        4425),
     .arbol = kArbol123,
     .grillas = kGrillas123,
@@ -196,7 +188,7 @@ constexpr const char* kFilaNorma[] = {"tip_norma", "num_norma", "anho_norma", "a
 
 constexpr FichaLista kFicha136{
     .nombre = "frmLstDetalleCredReinvers",
-    .ventana = Ventana("Detalle de la casilla 136 - Crédito por Reinversiones", 1125, 1395, 7845, 4320),
+    .ventana = VentanaCasilla("Detalle de la casilla 136 - Crédito por Reinversiones", 1125, 1395, 7845, 4320),
     .arbol = kArbol136,
     .grillas = kGrillas136,
     .diseno = {.tabla = "TMPF917CREDITOS",

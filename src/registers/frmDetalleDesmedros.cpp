@@ -16,14 +16,7 @@ using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Guardado;
 
-constexpr forms::FormSpec kVentana{.caption = "Registro de Detalle de Desmedros",
-                                   .width = 7200,
-                                   .height = 4770,
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false};
+constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Desmedros", 7200, 4770);
 
 constexpr int kAlto = 315;
 constexpr int kPaso = 405;

@@ -17,14 +17,7 @@ using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Guardado;
 
-constexpr forms::FormSpec kVentana{.caption = "Registro de Detalle de Mermas",
-                                   .width = 6990,
-                                   .height = 4770,
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false};
+constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Mermas", 6990, 4770);
 
 constexpr int kAlto = 315;
 constexpr int kPaso = 405;

@@ -16,14 +16,7 @@ using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Guardado;
 
-constexpr forms::FormSpec kVentana{.caption = "Detalle de Pérdidas Extraordinarias",
-                                   .width = 7710,
-                                   .height = 6150,
-                                   .border = forms::BorderStyle::FixedDialog,
-                                   .controlBox = false,
-                                   .minButton = false,
-                                   .maxButton = false,
-                                   .showInTaskbar = false};
+constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Pérdidas Extraordinarias", 7710, 6150);
 
 constexpr const char* kSeguro = "OptPerdidaExtraorIndem";
 constexpr const char* kInutil = "OptPerdExtraorHInutil";
