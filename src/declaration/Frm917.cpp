@@ -146,36 +146,9 @@ void Frm917::Form_Load() {
   }
 }
 
-namespace {
-
-// Beside the database, whose working tables it guards; none for a database with no file.
-std::filesystem::path ArchivoEnUso(const db::Database& db) {
-  const auto& ruta = db.Path();
-  if (ruta.empty() || ruta == ":memory:") return {};
-  return ruta + ".uso";
-}
-
-std::string MensajeEnUso(const std::string& ocupante) {
-  const auto corte = ocupante.find('|');
-  const std::string usuario = ocupante.substr(0, corte);
-  const std::string ruc = corte == std::string::npos ? std::string() : ocupante.substr(corte + 1);
-  const std::string que = ruc.empty() ? "está registrando una declaración nueva"
-                                      : "está trabajando la declaración del RUC " + ruc;
-  return "El usuario " + usuario + " " + que +
-         " en esta familia. Solo una declaración puede estar abierta a la vez: espere a que la cierre.";
-}
-
-}  // namespace
-
 bool Frm917::TomaFamilia() {
-  const auto archivo = ArchivoEnUso(ctx_.dbDatos);
-  if (archivo.empty()) return true;
   try {
-    enUso_ = host::WorkLock::Acquire(archivo, ctx_.sSysUser + "|" + rt::Trim(sRuc));
-    if (enUso_) return true;
-    ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-    ctx_.desktop.MsgBox(MensajeEnUso(host::WorkLock::Holder(archivo)), forms::mb::Exclamation | forms::mb::OKOnly,
-                        Caption());
+    if (enUso_.Toma(ctx_, sRuc, Caption())) return true;
   } catch (const rt::RuntimeError& e) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     MuestraError(e, "No se pudo abrir la declaración.");
@@ -185,10 +158,7 @@ bool Frm917::TomaFamilia() {
   return false;
 }
 
-void Frm917::AnotaOcupante() {
-  // The text only feeds another program's message: a failed write keeps the lock.
-  if (enUso_) (void)enUso_->SetHolder(ctx_.sSysUser + "|" + rt::Trim(sRuc));
-}
+void Frm917::AnotaOcupante() { enUso_.Anota(ctx_, sRuc); }
 
 void Frm917::MuestraError(const rt::RuntimeError& e, std::string_view antes) {
   shell::ModFuncionesGenerales::MuestraError(ctx_, e, Caption(), antes);

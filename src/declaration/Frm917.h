@@ -38,8 +38,8 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
-#include "platform/host/WorkLock.h"
 #include "shell/Context.h"
+#include "shell/EnUso.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::rt {
@@ -321,7 +321,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   bool TomaFamilia();
   // The lock's text names this user and the taxpayer at hand, for the program refused.
   void AnotaOcupante();
-  std::optional<host::WorkLock> enUso_;
+  shell::EnUso enUso_;
 };
 
 }  // namespace zev::declaration

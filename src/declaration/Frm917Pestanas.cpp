@@ -226,7 +226,7 @@ void Frm917::SSTab7_Click() { HelpContextID = AyudaDe(ctl::SSTab7, 0); }
 
 // An opened declaration came from the registered list, which takes the user back.
 void Frm917::Form_Unload(int& /*cancel*/) {
-  enUso_.reset();  // the next declaration of the family may open
+  enUso_.Suelta();  // the next declaration of the family may open
   if (iAccion != 1) return;
   if (auto* lista = ctx_.desktop.LoadedForm("FrmContAbrir")) lista->SetEnabled(true);
 }

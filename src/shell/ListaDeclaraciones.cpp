@@ -4,6 +4,7 @@
 
 #include "platform/forms/Design.h"
 #include "runtime/Text.h"
+#include "shell/EnUso.h"
 
 namespace zev::shell {
 
@@ -164,6 +165,9 @@ void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
 }
 
 void ListaDeclaraciones::EliminaDeclaracion(const family::ClaveDeclaracion& clave) {
+  // Not under another program's open declaration: its save would bring the rows back.
+  EnUso uso;
+  if (!uso.Toma(ctx_, clave.Ruc(), Caption())) return;
   BorraDeclaracion(ctx_.dbDatos, clave);
   Datos().Refresh();
 }

@@ -11,6 +11,7 @@
 
 #include "declaration/DeclarationTesting.h"
 #include "platform/host/HostTesting.h"
+#include "shell/FrmContAbrir.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::declaration {
@@ -68,6 +69,8 @@ class DosUsuariosTest : public ::testing::Test {
     auto db = familia_->Open();
     Declaracion(db, kA, "100", 3);
     Declaracion(db, kB, "999", 2);
+    db.Execute("INSERT INTO CLAVES VALUES ('CONTADOR', '0')");
+    for (const auto& ruc : {kA, kB}) db.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, 'CONTADOR')", {ruc, "EMPRESA " + ruc});
     base_ = familia_->Folder() / "ZEVBASE.MDB";
   }
   void TearDown() override {
@@ -149,6 +152,33 @@ TEST_F(DosUsuariosTest, WhileOneProgramHasADeclarationOpenAnotherIsToldWhoAndOpe
     socios = usuario2.ctx.dbDatos.Query("SELECT COUNT(*) FROM TMPF917SOCIOS").First()[0].Text();
   }));
   EXPECT_EQ(socios, "2");
+}
+
+// Deleting a declaration while another program has one open would let that program's save
+// bring rows back under a deleted header, or delete what it works on.
+TEST_F(DosUsuariosTest, NoDeclarationIsDeletedWhileAnotherProgramHasOneOpen) {
+  const auto antes = Guardado(kA);
+  host::testing::ChildProcess usuario1([&](const auto& espera) {
+    Programa p(base_);
+    p.Abre(kB, [&](Frm917&) { espera(); });
+  });
+  ASSERT_TRUE(usuario1.Started());
+  {
+    Programa usuario2(base_);
+    shell::FrmContAbrir lista(usuario2.ctx);
+    lista.iOpcion = 3;
+    lista.Load();
+    usuario2.desktop.Answer(forms::MsgResult::Yes);
+    usuario2.desktop.Answer(forms::MsgResult::OK);
+    forms::user::Click(lista.Get<forms::CommandButton>("CmdOpciones", 0));
+    const auto& mensajes = usuario2.desktop.Messages();
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_EQ(mensajes[1].prompt, "El usuario CONTADOR está trabajando la declaración del RUC " + kB +
+                                      " en esta familia. Solo una declaración puede estar abierta a la vez: espere a "
+                                      "que la cierre.");
+  }
+  usuario1.Release();
+  EXPECT_EQ(Guardado(kA), antes);
 }
 
 TEST_F(DosUsuariosTest, AProgramKilledWithADeclarationOpenDoesNotKeepTheFamily) {
