@@ -183,7 +183,6 @@ constexpr long kEnUso = 71;
 constexpr long kInicioDescripcion = 18;
 constexpr long kLargoDescripcion = 60;
 constexpr std::int16_t kLargoCodigo = 2;
-constexpr std::int16_t kContextoFide = 82;
 constexpr int kAyuda = 1056;
 
 const ListaCodigos& ListaDe(const std::string& nombre) {
