@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
 #include "platform/family/FamilyDatabase.h"
+#include "platform/host/WorkLock.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -48,6 +50,10 @@ int Module1::Main() {
   };
   try {
     Instala();
+  } catch (const FamiliaOcupada& ocupada) {
+    db_.Close();
+    desktop_.MsgBox(ocupada.mensaje, forms::mb::Exclamation | forms::mb::OKOnly, "zevinst");
+    return kEnded;
   } catch (const InstallFailure& f) {
     return report(f);
   } catch (const rt::RuntimeError& e) {
@@ -88,7 +94,8 @@ void Module1::Paso(const std::string& failure, Work&& work) {
 }
 
 void Module1::Instala() {
-  // Held from the first step to the last: a second run waits here for this one.
+  // Both held from the first step to the last: a second run waits here for this one.
+  const auto familia = TomaFamilia();
   db::Transaction run(db_, db::Transaction::Kind::Immediate);
   std::optional<InstallFailure> failed;
   const auto intenta = [&failed](auto&& work) {
@@ -126,6 +133,28 @@ void Module1::Instala() {
   }
   if (failed) throw *failed;
   db_.Close();
+}
+
+host::WorkLock Module1::TomaFamilia() {
+  // The working tables are rebuilt here: no declaration form of the family may have them open,
+  // and none opens before the run ends.
+  const auto lugar = host::WorkLock::Of(db_.Path());
+  const std::string usuario = profile::ProfileFile(kIni).Read(kSection, "SysUser");
+  const auto hasta = std::chrono::steady_clock::now() + busyTimeout_;
+  for (;;) {
+    std::optional<host::WorkLock> familia;
+    try {
+      familia = host::WorkLock::Acquire(lugar, host::Occupant{usuario, "", true}.Text());
+    } catch (const rt::RuntimeError& e) {
+      throw InstallFailure{"", e};
+    }
+    if (familia) return std::move(*familia);
+    const auto ocupante = host::Occupant::Parse(host::WorkLock::Holder(lugar.file));
+    // A run that has just committed lets go of the family a moment later: the next run waits
+    // for it as it waits for the database.
+    if (!ocupante.installing || std::chrono::steady_clock::now() >= hasta) throw FamiliaOcupada{ocupante.Message()};
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 void Module1::Ejecuta(std::string_view sql, const db::Params& params) { db_.Execute(sql, params); }

@@ -13,6 +13,7 @@
 #include "installer/FormSchema.h"
 #include "platform/database/Database.h"
 #include "platform/forms/Desktop.h"
+#include "platform/host/WorkLock.h"
 #include "runtime/Errors.h"
 
 namespace zev::installer {
@@ -37,7 +38,9 @@ class Module1 {
   // Tables, empty-text rules, reference rows, then the database is closed. The run holds the
   // database's write lock from start to end, so two runs never interleave; each step is one
   // unit, and the first step that fails is rolled back and ends the run with its error (the
-  // steps before it stay). Throws InstallFailure or rt::RuntimeError.
+  // steps before it stay). It also holds the family's lock: while a declaration form of the
+  // family is open nothing is done (FamiliaOcupada), and no form opens during the run.
+  // Throws FamiliaOcupada, InstallFailure or rt::RuntimeError.
   void Instala();
 
   // Runs one statement; a failure raises its error.
@@ -60,6 +63,7 @@ class Module1 {
  private:
   template <typename Work>
   void Paso(const std::string& failure, Work&& work);
+  host::WorkLock TomaFamilia();
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
@@ -70,6 +74,12 @@ class Module1 {
   std::chrono::milliseconds busyTimeout_;
   std::string sysPath_;
   db::Database db_;
+};
+
+// A declaration form of the family is open (or another installer holds the family): the run
+// changed nothing. `mensaje` names the user and the RUC.
+struct FamiliaOcupada {
+  std::string mensaje;
 };
 
 // A step of the run that failed: what it was doing, the engine's error, and what became of

@@ -1,6 +1,5 @@
 #include "shell/EnUso.h"
 
-#include <filesystem>
 #include <string>
 
 #include "runtime/Text.h"
@@ -9,33 +8,26 @@ namespace zev::shell {
 
 namespace {
 
-std::filesystem::path Archivo(const db::Database& db) {
+host::WorkLock::Place Lugar(const db::Database& db) {
   const auto& ruta = db.Path();
   if (ruta.empty() || ruta == ":memory:") return {};
-  return ruta + ".uso";
+  return host::WorkLock::Of(ruta);
 }
 
-std::string Ocupante(const Context& ctx, std::string_view ruc) { return ctx.sSysUser + "|" + rt::Trim(ruc); }
-
-std::string Mensaje(const std::string& ocupante) {
-  const auto corte = ocupante.find('|');
-  const std::string usuario = ocupante.substr(0, corte);
-  const std::string ruc = corte == std::string::npos ? std::string() : ocupante.substr(corte + 1);
-  const std::string que = ruc.empty() ? "está registrando una declaración nueva"
-                                      : "está trabajando la declaración del RUC " + ruc;
-  return "El usuario " + usuario + " " + que +
-         " en esta familia. Solo una declaración puede estar abierta a la vez: espere a que la cierre.";
+std::string Ocupante(const Context& ctx, std::string_view ruc) {
+  return host::Occupant{ctx.sSysUser, rt::Trim(ruc)}.Text();
 }
 
 }  // namespace
 
 bool EnUso::Toma(Context& ctx, std::string_view ruc, std::string_view titulo) {
-  const auto archivo = Archivo(ctx.dbDatos);
-  if (archivo.empty()) return true;
-  lock_ = host::WorkLock::Acquire(archivo, Ocupante(ctx, ruc));
+  const auto lugar = Lugar(ctx.dbDatos);
+  if (lugar.file.empty()) return true;
+  lock_ = host::WorkLock::Acquire(lugar, Ocupante(ctx, ruc));
   if (lock_) return true;
   ctx.desktop.SetMousePointer(forms::MousePointer::Default);
-  ctx.desktop.MsgBox(Mensaje(host::WorkLock::Holder(archivo)), forms::mb::Exclamation | forms::mb::OKOnly, titulo);
+  const auto ocupante = host::Occupant::Parse(host::WorkLock::Holder(lugar.file));
+  ctx.desktop.MsgBox(ocupante.Message(), forms::mb::Exclamation | forms::mb::OKOnly, titulo);
   return false;
 }
 

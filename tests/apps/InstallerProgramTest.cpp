@@ -92,7 +92,8 @@ TEST_F(InstallerProgramTest, TwoRunsAtOnceBothEndAndTheSchemaIsComplete) {
     StartedProgram second({Program("zevinst").string()}, Console());
     // The second waits for the first; one that waited too long says so.
     for (const auto& run : {first.Wait(), second.Wait()})
-      EXPECT_TRUE(run.status == 0 || (run.status == 1 && run.err.find("bloqueados por otro usuario") != std::string::npos))
+      EXPECT_TRUE(run.status == 0 || (run.status == 1 && (run.err.find("bloqueados por otro usuario") != std::string::npos ||
+                                                          run.err.find("está instalando") != std::string::npos)))
           << run.status << ": " << run.err;
     EXPECT_EQ(SchemaOf(Database()), complete);
   }

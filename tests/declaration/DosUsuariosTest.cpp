@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
 #include "platform/host/HostTesting.h"
+#include "platform/host/WorkLock.h"
 #include "shell/FrmContAbrir.h"
 #include "support/InstallerTesting.h"
 
@@ -24,8 +27,10 @@ const std::string kB = "20500000008";
 
 // One running program: its own desktop, connection, main window and form.
 struct Programa {
-  explicit Programa(const fs::path& base) {
-    ctx.dbDatos = db::Database::Open(base.string());
+  explicit Programa(const fs::path& base) : Programa(base.string()) {}
+  // `base` as its configuration spells it (DBPath + DBName).
+  explicit Programa(const std::string& base) {
+    ctx.dbDatos = db::Database::Open(base);
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";
@@ -209,6 +214,84 @@ TEST_F(DosUsuariosTest, ANewDeclarationNotYetGivenItsTaxpayerIsNamedAsSuch) {
   });
   shell::ModObjetos::AbreDeclaracion(primero.ctx, 0, {});
   EXPECT_TRUE(primero.desktop.AllUsed());
+}
+
+const std::string kMensajeA = "El usuario CONTADOR está trabajando la declaración del RUC " + kA +
+                              " en esta familia. Solo una declaración puede estar abierta a la vez: espere a que la "
+                              "cierre.";
+
+// Another user's configuration may name the one database in its own way: each spelling meets
+// the same lock, so its "Nueva" and "Modificar" are refused as the first one's are.
+TEST_F(DosUsuariosTest, EverySpellingOfTheDatabaseInTheConfigurationMeetsOneLock) {
+  const fs::path carpeta = familia_->Folder();
+  fs::create_directory_symlink(carpeta, raiz_ / "enlace");
+  struct Caso {
+    const char* que;
+    std::string base;
+  };
+  const Caso casos[] = {{"the name in another case", (carpeta / "zevbase.mdb").string()},
+                        {"a folder written with a final \\", carpeta.string() + "\\ZEVBASE.MDB"},
+                        {"through a linked folder", (raiz_ / "enlace" / "ZEVBASE.MDB").string()}};
+  Programa primero(base_);
+  EXPECT_TRUE(primero.Abre(kA, [&](Frm917&) {
+    for (const auto& c : casos) {
+      for (const bool nueva : {false, true}) {
+        Programa segundo(c.base);
+        segundo.desktop.Answer(forms::MsgResult::OK, kMensajeA);
+        // No form is scripted: one that showed would be an unexpected window.
+        if (nueva) shell::ModObjetos::AbreDeclaracion(segundo.ctx, 0, {});
+        else shell::ModObjetos::AbreDeclaracion(segundo.ctx, 1, {kB, "EMPRESA " + kB, "False"});
+        EXPECT_TRUE(segundo.desktop.AllUsed()) << c.que << (nueva ? ", Nueva" : ", Modificar");
+      }
+    }
+  }));
+}
+
+// The installer rebuilds the working tables: it waits for no form, it is refused while one is
+// open, and no form opens while it runs.
+TEST_F(DosUsuariosTest, TheInstallerIsRefusedWhileADeclarationIsOpenAndChangesNothing) {
+  Programa usuario(base_);
+  EXPECT_TRUE(usuario.Abre(kA, [&](Frm917&) {
+    usuario.ctx.dbDatos.Execute("UPDATE TMPACTA SET saluti = '150'");  // typed, not yet saved
+    forms::ScriptedDesktop instalador;
+    instalador.Answer(forms::MsgResult::OK, kMensajeA);
+    EXPECT_EQ(familia_->Install(instalador), 1);
+    ASSERT_EQ(instalador.Messages().size(), 1u);
+    EXPECT_EQ(instalador.Messages()[0].title, "zevinst");
+    EXPECT_EQ(instalador.Messages()[0].Icon(), forms::mb::Exclamation);
+    const auto tmp = usuario.ctx.dbDatos.Query("SELECT saluti FROM TMPACTA");
+    ASSERT_EQ(tmp.size(), 1u) << "the working table is not rebuilt under the open form";
+    EXPECT_EQ(tmp.First()[0].Text(), "150");
+  }));
+  forms::ScriptedDesktop instalador;
+  EXPECT_EQ(familia_->Install(instalador), 0) << "once the form is closed";
+}
+
+TEST_F(DosUsuariosTest, NoDeclarationOpensWhileTheInstallerRuns) {
+  const auto lock = host::WorkLock::Of(base_.string()).file;
+  std::ofstream(lock, std::ios::trunc).flush();  // the set-up's run left its name there
+  // Holding the database keeps the run in its middle, with the family taken.
+  auto otro = familia_->Open();
+  std::optional<db::Transaction> retiene(std::in_place, otro, db::Transaction::Kind::Immediate);
+  int estado = -1;
+  forms::ScriptedDesktop instalador;
+  std::thread corrida([&] { estado = familia_->Install(instalador, std::chrono::seconds(30)); });
+  for (int i = 0; i < 1000 && !host::Occupant::Parse(host::WorkLock::Holder(lock)).installing; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  {
+    Programa usuario(base_);
+    usuario.desktop.Answer(forms::MsgResult::OK,
+                           "El usuario ADMIN está instalando el formulario 0917 en esta familia: espere a que "
+                           "termine.");
+    EXPECT_FALSE(usuario.Abre(kB));
+    EXPECT_EQ(usuario.desktop.Messages().size(), 1u);
+  }
+  retiene.reset();
+  corrida.join();
+  EXPECT_EQ(estado, 0) << "the run completes once the database is free";
+  EXPECT_TRUE(instalador.Messages().empty());
+  Programa usuario(base_);
+  EXPECT_TRUE(usuario.Abre(kB));
 }
 
 }  // namespace

@@ -2,18 +2,59 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <utility>
 
 #include "runtime/Errors.h"
 
 namespace zev::host::detail {
+namespace {
+
+// Why a lock file could not be had, in the user's words.
+std::string Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "no tiene permiso para abrir ni crear ese archivo.";
+    case EROFS: return "la carpeta está en un medio de solo lectura.";
+    case ENOENT:
+    case ENOTDIR: return "la carpeta no existe.";
+    case ENOSPC:
+    case EDQUOT: return "no hay espacio suficiente en el disco.";
+    default: return "error del sistema " + std::to_string(error) + ".";
+  }
+}
+
+int Open(const std::filesystem::path& file, mode_t mode) {
+  int fd;
+  do fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  while (fd < 0 && errno == EINTR);
+  // Another account's lock file that this one may read still takes the lock: a lock needs no
+  // write, only the holder's text does.
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    const int first = errno;
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) errno = first;
+  }
+  return fd;
+}
+
+// The umask must not narrow who may take the lock; a file made narrower before is widened by
+// its owner.
+void Widen(int fd, mode_t mode) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0777) != mode) (void)::fchmod(fd, mode);
+}
+
+}  // namespace
 
 std::optional<LockedFile> LockedFile::Take(const std::filesystem::path& file, mode_t mode) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
-  if (fd < 0) throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo abrir " + file.string());
+  const int fd = Open(file, mode);
+  if (fd < 0) throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo abrir " + file.string() + ": " + Reason(errno));
+  Widen(fd, mode);
   int locked;
   do locked = ::flock(fd, LOCK_EX | LOCK_NB);
   while (locked != 0 && errno == EINTR);
@@ -21,7 +62,7 @@ std::optional<LockedFile> LockedFile::Take(const std::filesystem::path& file, mo
   const int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) return std::nullopt;
-  throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo bloquear " + file.string());
+  throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo bloquear " + file.string() + ": " + Reason(error));
 }
 
 LockedFile::LockedFile(LockedFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -10,8 +10,10 @@ namespace zev::host::detail {
 
 class LockedFile {
  public:
-  // Opens `file` (made with `mode` when missing) and takes its lock without waiting; none
-  // when another holder has it. Error 75 when the file cannot be opened or locked.
+  // Opens `file` (made with `mode` when missing, whatever the umask) and takes its lock without
+  // waiting; none when another holder has it. A file this account may only read is locked
+  // through a reading descriptor. Error 75, with the reason, when the file cannot be opened or
+  // locked.
   static std::optional<LockedFile> Take(const std::filesystem::path& file, mode_t mode);
 
   LockedFile(LockedFile&& other) noexcept;

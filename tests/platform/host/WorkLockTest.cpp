@@ -1,7 +1,14 @@
 #include "platform/host/WorkLock.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
 
 #include "platform/host/HostTesting.h"
 
@@ -43,6 +50,132 @@ TEST_F(WorkLockTest, AnotherProcessKeepsItUntilItIsKilled) {
 
 TEST_F(WorkLockTest, AFileThatCannotBeOpenedIsError75) {
   EXPECT_EQ(rt::ErrorNumber([&] { (void)WorkLock::Acquire(root_ / "no" / "existe", "X|"); }), 75);
+}
+
+TEST_F(WorkLockTest, EverySpellingOfOneDatabaseMeetsOneLock) {
+  const auto db = Put("familia/ZEVBASE.MDB", "x");
+  std::filesystem::create_directory_symlink(root_ / "familia", root_ / "enlace");
+  const std::string folder = (root_ / "familia").string();
+  const auto expected = std::filesystem::canonical(db).string() + ".uso";
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  for (const Case& c : {Case{"as made", db.string()},
+                        Case{"another case", folder + "/zevbase.mdb"},
+                        Case{"a folder ending in \\", folder + "\\ZEVBASE.MDB"},
+                        Case{"a doubled \\", folder + "\\\\Zevbase.Mdb"},
+                        Case{"through ..", (root_ / "familia" / ".." / "familia" / "ZEVBASE.MDB").string()},
+                        Case{"through a linked folder", (root_ / "enlace" / "ZEVBASE.MDB").string()}})
+    EXPECT_EQ(WorkLock::Of(c.path).file, expected) << c.what;
+
+  Put("otra/ZEVBASE.MDB", "x");
+  EXPECT_NE(WorkLock::Of((root_ / "otra" / "ZEVBASE.MDB").string()).file, expected) << "another family, another lock";
+}
+
+TEST_F(WorkLockTest, TheLockFileTakesTheDatabasesPermissionBitsWhateverTheUmask) {
+  const auto db = Put("ZEVBASE.MDB", "x");
+  std::filesystem::permissions(db, std::filesystem::perms(0664));
+  const mode_t old = ::umask(022);
+  const auto place = WorkLock::Of(db.string());
+  EXPECT_EQ(place.mode, 0664u);
+  { auto lock = WorkLock::Acquire(place, "CONTADOR|"); }
+  struct stat st {};
+  ASSERT_EQ(::stat(place.file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u) << "a lock file made under the umask";
+
+  ::chmod(place.file.c_str(), 0644);
+  { auto lock = WorkLock::Acquire(place, "CONTADOR|"); }
+  ASSERT_EQ(::stat(place.file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u) << "one made narrower before is widened by its owner";
+  ::umask(old);
+}
+
+// Runs `body` in a child process under another account; its exit status.
+int AsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(90);
+    ::umask(022);
+    int status = 91;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// Two system accounts of one group share the family's database: the second takes the lock the
+// first made, after the first's program ended. Switching accounts needs root.
+TEST_F(WorkLockTest, TwoAccountsThatMayWriteTheDatabaseBothTakeTheLock) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching accounts needs root";
+  constexpr gid_t kGrupo = 65534;
+  constexpr uid_t kPrimera = 65533, kSegunda = 65532;
+  const auto folder = root_ / "familia";
+  std::filesystem::create_directory(folder);
+  ::chmod(root_.c_str(), 0755);
+  ASSERT_EQ(::chown(folder.c_str(), 0, kGrupo), 0);
+  ::chmod(folder.c_str(), 0775);
+  const auto db = Put("familia/ZEVBASE.MDB", "x");
+  ASSERT_EQ(::chown(db.c_str(), kPrimera, kGrupo), 0);
+  ::chmod(db.c_str(), 0664);
+  const auto place = WorkLock::Of(db.string());
+
+  const auto toma = [&](const std::string& who) {
+    auto lock = WorkLock::Acquire(place, who);
+    return lock && WorkLock::Holder(place.file) == who ? 0 : 1;
+  };
+  EXPECT_EQ(AsAccount(kPrimera, kGrupo, [&] { return toma("PRIMERA|20100000009"); }), 0);
+  EXPECT_EQ(AsAccount(kSegunda, kGrupo, [&] { return toma("SEGUNDA|20500000008"); }), 0)
+      << "the second account takes the lock and names itself";
+}
+
+TEST_F(WorkLockTest, ALockThatCannotBeMadeSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder closed to this account needs another account (root)";
+  const auto db = Put("cerrada/ZEVBASE.MDB", "x");
+  ::chmod(root_.c_str(), 0755);
+  ::chmod((root_ / "cerrada").c_str(), 0755);
+  const auto place = WorkLock::Of(db.string());
+  const int status = AsAccount(65534, 65534, [&] {
+    try {
+      (void)WorkLock::Acquire(place, "X|");
+    } catch (const rt::RuntimeError& e) {
+      return e.Number() == 75 && e.Description() == "No se pudo abrir " + place.file.string() +
+                                                        ": no tiene permiso para abrir ni crear ese archivo."
+                 ? 0
+                 : 2;
+    }
+    return 1;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(OccupantTest, TheTextTellsWhoAndTheMessageSaysIt) {
+  struct Case {
+    Occupant who;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"CONTADOR", "20100000009"}, "CONTADOR|20100000009",
+       "El usuario CONTADOR está trabajando la declaración del RUC 20100000009 en esta familia. Solo una "
+       "declaración puede estar abierta a la vez: espere a que la cierre."},
+      {{"CONTADOR", ""}, "CONTADOR|",
+       "El usuario CONTADOR está registrando una declaración nueva en esta familia. Solo una declaración puede "
+       "estar abierta a la vez: espere a que la cierre."},
+      {{"O'HARA", "", true}, "O'HARA||instalando",
+       "El usuario O'HARA está instalando el formulario 0917 en esta familia: espere a que termine."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.who.Text(), c.text);
+    const auto back = Occupant::Parse(c.text);
+    EXPECT_EQ(back.Message(), c.message);
+    EXPECT_EQ(back.installing, c.who.installing);
+  }
 }
 
 }  // namespace
