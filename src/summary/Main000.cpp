@@ -14,7 +14,7 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr int kEnded = 1;
 constexpr std::string_view kArgumentoErrado =
-    "zevresum necesita un solo argumento de 36 caracteres: tipo de documento (2), número de documento "
+    "Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
     "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), "
     "sin \"\\\" ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".";
 

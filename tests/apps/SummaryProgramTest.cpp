@@ -127,7 +127,7 @@ TEST_F(SummaryProgramTest, ASecondCopyAndALockedDatabaseAreToldAndWriteNothing) 
 TEST_F(SummaryProgramTest, ACommandLineThatIsNotOneArgumentOf36CharactersIsRefusedBeforeAnything) {
   Declara();
   const std::string mensaje =
-      "zevresum: zevresum necesita un solo argumento de 36 caracteres: tipo de documento (2), número de documento "
+      "zevresum: Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
       "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), sin \"\\\" "
       "ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".\n";
   struct Case {
