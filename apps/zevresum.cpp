@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
@@ -23,23 +24,17 @@ bool HasDisplay() {
   return false;
 }
 
-// The arguments as one text: callers pass one quoted argument, and the blanks inside stay.
-std::string CommandLine(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
-  return line;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string line = CommandLine(argc, argv);
+  // Taken apart, not joined: an argument the shell split is refused, not read shifted.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   const zev::rt::SystemClock clock;
   if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
     QApplication app(argc, argv);
     zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
-    return zev::summary::Main000(desktop, clock).Main(line);
+    return zev::summary::Main000(desktop, clock).Main(arguments);
   }
   zev::forms::ConsoleDesktop desktop;
-  return zev::summary::Main000(desktop, clock).Main(line);
+  return zev::summary::Main000(desktop, clock).Main(arguments);
 }

@@ -1,5 +1,6 @@
 #include "runtime/TextFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -69,6 +70,19 @@ void CheckWritableTarget(const fs::path& target) {
     throw RuntimeError(err::PathFileAccess);
 }
 
+// Renames a finished file onto its target, which keeps its permissions; error 75 (and the
+// file removed) when it cannot.
+void PutInPlace(const fs::path& file, const fs::path& target) {
+  std::error_code ec;
+  const auto st = fs::status(target, ec);
+  if (fs::is_regular_file(st)) fs::permissions(file, st.permissions(), ec);
+  fs::rename(file, target, ec);
+  if (ec) {
+    fs::remove(file, ec);
+    throw RuntimeError(err::PathFileAccess);
+  }
+}
+
 }  // namespace
 
 struct TextFile::Impl {
@@ -134,16 +148,7 @@ struct TextFile::Impl {
     if (mode == Mode::Output) Commit();
   }
 
-  void Commit() {
-    std::error_code ec;
-    const auto st = fs::status(target, ec);
-    if (fs::is_regular_file(st)) fs::permissions(temp, st.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-      fs::remove(temp, ec);
-      throw RuntimeError(err::PathFileAccess);
-    }
-  }
+  void Commit() { PutInPlace(temp, target); }
 
   void Write(std::string_view text, bool lineEnd) {
     if (mode == Mode::Input) throw BadFileMode();
@@ -190,6 +195,30 @@ void TextFile::PrintNoNewLine(std::string_view text) { Opened().Write(text, fals
 
 void TextFile::Close() {
   if (impl_) impl_->Close();
+}
+
+StagedFiles::~StagedFiles() {
+  std::error_code ec;
+  for (const auto& s : staged_) fs::remove(s.file, ec);
+}
+
+std::string StagedFiles::Stage(std::string_view target) {
+  const auto known = std::ranges::find(staged_, target, &Staged::text);
+  if (known != staged_.end()) return known->file.string();
+  const fs::path native = NativePath(target);
+  CheckWritableTarget(native);
+  staged_.push_back({std::string(target), native, TempNameFor(native)});
+  return staged_.back().file.string();
+}
+
+void StagedFiles::Commit() {
+  std::error_code ec;
+  for (const auto& s : staged_)
+    if (!fs::is_regular_file(s.file, ec)) throw RuntimeError(err::PathFileAccess);
+  while (!staged_.empty()) {
+    PutInPlace(staged_.front().file, staged_.front().target);
+    staged_.erase(staged_.begin());
+  }
 }
 
 }  // namespace zev::rt

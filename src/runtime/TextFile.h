@@ -2,6 +2,7 @@
 // Text files as the system reads and writes them: Windows-1252 on disk with CR LF line
 // ends, UTF-8 lines inside. Readers accept CR LF, CR alone and LF alone.
 // Paths are the system's own texts; "\" is turned into "/" by the file-system layer.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,34 @@ class TextFile {
   // The open file; error 52 once closed or moved from.
   Impl& Opened() const;
   std::unique_ptr<Impl> impl_;
+};
+
+// Files that replace their targets together: each new file is written apart under a hidden
+// name beside its target, and Commit puts them all in place only once every one is written.
+// Until then, and when the set goes without Commit, every target keeps what it held and the
+// hidden files are removed.
+class StagedFiles {
+ public:
+  StagedFiles() = default;
+  ~StagedFiles();
+  StagedFiles(const StagedFiles&) = delete;
+  StagedFiles& operator=(const StagedFiles&) = delete;
+
+  // The name to write the new `target` under (the same name for the same target text).
+  // Checked as an Output file is: error 76 for a missing folder, 75 for a target that cannot
+  // be replaced.
+  std::string Stage(std::string_view target);
+  // Puts every staged file in place, in the order staged, each with its target's permissions.
+  // Error 75, before any target changes, when one of them was not written.
+  void Commit();
+
+ private:
+  struct Staged {
+    std::string text;  // the target as the caller names it
+    std::filesystem::path target;
+    std::filesystem::path file;
+  };
+  std::vector<Staged> staged_;
 };
 
 }  // namespace zev::rt

@@ -55,23 +55,28 @@ constexpr char kSaltoDePagina[] = "\x0F";
 }  // namespace
 
 bool Main000::ImprimeArchivo(std::string_view archivo, std::string_view modo) {
-  const std::string entrada = rutaRpt_ + std::string(archivo);
+  const auto salida = [&]() -> std::optional<std::string> {
+    if (modo == "PRINTER") return std::nullopt;
+    const long punto = rt::InStr(archivo, ".");
+    if (punto == 0) throw rt::RuntimeError(rt::err::InvalidCall);
+    return rutaRpt_ + rt::Left(archivo, punto - 1) + ".txt";
+  };
+  return Imprime(rutaRpt_ + std::string(archivo), salida) != Impresion::SinEntrada;
+}
+
+Main000::Impresion Main000::Imprime(const std::string& entrada,
+                                    const std::function<std::optional<std::string>()>& salida) {
   salida_.sFuente = "Courier New";
   salida_.iTamFuente = 8;
   salida_.bNegrita = salida_.bSubrayado = salida_.bCursiva = false;
   try {
-    if (modo == "PRINTER") {
-      salida_.sDestino = "PRINTER";
-    } else {
-      salida_.sDestino = "ARCHIVO";
-      const long punto = rt::InStr(archivo, ".");
-      if (punto == 0) throw rt::RuntimeError(rt::err::InvalidCall);
-      salida_.iArchivoSalida.emplace(rutaRpt_ + rt::Left(archivo, punto - 1) + ".txt", rt::TextFile::Mode::Output);
-    }
+    const auto archivo = salida();
+    salida_.sDestino = archivo ? "ARCHIVO" : "PRINTER";
+    if (archivo) salida_.iArchivoSalida.emplace(*archivo, rt::TextFile::Mode::Output);
     if (!ExisteArchivo(entrada)) {
       desktop_.MsgBox("Archivo Físico del Reporte no Existe", forms::mb::Critical, "Error al Imprimir");
       CierraSalida();
-      return false;
+      return Impresion::SinEntrada;
     }
     for (const auto& linea : rt::ReadLines(entrada)) {
       if (rt::InStr(linea, "<!") == 0) ImprimeLinea(linea);
@@ -80,6 +85,7 @@ bool Main000::ImprimeArchivo(std::string_view archivo, std::string_view modo) {
     CierraSalida();
     if (salida_.sDestino == "PRINTER") desktop_.Printer().EndDoc();
     desktop_.DoEvents();
+    return Impresion::Completa;
   } catch (const rt::RuntimeError& e) {
     const auto r = std::ranges::find(kRespuestas, e.Number(), &Respuesta::numero);
     if (r == std::end(kRespuestas))
@@ -90,7 +96,7 @@ bool Main000::ImprimeArchivo(std::string_view archivo, std::string_view modo) {
     CierraSalida();
     desktop_.SetMousePointer(forms::MousePointer::Default);
   }
-  return true;
+  return Impresion::Interrumpida;
 }
 
 // Only the line's first tag counts, and nothing of the line is output. A line whose "<!"

@@ -1,5 +1,7 @@
 #include "summary/Main000.h"
 
+#include "platform/family/FamilyDatabase.h"
+#include "platform/family/Spool.h"
 #include "platform/host/SingleCopy.h"
 #include "platform/profile/Profile.h"
 #include "runtime/FileSystem.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr int kEnded = 1;
+constexpr std::string_view kArgumentoErrado =
+    "Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
+    "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), "
+    "sin \"\\\" ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".";
 
 // Positions and lengths of the command line's fields, in the order of Envio.
 struct Campo {
@@ -22,8 +28,21 @@ constexpr Campo kCampos[] = {
     {1, 2, &Envio::sTipDocD},   {3, 15, &Envio::sDocIdD},    {18, 4, &Envio::sFormEnvio},
     {22, 6, &Envio::sPerEnvio}, {28, 1, &Envio::sMarcaEnvio}, {29, 8, &Envio::sNumEnvio},
 };
+constexpr Campo kUltimo = kCampos[std::size(kCampos) - 1];
+constexpr auto kLargoLinea = static_cast<std::size_t>(kUltimo.start + kUltimo.length - 1);  // 36
+
+// One argument of 36 characters, and no folder separator in the fields that name the files,
+// which would put them outside the report and work folders.
+bool ArgumentoValido(const std::vector<std::string>& argumentos) {
+  if (argumentos.size() != 1 || rt::Len(argumentos.front()) != kLargoLinea) return false;
+  return NombreResumen(CortaLinea(argumentos.front())).find_first_of("\\/") == std::string::npos;
+}
 
 }  // namespace
+
+bool BaseBloqueada(const rt::RuntimeError& e) {
+  return e.Number() == db::jet::Locked || e.Number() == db::jet::RecordLocked;
+}
 
 Envio CortaLinea(std::string_view linea) {
   Envio envio;
@@ -31,7 +50,11 @@ Envio CortaLinea(std::string_view linea) {
   return envio;
 }
 
-int Main000::Main(std::string_view linea) {
+int Main000::Main(const std::vector<std::string>& argumentos) {
+  if (!ArgumentoValido(argumentos)) {
+    desktop_.MsgBox(kArgumentoErrado, forms::mb::Critical, "zevresum");
+    return kEnded;
+  }
   const auto copia = host::SingleCopy::Acquire("zevresum");
   if (!copia) {
     desktop_.MsgBox("La aplicación ya se encuentra en Ejecución", forms::mb::OKOnly | forms::mb::Information,
@@ -39,15 +62,36 @@ int Main000::Main(std::string_view linea) {
     return kEnded;
   }
   if (!LeeIni()) return kEnded;
-  const std::string nombre = GeneraResumen(CortaLinea(linea));
+  return EjecutaResumen(CortaLinea(argumentos.front())) ? 0 : kEnded;
+}
+
+bool Main000::EjecutaResumen(const Envio& envio) {
+  rt::StagedFiles nuevos;
+  Generado hecho;
   try {
-    if (ImprimeArchivo(nombre + ".PRN", "ARCHIVO"))
-      rt::FileCopy(rutaRpt_ + nombre + ".TXT", rutaTmp_ + nombre + ".TXT");
+    // Staged before anything is registered, so a folder or file that cannot be written ends
+    // the run here.
+    const std::string nombre = NombreResumen(envio);
+    const std::string plano = nuevos.Stage(rutaRpt_ + nombre + ".PRN");
+    const std::string texto = nuevos.Stage(rutaRpt_ + nombre + ".txt");
+    const std::string copia = nuevos.Stage(rutaTmp_ + nombre + ".TXT");
+    hecho = GeneraResumen(envio, nuevos);
+    if (Imprime(plano, [&] { return std::optional(texto); }) == Impresion::Completa) {
+      rt::FileCopy(texto, copia);
+      nuevos.Commit();
+      return true;
+    }
   } catch (const rt::RuntimeError& e) {
-    ReportaError(e, "zevresum");
-    return kEnded;
+    if (BaseBloqueada(e)) AvisaConexion(e);
+    else ReportaError(e, "zevresum");
   }
-  return 0;
+  if (hecho.archivoSpool.empty()) return false;
+  try {
+    family::BorraSpool(db_, hecho.archivoSpool);  // its file is never put in place
+  } catch (const rt::RuntimeError&) {
+    // The failure that ended the run is the one the user hears about.
+  }
+  return false;
 }
 
 bool Main000::LeeIni() {
@@ -71,14 +115,20 @@ bool Main000::AbreBaseDatos() {
   try {
     db::OpenOptions options;
     options.workgroupFile = sysPath_ + "ZEVBASE.MDW";
-    db_ = db::Database::Open(rt::Trim(ini.Read(kSection, "DBPath")) + rt::Trim(ini.Read(kSection, "DBName")), options);
+    // Another program's database is refused before the opening switches its journal.
+    db_ = family::OpenFamilyDatabase(rt::Trim(ini.Read(kSection, "DBPath")) + rt::Trim(ini.Read(kSection, "DBName")),
+                                     options);
     return true;
   } catch (const rt::RuntimeError& e) {
-    const std::string number = std::to_string(e.Number());
-    desktop_.MsgBox(e.Number() == db::jet::Locked ? number + "- Base esta bloqueda" : e.Description() + "\n" + number,
-                    forms::mb::OKOnly, "Error de Conección");
+    AvisaConexion(e);
     return false;
   }
+}
+
+void Main000::AvisaConexion(const rt::RuntimeError& e) {
+  desktop_.MsgBox(BaseBloqueada(e) ? std::to_string(db::jet::Locked) + "- Base esta bloqueda"
+                                   : e.Description() + "\n" + std::to_string(e.Number()),
+                  forms::mb::OKOnly, "Error de Conección");
 }
 
 // What the platform would report of an error the program does not handle, then the run ends.

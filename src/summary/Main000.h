@@ -4,9 +4,11 @@
 // summary in the report mark-up and as plain text, renders the plain text into a text file
 // and copies that into the work folder. No window: only message boxes through the desktop.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/Database.h"
 #include "platform/forms/Desktop.h"
@@ -27,6 +29,8 @@ struct Envio {
   std::string sNumEnvio;    // 29-36
 };
 Envio CortaLinea(std::string_view linea);
+// The plain summary's name without its extension: form, period, mark and sending number.
+std::string NombreResumen(const Envio& envio);
 
 // The four box amounts of the summary, 0 until read.
 struct Montos {
@@ -45,19 +49,35 @@ struct Salida {
   bool bNuevaPagina = false;  // a page break before the next line
 };
 
+// Whether the error is the database held by another program past the wait: at opening
+// (3051) or at a write (3218).
+bool BaseBloqueada(const rt::RuntimeError& e);
+
+// What GeneraResumen made: the plain summary's name without its extension, and the spool
+// report's file name (empty when none could be registered).
+struct Generado {
+  std::string nombre;
+  std::string archivoSpool;
+};
+
 class Main000 {
  public:
   Main000(forms::Desktop& desktop, const rt::Clock& clock) : desktop_(desktop), clock_(clock) {}
 
-  // The whole run on the command line's text; the exit status: 0 after a complete run.
-  int Main(std::string_view linea);
+  // The whole run on the command line's arguments. The exit status: 0 after a complete run,
+  // 1 after the message that ends it (a command line that is not one argument of 36
+  // characters, a second copy, the configuration, a locked or foreign database, a file that
+  // cannot be written). A failed run keeps no report in the spool and leaves the summary
+  // files as they were.
+  int Main(const std::vector<std::string>& argumentos);
   // Configuration, current folder and database; false after the message that ends the run.
   bool LeeIni();
   bool AbreBaseDatos();
 
-  // Writes the spool report and the plain summary; gives the plain summary's name without
-  // its extension. Never fails: a step that fails leaves its value empty.
-  std::string GeneraResumen(const Envio& envio);
+  // Registers the spool report and writes it and the plain summary, each under the name
+  // `nuevos` stages for it. A step that fails leaves its value empty and the summary goes
+  // on; only a locked database (BaseBloqueada) ends it, with its error.
+  Generado GeneraResumen(const Envio& envio, rt::StagedFiles& nuevos);
   std::string DescTipoDoc(std::int16_t codigo);
   std::string NombreContribuyente(std::int16_t codigo, std::string_view documento);
   static std::string TotalMonto(rt::Currency a, rt::Currency b);
@@ -73,6 +93,12 @@ class Main000 {
 
  private:
   struct Cabecera;
+  enum class Impresion { Completa, Interrumpida, SinEntrada };
+  // The run once the configuration is read: every file staged, then put in place together.
+  bool EjecutaResumen(const Envio& envio);
+  // Renders `entrada` on the printer (`salida` gives none) or into the file `salida` names;
+  // an error of `salida` is one of the rendering.
+  Impresion Imprime(const std::string& entrada, const std::function<std::optional<std::string>()>& salida);
   void CabeceraResumen();
   std::optional<db::Snapshot> LeeCabecera(std::int16_t codigo, std::string_view documento,
                                           std::string_view periodo, std::string_view formulario);
@@ -80,10 +106,11 @@ class Main000 {
                    std::string_view formulario);
   Cabecera DatosCabecera(const db::Row& cab, std::int16_t codigo, std::string_view documento);
   void EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e, bool spool);
-  void AbreSalida(const std::string& ruta);
+  void AbreSalida(rt::StagedFiles& nuevos, const std::string& ruta);
   void CierraSalida();
   void ImprimeTag(std::string_view linea);
   void ReportaError(const rt::RuntimeError& e, std::string_view titulo);
+  void AvisaConexion(const rt::RuntimeError& e);
 
   forms::Desktop& desktop_;
   const rt::Clock& clock_;

@@ -101,12 +101,14 @@ bool Escribe(Cuando cuando, const std::optional<std::string>& efectivo, const st
   return false;
 }
 
-// A step that fails leaves its value empty; the summary goes on.
+// A step that fails leaves its value empty; the summary goes on. A locked database ends it:
+// the summary would tell as missing what could not be read.
 template <typename T = void, typename Work>
 T Intenta(Work&& work) {
   try {
     return work();
-  } catch (const rt::RuntimeError&) {
+  } catch (const rt::RuntimeError& e) {
+    if (BaseBloqueada(e)) throw;
     if constexpr (!std::is_void_v<T>) return T{};
   }
 }
@@ -147,6 +149,8 @@ std::optional<std::string> Pago(const db::Row& cab, std::string_view columna) {
 }
 
 }  // namespace
+
+std::string NombreResumen(const Envio& e) { return e.sFormEnvio + e.sPerEnvio + e.sMarcaEnvio + e.sNumEnvio; }
 
 std::string Main000::TotalMonto(rt::Currency a, rt::Currency b) { return Monto(a + b); }
 
@@ -253,17 +257,17 @@ void Main000::EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e,
   }
 }
 
-std::string Main000::GeneraResumen(const Envio& e) {
+Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   const std::int16_t codigo = CodigoTipo(e.sTipDocD);
   const std::string documento = rt::Trim(e.sDocIdD);
   const std::string periodo = PeriodoConsulta(e.sPerEnvio);
-  const std::string nombre = e.sFormEnvio + e.sPerEnvio + e.sMarcaEnvio + e.sNumEnvio;
+  const std::string nombre = NombreResumen(e);
   const auto registro = Intenta<std::optional<family::SpoolEntry>>([&] {
     return family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
   });
   Montos montos;
   salida_.sDestino = "ARCHIVO";
-  if (registro) AbreSalida(registro->ruta);
+  if (registro) AbreSalida(nuevos, registro->ruta);
   if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio)) {
     for (const auto& row : *cab) {
       Intenta([&] { CabeceraResumen(); });
@@ -272,15 +276,15 @@ std::string Main000::GeneraResumen(const Envio& e) {
     }
   }
   CierraSalida();
-  AbreSalida(rutaRpt_ + nombre + ".PRN");
+  AbreSalida(nuevos, rutaRpt_ + nombre + ".PRN");
   if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio); cab && !cab->Empty())
     EscribeResumen(DatosCabecera(cab->First(), codigo, documento), montos, e, false);
   CierraSalida();
-  return nombre;
+  return {nombre, registro ? registro->archivo : ""};
 }
 
-void Main000::AbreSalida(const std::string& ruta) {
-  Intenta([&] { salida_.iArchivoSalida.emplace(ruta, rt::TextFile::Mode::Output); });
+void Main000::AbreSalida(rt::StagedFiles& nuevos, const std::string& ruta) {
+  Intenta([&] { salida_.iArchivoSalida.emplace(nuevos.Stage(ruta), rt::TextFile::Mode::Output); });
 }
 
 void Main000::CierraSalida() {

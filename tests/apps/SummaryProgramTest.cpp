@@ -1,9 +1,12 @@
 // zevresum run as the host runs it, without a display: one quoted argument in, the spool row,
-// the spool report, the plain summary, its text rendering and the copy in the work folder out.
+// the spool report, the plain summary, its text rendering and the copy in the work folder out;
+// and what it refuses, with status 1 and nothing registered or changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/host/SingleCopy.h"
 #include "support/Programs.h"
@@ -16,10 +19,25 @@ namespace fs = std::filesystem;
 
 class SummaryProgramTest : public ResumenFamilyTest {
  protected:
-  static ProgramRun Resume(const std::string& linea) {
+  static ProgramOptions Console() {
     ProgramOptions o;
     o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    return RunProgram({Program("zevresum").string(), linea}, o);
+    return o;
+  }
+  static ProgramRun Resume(const std::vector<std::string>& argumentos, const ProgramOptions& o = Console()) {
+    std::vector<std::string> argv{Program("zevresum").string()};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+    return RunProgram(argv, o);
+  }
+  static ProgramRun Resume(const std::string& linea) { return Resume(std::vector{linea}); }
+  // Every file of the family folder but the database's, with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Path(""))) {
+      const std::string name = fs::relative(entry.path(), Path("")).string();
+      if (entry.is_regular_file() && !name.starts_with("ZEVBASE.MDB")) files[name] = detail::Slurp(entry.path());
+    }
+    return files;
   }
   bool Holds(const std::vector<std::string>& lines, const std::string& line) const {
     return std::ranges::find(lines, line) != lines.end();
@@ -104,6 +122,118 @@ TEST_F(SummaryProgramTest, ASecondCopyAndALockedDatabaseAreToldAndWriteNothing) 
   EXPECT_FALSE(fs::exists(Path("RPT/00000042.PRN")));
   EXPECT_FALSE(fs::exists(Path("RPT/0917200500000001234.PRN")));
   EXPECT_FALSE(fs::exists(Path("Trace.txt")));
+}
+
+TEST_F(SummaryProgramTest, ACommandLineThatIsNotOneArgumentOf36CharactersIsRefusedBeforeAnything) {
+  Declara();
+  const std::string mensaje =
+      "zevresum: Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
+      "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), sin \"\\\" "
+      "ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> argumentos;
+  };
+  const std::string linea = kLinea;
+  const Case cases[] = {
+      {"none", {}},
+      {"empty", {""}},
+      {"35 characters", {linea.substr(0, 35)}},
+      {"37 characters", {linea + "5"}},
+      {"35 characters in 36 bytes", {"0620100066603Ñ  0917200500000001234"}},
+      {"two arguments that join into the line", {"0620100066603", "   0917200500000001234"}},
+      {"two arguments", {linea, linea}},
+      {"a separator in the sending's fields", {linea.substr(0, 28) + "..\\..\\xy"}},
+  };
+  const auto before = Files();
+  for (const auto& c : cases) {
+    const auto run = Resume(c.argumentos);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, mensaje) << c.what;
+  }
+  EXPECT_EQ(SpoolRows(), 0u);
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(SummaryProgramTest, TheArgumentsCharactersAreCountedNotItsBytes) {
+  const auto run = Resume("06ÑANDU SAC      0917200500000001234");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto row = Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'");
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row.First()["Doc_id_d"].Text(), "ÑANDU SAC      ");
+  EXPECT_TRUE(fs::exists(Path("TMP/0917200500000001234.TXT")));
+}
+
+// A run that fails after an earlier good one of the same sending leaves that one's files
+// byte for byte, though the declaration changed in between, and registers nothing.
+TEST_F(SummaryProgramTest, AFailedRunLeavesTheEarlierSummaryAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a read-only rendering",
+       [&] { fs::permissions(Path("RPT/0917200500000001234.txt"), fs::perms::owner_read | fs::perms::group_read); },
+       "zevresum: Error 75\nError de acceso a la ruta o el archivo\n"},
+      {"a read-only copy",
+       [&] { fs::permissions(Path("TMP/0917200500000001234.TXT"), fs::perms::owner_read | fs::perms::group_read); },
+       "zevresum: Error 75\nError de acceso a la ruta o el archivo\n"},
+  };
+  Declara();
+  int importe = 0;
+  for (const auto& c : cases) {
+    Db().Execute("DELETE FROM SPOOL WHERE CodRep='RPJ019'");
+    ASSERT_EQ(Resume(kLinea).status, 0) << c.what;
+    Db().Execute("UPDATE DET SET i_valor=? WHERE casilla='146'", {std::to_string(importe += 1000)});
+    c.arrange();
+    const auto before = Files();
+    auto o = Console();
+    o.withoutOverride = true;
+    const auto run = Resume({kLinea}, o);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.message) << c.what;
+    EXPECT_EQ(Files(), before) << c.what;
+    EXPECT_EQ(SpoolRows(), 1u) << c.what;
+    for (const char* f : {"RPT/0917200500000001234.txt", "TMP/0917200500000001234.TXT"})
+      fs::permissions(Path(f), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// Another program holds the write lock past the wait: the locked-database message, and the
+// earlier summary stays.
+TEST_F(SummaryProgramTest, ADatabaseHeldByAnotherWriterIsToldAndTheEarlierSummaryStays) {
+  Declara();
+  ASSERT_EQ(Resume(kLinea).status, 0);
+  Db().Execute("UPDATE DET SET i_valor='7' WHERE casilla='146'");
+  const auto before = Files();
+  auto holder = Db();
+  db::Transaction writing(holder, db::Transaction::Kind::Immediate);
+  const auto run = Resume(kLinea);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Error de Conección: 3051- Base esta bloqueda\n");
+  writing.Rollback();
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(SpoolRows(), 1u);
+}
+
+TEST_F(SummaryProgramTest, AnotherProgramsDatabaseIsRefusedUnchanged) {
+  const fs::path database = Path("ZEVBASE.MDB");
+  fs::remove(database);
+  {
+    auto other = db::Database::Create(database.string());
+    other.Execute("CREATE TABLE notas (texto Text(10))");
+    other.Query("PRAGMA journal_mode=DELETE");  // as another program may leave it
+  }
+  const std::string bytes = detail::Slurp(database);
+  const auto before = Files();
+  const auto run = Resume(kLinea);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("Error de Conección: Formato de base de datos no reconocido")) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\n3343\n")) << run.err;
+  EXPECT_EQ(detail::Slurp(database), bytes);
+  EXPECT_FALSE(fs::exists(database.string() + "-wal"));
+  EXPECT_EQ(Files(), before);
 }
 
 }  // namespace

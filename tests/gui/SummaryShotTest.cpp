@@ -52,7 +52,7 @@ TEST_F(SummaryShot, TheAlreadyRunningMessageAndTheSummaryInThePreviewArePictured
       shown->buttons().front()->click();
     };
     QTimer::singleShot(0, &scope, look);
-    EXPECT_EQ(summary::Main000(desktop, clock).Main(kLinea), 1);
+    EXPECT_EQ(summary::Main000(desktop, clock).Main({kLinea}), 1);
   }
   EXPECT_EQ(title.toStdString(), "Presentación Telemática");
   EXPECT_EQ(text.toStdString(), "La aplicación ya se encuentra en Ejecución");
@@ -60,7 +60,7 @@ TEST_F(SummaryShot, TheAlreadyRunningMessageAndTheSummaryInThePreviewArePictured
   EXPECT_TRUE(box.save(Saved("summary-running.png")));
 
   forms::ScriptedDesktop quiet;
-  ASSERT_EQ(summary::Main000(quiet, clock).Main(kLinea), 0);
+  ASSERT_EQ(summary::Main000(quiet, clock).Main({kLinea}), 0);
   shell::Context ctx(desktop, clock);
   ctx.sRutaRPT = Family() + "RPT";
   ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);

@@ -121,6 +121,43 @@ TEST_F(TextFiles, AFailureWhileWritingKeepsTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
 }
 
+TEST_F(TextFiles, StagedFilesReplaceTheirTargetsTogetherOrNotAtAll) {
+  Put("a.txt", "viejo a\r\n");
+  Put("sub/b.txt", "viejo b\r\n");
+  fs::permissions(root_ / "a.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const auto entries = [&] {
+    return std::distance(fs::recursive_directory_iterator(root_), fs::recursive_directory_iterator());
+  };
+  const auto before = entries();
+  {
+    StagedFiles set;
+    const std::string a = set.Stage(SystemPath("a.txt"));
+    const std::string b = set.Stage(SystemPath("sub\\b.txt"));
+    EXPECT_EQ(set.Stage(SystemPath("a.txt")), a);
+    WriteLines(a, {"nuevo a"});
+    EXPECT_EQ(ErrorNumber([&] { set.Commit(); }), 75);  // b is not written yet
+    WriteLines(b, {"nuevo b"});
+    EXPECT_EQ(Bytes("a.txt"), "viejo a\r\n");
+    EXPECT_EQ(Bytes("sub/b.txt"), "viejo b\r\n");
+  }
+  EXPECT_EQ(Bytes("a.txt"), "viejo a\r\n");
+  EXPECT_EQ(entries(), before);  // what was written apart is gone with the set
+
+  StagedFiles set;
+  WriteLines(set.Stage(SystemPath("a.txt")), {"nuevo a"});
+  WriteLines(set.Stage(SystemPath("sub\\nuevo.txt")), {"nuevo"});
+  set.Commit();
+  EXPECT_EQ(Bytes("a.txt"), "nuevo a\r\n");
+  EXPECT_EQ(Bytes("sub/nuevo.txt"), "nuevo\r\n");
+  EXPECT_EQ(fs::status(root_ / "a.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries(), before + 1);
+
+  StagedFiles refused;
+  EXPECT_EQ(ErrorNumber([&] { refused.Stage(SystemPath("falta\\a.txt")); }), 76);
+  EXPECT_EQ(ErrorNumber([&] { refused.Stage(SystemPath("sub")); }), 75);
+}
+
 TEST_F(TextFiles, UseInTheWrongModeOrAfterClose) {
   Put("a.txt", "x\r\n");
   TextFile in(SystemPath("a.txt"), TextFile::Mode::Input);

@@ -38,7 +38,7 @@ TEST(CortaLinea, CutsTheSixFieldsByPosition) {
 
 TEST_F(Resumen, WritesTheSpoolPageAndThePlainSummaryOfACashDeclaration) {
   Declara();
-  EXPECT_EQ(resum.GeneraResumen(CortaLinea(kLinea)), "0917200500000001234");
+  EXPECT_EQ(Genera(), "0917200500000001234");
   const std::string renta = "Renta " + Blanks(8) + "1,234,567" + Blanks(7) + "1,234,567";
   EXPECT_EQ(Lines("RPT/0917200500000001234.PRN"),
             (std::vector<std::string>{"DOCUMENTO      : RUC  20100066603", "RAZON SOCIAL   : EMPRESA DEMO SAC",
@@ -83,7 +83,7 @@ TEST_F(Resumen, ChoosesThePaymentLinesAndTheRectification) {
     Db().Execute("DELETE FROM CAB");
     Db().Execute("DELETE FROM DET");
     Declara(c.cab);
-    resum.GeneraResumen(CortaLinea(kLinea));
+    Genera();
     const auto plain = Lines("RPT/0917200500000001234.PRN");
     ASSERT_GE(plain.size(), 4u + c.lines.size());
     EXPECT_EQ(std::vector<std::string>(plain.begin() + 4, plain.begin() + 4 + static_cast<long>(c.lines.size())), c.lines)
@@ -99,7 +99,7 @@ TEST_F(Resumen, AFailingStepEmptiesItsValueAndLosesNoLine) {
   db.Execute("UPDATE DET SET i_valor='abc' WHERE casilla='146'");
   db.DropTable("PARAM");
   db.DropTable("CONT");
-  resum.GeneraResumen(CortaLinea(kLinea));
+  Genera();
   const auto plain = Lines("RPT/0917200500000001234.PRN");
   ASSERT_EQ(plain.size(), 15u);
   EXPECT_EQ(plain[0], "DOCUMENTO      :   20100066603");
@@ -112,13 +112,13 @@ TEST_F(Resumen, AFailingStepEmptiesItsValueAndLosesNoLine) {
 TEST_F(Resumen, TablesThatCannotBeReadEndTheirLoops) {
   Declara();
   Db().DropTable("DET");
-  resum.GeneraResumen(CortaLinea(kLinea));
+  Genera();
   const auto plain = Lines("RPT/0917200500000001234.PRN");
   ASSERT_EQ(plain.size(), 13u);
   EXPECT_EQ(plain[8], "Renta " + Blanks(16) + "0" + Blanks(15) + "0");
 
   Db().DropTable("CAB");
-  resum.GeneraResumen(CortaLinea(kLinea));
+  Genera();
   EXPECT_EQ(Lines("RPT/0917200500000001234.PRN"), std::vector<std::string>{});
   EXPECT_EQ(Lines("RPT/00000043.PRN"), std::vector<std::string>{});
   EXPECT_EQ(Lines("Trace.txt").size(), 4u);
@@ -128,16 +128,41 @@ TEST_F(Resumen, AFamilyFolderOrAWorkFolderThatIsMissingEndsTheRunWithItsError) {
   Declara();
   std::filesystem::remove_all(Path("TMP"));
   desktop.Answer(forms::MsgResult::OK);
-  EXPECT_EQ(resum.Main(kLinea), 1);
-  EXPECT_EQ(Lines("RPT/0917200500000001234.txt").size(), 13u);  // rendered before the copy
+  EXPECT_EQ(resum.Main({kLinea}), 1);
+  EXPECT_FALSE(std::filesystem::exists(Path("RPT/0917200500000001234.txt")));  // nothing without its copy
 
   ASSERT_TRUE(profile::ProfileFile("ZEVBASE.INI").Write("Options", "SysPath", Family() + "NADA/"));
   Main000 otro(desktop, clock);
   desktop.Answer(forms::MsgResult::OK);
-  EXPECT_EQ(otro.Main(kLinea), 1);
+  EXPECT_EQ(otro.Main({kLinea}), 1);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"zevresum: Error 76\nNo se ha encontrado la ruta de acceso",
                                                "zevresum: Error 76\nNo se ha encontrado la ruta de acceso"}));
+  EXPECT_EQ(Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'").size(), 0u);
+}
+
+// A run that fails once its files are written keeps none of them, nor its spool row: the
+// earlier summary of the sending stays as it was.
+TEST_F(Resumen, ARunThatFailsLateLeavesTheEarlierSummaryAsItWas) {
+  Declara();
+  ASSERT_EQ(resum.Main({kLinea}), 0);
+  const char* files[] = {"RPT/0917200500000001234.PRN", "RPT/0917200500000001234.txt", "TMP/0917200500000001234.TXT"};
+  std::vector<std::string> before;
+  for (const char* f : files) before.push_back(Bytes("familia/" + std::string(f)));
+  Db().Execute("UPDATE DET SET i_valor='999' WHERE casilla='146'");
+
+  // The work folder goes while the summary is rendered, and comes back after the run.
+  desktop.Post([&] { std::filesystem::rename(Path("TMP"), Path("TMP.aparte")); });
+  desktop.Answer(forms::MsgResult::OK);
+  EXPECT_EQ(Main000(desktop, clock).Main({kLinea}), 1);
+  std::filesystem::rename(Path("TMP.aparte"), Path("TMP"));
+
+  EXPECT_EQ(Shown(), std::vector<std::string>{"zevresum: Error 76\nNo se ha encontrado la ruta de acceso"});
+  for (std::size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(Bytes("familia/" + std::string(files[i])), before[i]) << files[i];
   EXPECT_EQ(Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(Path("RPT/00000043.PRN")));
+  for (const char* folder : {"RPT", "TMP"})
+    for (const auto& entry : std::filesystem::directory_iterator(Path(folder)))
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();  // nothing left written apart
 }
 
 }  // namespace

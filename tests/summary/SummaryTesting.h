@@ -15,6 +15,13 @@ class SummaryTest : public testing::ResumenFamilyTest {
     testing::ResumenFamilyTest::SetUp();
     ASSERT_TRUE(resum.LeeIni());
   }
+  // The summary of `linea` written and put in place, as a complete run does; its name.
+  std::string Genera(std::string_view linea = kLinea) {
+    rt::StagedFiles nuevos;
+    const std::string nombre = resum.GeneraResumen(CortaLinea(linea), nuevos).nombre;
+    nuevos.Commit();
+    return nombre;
+  }
   // The prompts shown, each after its title.
   std::vector<std::string> Shown() const {
     std::vector<std::string> out;
