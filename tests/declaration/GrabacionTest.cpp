@@ -54,6 +54,18 @@ class GrabacionTest : public testing::DeclarationTest {
   db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
   // The ITF answered No, as a new declaration must before it is saved.
   static void SinItf(Frm917& f) { forms::user::Click(Muestra(Opcion(f, "OptITF", 0))); }
+  // Opens the stored declaration, rectifies its ITF alone with two ITF amounts and saves it.
+  void RectificaSoloItf() {
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      desktop.Answer(MsgResult::OK);
+      forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+      forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+      Caja(f, 155).SetText("100,000");
+      Caja(f, 156).SetText("70,000");
+      for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
+      EXPECT_TRUE(f.Graba());
+    });
+  }
 };
 
 // ---- the checks ------------------------------------------------------------------------------
@@ -356,15 +368,7 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
   consistente_ = true;
   Registrada(kRuc, {{"100", "1000"}, {"878", "1"}});
   Casilla(kRuc, "520", "5");
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
-    desktop.Answer(MsgResult::OK);
-    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
-    forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
-    Caja(f, 155).SetText("100,000");
-    Caja(f, 156).SetText("70,000");
-    for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
-    EXPECT_TRUE(f.Graba());
-  });
+  RectificaSoloItf();
   auto det = Det();
   const auto planas = CasillasPlanas();
   for (const auto& [casilla, valor] : det) {
@@ -405,15 +409,7 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationWritesTheRowsEverySaveWrites) {
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ctx.dbDatos.Execute("DELETE FROM DET");
     Registrada(kRuc, c.guardadas);
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
-      desktop.Answer(MsgResult::OK);
-      forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
-      forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
-      Caja(f, 155).SetText("100,000");
-      Caja(f, 156).SetText("70,000");
-      for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
-      EXPECT_TRUE(f.Graba());
-    });
+    RectificaSoloItf();
     auto det = Det();
     for (const auto& [casilla, valor] : c.esperadas) EXPECT_EQ(det[casilla], valor) << casilla;
   }
