@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BalanceDeTrabajo.h"
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
 #include "engine/Grabacion.h"
@@ -66,6 +67,7 @@ void Frm917Carga::Carga() {
   ctx_.iEstadoGrabacion = 0;
   leidas_.clear();
   trasLaCarga_.clear();
+  resultado_.reset();
   f_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.DoEvents();
 
@@ -108,13 +110,24 @@ void Frm917Carga::RecuerdaLoLeido() {
   const auto grabador = f_.grabacion_.Grabador(f_.sRuc, ctx_.sPeriodoDecl);
   for (int n : CasillasCodificadas()) trasLaCarga_[n] = grabador.Codificada(n);
   for (int n : CasillasPlanas()) trasLaCarga_[n] = rt::Trim(f_.casillas_.Lee(n));
+  resultado_ = ResultadoGuardado(ctx_.dbDatos, f_.Clave(f_.sRuc));
+}
+
+bool Frm917Carga::ComoTrasLaCarga(int casilla, std::string_view ahora) const {
+  const auto leido = trasLaCarga_.find(casilla);
+  return leido != trasLaCarga_.end() && leido->second == ahora;
 }
 
 std::optional<std::string> Frm917Carga::Leida(int casilla, std::string_view ahora) const {
-  const auto leido = trasLaCarga_.find(casilla);
-  if (leido == trasLaCarga_.end() || leido->second != ahora) return std::nullopt;
+  if (!ComoTrasLaCarga(casilla, ahora)) return std::nullopt;
   const auto guardada = leidas_.find(casilla);
   return guardada == leidas_.end() ? std::string() : guardada->second;
+}
+
+std::optional<std::string> Frm917Carga::ResultadoLeido(int casilla, std::string_view ahora) const {
+  if (!resultado_ || !ComoTrasLaCarga(casilla, ahora)) return std::nullopt;
+  const auto guardado = resultado_->find(casilla);
+  return guardado == resultado_->end() ? std::string() : guardado->second;
 }
 
 void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {

@@ -53,12 +53,17 @@ class Frm917Carga {
   // The stored row of a box of the opened declaration while what the save reads from it,
   // `ahora`, is what it read right after the load ("" for no row); otherwise nullopt.
   std::optional<std::string> Leida(int casilla, std::string_view ahora) const;
+  // The same for the amount box `casilla` shows of the stored result of the year; nullopt
+  // also when the declaration stored no result row.
+  std::optional<std::string> ResultadoLeido(int casilla, std::string_view ahora) const;
 
  private:
   void LlenaListas();
   void OcultaPestanas();
   void NumeroOrden();
   void RecuerdaLoLeido();
+  // Whether box `casilla` reads `ahora` as it did right after the load.
+  bool ComoTrasLaCarga(int casilla, std::string_view ahora) const;
   family::ZEVFormaDePago& FormaDePago() const;
   forms::TextBox& Caja(int casilla) const;
   bool TieneCaja(int casilla) const;
@@ -73,6 +78,8 @@ class Frm917Carga {
   // coded answer once the load was over, by box number.
   std::map<int, std::string> leidas_;
   std::map<int, std::string> trasLaCarga_;
+  // The stored result of the year's amounts by box; none without a stored result row.
+  std::optional<std::map<int, std::string>> resultado_;
 };
 
 }  // namespace zev::declaration

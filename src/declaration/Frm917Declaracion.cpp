@@ -149,5 +149,8 @@ void Frm917Declaracion::OlvidaAmazonia() { f_.OlvidaAmazonia(); }
 std::optional<std::string> Frm917Declaracion::Leida(int casilla, std::string_view ahora) const {
   return f_.carga_.Leida(casilla, ahora);
 }
+std::optional<std::string> Frm917Declaracion::ResultadoLeido(int casilla, std::string_view ahora) const {
+  return f_.carga_.ResultadoLeido(casilla, ahora);
+}
 
 }  // namespace zev::declaration

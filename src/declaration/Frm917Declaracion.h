@@ -54,6 +54,7 @@ class Frm917Declaracion final : public Declaracion {
   bool Visible(std::string_view control) const override;
   void OlvidaAmazonia() override;
   std::optional<std::string> Leida(int casilla, std::string_view ahora) const override;
+  std::optional<std::string> ResultadoLeido(int casilla, std::string_view ahora) const override;
 
  private:
   // The annex rows a query reads, as (key, value); none when the query fails, told the user.

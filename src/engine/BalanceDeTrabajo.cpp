@@ -33,6 +33,17 @@ void ReconstruyeBalance(db::Database& db, const family::ClaveDeclaracion& clave)
   }
 }
 
+std::optional<std::map<int, std::string>> ResultadoGuardado(db::Database& db, const family::ClaveDeclaracion& clave) {
+  db::Params valores = clave.Valores();
+  valores.emplace_back(kCuentaResultado);
+  const auto filas =
+      db.Query("SELECT * FROM " + clave.Tabla("F917BALANCE") + " WHERE " + clave.Condicion() + " and Codigo=?", valores);
+  if (filas.Empty()) return std::nullopt;
+  std::map<int, std::string> resultado;
+  for (const auto& [columna, caja] : kCajasDelResultado) resultado[caja] = filas.First()[columna].Text();
+  return resultado;
+}
+
 std::array<rt::Currency, kMontosBalance> TotalesBalance(db::Database& db) {
   std::array<rt::Currency, kMontosBalance> totales{};
   for (const auto& fila : db.Query("SELECT * FROM TMPF917BALANCE"))

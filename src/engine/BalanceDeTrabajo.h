@@ -3,6 +3,8 @@
 // amounts, its column totals, the result of the year that balances a pair of them, and its
 // fixed-width listing.
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,10 @@ inline constexpr const char* kFilasBalance = "SELECT * FROM TMPF917BALANCE ";
 // and gives each the amounts the declaration of `clave` stored for it. A stored account that
 // the chart no longer has is left out. The caller holds the transaction.
 void ReconstruyeBalance(db::Database& db, const family::ClaveDeclaracion& clave);
+
+// The result of the year the declaration of `clave` stored, by box, an empty amount as "";
+// none when it stored no such row.
+std::optional<std::map<int, std::string>> ResultadoGuardado(db::Database& db, const family::ClaveDeclaracion& clave);
 
 // The working table's column sums in the fixed order, exact; 0 for an empty table. A text
 // counts by its leading number: "1,234" adds 1.

@@ -53,6 +53,12 @@ class Declaracion : public Casillero, public forms::ConditionQuery {
   // opened declaration saved unchanged stores what it read, whatever the load recomputed;
   // nullopt: the save stores `ahora`.
   virtual std::optional<std::string> Leida(int /*casilla*/, std::string_view /*ahora*/) const { return std::nullopt; }
+  // The same for the stored result of the year's amount that box `casilla` shows: what that
+  // row held ("" for no amount), while the box is as the load left it; nullopt also when the
+  // load found no such row.
+  virtual std::optional<std::string> ResultadoLeido(int /*casilla*/, std::string_view /*ahora*/) const {
+    return std::nullopt;
+  }
 
   // ---- the conditions' query, over the fields above ----
   bool Chosen(std::string_view option, int index) const final { return Elegida(option, index); }

@@ -170,9 +170,11 @@ void Grabacion::GrabaCasilla(std::string_view casilla, std::string_view valor) {
   EscribeFilaDet(ctx_.dbDatos, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
 }
 
-// A box left as it was opened keeps the very row it was read from (or none).
+// A box left as it was opened keeps the very row it was read from (or none). A box the load
+// passes over never showed its row: one the load did not find is written as read now.
 void Grabacion::GrabaLeida(int casilla, const std::string& ahora) {
-  const auto leida = d_.Leida(casilla, ahora);
+  auto leida = d_.Leida(casilla, ahora);
+  if (leida && SinValor(*leida) && CasillaDe(casilla).destino == Destino::Ninguno) leida.reset();
   if (!leida) return GrabaCasilla(Tres(casilla), ahora);
   if (!SinValor(*leida)) EscribeFilaDet(ctx_.dbDatos, clave_, Tres(casilla), *leida, CasillaDe(casilla).idcasilla);
 }

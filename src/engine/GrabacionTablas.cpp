@@ -15,6 +15,7 @@
 #include "engine/Calculos.h"
 #include "engine/Grabacion.h"
 #include "engine/NombresControles.h"
+#include "engine/TablaBalance.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "runtime/Text.h"
@@ -101,15 +102,6 @@ constexpr Tema kTemas[] = {
 // The schedule's code sums its declaration key and month as numbers.
 constexpr std::int16_t kNumericasActa = 5;
 constexpr std::string_view kOtroTestigo = "1";
-
-// The result of the year, and the boxes that hold it in the stored columns' order.
-constexpr std::string_view kResultado = "891";
-struct CajaDelResultado {
-  std::string_view columna;
-  int caja;
-};
-constexpr CajaDelResultado kCajasDelResultado[] = {
-    {"cuenta_bal_a", 240}, {"cuenta_bal_p", 241}, {"result_nat_p", 242}, {"result_nat_g", 243}};
 
 
 bool EsNumero(db::ColumnType t) {
@@ -239,21 +231,22 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
 }
 
 // The result of the year, on the row a working account "891" may have written; a new row
-// leaves the other amounts empty.
+// leaves the other amounts empty. A box left as it was opened keeps the result row's amount
+// as read; without a result row read, the row takes the boxes as they show.
 void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, const Declaracion& cajas, const Tema& t) {
   db::Params valores = clave.Valores();
-  valores.emplace_back(kResultado);
+  valores.emplace_back(kCuentaResultado);
   auto filas = db.OpenTable(clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion() + " AND codigo = ?", valores);
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) {
     clave.LlenaClave(fila);
-    fila["codigo"] = kResultado;
+    fila["codigo"] = kCuentaResultado;
   }
   // The amount columns take no empty text: a blank box is no amount.
   for (const auto& [columna, caja] : kCajasDelResultado) {
     const std::string mostrado = cajas.Lee(caja);
-    const std::string texto = cajas.Leida(caja, rt::Trim(mostrado)).value_or(mostrado);
+    const std::string texto = cajas.ResultadoLeido(caja, rt::Trim(mostrado)).value_or(mostrado);
     fila[columna] = rt::Trim(texto).empty() ? db::Value() : db::Value(texto);
   }
   PoneCodigo(fila, t.n);

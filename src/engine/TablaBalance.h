@@ -88,6 +88,13 @@ inline constexpr std::size_t kParSaldosIniciales = 0, kParMovimiento = 1, kParSu
 
 // The result of the year: an account of the chart that the tab shows in its boxes instead.
 inline constexpr const char* kCuentaResultado = "891";
+// The stored row of the result of the year: each amount column and the box it holds.
+struct CajaDelResultado {
+  const char* columna;
+  int caja;
+};
+inline constexpr CajaDelResultado kCajasDelResultado[] = {
+    {"cuenta_bal_a", 240}, {"cuenta_bal_p", 241}, {"result_nat_p", 242}, {"result_nat_g", 243}};
 
 // The dialogs of the tab, by the names the program registers them under.
 inline constexpr const char* kVentanaDetalleBalance = "frmDetalleBalance";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "assistants/ActaMensual.h"
@@ -28,6 +29,7 @@ constexpr int kAyuda = 1032;
 constexpr const char* kFormulario = "917";
 constexpr char kSeparador = '|';
 constexpr const char* kEspere = "Espere un momento...";
+constexpr const char* kSinPagos = "El archivo de importación no tiene pagos.";
 constexpr int kPasos = 8;
 // The member that holds the schedule: part 1 of the archive.
 constexpr const char* kParte = "1";
@@ -58,6 +60,12 @@ constexpr Node kArbol[] = {
 };
 
 bool EsBlanca(std::string_view linea) { return rt::Trim(linea).empty(); }
+
+// The payment lines: those before the first blank one.
+std::vector<std::string> LineasDePago(std::vector<std::string> lineas) {
+  lineas.erase(std::ranges::find_if(lineas, EsBlanca), lineas.end());
+  return lineas;
+}
 
 // The table's refusals that leave the line out and let the load go on.
 bool EsRechazoDeFila(int numero) {
@@ -253,18 +261,20 @@ bool FrmImportar::CuentaPye(const std::string& ruta, int separadores) const {
   return valido;
 }
 
-// The kind's rows are replaced as one unit: a failure other than the table's refusal of a line
-// leaves the rows as they were.
+// The kind's rows are replaced as one unit: a member without payments, or a failure other than
+// the table's refusal of a line, leaves the rows as they were.
 bool FrmImportar::TraDatos(const std::string& ruta) {
   Get<forms::CommandButton>("CmdGrabar").SetEnabled(false);
   try {
-    const auto lineas = rt::ReadLines(ruta);
+    const auto lineas = LineasDePago(rt::ReadLines(ruta));
+    // A member without payments would only empty the schedule.
+    if (lineas.empty()) {
+      ctx_.desktop.MsgBox(kSinPagos, forms::mb::Critical, pagos_.titulo);
+      return false;
+    }
     db::Transaction unidad(ctx_.dbDatos);
     assistants::BorraActa(ctx_, pagos_.tipo);
-    for (const auto& linea : lineas) {
-      if (EsBlanca(linea)) break;
-      GrabaLinea(linea);
-    }
+    for (const auto& linea : lineas) GrabaLinea(linea);
     unidad.Commit();
     return true;
   } catch (const rt::RuntimeError& e) {

@@ -278,6 +278,47 @@ TEST_F(GrabaTablasTest, AWorkingAccount891KeepsItsOtherAmountsUnderTheResult) {
   EsperaCodigos("F917BALANCE", 5);
 }
 
+// "&Grabar" on an opened declaration that files a trial balance: without a stored result of
+// the year the row takes the four boxes as they show; a stored one, the boxes left as the load
+// showed them, keeps its amounts as read.
+TEST_F(GrabaTablasTest, AnOpenedDeclarationStoresTheResultOfTheYearItShows) {
+  consistente_ = true;
+  struct Caso {
+    const char* nombre;
+    Campos guardado;  // the stored result row's amounts; none: no such row
+    std::vector<std::string> esperado;
+  };
+  const Caso casos[] = {
+      {"no result stored", {}, {"0", "400", "0", "0"}},
+      {"a result stored", {{"cuenta_bal_a", "7"}}, {"7", "", "", ""}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const char* tabla : {"CAB", "DET", "F917BALANCE"}) ctx.dbDatos.Execute(std::string("DELETE FROM ") + tabla);
+    Registrada(kRuc, {{"871", "0"}, {"878", "0"}, {"821", "1"}});
+    Inserta("F917BALANCE", ConClave(kRuc, {{"codigo", "101"}, {"cuenta_bal_a", "400"}, {"cNumero", "0"}}));
+    if (!c.guardado.empty()) {
+      Campos fila = ConClave(kRuc, c.guardado);
+      fila.insert(fila.end(), {{"codigo", "891"}, {"cNumero", "0"}});
+      Inserta("F917BALANCE", fila);
+    }
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      EXPECT_TRUE(Opcion(f, "OptActEco", 1).Value());
+      for (int n : {240, 241, 242, 243}) EXPECT_EQ(Caja(f, n).Text(), n == 241 ? "400" : "0") << n;
+      Caja(f, 180).SetText(Caja(f, 146).Text());
+      desktop.Answer(MsgResult::OK, "La información de la declaración fue grabada satisfactoriamente.");
+      EXPECT_TRUE(f.Graba());
+    });
+    const auto resultado = Guardadas("F917BALANCE", kRuc, "AND codigo = '891'");
+    ASSERT_EQ(resultado.size(), 1U);
+    std::vector<std::string> montos;
+    for (const char* columna : {"cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"})
+      montos.push_back(resultado.First()[columna].Text());
+    EXPECT_EQ(montos, c.esperado);
+    EsperaCodigos("F917BALANCE", 5);
+  }
+}
+
 TEST_F(GrabaTablasTest, TheColumnsTheSaveSetsItself) {
   Declaracion(Rectificacion::Renta, {}, [&](Frm917& f) {
     for (const auto& [kind, juez] : {std::pair{1, ""}, {2, "JP-04"}})

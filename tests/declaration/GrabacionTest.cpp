@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Casillas.h"
@@ -53,6 +54,18 @@ class GrabacionTest : public testing::DeclarationTest {
   db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
   // The ITF answered No, as a new declaration must before it is saved.
   static void SinItf(Frm917& f) { forms::user::Click(Muestra(Opcion(f, "OptITF", 0))); }
+  // Opens the stored declaration, rectifies its ITF alone with two ITF amounts and saves it.
+  void RectificaSoloItf() {
+    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      desktop.Answer(MsgResult::OK);
+      forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
+      forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
+      Caja(f, 155).SetText("100,000");
+      Caja(f, 156).SetText("70,000");
+      for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
+      EXPECT_TRUE(f.Graba());
+    });
+  }
 };
 
 // ---- the checks ------------------------------------------------------------------------------
@@ -355,15 +368,7 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
   consistente_ = true;
   Registrada(kRuc, {{"100", "1000"}, {"878", "1"}});
   Casilla(kRuc, "520", "5");
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
-    desktop.Answer(MsgResult::OK);
-    forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
-    forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
-    Caja(f, 155).SetText("100,000");
-    Caja(f, 156).SetText("70,000");
-    for (int i = 0; i < 4; ++i) desktop.Answer(MsgResult::OK);
-    EXPECT_TRUE(f.Graba());
-  });
+  RectificaSoloItf();
   auto det = Det();
   const auto planas = CasillasPlanas();
   for (const auto& [casilla, valor] : det) {
@@ -380,6 +385,34 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
                                                                         {"790", "22/09/2009"}})
     EXPECT_EQ(det[casilla], valor) << casilla;
   EXPECT_EQ(Cab().First()["rectifica"].Text(), "1");
+}
+
+// The rows the load passes over are written on every save, also where the stored declaration
+// lacks them; one it holds is kept as it was read.
+TEST_F(GrabacionTest, AnItfOnlyRectificationWritesTheRowsEverySaveWrites) {
+  consistente_ = true;
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<std::string, std::string>> guardadas;
+    std::map<std::string, std::string> esperadas;
+  };
+  const Caso casos[] = {
+      {"none of them stored",
+       {{"878", "1"}},
+       {{"002", kRuc}, {"801", "ALFA S.A."}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
+      {"an earlier name stored",
+       {{"878", "1"}, {"801", "ALFA"}},
+       {{"002", kRuc}, {"801", "ALFA"}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    ctx.dbDatos.Execute("DELETE FROM DET");
+    Registrada(kRuc, c.guardadas);
+    RectificaSoloItf();
+    auto det = Det();
+    for (const auto& [casilla, valor] : c.esperadas) EXPECT_EQ(det[casilla], valor) << casilla;
+  }
 }
 
 }  // namespace

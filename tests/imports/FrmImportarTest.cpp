@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kBien = "La importación ha terminado satisfactoriamente";
 constexpr const char* kDaniado = "El Archivo esta dañado";
+constexpr const char* kSinPagos = "El archivo de importación no tiene pagos.";
 constexpr const char* kSinArchivo = "No se ha encontrado el archivo de información";
 constexpr const char* kDescomprimir = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
 constexpr const char* kTituloPC = "Importar Pagos a Cuenta";
@@ -143,15 +144,33 @@ TEST_F(ImportarTest, FieldsAreStoredInCapitalsAsTheyStand) {
                                            {"ABC", "1.5E", kNulo, kNulo, kNulo, kNulo}}));
 }
 
-TEST_F(ImportarTest, AnEmptyMemberEmptiesTheKind) {
-  for (const auto& lineas : {std::vector<std::string>{}, std::vector<std::string>{"   ", "200501|1|2|3|4|"}}) {
-    ArchivoPC(lineas);
-    Espera(kBien);
-    Importa("FrmImportar");
-    EXPECT_EQ(Filas("4"), std::vector<Fila>{});
-    EXPECT_TRUE(ctx.bImportado);
+// A member with no payment line before its first blank one would only empty the schedule.
+TEST_F(ImportarTest, AMemberWithoutPaymentsIsRefusedAndKeepsBothSchedules) {
+  struct Caso {
+    const char* nombre;
+    bool itan;
+    std::vector<std::string> lineas;
+  };
+  const Caso casos[] = {
+      {"no line", false, {}},
+      {"a blank line first", false, {"   ", "200501|1|2|3|4|"}},
+      {"no ITAN line", true, {}},
+      {"ITAN blank lines only", true, {"", "  "}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto antes = desktop.Messages().size();
+    if (c.itan) ArchivoItan(c.lineas);
+    else ArchivoPC(c.lineas);
+    Espera(kSinPagos);
+    Importa(c.itan ? "frmImportAnticipo" : "FrmImportar");
+    ASSERT_EQ(desktop.Messages().size(), antes + 1);
+    EsMensaje(desktop.Messages().back(), kSinPagos, c.itan ? kTituloItan : kTituloPC, forms::mb::Critical);
+    EXPECT_EQ(Filas("4"), DoceMeses());
+    EXPECT_EQ(Filas("9"), kItanPrevio);
+    EXPECT_FALSE(ctx.bImportado);
+    EXPECT_EQ(Restos(), std::vector<std::string>{});
   }
-  EXPECT_EQ(desktop.Prompts(), (std::vector<std::string>{kBien, kBien}));
 }
 
 TEST_F(ImportarTest, ALaterFailedCheckStillMakesTheAssistantReload) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kBien = "La importación ha terminado satisfactoriamente";
 constexpr const char* kDaniado = "El Archivo esta dañado";
+constexpr const char* kSinPagos = "El archivo de importación no tiene pagos.";
 constexpr const char* kDescomprimir = "¡Ha ocurrido un error al descomprimir. Reintente la operación!.";
 
 enum class Archivo { Bueno, SinMiembro, NoEsZip, Truncado };
@@ -73,6 +74,7 @@ class Generador {
 struct Lectura {
   bool pasa = true;
   bool demasiadoLargo = false;
+  bool conPagos = false;  // a line before the first blank one
   std::vector<Fila> filas;
 };
 
@@ -82,6 +84,7 @@ Lectura Lee(const Corrida& c) {
   for (const auto& linea : c.lineas) {
     const std::string limpia = rt::Trim(linea);
     if (limpia.empty()) break;
+    l.conPagos = true;
     if (limpia.back() != '|' || std::count(limpia.begin(), limpia.end(), '|') != c.pagos->separadores) {
       l.pasa = false;
       continue;
@@ -143,6 +146,8 @@ TEST_F(ZipFuzzTest, EveryRunEndsWithAMessageAndWholeRows) {
         EXPECT_EQ(visto, kDescomprimir);
       } else if (c.archivo == Archivo::SinMiembro || !lectura.pasa) {
         EXPECT_EQ(visto, kDaniado);
+      } else if (!lectura.conPagos) {
+        EXPECT_EQ(visto, kSinPagos);
       } else if (lectura.demasiadoLargo) {
         EXPECT_EQ(visto.rfind("Error Número ", 0), 0u) << visto;
       } else {
