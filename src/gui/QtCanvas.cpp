@@ -70,20 +70,25 @@ QFont FontFor(std::string_view name) {
   return font;
 }
 
-QtCanvas::QtCanvas(QPagedPaintDevice& device) : device_(device), paged_(&device) {
+QtCanvas::QtCanvas(QPagedPaintDevice& device) { UseDevice(device); }
+
+QtCanvas::QtCanvas(DeviceFor deviceFor) : deviceFor_(std::move(deviceFor)) {}
+
+QtCanvas::QtCanvas(QPaintDevice& device, Backdrop backdrop) : device_(&device), backdrop_(backdrop) {}
+
+void QtCanvas::UseDevice(QPagedPaintDevice& device) {
+  device_ = paged_ = &device;
   device.setPageSize(QPageSize(QPageSize::A4));
   device.setPageMargins(QMarginsF(0, 0, 0, 0));
   // A printer keeps its hardware margins; full page still puts the origin at the corner.
   if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->setFullPage(true);
 }
 
-QtCanvas::QtCanvas(QPaintDevice& device, Backdrop backdrop) : device_(device), backdrop_(backdrop) {}
-
 QPrinter* QtCanvas::Printer() const { return dynamic_cast<QPrinter*>(paged_); }
 
 void QtCanvas::Begin() {
   if (QPrinter* printer = Printer()) printer->setDocName(Q(OpenDocumentName()));
-  if (!painter_.begin(&device_)) PrinterError();
+  if (!painter_.begin(device_)) PrinterError();
   painter_.setRenderHint(QPainter::TextAntialiasing);
   font_.reset();  // a printer's resolution may have changed between documents
 }
@@ -91,14 +96,14 @@ void QtCanvas::Begin() {
 void QtCanvas::ScaleToTwips() {
   painter_.resetTransform();
   if (paged_)
-    painter_.scale(device_.logicalDpiX() / kTwipsPerInch, device_.logicalDpiY() / kTwipsPerInch);
+    painter_.scale(device_->logicalDpiX() / kTwipsPerInch, device_->logicalDpiY() / kTwipsPerInch);
   else
     painter_.scale(1 / printer::kTwipsPerPixel, 1 / printer::kTwipsPerPixel);
 }
 
 void QtCanvas::StartPage(bool first, printer::Orientation orientation, std::uint32_t color) {
   if (first) {
-    if (beforeDocument) beforeDocument(OpenDocumentName());
+    if (deviceFor_) UseDevice(deviceFor_(OpenDocumentName()));
     held_.clear();
     const QPrinter* printer = Printer();
     holding_ = printer && printer->outputFormat() == QPrinter::NativeFormat;
@@ -115,7 +120,10 @@ void QtCanvas::OpenPage(bool first, printer::Orientation orientation, std::uint3
     // The layout set before a page break is the layout of the page that follows it.
     paged_->setPageOrientation(LayoutOf(orientation));
     if (first) Begin();
-    else if (!paged_->newPage()) PrinterError();
+    else if (!paged_->newPage()) {
+      if (pageRefused) pageRefused();
+      PrinterError();
+    }
     ScaleToTwips();
     if (color != printer::kWhite) {
       const bool portrait = orientation == printer::Orientation::Portrait;
@@ -128,7 +136,7 @@ void QtCanvas::OpenPage(bool first, printer::Orientation orientation, std::uint3
   if (first) Begin();
   if (backdrop_ == Backdrop::PageColor) {
     painter_.resetTransform();
-    painter_.fillRect(QRect(0, 0, device_.width(), device_.height()), ColorOf(color));
+    painter_.fillRect(QRect(0, 0, device_->width(), device_->height()), ColorOf(color));
   }
   ScaleToTwips();
 }
@@ -138,11 +146,11 @@ void QtCanvas::UseFont(const printer::Font& font) {
   qfont_ = FontFor(font.name);
   // Sized so that the font's em is size × 20 twips in the painter's twips coordinates,
   // whatever the device's resolution.
-  qfont_.setPointSizeF(font.size * kTwipsPerInch / device_.logicalDpiY());
+  qfont_.setPointSizeF(font.size * kTwipsPerInch / device_->logicalDpiY());
   qfont_.setBold(font.bold);
   qfont_.setItalic(font.italic);
   qfont_.setUnderline(font.underline);
-  ascent_ = QFontMetricsF(qfont_, &device_).ascent();
+  ascent_ = QFontMetricsF(qfont_, device_).ascent();
   font_ = font;
 }
 

@@ -49,17 +49,23 @@ class QtCanvas final : public printer::Canvas {
     Kept,       // what the device shows already (a picture box's colour and picture)
   };
 
-  // A printer or PDF writer: A4, positions from the paper's corner, twips scaled by the
-  // device's resolution, one device page a page.
+  // The paged device of a document, given its name (a printer or a PDF file): the owner keeps
+  // it at least until the next document asks for one.
+  using DeviceFor = std::function<QPagedPaintDevice&(const std::string& documentName)>;
+
+  // A printer or PDF writer for every document: A4, positions from the paper's corner, twips
+  // scaled by the device's resolution, one device page a page.
   explicit QtCanvas(QPagedPaintDevice& device);
+  // As above, on the device `deviceFor` gives before each document's first page.
+  explicit QtCanvas(DeviceFor deviceFor);
   // An image or a widget showing one page, 15 twips to a pixel.
   explicit QtCanvas(QPaintDevice& device, Backdrop backdrop = Backdrop::PageColor);
 
-  // Runs before each document's first page, with the document's name: the device's owner may
-  // send the document elsewhere (another printer, a PDF file).
-  std::function<void(const std::string& documentName)> beforeDocument;
   // Runs once a document has ended (never for one abandoned).
   std::function<void()> afterDocument;
+  // Runs when the device refuses a page break (it could not write the pages before it), before
+  // error 482 is thrown: the owner may throw the reason it knows instead.
+  std::function<void()> pageRefused;
 
  protected:
   void StartPage(bool first, printer::Orientation orientation, std::uint32_t color) override;
@@ -85,7 +91,10 @@ class QtCanvas final : public printer::Canvas {
   void PaintLine(const printer::LineItem& line);
   void PaintHeld();
 
-  QPaintDevice& device_;
+  void UseDevice(QPagedPaintDevice& device);
+
+  DeviceFor deviceFor_;  // empty when one device takes every document
+  QPaintDevice* device_ = nullptr;  // null only before a DeviceFor's first document
   QPagedPaintDevice* paged_ = nullptr;  // null for an image
   Backdrop backdrop_ = Backdrop::PageColor;
   QPainter painter_;

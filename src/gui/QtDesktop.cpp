@@ -326,39 +326,47 @@ std::string PdfNameFor(std::string_view documentName) {
 
 printer::Canvas& QtDesktop::Printer() {
   if (!canvas_) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    canvas_ = std::make_unique<QtCanvas>(*printer_);
-    canvas_->beforeDocument = [this](const std::string& name) { ChooseOutput(name); };
+    canvas_ = std::make_unique<QtCanvas>([this](const std::string& name) -> QPagedPaintDevice& { return PrinterFor(name); });
+    canvas_->pageRefused = [this] {
+      if (!savedAs_.empty()) NoRoomForPdf();
+    };
     canvas_->afterDocument = [this] { TellWhereSaved(); };
   }
   return *canvas_;
 }
 
-void QtDesktop::ChooseOutput(const std::string& documentName) {
+QPrinter& QtDesktop::PrinterFor(const std::string& documentName) {
+  // A printer of its own for each document: one that failed to write a PDF writes nothing more.
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  savedAs_.clear();
   // Asked for each document: a printer may have been installed or removed meanwhile.
-  const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
-  if (!installed.isNull()) {
-    savedAs_.clear();
-    printer_->setOutputFileName(QString());
-    printer_->setPrinterName(installed.printerName());
-    return;
+  if (const QPrinterInfo installed = QPrinterInfo::defaultPrinter(); !installed.isNull()) {
+    printer->setPrinterName(installed.printerName());
+  } else {
+    const std::string pdf = PdfNameFor(documentName);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(NativeOf(pdf));
+    // The PDF writer does not tell why it could not write: the file is made here first.
+    const int fd = ::open(NativeOf(pdf).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw PdfFailure(pdf, errno);
+    ::close(fd);
+    savedAs_ = pdf;
   }
-  savedAs_ = PdfNameFor(documentName);
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(NativeOf(savedAs_));
-  // The PDF writer does not tell why it could not write: the file is made here first.
-  const int fd = ::open(NativeOf(savedAs_).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw PdfFailure(savedAs_, errno);
-  ::close(fd);
+  printer_ = std::move(printer);
+  return *printer_;
+}
+
+void QtDesktop::NoRoomForPdf() const {
+  // The file was made before the document began, so what cuts it short is the room to write it.
+  throw PdfFailure(savedAs_, ENOSPC);
 }
 
 void QtDesktop::TellWhereSaved() {
   if (savedAs_.empty()) return;
-  // The file exists, so what cut it short is the room to write it.
   if (!CompletePdf(NativeOf(savedAs_).toStdString())) {
     std::error_code ec;
     std::filesystem::remove(NativeOf(savedAs_).toStdString(), ec);
-    throw PdfFailure(savedAs_, ENOSPC);
+    NoRoomForPdf();
   }
   MsgBox("No hay impresora instalada. El documento se guardó en " + rt::FullPath(savedAs_), mb::Information, "");
 }

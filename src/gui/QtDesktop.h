@@ -76,9 +76,9 @@ class QtDesktop final : public forms::Desktop {
   void SetClipboardText(std::string_view text) override;
   void ClearClipboard() override;
   void ShowHelp(std::string_view file, int command, int context) override;
-  // The system's default printer, chosen anew for each document; with none installed, each
-  // document is saved in a PDF file named after it (PdfNameFor), and the user is told where
-  // once it has ended.
+  // The system's default printer, chosen anew for each document on a printer object of its
+  // own; with none installed, each document is saved in a PDF file named after it
+  // (PdfNameFor), and the user is told where once it has ended.
   printer::Canvas& Printer() override;
   int AverageCharWidth() const override;
 
@@ -99,7 +99,8 @@ class QtDesktop final : public forms::Desktop {
   void Retire(const forms::Form& form);
   void ScheduleRelease();
   QWidget* DialogParent() const;
-  void ChooseOutput(const std::string& documentName);
+  QPrinter& PrinterFor(const std::string& documentName);
+  [[noreturn]] void NoRoomForPdf() const;
   void TellWhereSaved();
 
   TitleRegistrar registrar_;
@@ -113,7 +114,7 @@ class QtDesktop final : public forms::Desktop {
   bool releaseScheduled_ = false;
   int actions_ = 0;
   forms::MousePointer pointer_ = forms::MousePointer::Default;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;  // the last document's, made anew for each
   std::unique_ptr<QtCanvas> canvas_;
   std::string savedAs_;  // the PDF file of the document being printed; empty for a printer
 };

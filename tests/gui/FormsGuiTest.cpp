@@ -734,19 +734,47 @@ TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
   EXPECT_EQ(PageSizes(root_ / "Documento.pdf"), std::vector<PageSize>{kA4});
 }
 
+// A file-size limit on this process, as a disk with only `bytes` left: a write past it fails
+// (EFBIG, its signal ignored) as a full disk's does.
+class RoomLeft {
+ public:
+  explicit RoomLeft(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~RoomLeft() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  RoomLeft(const RoomLeft&) = delete;
+  RoomLeft& operator=(const RoomLeft&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int);
+};
+
 // A PDF that cannot be made or written whole says so and leaves no file behind: a missing
-// folder, and a disk that fills (a file-size limit on this process) part-way.
+// folder, and a disk that fills part-way. The printer it failed on is not the next one's: with
+// room again, the next document is saved whole.
 TEST_F(FormsGuiTest, APdfThatCannotBeSavedSaysWhyAndLeavesNoFile) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
   printer::Canvas& canvas = desktop_->Printer();
-  const auto falla = [&](const std::string& documento, const std::function<void()>& mientras = {}) {
+  // Pages of figures that do not pack small, the limit taken once the document has `antes` pages.
+  const auto falla = [&](const std::string& documento, int antes = -1, rlim_t espacio = 0) {
     canvas.SetDocumentName(documento);
+    std::optional<RoomLeft> lleno;
     std::string mensaje;
     try {
-      canvas.PrintAt(1440, 1440, std::string(4000, 'x'));
-      canvas.NewPage();
-      canvas.PrintAt(1440, 1440, "segunda");
-      if (mientras) mientras();
+      for (int pagina = 0; pagina < 40; ++pagina) {
+        if (pagina == antes) lleno.emplace(espacio);
+        for (int linea = 0; linea < 20; ++linea)
+          canvas.PrintAt(1440, 400.0 * (linea + 1), std::to_string(7919.0 * (pagina * 20 + linea + 1) / 3.0));
+        canvas.NewPage();
+      }
+      if (antes == 40) lleno.emplace(espacio);
       canvas.EndDoc();
     } catch (const rt::RuntimeError& e) {
       mensaje = e.Description();
@@ -760,25 +788,29 @@ TEST_F(FormsGuiTest, APdfThatCannotBeSavedSaysWhyAndLeavesNoFile) {
 
   std::filesystem::create_directories(root_ / "RPT");
   const auto pdf = root_ / "RPT" / "00000008.pdf";
-  rlimit antes{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-  auto* const senal = std::signal(SIGXFSZ, SIG_IGN);
-  const std::string lleno = falla((root_ / "RPT" / "00000008.PRN").string(), [&] {
-    rlimit limite = antes;
-    limite.rlim_cur = 512;
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-  });
-  ::setrlimit(RLIMIT_FSIZE, &antes);
-  std::signal(SIGXFSZ, senal);
-  EXPECT_EQ(lleno, "No se pudo guardar el documento en " + pdf.string() + ": No hay espacio suficiente en el disco.");
-  EXPECT_FALSE(std::filesystem::exists(pdf));
+  struct Case {
+    const char* cuando;
+    int antes;  // pages drawn when the disk fills
+    rlim_t espacio;
+  };
+  const Case cases[] = {
+      {"a few KB left from the start: a page break finds the pages before it unwritten", 0, 4096},
+      {"full just before the end: the end of the file is not written", 40, 512},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(falla((root_ / "RPT" / "00000008.PRN").string(), c.antes, c.espacio),
+              "No se pudo guardar el documento en " + pdf.string() + ": No hay espacio suficiente en el disco.")
+        << c.cuando;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << c.cuando;
 
-  // With room again the next document is saved and told.
-  SeenBox seen;
-  AnswerNextBox("Aceptar", seen);
-  EXPECT_EQ(falla((root_ / "RPT" / "00000008.PRN").string()), "");
-  EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + pdf.generic_string());
-  EXPECT_TRUE(CompletePdf(pdf));
+    SeenBox seen;
+    AnswerNextBox("Aceptar", seen);
+    EXPECT_EQ(falla((root_ / "RPT" / "00000008.PRN").string()), "") << c.cuando;
+    EXPECT_EQ(seen.text.toStdString(), "No hay impresora instalada. El documento se guardó en " + pdf.generic_string())
+        << c.cuando;
+    EXPECT_TRUE(CompletePdf(pdf)) << c.cuando;
+    EXPECT_EQ(PageSizes(pdf).size(), 40u) << c.cuando;
+  }
 }
 
 // The dark pixels of `image` within `area`.
