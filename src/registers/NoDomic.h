@@ -1,5 +1,5 @@
 #pragma once
-// What the non-domiciled beneficiary's dialogs share: their caption and how an amount box
+// What the non-domiciled beneficiary's dialogs share: their captions and how an amount box
 // reads as a whole number.
 #include <string_view>
 
@@ -8,7 +8,10 @@
 
 namespace zev::registers {
 
+// The beneficiary's dialog and its expense entry, stacked one over the other, differ by a comma.
 inline constexpr const char* kTituloNoDomic =
+    "Gastos y/o costos incurridos con No domiciliados, deducibles de 3ra. Categoría";
+inline constexpr const char* kTituloGastosNoDom =
     "Gastos y/o costos incurridos con No domiciliados deducibles de 3ra. Categoría";
 
 // The box's amount rounded to whole units, grouping ignored; an empty box reads 0.

@@ -20,7 +20,7 @@ using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using Formato = assistants::CeldaMonto::Formato;
 
-constexpr forms::FormSpec kVentana = forms::FixedDialog(kTituloNoDomic, 6090, 4200);
+constexpr forms::FormSpec kVentana = forms::FixedDialog(kTituloGastosNoDom, 6090, 4200);
 
 constexpr int kAlto = 315;
 constexpr forms::In kServicio = Inside("fraServicio");

@@ -113,6 +113,19 @@ class NoDomicTest : public shell::testing::InstalledContextTest {
   }
 };
 
+TEST_F(NoDomicTest, TheDialogAndItsMessagesCarryItsOwnCaption) {
+  constexpr const char* kCaption = "Gastos y/o costos incurridos con No domiciliados, deducibles de 3ra. Categoría";
+  Abre(0, [&](forms::Form& f) {
+    EXPECT_EQ(f.Caption(), kCaption);
+    desktop.Answer(MsgResult::OK);
+    Aceptar(f);
+    desktop.Answer(MsgResult::No, kPregunta);
+    Salir(f);
+  });
+  ASSERT_FALSE(desktop.Messages().empty());
+  EXPECT_EQ(desktop.Messages()[0].title, kCaption);
+}
+
 TEST_F(NoDomicTest, TheAmountsAreHeldAgainstThreeUit) {
   struct Caso {
     const char* sinRetencion;
