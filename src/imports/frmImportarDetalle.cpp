@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "assistants/Asistente.h"
 #include "platform/forms/Design.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
@@ -41,7 +42,8 @@ struct Geometria {
 constexpr forms::FormSpec kVentana{.left = 1875,
                                    .top = 690,
                                    .width = 6135,
-                                   .height = 6135,
+                                   // Room under the buttons once the title bar is drawn within the height.
+                                   .height = 6135 + assistants::kPieVentana,
                                    .border = forms::BorderStyle::FixedDialog,
                                    .controlBox = false,
                                    .minButton = false,

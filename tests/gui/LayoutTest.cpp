@@ -28,6 +28,7 @@
 #include "assistants/Ventanas.h"
 #include "balance/Ventanas.h"
 #include "declaration/Ventanas.h"
+#include "imports/Ventanas.h"
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
 #include "printing/Ventanas.h"
@@ -206,6 +207,7 @@ class LayoutTest : public InstalledQtTest {
     printing::RegistraVentanas(ctx);
     balance::RegistraVentanas(ctx);
     assistants::RegistraVentanas(ctx);
+    imports::RegistraVentanas(ctx);
   }
 
   using Maker = std::function<std::unique_ptr<forms::Form>()>;
