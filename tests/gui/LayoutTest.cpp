@@ -32,6 +32,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
 #include "printing/Ventanas.h"
+#include "registers/Ventanas.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
 #include "shell/Ventanas.h"
@@ -208,6 +209,7 @@ class LayoutTest : public InstalledQtTest {
     balance::RegistraVentanas(ctx);
     assistants::RegistraVentanas(ctx);
     imports::RegistraVentanas(ctx);
+    registers::RegistraVentanas(ctx);
   }
 
   using Maker = std::function<std::unique_ptr<forms::Form>()>;
