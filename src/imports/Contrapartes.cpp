@@ -54,13 +54,12 @@ constexpr Chequeo kChequeos[] = {
 std::string Numero(const Registro& r) { return Consolidado(r) ? kNumeroConsolidado : r.Campo(2); }
 
 Filtro Clave(const Registro& r) {
-  return ClaveDeclaracion(r, " AND casilla=? AND tipo_doc=? AND nro_doc=?",
+  return ClaveDeclaracionSemanal(r, " AND casilla=? AND tipo_doc=? AND nro_doc=?",
                           {r.decl.sCasilla, static_cast<long>(r.Valor(1)), Numero(r)});
 }
 
 void Nueva(const Registro& r, db::Row& fila) {
-  LlenaClave(r, fila);
-  fila["Semana"] = 0;
+  LlenaClaveSemanal(r, fila);
   fila["Casilla"] = r.decl.sCasilla;
   fila["Tipo_doc"] = static_cast<long>(r.Valor(1));
   fila["nro_doc"] = Numero(r);

@@ -35,6 +35,8 @@ std::vector<std::string> Chequea(std::span<const Chequeo> chequeos, const Regist
 
 namespace {
 
+constexpr long kSemana = 0;
+
 family::ClaveDeclaracion Declarada(const Registro& r) {
   return family::ClaveDeclaracion::Registrada(r.decl.sRuc, r.ctx.sPeriodoDecl, r.ctx.sFormularioDecl);
 }
@@ -49,6 +51,16 @@ Filtro ClaveDeclaracion(const Registro& r, std::string resto, db::Params valores
 }
 
 void LlenaClave(const Registro& r, db::Row& fila) { Declarada(r).LlenaClave(fila); }
+
+Filtro ClaveDeclaracionSemanal(const Registro& r, std::string resto, db::Params valores) {
+  valores.emplace_back(kSemana);
+  return ClaveDeclaracion(r, resto + " AND semana=?", std::move(valores));
+}
+
+void LlenaClaveSemanal(const Registro& r, db::Row& fila) {
+  LlenaClave(r, fila);
+  fila["Semana"] = kSemana;
+}
 
 std::optional<rt::DateTime> FechaAmd(std::string_view campo) {
   return rt::ParseDmy(rt::Mid(campo, 7, 2) + "/" + rt::Mid(campo, 5, 2) + "/" + rt::Mid(campo, 1, 4));

@@ -67,6 +67,11 @@ std::vector<std::string> Chequea(std::span<const Chequeo> chequeos, const Regist
 Filtro ClaveDeclaracion(const Registro& r, std::string resto, db::Params valores);
 // The declaration's key columns of a new row.
 void LlenaClave(const Registro& r, db::Row& fila);
+// The same for the tables whose key has the week after the declaration's part. Every writer of
+// their rows stores week 0; naming it lets the look-up take the table's key instead of walking
+// every row of the declaration.
+Filtro ClaveDeclaracionSemanal(const Registro& r, std::string resto, db::Params valores);
+void LlenaClaveSemanal(const Registro& r, db::Row& fila);
 
 // A date given as yyyymmdd (characters 7-8, 5-6 and 1-4 as day, month and year).
 std::optional<rt::DateTime> FechaAmd(std::string_view campo);

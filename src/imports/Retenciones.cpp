@@ -63,13 +63,12 @@ constexpr Chequeo kChequeos[] = {
 db::Value Fecha(const Registro& r, int k) { return *FechaAmd(r.Campo(k)); }
 
 Filtro Clave(const Registro& r) {
-  return ClaveDeclaracion(r, " AND tipo_doc=? AND nro_doc=? AND fec_dist_div=? AND fec_pago=?",
+  return ClaveDeclaracionSemanal(r, " AND tipo_doc=? AND nro_doc=? AND fec_dist_div=? AND fec_pago=?",
                           {static_cast<long>(r.Valor(1)), r.Campo(2), Fecha(r, 8), Fecha(r, 10)});
 }
 
 void Nueva(const Registro& r, db::Row& fila) {
-  LlenaClave(r, fila);
-  fila["Semana"] = 0;
+  LlenaClaveSemanal(r, fila);
   fila["Tipo_doc"] = static_cast<long>(r.Valor(1));
   fila["nro_doc"] = r.Campo(2);
   fila["fec_dist_div"] = Fecha(r, 8);

@@ -279,8 +279,17 @@ std::vector<std::string> Database::Tables() {
 }
 
 bool Database::TableExists(std::string_view table) {
-  return !Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)})
-              .Empty();
+  auto& known = Live().tables;
+  const int version = static_cast<int>(Query("PRAGMA schema_version").First()[0].Integer());
+  if (version != known.version) {
+    known.Forget();
+    known.version = version;
+  }
+  if (const auto found = known.exists.find(table); found != known.exists.end()) return found->second;
+  const bool exists =
+      !Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)}).Empty();
+  known.exists.emplace(std::string(table), exists);
+  return exists;
 }
 
 std::vector<ColumnDef> Database::Columns(std::string_view table) {
@@ -314,6 +323,7 @@ void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>&
   const std::string list =
       List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
   ExecPlain(impl.db.get(), "CREATE TABLE " + Quote(table) + " (" + list + ")");
+  impl.tables.Forget();
   for (const auto& c : columns)
     if (IsTextual(c.type))
       Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)",
@@ -328,6 +338,7 @@ void Database::DropTable(std::string_view table) {
   Transaction unit(*this);
   ExecPlain(impl.db.get(), kCatalog);
   ExecPlain(impl.db.get(), "DROP TABLE " + Quote(table));
+  impl.tables.Forget();
   Execute("DELETE FROM zev_columns WHERE tabla=?", {std::string(table)});
   Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
   unit.Commit();

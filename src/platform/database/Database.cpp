@@ -304,29 +304,37 @@ ConnectionPtr Connect(const fs::path& file, int flags, std::string_view shown) {
   return db;
 }
 
+// One statement of the opening, with the engine's error for a locked, foreign or unwritable file.
+void Run(sqlite3* db, const char* sql, std::string_view shown, std::chrono::milliseconds wait) {
+  // Some lock changes (a file's first switch to WAL while another program reads it) are
+  // refused at once rather than waited for: they are tried again for the busy wait.
+  const auto until = std::chrono::steady_clock::now() + wait;
+  int rc;
+  while ((rc = ExecRetrying(db, sql)) != SQLITE_OK && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (rc == SQLITE_OK) return;
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
+  if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw JetError(jet::UnrecognizedFormat, shown);
+  // The file opened but its journal cannot be made beside it: a read-only folder or mount.
+  if (code == SQLITE_CANTOPEN) throw JetError(jet::ReadOnly, shown);
+  throw SqliteError(db, rc);
+}
+
+// The journal a working connection writes through, and the lock of an exclusive one.
+void SwitchJournal(sqlite3* db, std::string_view shown, bool exclusive, std::chrono::milliseconds wait) {
+  Run(db, "PRAGMA journal_mode=WAL", shown, wait);
+  if (exclusive) Run(db, "BEGIN EXCLUSIVE; COMMIT", shown, wait);
+}
+
 // The first read of the file tells a locked or foreign file from a good one.
 void Settle(sqlite3* db, std::string_view shown, bool exclusive, bool inspect, std::chrono::milliseconds wait) {
-  auto run = [&](const char* sql) {
-    // Some lock changes (a file's first switch to WAL while another program reads it) are
-    // refused at once rather than waited for: they are tried again for the busy wait.
-    const auto until = std::chrono::steady_clock::now() + wait;
-    int rc;
-    while ((rc = ExecRetrying(db, sql)) != SQLITE_OK && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY &&
-           std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (rc == SQLITE_OK) return;
-    const int code = sqlite3_extended_errcode(db) & 0xff;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw JetError(jet::Locked, shown);
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw JetError(jet::UnrecognizedFormat, shown);
-    // The file opened but its journal cannot be made beside it: a read-only folder or mount.
-    if (code == SQLITE_CANTOPEN) throw JetError(jet::ReadOnly, shown);
-    throw SqliteError(db, rc);
-  };
-  if (exclusive) run("PRAGMA locking_mode=EXCLUSIVE");
-  if (!inspect) run("PRAGMA journal_mode=WAL");
-  run("SELECT count(*) FROM sqlite_master");
-  if (exclusive) run("BEGIN EXCLUSIVE; COMMIT");
-  run("PRAGMA synchronous=NORMAL");
+  if (exclusive) Run(db, "PRAGMA locking_mode=EXCLUSIVE", shown, wait);
+  if (!inspect) Run(db, "PRAGMA journal_mode=WAL", shown, wait);
+  Run(db, "SELECT count(*) FROM sqlite_master", shown, wait);
+  if (exclusive) Run(db, "BEGIN EXCLUSIVE; COMMIT", shown, wait);
+  Run(db, "PRAGMA synchronous=NORMAL", shown, wait);
 }
 
 }  // namespace
@@ -352,7 +360,19 @@ Database Database::Open(std::string_view path, const OpenOptions& options) {
   sqlite3_busy_timeout(impl->db.get(), static_cast<int>(options.busyTimeout.count()));
   Settle(impl->db.get(), shown, options.exclusive, options.inspect, options.busyTimeout);
   RegisterFunctions(impl->db.get());
+  impl->inspecting = options.inspect;
+  impl->exclusive = options.exclusive;
+  impl->busyTimeout = options.busyTimeout;
   return Database(std::move(impl));
+}
+
+void Database::StartWriting() {
+  Impl& impl = Live();
+  if (!impl.inspecting) return;
+  const std::string shown = rt::FullPath(impl.path);
+  if (sqlite3_db_readonly(impl.db.get(), "main") == 1) throw JetError(jet::ReadOnly, shown);
+  SwitchJournal(impl.db.get(), shown, impl.exclusive, impl.busyTimeout);
+  impl.inspecting = false;
 }
 
 Database Database::Create(std::string_view path) {
@@ -448,6 +468,7 @@ void Transaction::Rollback() {
   open_ = false;
   Database::Impl& impl = db_.Live();
   --impl.depth;
+  impl.tables.Forget();
   if (savepoint_.empty()) {
     // Statements left mid-way would keep the transaction from ending.
     for (auto& [sql, stmt] : impl.statements) sqlite3_reset(stmt.get());

@@ -155,6 +155,11 @@ class Database {
   // Makes a new, empty database file.
   static Database Create(std::string_view path);
 
+  // A connection opened to inspect made the working one Open would have made, on the same
+  // connection (so the schema is read once): 3027 for a file that cannot be written, then its
+  // journal switched, 3051 when another program holds it. Nothing to do for a working one.
+  void StartWriting();
+
   Database();  // closed, until a database is opened into it
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;

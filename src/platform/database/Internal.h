@@ -3,6 +3,7 @@
 // of SQLite's errors to the engine's numbers, and statement helpers.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,19 @@ struct Database::Impl {
   std::unordered_map<std::string, StatementPtr, TextHash, std::equal_to<>> statements;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
   std::optional<std::vector<std::string>> pendingRules;
+  // Whether a table exists, by its name as asked, for the schema version it was asked in: a
+  // loop that opens its table for each record reads the catalogue once, not its pages each
+  // time. Emptied when a table is made or dropped and on a rollback, so a version number
+  // reached again never brings back an answer of another schema.
+  struct KnownTables {
+    int version = -1;
+    std::unordered_map<std::string, bool, TextHash, std::equal_to<>> exists;
+    void Forget() { exists.clear(); }
+  } tables;
+  // An inspecting connection not yet made a working one: what StartWriting needs.
+  bool inspecting = false;
+  bool exclusive = false;
+  std::chrono::milliseconds busyTimeout{5000};
 };
 
 // The engine's error for a failed SQLite call on `db`.

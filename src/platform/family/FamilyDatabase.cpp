@@ -143,13 +143,11 @@ bool HasBaseTables(db::Database& db) {
 
 db::Database OpenFamilyDatabase(std::string_view path, db::OpenOptions options) {
   options.inspect = true;
-  {
-    auto look = db::Database::Open(path, options);
-    if (std::ranges::none_of(BaseTables(), [&look](const BaseTable& t) { return look.TableExists(t.name); }))
-      throw db::JetError(db::jet::UnrecognizedFormat, path);
-  }
-  options.inspect = false;
-  return db::Database::Open(path, options);
+  auto db = db::Database::Open(path, options);
+  if (std::ranges::none_of(BaseTables(), [&db](const BaseTable& t) { return db.TableExists(t.name); }))
+    throw db::JetError(db::jet::UnrecognizedFormat, path);
+  db.StartWriting();
+  return db;
 }
 
 void InsertFamilyRows(db::Database& db, std::string_view user) {

@@ -327,6 +327,50 @@ TEST_F(OpenTest, ALookLeavesAnotherProgramsFileAsItWas) {
   EXPECT_NE(Bytes("base.db"), before);
 }
 
+// The connection that looked is the one that then writes: only then does the file change.
+TEST_F(OpenTest, ALookMadeTheWorkingConnectionSwitchesTheJournalOnlyThen) {
+  MakeSample();
+  db_.Query("PRAGMA journal_mode=DELETE");
+  db_.Close();
+  const std::string before = Bytes("base.db");
+  auto db = Database::Open(File("base.db"), {.inspect = true});
+  ASSERT_TRUE(db.TableExists("F917MUESTRA"));
+  EXPECT_EQ(Bytes("base.db"), before);
+  db.StartWriting();
+  EXPECT_EQ(db.Query("PRAGMA journal_mode").First()[0].Text(), "wal");
+  db.Execute("INSERT INTO F917MUESTRA VALUES (6,'1','X','',Null,Null,'0')");
+  // Its rules came with it.
+  EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO F917MUESTRA VALUES (6,'2','','x',Null,Null,'0')"); }),
+            jet::ZeroLength);
+  db.Close();
+  EXPECT_EQ(Database::Open(File("base.db")).Query("SELECT count(*) FROM F917MUESTRA").First()[0].Integer(), 1);
+}
+
+// The answer of TableExists follows every change of the schema: a table made or dropped by
+// another program, one made in a unit rolled back, another made after it.
+TEST_F(OpenTest, WhetherATableExistsFollowsEveryChange) {
+  MakeSample();
+  auto other = Database::Open(File("base.db"));
+  ASSERT_TRUE(db_.TableExists("F917MUESTRA"));
+  ASSERT_FALSE(db_.TableExists("NOTAS"));
+  other.Execute("DROP TABLE F917MUESTRA");
+  other.Execute("CREATE TABLE NOTAS (texto Text(10))");
+  EXPECT_FALSE(db_.TableExists("F917MUESTRA"));
+  EXPECT_TRUE(db_.TableExists("NOTAS"));
+  {
+    Transaction unit(db_);
+    db_.Execute("CREATE TABLE UNA (a Byte)");
+    EXPECT_TRUE(db_.TableExists("UNA"));
+  }
+  EXPECT_FALSE(db_.TableExists("UNA"));
+  // The schema's version is the one the rolled-back unit had reached.
+  db_.Execute("CREATE TABLE OTRA (a Byte)");
+  EXPECT_FALSE(db_.TableExists("UNA"));
+  EXPECT_TRUE(db_.TableExists("OTRA"));
+  db_.Execute("DROP TABLE OTRA");
+  EXPECT_FALSE(db_.TableExists("OTRA"));
+}
+
 // The family's database on a read-only mount (seen through a read-only bind mount, which
 // needs the power to mount: skipped without it) is the read-only error, to look and to write.
 TEST_F(OpenTest, ADatabaseOnAReadOnlyMountIsTheReadOnlyError) {
