@@ -313,14 +313,12 @@ std::optional<bool> frmImportarDetalle::ValidaRegistro(const Registro& r, Report
 
 bool frmImportarDetalle::ExisteRegistro(const Registro& r) {
   const Filtro f = d_.clave(r);
-  return ctx_.dbDatos.Query("SELECT count(*) AS n FROM " + std::string(d_.tabla) + " WHERE " + f.condicion, f.valores)
-             .First()["n"]
-             .Integer() > 0;
+  filas_ = ctx_.dbDatos.OpenTable(d_.tabla, f.condicion, f.valores);
+  return !filas_->Empty();
 }
 
 void frmImportarDetalle::GrabaRegistro(const Registro& r) {
-  const Filtro f = d_.clave(r);
-  auto filas = ctx_.dbDatos.OpenTable(d_.tabla, f.condicion, f.valores);
+  auto& filas = *filas_;
   db::Row* fila = filas.Empty() ? nullptr : &filas[0];
   if (!fila) {
     fila = &filas.AddNew();

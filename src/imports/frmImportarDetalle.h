@@ -72,6 +72,7 @@ class frmImportarDetalle : public shell::DetailDialog {
   Paso Procesa(const Registro& r, ReporteErrores& reporte);
   // Whether the record is valid and, when it is, whether its row is new.
   std::optional<bool> ValidaRegistro(const Registro& r, ReporteErrores& reporte);
+  // Reads the record's row, if there is one, into filas_; GrabaRegistro writes it there.
   bool ExisteRegistro(const Registro& r);
   void GrabaRegistro(const Registro& r);
   bool LimiteAlcanzado(bool nuevo) const;
@@ -89,6 +90,8 @@ class frmImportarDetalle : public shell::DetailDialog {
   long lModificados = 0;
   long agregados_ = 0;
   long rechazados_ = 0;
+  // The record's row as its look-up found it, so it is read once.
+  std::optional<db::Dynaset> filas_;
 };
 
 // The three dialogs.

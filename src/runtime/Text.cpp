@@ -263,12 +263,16 @@ long InStrRev(std::string_view s, std::string_view find, long start) {
 std::string UCase(std::string_view s) { return MapLetters(s, UpperCp1252); }
 
 bool SameText(std::string_view a, std::string_view b) {
-  const auto ascii = [](std::string_view s) {
-    return std::ranges::all_of(s, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  };
-  if (!ascii(a) || !ascii(b)) return UCase(a) == UCase(b);
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+  // Letters map one to one, so a difference within a plain-ASCII start decides at once: a
+  // name looked up among many is told apart by its first letters.
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
+      return UCase(a) == UCase(b);
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return a.size() == b.size();
 }
 
 std::string LCase(std::string_view s) { return MapLetters(s, LowerCp1252); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "platform/database/Internal.h"
 #include "platform/database/SqlList.h"
@@ -112,14 +113,16 @@ Value ReadColumn(sqlite3_stmt* stmt, int i, const Field& field) {
 
 namespace {
 
-Field FieldOf(sqlite3_stmt* stmt, int i) {
+Field FieldOf(Database::Impl& impl, sqlite3_stmt* stmt, int i) {
   Field f;
   f.name = sqlite3_column_name(stmt, i);
   if (const char* decl = sqlite3_column_decltype(stmt, i)) {
-    if (auto c = FromDeclaredType(f.name, decl)) {
-      f.type = c->type;
-      f.size = c->size;
+    auto known = impl.declaredTypes.find(std::string_view(decl));
+    if (known == impl.declaredTypes.end()) {
+      const auto c = FromDeclaredType(f.name, decl);
+      known = impl.declaredTypes.emplace(decl, c ? std::pair{c->type, c->size} : std::pair{ColumnType::Text, 0}).first;
     }
+    std::tie(f.type, f.size) = known->second;
     return f;
   }
   f.type = ColumnType::Text;
@@ -144,11 +147,12 @@ struct RawResult {
   std::vector<std::vector<Value>> rows;
 };
 
-RawResult ReadAll(sqlite3* db, sqlite3_stmt* stmt) {
+RawResult ReadAll(Database::Impl& impl, sqlite3_stmt* stmt) {
+  sqlite3* db = impl.db.get();
   int retries = 0;
   std::vector<Field> fields;
   const int n = sqlite3_column_count(stmt);
-  for (int i = 0; i < n; ++i) fields.push_back(FieldOf(stmt, i));
+  for (int i = 0; i < n; ++i) fields.push_back(FieldOf(impl, stmt, i));
   std::vector<std::vector<Value>> rows;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW || (SchemaChanged(rc) && rows.empty() && retries++ < kSchemaRetries)) {
@@ -404,7 +408,7 @@ Snapshot Database::Query(std::string_view sql, const Params& params) {
   Impl& impl = Live();
   sqlite3_stmt* stmt = Prepare(impl, sql);
   Bind(impl.db.get(), stmt, params);
-  auto raw = ReadAll(impl.db.get(), stmt);
+  auto raw = ReadAll(impl, stmt);
   std::vector<Row> rows;
   rows.reserve(raw.rows.size());
   for (auto& values : raw.rows) rows.emplace_back(raw.fields, std::move(values));
@@ -420,7 +424,7 @@ Dynaset Database::OpenTable(std::string_view table, std::string_view where, cons
   if (!orderBy.empty()) sql += " ORDER BY " + std::string(orderBy);
   sqlite3_stmt* stmt = Prepare(impl, sql);
   Bind(impl.db.get(), stmt, params);
-  auto raw = ReadAll(impl.db.get(), stmt);
+  auto raw = ReadAll(impl, stmt);
   Dynaset set(*this, std::string(table));
   auto fields = std::make_shared<std::vector<Field>>(raw.fields->begin() + 1, raw.fields->end());
   set.fields_ = fields;
@@ -435,13 +439,20 @@ Dynaset Database::OpenTable(std::string_view table, std::string_view where, cons
 
 // ---- transactions ----------------------------------------------------------------------
 
+namespace {
+
+// A row written in a unit of its own inside a run opens and ends a savepoint each time.
+void RunCached(Database::Impl& impl, const std::string& sql) { RunToEnd(impl.db.get(), Prepare(impl, sql)); }
+
+}  // namespace
+
 Transaction::Transaction(Database& db, Kind kind) : db_(db) {
   Database::Impl& impl = db.Live();
   if (impl.depth == 0) {
     ExecPlain(impl.db.get(), kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
   } else {
     savepoint_ = "zev_sp" + std::to_string(impl.depth);
-    ExecPlain(impl.db.get(), "SAVEPOINT " + savepoint_);
+    RunCached(impl, "SAVEPOINT " + savepoint_);
   }
   ++impl.depth;
 }
@@ -458,7 +469,8 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   if (!open_) return;
   Database::Impl& impl = db_.Live();
-  ExecPlain(impl.db.get(), savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
+  if (savepoint_.empty()) ExecPlain(impl.db.get(), "COMMIT");
+  else RunCached(impl, "RELEASE " + savepoint_);
   open_ = false;
   --impl.depth;
 }

@@ -39,6 +39,8 @@ struct Database::Impl {
   int depth = 0;  // open transactions
   // Prepared statements by their text, so a statement run in a loop is prepared once.
   std::unordered_map<std::string, StatementPtr, TextHash, std::equal_to<>> statements;
+  // What a column's declared type text means, worked out once a text.
+  std::unordered_map<std::string, std::pair<ColumnType, int>, TextHash, std::equal_to<>> declaredTypes;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
   std::optional<std::vector<std::string>> pendingRules;
   // Whether a table exists, by its name as asked, for the schema version it was asked in: a
