@@ -125,7 +125,7 @@ std::size_t Skip(std::string_view s, std::size_t count, std::size_t from = 0) {
   std::size_t i = from;
   for (; count > 0; --count) {
     if (i >= s.size()) return std::string_view::npos;
-    i += DecodeAt(s, i).size;
+    i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : DecodeAt(s, i).size;
   }
   return i;
 }

@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 
 // ---- statements ----------------------------------------------------------------------
 
-sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) {
+Statement& PrepareStatement(Database::Impl& impl, std::string_view sql) {
   auto found = impl.statements.find(sql);
   if (found != impl.statements.end()) {
-    sqlite3_reset(found->second.get());
-    sqlite3_clear_bindings(found->second.get());
-    return found->second.get();
+    sqlite3_reset(found->second.handle.get());
+    sqlite3_clear_bindings(found->second.handle.get());
+    return found->second;
   }
   const std::string translated = Translate(sql);
   sqlite3_stmt* raw = nullptr;
@@ -37,8 +37,12 @@ sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) {
   // One statement at a time, as the engine runs them.
   if (rt::Trim(rt::Replace(tail ? tail : "", ";", "")).find_first_not_of(" \t\r\n") != std::string::npos)
     throw JetError(jet::SyntaxError, "caracteres después del final de la instrucción SQL");
-  return impl.statements.emplace(std::string(sql), std::move(stmt)).first->second.get();
+  Statement prepared;
+  prepared.handle = std::move(stmt);
+  return impl.statements.emplace(std::string(sql), std::move(prepared)).first->second;
 }
+
+sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql) { return PrepareStatement(impl, sql).handle.get(); }
 
 void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params) {
   const int expected = sqlite3_bind_parameter_count(stmt);
@@ -147,12 +151,30 @@ struct RawResult {
   std::vector<std::vector<Value>> rows;
 };
 
-RawResult ReadAll(Database::Impl& impl, sqlite3_stmt* stmt) {
-  sqlite3* db = impl.db.get();
-  int retries = 0;
+// The statement's columns as declared, read again only after SQLite prepared it again.
+void ReadColumns(Database::Impl& impl, Statement& s) {
+  sqlite3_stmt* stmt = s.handle.get();
+  const int preparation = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (s.columns && s.preparation == preparation) return;
   std::vector<Field> fields;
   const int n = sqlite3_column_count(stmt);
-  for (int i = 0; i < n; ++i) fields.push_back(FieldOf(impl, stmt, i));
+  s.typedByValues = false;
+  for (int i = 0; i < n; ++i) {
+    fields.push_back(FieldOf(impl, stmt, i));
+    if (!sqlite3_column_decltype(stmt, i)) s.typedByValues = true;
+  }
+  s.afterFirst = std::make_shared<const std::vector<Field>>(fields.begin() + (fields.empty() ? 0 : 1), fields.end());
+  s.columns = std::make_shared<const std::vector<Field>>(std::move(fields));
+  s.preparation = preparation;
+}
+
+RawResult ReadAll(Database::Impl& impl, Statement& s) {
+  sqlite3* db = impl.db.get();
+  sqlite3_stmt* stmt = s.handle.get();
+  int retries = 0;
+  ReadColumns(impl, s);
+  const std::vector<Field>& fields = *s.columns;
+  const int n = static_cast<int>(fields.size());
   std::vector<std::vector<Value>> rows;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW || (SchemaChanged(rc) && rows.empty() && retries++ < kSchemaRetries)) {
@@ -170,9 +192,11 @@ RawResult ReadAll(Database::Impl& impl, sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
     throw error;
   }
-  TypeFromValues(fields, rows, stmt);
   sqlite3_reset(stmt);
-  return {std::make_shared<const std::vector<Field>>(std::move(fields)), std::move(rows)};
+  if (!s.typedByValues || rows.empty()) return {s.columns, std::move(rows)};
+  auto typed = fields;
+  TypeFromValues(typed, rows, stmt);
+  return {std::make_shared<const std::vector<Field>>(std::move(typed)), std::move(rows)};
 }
 
 
@@ -406,8 +430,8 @@ long Database::Execute(std::string_view sql, const Params& params) {
 
 Snapshot Database::Query(std::string_view sql, const Params& params) {
   Impl& impl = Live();
-  sqlite3_stmt* stmt = Prepare(impl, sql);
-  Bind(impl.db.get(), stmt, params);
+  Statement& stmt = PrepareStatement(impl, sql);
+  Bind(impl.db.get(), stmt.handle.get(), params);
   auto raw = ReadAll(impl, stmt);
   std::vector<Row> rows;
   rows.reserve(raw.rows.size());
@@ -422,11 +446,12 @@ Dynaset Database::OpenTable(std::string_view table, std::string_view where, cons
   std::string sql = "SELECT rowid AS zev_rowid, * FROM " + Quote(table);
   if (!where.empty()) sql += " WHERE " + std::string(where);
   if (!orderBy.empty()) sql += " ORDER BY " + std::string(orderBy);
-  sqlite3_stmt* stmt = Prepare(impl, sql);
-  Bind(impl.db.get(), stmt, params);
+  Statement& stmt = PrepareStatement(impl, sql);
+  Bind(impl.db.get(), stmt.handle.get(), params);
   auto raw = ReadAll(impl, stmt);
   Dynaset set(*this, std::string(table));
-  auto fields = std::make_shared<std::vector<Field>>(raw.fields->begin() + 1, raw.fields->end());
+  // The table's columns after the row number, as declared.
+  const auto& fields = stmt.afterFirst;
   set.fields_ = fields;
   for (auto& values : raw.rows) {
     set.rowids_.push_back(values.front().Integer());
@@ -483,7 +508,7 @@ void Transaction::Rollback() {
   impl.tables.Forget();
   if (savepoint_.empty()) {
     // Statements left mid-way would keep the transaction from ending.
-    for (auto& [sql, stmt] : impl.statements) sqlite3_reset(stmt.get());
+    for (auto& [sql, stmt] : impl.statements) sqlite3_reset(stmt.handle.get());
     ExecPlain(impl.db.get(), "ROLLBACK");
   } else {
     ExecPlain(impl.db.get(), "ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);

@@ -33,12 +33,23 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// A prepared statement, with the columns of its results as declared, read once for each
+// preparation: SQLite prepares a statement again after a change of the schema, and its columns
+// may change with it.
+struct Statement {
+  StatementPtr handle;
+  std::shared_ptr<const std::vector<Field>> columns;
+  std::shared_ptr<const std::vector<Field>> afterFirst;  // the columns after the first
+  bool typedByValues = false;  // some column is an expression, typed by its values
+  int preparation = -1;        // SQLite's count of preparations when they were read
+};
+
 struct Database::Impl {
   ConnectionPtr db;
   std::string path;
   int depth = 0;  // open transactions
   // Prepared statements by their text, so a statement run in a loop is prepared once.
-  std::unordered_map<std::string, StatementPtr, TextHash, std::equal_to<>> statements;
+  std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements;
   // What a column's declared type text means, worked out once a text.
   std::unordered_map<std::string, std::pair<ColumnType, int>, TextHash, std::equal_to<>> declaredTypes;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
@@ -68,6 +79,7 @@ bool SchemaChanged(int rc);
 int ExecRetrying(sqlite3* db, const std::string& sql);
 
 // A prepared statement from the cache, reset and with its bindings cleared.
+Statement& PrepareStatement(Database::Impl& impl, std::string_view sql);
 sqlite3_stmt* Prepare(Database::Impl& impl, std::string_view sql);
 void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params);
 // Steps a statement to its end; throws the engine's error on failure.
