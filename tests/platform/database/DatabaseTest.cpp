@@ -281,7 +281,16 @@ TEST_F(DatabaseTest, OneRowByKeyThroughAnUpdatableSet) {
   EXPECT_TRUE(db_.Query("SELECT * FROM F917MUESTRA").Empty());
 }
 
-class OpenTest : public DatabaseTest {};
+class OpenTest : public DatabaseTest {
+ protected:
+  // The sample left by a program that writes without WAL; its bytes.
+  std::string SampleOfAnotherProgram() {
+    MakeSample();
+    db_.Query("PRAGMA journal_mode=DELETE");
+    db_.Close();
+    return Bytes("base.db");
+  }
+};
 
 TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
   Put("ZEVBASE.MDW");
@@ -313,10 +322,7 @@ TEST_F(OpenTest, FailuresCarryTheEngineNumbers) {
 }
 
 TEST_F(OpenTest, ALookLeavesAnotherProgramsFileAsItWas) {
-  MakeSample();
-  db_.Query("PRAGMA journal_mode=DELETE");
-  db_.Close();
-  const std::string before = Bytes("base.db");
+  const std::string before = SampleOfAnotherProgram();
   {
     auto look = Database::Open(File("base.db"), {.inspect = true});
     EXPECT_TRUE(look.TableExists("F917MUESTRA"));
@@ -329,10 +335,7 @@ TEST_F(OpenTest, ALookLeavesAnotherProgramsFileAsItWas) {
 
 // The connection that looked is the one that then writes: only then does the file change.
 TEST_F(OpenTest, ALookMadeTheWorkingConnectionSwitchesTheJournalOnlyThen) {
-  MakeSample();
-  db_.Query("PRAGMA journal_mode=DELETE");
-  db_.Close();
-  const std::string before = Bytes("base.db");
+  const std::string before = SampleOfAnotherProgram();
   auto db = Database::Open(File("base.db"), {.inspect = true});
   ASSERT_TRUE(db.TableExists("F917MUESTRA"));
   EXPECT_EQ(Bytes("base.db"), before);
