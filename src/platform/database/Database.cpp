@@ -249,6 +249,20 @@ Row& Dynaset::AddNew() {
   return rows_.back();
 }
 
+namespace {
+
+const std::string& InsertStatement(Database::Impl& impl, const std::shared_ptr<const std::vector<Field>>& fields,
+                                   const std::string& table) {
+  auto& known = impl.inserts[fields.get()];
+  if (known.columns.lock() != fields || known.table != table) {
+    const std::string names = List(*fields, [](const Field& f) { return Quote(f.name); }, ",");
+    known = {fields, table, "INSERT INTO " + Quote(table) + " (" + names + ") VALUES (" + Marks(fields->size(), ",") + ")"};
+  }
+  return known.sql;
+}
+
+}  // namespace
+
 void Dynaset::Update() {
   auto& impl = *db_->impl_;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -257,10 +271,9 @@ void Dynaset::Update() {
     if (rowids_[r] != 0 && now == original_[r]) continue;
     std::string sql;
     Params params;
-    if (rowids_[r] == 0) {
-      const std::string names = List(*fields_, [](const Field& f) { return Quote(f.name); }, ",");
-      sql = "INSERT INTO " + Quote(table_) + " (" + names + ") VALUES (" + Marks(fields_->size(), ",") + ")";
-      params = now;
+    const bool added = rowids_[r] == 0;
+    if (added) {
+      sql = InsertStatement(impl, fields_, table_);
     } else {
       std::vector<std::string_view> changed;
       for (std::size_t c = 0; c < now.size(); ++c) {
@@ -273,9 +286,9 @@ void Dynaset::Update() {
       params.emplace_back(static_cast<long long>(rowids_[r]));
     }
     sqlite3_stmt* stmt = Prepare(impl, sql);
-    Bind(impl.db.get(), stmt, params);
+    Bind(impl.db.get(), stmt, added ? now : params);
     RunToEnd(impl.db.get(), stmt);
-    if (rowids_[r] == 0) rowids_[r] = sqlite3_last_insert_rowid(impl.db.get());
+    if (added) rowids_[r] = sqlite3_last_insert_rowid(impl.db.get());
     original_[r] = std::move(now);
   }
 }

@@ -50,6 +50,16 @@ struct Database::Impl {
   int depth = 0;  // open transactions
   // Prepared statements by their text, so a statement run in a loop is prepared once.
   std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements;
+  // The INSERT of a row set's new rows, by the columns the set shares with every set its
+  // statement opened, so a row added for each record is not spelt again each time. An entry
+  // holds for those very columns only: a vector freed and another made at its address is not
+  // taken for it.
+  struct InsertText {
+    std::weak_ptr<const std::vector<Field>> columns;
+    std::string table;
+    std::string sql;
+  };
+  std::unordered_map<const std::vector<Field>*, InsertText> inserts;
   // What a column's declared type text means, worked out once a text.
   std::unordered_map<std::string, std::pair<ColumnType, int>, TextHash, std::equal_to<>> declaredTypes;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
