@@ -343,7 +343,7 @@ void Database::DropTable(std::string_view table) {
   Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
   unit.Commit();
   // The table's statements are gone with it.
-  impl.statements.clear();
+  impl.ForgetStatements();
 }
 
 void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {

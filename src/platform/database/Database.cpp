@@ -327,7 +327,7 @@ Database::Impl& Database::Live() const {
 
 void Database::Close() {
   if (!impl_) return;
-  impl_->statements.clear();
+  impl_->ForgetStatements();
   impl_->db.reset();
 }
 

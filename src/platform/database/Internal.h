@@ -60,6 +60,10 @@ struct Database::Impl {
     std::string sql;
   };
   std::unordered_map<const std::vector<Field>*, InsertText> inserts;
+  void ForgetStatements() {
+    statements.clear();
+    inserts.clear();
+  }
   // What a column's declared type text means, worked out once a text.
   std::unordered_map<std::string, std::pair<ColumnType, int>, TextHash, std::equal_to<>> declaredTypes;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
