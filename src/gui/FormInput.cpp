@@ -74,25 +74,22 @@ constexpr EditItem kEditMenu[] = {
 
 void FormRenderer::Act(Control* acted, const std::function<void()>& action, By by) {
   if (!Live()) return;
-  const Control* before = form_->ActiveControl();
-  desktop_.BeginAction();
+  const bool byKey = by != By::Other;
+  desktop_.BeginAction(byKey);
   try {
     action();
   } catch (const std::exception& error) {
     desktop_.ReportError(error);
   }
-  if (Live() && by == By::Keyboard) SelectArrivedText(before);
   if (Live() && acted) {
     Applying applying(applying_);
     Refresh(*acted);
   }
+  // Where a key left the focus shows before the next key is taken; within Qt's own focus
+  // change, once Qt has finished it.
+  if (by == By::Keyboard) SyncFocus();
   ScheduleFocusSync();
-  desktop_.EndAction();
-}
-
-void FormRenderer::SelectArrivedText(const Control* before) {
-  auto* box = dynamic_cast<forms::TextBox*>(form_->ActiveControl());
-  if (box && box != before) user::EditText(*box, user::Edit::SelectAll);
+  desktop_.EndAction(byKey);
 }
 
 void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {
@@ -266,10 +263,7 @@ bool FormRenderer::OnWindowKey(QKeyEvent& key) {
   // Tab with no control focused starts the model's tab order.
   if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
   const bool backwards = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
-  Act(nullptr, [this, backwards] {
-    form_->FocusNext(backwards);
-    form_->GetDesktop().DoEvents();
-  }, By::Keyboard);
+  Act(nullptr, [this, backwards] { user::TabIn(*form_, backwards); }, By::Keyboard);
   return true;
 }
 
@@ -312,7 +306,7 @@ void FormRenderer::OnFocusIn(Control& c, int reason) {
   if (applying_ || c.HasFocus()) return;
   switch (reason) {
     case Qt::MouseFocusReason: Act(nullptr, [&c] { user::Focus(c); }); break;
-    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c); }, By::Keyboard); break;
+    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c, user::Reach::Key); }, By::KeyFocus); break;
     // Qt's own moves (a page that changes, the window's activation, a popup that closes):
     // the model's focus stands.
     default: break;

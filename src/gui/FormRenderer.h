@@ -144,14 +144,12 @@ class FormRenderer final : public forms::FormView {
   void OnFocusIn(forms::Control& c, int reason);
   bool OnMouse(forms::Control& c, QObject* watched, QMouseEvent& mouse, int type);
   void OnCaretMoved(forms::Control& c);
-  // Whether an action came from a key: a text box the focus reaches by a key selects its
-  // whole text, so what is typed next replaces the amount instead of joining it.
-  enum class By { Other, Keyboard };
+  // Whether an action came from a key (KeyFocus: from Qt's focus event of a button's access
+  // key): the keys typed after it wait until it has ended, and the focus it moved shows first.
+  enum class By { Other, Keyboard, KeyFocus };
   // Runs a user action: errors are shown rather than thrown through Qt, and the widget of
   // `acted` is brought back to what the model holds.
   void Act(forms::Control* acted, const std::function<void()>& action, By by = By::Other);
-  // After the GotFocus handler has rewritten the text: it is all selected.
-  void SelectArrivedText(const forms::Control* before);
 
   // Top-level windows go once control is back in the event loop: one may be deleted from
   // code that its own events started.

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <filesystem>
 #include <utility>
 
@@ -135,6 +136,8 @@ FormRenderer* QtDesktop::RendererOf(const forms::Form& form) const {
 // ---- forms -------------------------------------------------------------------------------
 
 void QtDesktop::ShowForm(forms::Form& form, bool modal) {
+  std::optional<TypeAhead::Modal> typing;
+  if (modal) typing.emplace(typeAhead_);
   FormRenderer* renderer = RendererOf(form);
   if (!renderer) {
     QMdiArea* workspace = nullptr;
@@ -179,9 +182,15 @@ void QtDesktop::Retire(const forms::Form& form) {
   if (renderers_.empty()) QCoreApplication::quit();
 }
 
-void QtDesktop::EndAction() {
+void QtDesktop::BeginAction(bool byKey) {
+  ++actions_;
+  if (byKey) typeAhead_.Hold();
+}
+
+void QtDesktop::EndAction(bool byKey) {
   --actions_;
   if (actions_ == 0 && !retired_.empty()) ScheduleRelease();
+  if (byKey) typeAhead_.LetGo();
 }
 
 void QtDesktop::ScheduleRelease() {
@@ -221,7 +230,10 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
                                                          shown.size() - 1);
   box.setDefaultButton(static_cast<QPushButton*>(shown[defaultIndex].first));
   if (escape) box.setEscapeButton(escape);
-  box.exec();
+  {
+    const TypeAhead::Modal typing(typeAhead_);
+    box.exec();
+  }
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [button, result] : shown)
     if (button == clicked) return result;
@@ -239,6 +251,7 @@ std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::str
   dialog.setTextValue(Q(defaultText));
   dialog.setOkButtonText(QStringLiteral("Aceptar"));
   dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+  const TypeAhead::Modal typing(typeAhead_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return U(dialog.textValue());
 }
@@ -250,11 +263,13 @@ std::optional<std::string> QtDesktop::ChooseFile(const forms::FileChoice& choice
   dialog.setLabelText(QFileDialog::Accept, choice.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
   if (!choice.fileName.empty()) dialog.selectFile(Q(choice.fileName));
+  const TypeAhead::Modal typing(typeAhead_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return U(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> QtDesktop::ChooseFolder(std::string_view title, std::string_view initialDir) {
+  const TypeAhead::Modal typing(typeAhead_);
   const QString folder = QFileDialog::getExistingDirectory(DialogParent(), Q(title), NativeOf(initialDir));
   if (folder.isEmpty()) return std::nullopt;
   return U(folder);

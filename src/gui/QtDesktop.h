@@ -19,6 +19,7 @@
 
 #include "platform/forms/Desktop.h"
 #include "platform/forms/PostedWork.h"
+#include "gui/TypeAhead.h"
 #include "runtime/Errors.h"
 
 class QEventLoop;
@@ -87,9 +88,9 @@ class QtDesktop final : public forms::Desktop {
 
   // A user action starts and ends (renderers call these around every action): a renderer
   // retired meanwhile is deleted only once no action is under way, since one may be running
-  // inside it.
-  void BeginAction() { ++actions_; }
-  void EndAction();
+  // inside it. The keys typed after a key wait until its action has ended (TypeAhead).
+  void BeginAction(bool byKey = false);
+  void EndAction(bool byKey = false);
   // An error that a handler let through: shown to the user, since it cannot be thrown
   // through Qt's event dispatch.
   void ReportError(const std::exception& error);
@@ -113,6 +114,7 @@ class QtDesktop final : public forms::Desktop {
   bool runScheduled_ = false;
   bool releaseScheduled_ = false;
   int actions_ = 0;
+  TypeAhead typeAhead_;
   forms::MousePointer pointer_ = forms::MousePointer::Default;
   std::unique_ptr<QPrinter> printer_;  // the last document's, made anew for each
   std::unique_ptr<QtCanvas> canvas_;

@@ -17,6 +17,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
 #include "gui/SentEvents.h"
+#include "gui/TypedAhead.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::gui {
@@ -120,6 +121,21 @@ TEST_F(AssetGridWindowShot, TheCellsPanBehindTheRowLabelsAndArePictured) {
   EXPECT_EQ(result, shell::RouterResult(343300.0));
   Save(rest, "asset-grid-317.png");
   Save(panned, "asset-grid-317-panned.png");
+}
+
+// "200" typed ahead right after Tab: the cell reached holds 200, not what it held nor a part.
+TEST_F(AssetGridWindowShot, AnAmountTypedAheadAfterTabLandsWholeInTheNextCell) {
+  sent::Ahead ahead;
+  Open([&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtSaldoIni", 1);
+    Types(r, cell, "1000");
+    ahead = sent::TabAndType(f, r, cell, "500", "200");
+    QWidget* accept = r.WidgetOf(f.Get<forms::CommandButton>("CmdGrabar"));
+    sent::Click(accept, QPoint(accept->width() / 2, accept->height() / 2));
+    Settle();
+  });
+  EXPECT_EQ(ahead.left, "1,000");
+  EXPECT_EQ(ahead.reached, "200");
 }
 
 }  // namespace

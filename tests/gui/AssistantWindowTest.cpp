@@ -26,6 +26,7 @@
 #include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/TypedAhead.h"
 #include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/User.h"
@@ -141,6 +142,21 @@ TEST_F(AssistantWindowShot, AnAdditionTypedAfterShiftTabReplacesTheOldOne) {
   EXPECT_EQ(held, "10,000");
   EXPECT_EQ(replaced, "700");
   EXPECT_EQ(result, shell::RouterResult(700.0));
+}
+
+// Tab and an amount typed ahead of a busy program: the cell reached takes the amount over the
+// one it held, and the cell left keeps its own.
+TEST_F(AssistantWindowShot, AnAmountTypedAheadAfterTabReplacesTheNextCells) {
+  sent::Ahead ahead;
+  const auto result = Open("frmAnexo103", "FrmAnexo103", [&](forms::Form& f, FormRenderer& r) {
+    auto& cell = f.Get<forms::TextBox>("TxtMonto", 0);
+    Types(r, cell, "10000");
+    ahead = sent::TabAndType(f, r, cell, "300", "700");
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  });
+  EXPECT_EQ(ahead.left, "10,000");
+  EXPECT_EQ(ahead.reached, "700");
+  EXPECT_EQ(result, shell::RouterResult(10700.0));
 }
 
 TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {

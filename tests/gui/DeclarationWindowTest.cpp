@@ -36,6 +36,7 @@
 #include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/TypedAhead.h"
 #include "gui/Widgets.h"
 #include "gui/WhenShown.h"
 #include "installer/Module1.h"
@@ -177,6 +178,14 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const QString& 
   for (int i = 0; i < from->childCount(); ++i)
     if (QAccessibleInterface* found = FindAccessible(from->child(i), description)) return found;
   return nullptr;
+}
+
+// A taxpayer chosen, and the income statement on show.
+void AlEstadoDeResultados(declaration::Frm917& form) {
+  EligeContribuyente(form);
+  forms::user::ChooseTab(form.Get<forms::TabControl>("SSTab1"), 1);
+  forms::user::ChooseTab(form.Get<forms::TabControl>("SSTab3"), 2);
+  QApplication::processEvents();
 }
 
 // The user clicks into a box, found by its name as a script finds it, types digits and Enter;
@@ -736,10 +745,7 @@ TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
   std::vector<std::string> missing;
   AnswerBoxes boxes;
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    EligeContribuyente(*form);
-    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
-    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
-    QApplication::processEvents();
+    AlEstadoDeResultados(*form);
     for (const auto& [box, digits] : {std::pair{461, QString("1000")}, {464, QString("1500")}, {468, QString("200")}})
       if (!Teclea(renderer.Window(), box, digits)) missing.push_back(std::to_string(box));
     for (int box = 461; box <= 493; ++box)
@@ -757,6 +763,44 @@ TEST_F(DeclarationWindowShot, TheIncomeStatementFollowsTheTypedLines) {
   Sale(*running);
 }
 
+// Amounts typed over with no pause while the program is busy: from box 462, Shift+Tab, the
+// digits, Tab and so on (over box 463, which takes no typing), posted at once before the
+// program takes any. Each box holds what was
+// typed in it, the amount it held replaced, and a box only passed through keeps its own.
+TEST_F(DeclarationWindowShot, AmountsTypedAheadLandInTheBoxesTheKeysReach) {
+  Install();
+  Start();
+  QApplication::processEvents();
+
+  struct Round {
+    const char* typed;  // from box 462
+    std::map<int, std::string> shown;
+  };
+  const std::vector<Round> rounds = {
+      {"\x19" "211\t222\t\t244\t", {{461, "211"}, {462, "(222)"}, {464, "(244)"}}},
+      {"\x19" "311\t\t\t344\t", {{461, "311"}, {462, "(222)"}, {464, "(344)"}}},
+  };
+  std::vector<std::map<int, std::string>> shown;
+  AnswerBoxes boxes;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    AlEstadoDeResultados(*form);
+    for (const auto& [box, digits] : {std::pair{461, QString("111")}, {462, QString("122")}, {464, QString("144")}})
+      Teclea(renderer.Window(), box, digits);
+    QWidget* box462 = renderer.WidgetOf(form->Get<forms::TextBox>("TxtValor", 462));
+    for (const Round& round : rounds) {
+      sent::ClickInto(box462);
+      sent::TypeAhead(box462, QString::fromLatin1(round.typed));
+      sent::TakeTyped();
+      auto& now = shown.emplace_back();
+      for (const auto& [box, text] : round.shown) now[box] = form->Get<forms::TextBox>("TxtValor", box).Text();
+    }
+  }));
+  ASSERT_EQ(shown.size(), rounds.size());
+  for (std::size_t i = 0; i < rounds.size(); ++i) EXPECT_EQ(shown[i], rounds[i].shown) << rounds[i].typed;
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  Sale(*running);
+}
+
 // A result typed in the income statement ends as a debt: the debt tab pictured with the payment.
 TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
   Install();
@@ -768,10 +812,7 @@ TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
   bool typed = false, usoGreyed = false;
   AnswerBoxes boxes;
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
-    EligeContribuyente(*form);
-    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 1);
-    forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab3"), 2);
-    QApplication::processEvents();
+    AlEstadoDeResultados(*form);
     typed = Teclea(renderer.Window(), 461, "3334");
     forms::user::ChooseTab(form->Get<forms::TabControl>("SSTab1"), 4);
     QApplication::processEvents();

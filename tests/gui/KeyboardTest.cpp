@@ -4,16 +4,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
+#include "gui/SentEvents.h"
 #include "platform/forms/Form.h"
 
 namespace zev::gui {
@@ -50,8 +53,23 @@ class TeclasForm : public Form {
     Array<OptionButton>("OptTipo").On(Event::Click, [this](EventArgs& e) {
       clicks.push_back("OptTipo(" + std::to_string(e.index) + ").Click");
     });
+    // Two checks that refuse the amount and put the user back on it: one as it is typed, one
+    // when it is accepted.
+    auto& monto = Get<TextBox>("txtMonto");
+    monto.On(Event::Change, [this, &monto](EventArgs&) {
+      if (monto.Text().size() > 4) Refuse("El monto tiene a lo más cuatro cifras.");
+    });
+    Get<CommandButton>("cmdAceptar").On(Event::Click, [this, &monto](EventArgs&) {
+      if (std::stoi("0" + monto.Text()) > 100) Refuse("El monto no puede ser mayor a 100.");
+    });
   }
   std::vector<std::string> clicks;
+
+ private:
+  void Refuse(const char* message) {
+    GetDesktop().MsgBox(message, mb::Critical, Caption());
+    Get<TextBox>("txtMonto").SetFocus();
+  }
 };
 
 void Settle() {
@@ -194,6 +212,89 @@ TEST_F(KeyboardTest, ALabelsAccessKeySendsTheFocusToTheControlThatFollowsIt) {
   Settle();
   Press(Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(Focused(), "txtMonto");
+}
+
+// Keys typed ahead of a busy program, posted at once: each goes to the box the keys before it
+// left the focus on, whose text they replace; a box only passed through keeps its own.
+TEST_F(KeyboardTest, KeysTypedAheadLandWhereTheKeysBeforeThemLeftTheFocus) {
+  struct Case {
+    const char* typed;  // from the amount, whose Shift+Tab stops on the options first
+    const char* nombre;
+    const char* monto;
+  };
+  const Case cases[] = {
+      {"\x19\x19" "ana\t\t55\t", "ana", "55"},
+      {"\x19\x19" "\t\t7\t", "ana", "7"},
+      {"\x19\x19" "luis\t\t\t", "luis", "7"},
+  };
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  auto& monto = form_->Get<TextBox>("txtMonto");
+  nombre.SetText("pedro");
+  monto.SetText("1000");
+  for (const Case& c : cases) {
+    monto.SetFocus();
+    Settle();
+    sent::TypeAhead(Window(), QString::fromLatin1(c.typed));
+    sent::TakeTyped();
+    EXPECT_EQ(nombre.Text(), c.nombre) << c.typed;
+    EXPECT_EQ(monto.Text(), c.monto) << c.typed;
+  }
+}
+
+// A check that refuses the amount shows its message and puts the focus back on it, the whole
+// amount selected, so what is typed next replaces it: after a click on the button, Enter on
+// it, or a digit too many.
+TEST_F(KeyboardTest, ARefusedAmountIsSelectedWhereTheCheckPutsTheFocus) {
+  std::vector<std::string> shown;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty()) {
+      shown.push_back(box->text().toStdString());
+      box->buttons().front()->click();
+    }
+  });
+  answer.start();
+  auto& monto = form_->Get<TextBox>("txtMonto");
+  auto* box = qobject_cast<QLineEdit*>(WidgetOf("txtMonto"));
+  struct Case {
+    const char* how;
+    const char* held;
+    std::function<void()> refuse;
+  };
+  const std::vector<Case> cases = {
+      {"a click on the button", "500", [this] { QTest::mouseClick(WidgetOf("cmdAceptar"), Qt::LeftButton); }},
+      {"Enter on the button", "500",
+       [this] {
+         form_->Get<CommandButton>("cmdAceptar").SetFocus();
+         Settle();
+         Press(Qt::Key_Return);
+       }},
+      {"a fifth digit typed", "50000",
+       [this, &monto] {
+         monto.SetFocus();
+         monto.SetSelStart(4);
+         Settle();
+         Press(Qt::Key_0);
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = shown.size();
+    monto.SetText(std::string(c.held).substr(0, 4));
+    form_->Get<TextBox>("txtNombre").SetFocus();
+    Settle();
+    c.refuse();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() > before; }, 2000)) << c.how;
+    Settle();
+    EXPECT_EQ(Focused(), "txtMonto") << c.how;
+    EXPECT_EQ(monto.Text(), c.held) << c.how;
+    EXPECT_EQ(box->selectedText().toStdString(), c.held) << c.how;
+    Press(Qt::Key_5);
+    Press(Qt::Key_0);
+    EXPECT_EQ(monto.Text(), "50") << c.how;
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"El monto no puede ser mayor a 100.", "El monto no puede ser mayor a 100.",
+                                             "El monto tiene a lo más cuatro cifras."}));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // past their descriptions are not shown.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
+#include "gui/TypedAhead.h"
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
@@ -94,6 +97,38 @@ TEST_F(PartnersWindowShot, APartnerAbroadIsTypedPicturedAndSaved) {
   const auto& r = filas.First();
   EXPECT_EQ(r[0].Text() + "|" + r[1].Text() + "|" + r[2].Text() + "|" + r[3].Text() + "|" + r[4].Text(),
             "03|7|P1234567|9249|12.5");
+}
+
+// A name typed ahead right after Tab from the document number: the name field takes it over
+// what it held, and the number keeps its own.
+TEST_F(PartnersWindowShot, ANameTypedAheadAfterTabLandsInItsField) {
+  registers::RegistraVentanas(ctx);
+  sent::Ahead ahead;
+  QTimer answer;  // leaving with the edits asks whether to save them: no
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return;
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == "No") return button->click();
+    box->buttons().front()->click();
+  });
+  answer.start();
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    forms::Form* f = desktop.LoadedForm("frmDetalleSocios");
+    if (!f) return;
+    Elige(*f, "cboTipoSocio240", "03", true);
+    Elige(*f, "CmbTipDoc245", "07", false);
+    auto& numero = f->Get<forms::TextBox>("txtNumDoc");
+    Escribe(numero, "P1234567");
+    ahead = sent::TabAndType(*f, *desktop.RendererOf(*f), numero, "ANA", "JOHN");
+    forms::user::Click(f->Get<forms::CommandButton>("cmdAccion", 1));  // Salir
+  });
+  shell::ModObjetos::AbreFormulario(ctx, "20100070970", 1, "frmDetalleSocios", "", "", false, "", {"", "", ""});
+  QApplication::processEvents();
+  EXPECT_EQ(ahead.left, "P1234567");
+  EXPECT_EQ(ahead.reached, "JOHN");
 }
 
 }  // namespace

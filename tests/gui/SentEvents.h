@@ -12,8 +12,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include <QWindow>
 
 namespace zev::gui::sent {
 
@@ -23,6 +26,34 @@ inline void Key(QWidget* target, int key, const QString& text = {}, Qt::Keyboard
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
+}
+
+// Keys typed ahead of a busy program: each press and release posted at once to the window of
+// `inside`, as the window system queues them, so that nothing runs between them; the window
+// gives each to its focused widget when the event loop takes it. In `typed`, "\t" is Tab,
+// "\x19" Shift+Tab and "\r" Enter; the rest are the characters typed.
+inline void TypeAhead(QWidget* inside, const QString& typed) {
+  QWindow* window = inside->window()->windowHandle();
+  for (QChar ch : typed) {
+    int key = ch.toUpper().unicode();
+    QString text(ch);
+    Qt::KeyboardModifiers modifiers;
+    if (ch == u'\t') key = Qt::Key_Tab;
+    if (ch == u'\r') key = Qt::Key_Return;
+    if (ch == u'\x19') {
+      key = Qt::Key_Backtab;
+      modifiers = Qt::ShiftModifier;
+      text = QString();
+    }
+    // The event queue owns what is posted.
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(window, std::make_unique<QKeyEvent>(type, key, modifiers, text).release());
+  }
+}
+
+// Until the keys typed ahead have all been taken.
+inline void TakeTyped() {
+  for (int i = 0; i < 200; ++i) QApplication::processEvents();
 }
 
 inline void Press(QWidget* target, QPoint at, Qt::MouseButton button) {

@@ -101,6 +101,7 @@ void Control::Fire(Event e, EventArgs& args) {
   args.index = index_;
   // A copy, so a handler that replaces itself keeps running.
   Handler run = h;
+  Form::Firing firing(form_);
   run(args);
 }
 

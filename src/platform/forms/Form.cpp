@@ -236,6 +236,10 @@ std::vector<Control*> Form::TabOrder() const {
 
 bool Form::SetFocusTo(Control& c) {
   if (!c.CanFocus()) return false;
+  if (firing_ > 0) {
+    placed_ = &c;
+    ++placements_;
+  }
   if (moving_) {
     // A LostFocus handler sends the focus elsewhere: that wins over the move under way.
     redirect_ = &c;
@@ -335,11 +339,13 @@ void Form::PostTab() {
 }
 
 bool Form::PreviewKeyPress(int& keyAscii) {
+  Firing firing(*this);
   if (KeyPreview) Form_KeyPress(keyAscii);
   return keyAscii != 0;
 }
 
 bool Form::PreviewKeyDown(int& keyCode, int shift) {
+  Firing firing(*this);
   if (KeyPreview) Form_KeyDown(keyCode, shift);
   return keyCode != 0;
 }

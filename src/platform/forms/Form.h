@@ -217,6 +217,10 @@ class Form {
   void ChooseNextOption(OptionButton& from, bool backwards);
   // Posts a TAB: the focus moves after the running handler returns.
   void PostTab();
+  // Where the handlers last sent the focus, and how many times they have sent it: a user
+  // action leaves a text box that a handler chose ready to be typed over.
+  const Control* PlacedByHandler() const { return placed_; }
+  int Placements() const { return placements_; }
 
   // A key typed on the form: preview handlers, the default and cancel buttons, Tab.
   bool PreviewKeyPress(int& keyAscii);
@@ -240,6 +244,17 @@ class Form {
 
  private:
   friend class Control;
+  // A handler runs: the focus it sets is its own choice.
+  class Firing {
+   public:
+    explicit Firing(Form& form) : form_(form) { ++form_.firing_; }
+    ~Firing() { --form_.firing_; }
+    Firing(const Firing&) = delete;
+    Firing& operator=(const Firing&) = delete;
+
+   private:
+    Form& form_;
+  };
   // The controls of one name by index, those of an index in the order they were added.
   using Named = std::multimap<int, Control*>;
   struct NameHash {
@@ -274,6 +289,9 @@ class Form {
   // A focus change under way, and where a LostFocus handler sent the focus instead.
   bool moving_ = false;
   Control* redirect_ = nullptr;
+  int firing_ = 0;
+  const Control* placed_ = nullptr;
+  int placements_ = 0;
   // Posted work holds a weak copy, so it does nothing once the form is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -88,6 +88,18 @@ void Apply(TextBox& box, Edit edit) {
   }
 }
 
+// A user action, and where it leaves the focus: see Reach.
+template <class Action>
+void Landing(Form& form, Reach reach, Action&& action) {
+  const Control* before = form.ActiveControl();
+  const int placements = form.Placements();
+  action();
+  auto* box = dynamic_cast<TextBox*>(form.ActiveControl());
+  if (!box || !form.IsLoaded()) return;
+  const bool placed = form.Placements() != placements && form.PlacedByHandler() == box;
+  if (placed || (reach == Reach::Key && box != before)) Apply(*box, Edit::SelectAll);
+}
+
 // KeyPress, the form's preview first: the character as the handlers left it, 0 when dropped.
 int Press(Control& c, int ascii) {
   EventArgs press;
@@ -172,37 +184,53 @@ void UseKey(Control& c, int keyCode, int shiftState) {
 
 }  // namespace
 
-bool Focus(Control& c) {
-  const bool ok = c.SetFocus();
-  Settle(c);
+bool Focus(Control& c, Reach reach) {
+  bool ok = false;
+  Landing(c.Parent(), reach, [&c, &ok] {
+    ok = c.SetFocus();
+    Settle(c);
+  });
   return ok;
 }
 
+void TabIn(Form& form, bool backwards) {
+  Landing(form, Reach::Key, [&form, backwards] {
+    form.FocusNext(backwards);
+    form.GetDesktop().DoEvents();
+  });
+}
+
+// Typing into a box without the focus puts it there first, its caret as it was; the text is
+// selected only where the keys, or their handlers, send the focus.
 void Type(Control& c, std::string_view text) {
   if (!c.HasFocus() && !c.SetFocus()) return;
-  for (std::size_t i = 1; i <= rt::Len(text); ++i) {
-    const std::string ch = rt::Mid(text, static_cast<long>(i), 1);
-    if (ch == "\r" || ch == "\n") {
-      PressKey(c, keys::Return);
-      continue;
+  Landing(c.Parent(), Reach::Key, [&c, text] {
+    for (std::size_t i = 1; i <= rt::Len(text); ++i) {
+      const std::string ch = rt::Mid(text, static_cast<long>(i), 1);
+      if (ch == "\r" || ch == "\n") {
+        PressKey(c, keys::Return);
+        continue;
+      }
+      Deliver(c, rt::Asc(ch));
+      Settle(c);
     }
-    Deliver(c, rt::Asc(ch));
-    Settle(c);
-  }
+  });
 }
 
 void PressKey(Control& c, int keyCode, int shiftState) {
   Form& form = c.Parent();
-  EventArgs down;
-  down.keyCode = keyCode;
-  down.shift = shiftState;
-  if (form.PreviewKeyDown(down.keyCode, shiftState)) c.Fire(Event::KeyDown, down);
-  if (down.keyCode != 0) UseKey(c, down.keyCode, shiftState);
-  EventArgs up;
-  up.keyCode = keyCode;
-  up.shift = shiftState;
-  c.Fire(Event::KeyUp, up);
-  Settle(c);
+  Landing(form, Reach::Key, [&c, &form, keyCode, shiftState] {
+    EventArgs down;
+    down.keyCode = keyCode;
+    down.shift = shiftState;
+    if (form.PreviewKeyDown(down.keyCode, shiftState)) c.Fire(Event::KeyDown, down);
+    if (down.keyCode != 0) UseKey(c, down.keyCode, shiftState);
+    EventArgs up;
+    up.keyCode = keyCode;
+    up.shift = shiftState;
+    c.Fire(Event::KeyUp, up);
+    Settle(c);
+  });
 }
 
 bool CanEdit(const Control& c, Edit edit) {
@@ -219,18 +247,22 @@ void EditText(Control& c, Edit edit) {
 
 void Click(Control& c) {
   if (!c.EffectiveEnabled() || !c.EffectiveVisible()) return;
-  if (c.CanFocus()) c.SetFocus();
-  if (auto* check = dynamic_cast<CheckBox*>(&c)) check->UserClick();
-  else if (auto* option = dynamic_cast<OptionButton*>(&c)) option->UserClick();
-  else if (auto* menu = dynamic_cast<Menu*>(&c)) menu->UserClick();
-  else c.Fire(Event::Click);
-  Settle(c);
+  Landing(c.Parent(), Reach::Pointer, [&c] {
+    if (c.CanFocus()) c.SetFocus();
+    if (auto* check = dynamic_cast<CheckBox*>(&c)) check->UserClick();
+    else if (auto* option = dynamic_cast<OptionButton*>(&c)) option->UserClick();
+    else if (auto* menu = dynamic_cast<Menu*>(&c)) menu->UserClick();
+    else c.Fire(Event::Click);
+    Settle(c);
+  });
 }
 
 void AccessKey(Control& label) {
   if (!label.EffectiveEnabled() || !label.EffectiveVisible()) return;
-  label.Parent().FocusAfter(label);
-  Settle(label);
+  Landing(label.Parent(), Reach::Key, [&label] {
+    label.Parent().FocusAfter(label);
+    Settle(label);
+  });
 }
 
 void DoubleClick(Control& c) {

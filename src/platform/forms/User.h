@@ -8,8 +8,17 @@
 
 namespace zev::forms::user {
 
-// Puts the focus on a control (a click into it, or Tab reaching it).
-bool Focus(Control& c);
+// How the user brought the focus: a text box that a key reaches (Tab, Enter moving on, an
+// access key, a key whose handler moves the focus) has its whole text selected once the key
+// has done all it does, so what is typed next replaces it; a click leaves the caret where it
+// lands. Where a handler puts the focus on a text box (back on a refused amount, say), its
+// text is selected however the action came.
+enum class Reach { Pointer, Key };
+
+// Puts the focus on a control (a click into it, or a key reaching it).
+bool Focus(Control& c, Reach reach = Reach::Pointer);
+// Tab (Shift+Tab: backwards) where no control has the focus: the first (last) tab stop takes it.
+void TabIn(Form& form, bool backwards = false);
 // Types characters into the focused control, one key at a time: KeyDown, KeyPress (which
 // a handler may rewrite or drop), the edit, KeyUp.
 void Type(Control& c, std::string_view text);

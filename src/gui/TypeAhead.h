@@ -1,0 +1,60 @@
+#pragma once
+// Keys typed ahead wait for the key before them. While a key's action runs (its handlers, the
+// work they post, where it leaves the focus and the text it selects there), the keys that
+// reach the program are held, even when a handler yields to the event loop; once it has ended
+// they go on in their order, each to the window that has the focus when its turn comes. A
+// modal window (a message, a dialog) takes them as soon as it opens: the user types into what
+// is in front.
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QEvent;
+
+namespace zev::gui {
+
+class TypeAhead final : public QObject {
+ public:
+  // Watches the application's events for its life.
+  TypeAhead();
+  ~TypeAhead() override;
+  TypeAhead(const TypeAhead&) = delete;
+  TypeAhead& operator=(const TypeAhead&) = delete;
+
+  // A key's action starts and ends; actions nest, and the keys go on after the outermost.
+  void Hold() { ++holding_; }
+  void LetGo();
+
+  // A modal loop runs: the keys held go to it, and none is held until it ends.
+  class Modal {
+   public:
+    explicit Modal(TypeAhead& keys);
+    ~Modal();
+    Modal(const Modal&) = delete;
+    Modal& operator=(const Modal&) = delete;
+
+   private:
+    TypeAhead& keys_;
+    int saved_;
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+  };
+  void Release();
+  void Deliver(Held& held);
+
+  int holding_ = 0;
+  int waiting_ = 0;  // released keys whose turn has not come
+  const QEvent* passing_ = nullptr;  // the key whose turn it is
+  std::vector<Held> held_;
+};
+
+}  // namespace zev::gui
