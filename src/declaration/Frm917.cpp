@@ -14,6 +14,9 @@ Frm917::Frm917(shell::Context& ctx) : Form(ctx.desktop, "Frm917"), ctx_(ctx) {
   // The hourglass shows from the form's creation to the end of its load.
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   SetCaption(kCaption);
+  // Its tabs keep one size: the border neither stretches nor maximises it.
+  Border = forms::BorderStyle::FixedSingle;
+  MaxButton = false;
   BuildFrm917Controls(*this);
   cajas_ = Array<forms::TextBox>(ctl::TxtValor);
   forms::Bind(*this, Manejadores());

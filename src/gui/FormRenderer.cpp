@@ -5,11 +5,15 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -25,6 +29,7 @@
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
 #include "gui/Widgets.h"
+#include "gui/WindowHints.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 #include "runtime/FileSystem.h"
@@ -40,12 +45,24 @@ namespace {
 constexpr int kTitleBarPixels = 30;
 // Room around controls laid out in a flow, for containers that give them no geometry.
 constexpr int kFlowMargin = 4;
+// The room a line box leaves between its frame and its text.
+constexpr int kLineTextMargin = 2;
 
 bool HasGeometry(const Control& c) { return c.Left() || c.Top() || c.Width() || c.Height(); }
 
 // A fixed border keeps the designed size: neither dragged nor maximised.
 bool HasFixedBorder(const forms::Form& form) {
   return form.Border == forms::BorderStyle::FixedSingle || form.Border == forms::BorderStyle::FixedDialog;
+}
+
+// The title bar offers what the window's code answers: the close box only with a control box.
+WindowOffers OffersOf(const forms::Form& form) {
+  if (form.Border == forms::BorderStyle::None) return {false, false, false, false};
+  const bool fixed = HasFixedBorder(form);
+  return {.close = form.ControlBox,
+          .minimise = form.ControlBox && form.MinButton,
+          .maximise = form.ControlBox && form.MaxButton && !fixed,
+          .resize = !fixed};
 }
 
 }  // namespace
@@ -206,6 +223,7 @@ void FormRenderer::Show(bool modal) {
   const bool modalityChanges = outer_->isVisible() && outer_->isModal() != modal;
   if (modalityChanges) outer_->hide();
   ApplyWindowFlags(modal);
+  if (topLevel_) OfferOnly(*outer_, OffersOf(*form_));
   if (!shown_) ApplyFormGeometry(true);
   shown_ = true;
   // A window over the main one stays over it (the window system keeps it in front).
@@ -316,27 +334,78 @@ QPoint FormRenderer::OriginOf(const Control& c) const {
 
 // The original's face was narrower than the one drawn here: a one-line caption that no longer
 // fits its label widens it within its container, rather than wrapping a word (or its colon)
-// onto a line nobody sees. It grows away from the side its text is aligned to.
+// onto a line nobody sees. It grows away from the side its text is aligned to; a label that
+// grows to the right stops at the control beside it and narrows its letters to fit there.
 void FormRenderer::FitLabel(const Control& c) {
   auto* label = qobject_cast<QLabel*>(WidgetOf(c));
   if (!label || !HasGeometry(c) || label->text().contains(QLatin1Char('\n'))) return;
-  const QFontMetrics metrics(label->font());
+  QFont font = label->font();
+  font.setStretch(QFont::Unstretched);
+  const QFontMetrics metrics(font);
   const int designed = std::max(0, Px(c.Width()));
-  const int needed = metrics.horizontalAdvance(label->text()) + 2 * label->margin() + 2 * label->frameWidth() + 1;
+  const int chrome = 2 * label->margin() + 2 * label->frameWidth() + 1;
+  const int needed = metrics.horizontalAdvance(label->text()) + chrome;
   const bool oneLine = Px(c.Height()) < 2 * metrics.lineSpacing();
   const QPoint origin = OriginOf(c);
   const int left = Px(c.Left()) - origin.x();
   const int room = (c.Container() ? Px(c.Container()->Width()) : Px(form_->Width())) - origin.x();
-  if (!oneLine || needed <= designed) {
-    label->setGeometry(left, label->y(), designed, label->height());
+  int width = designed;
+  int x = left;
+  if (oneLine && needed > designed) {
+    const bool leftAligned = !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+    const int free = leftAligned ? FreeRoomRight(*label, left, designed) : std::max(designed, room);
+    width = std::min(needed, free);
+    if (width < needed) font = NarrowedToFit(font, label->text(), width - chrome);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) + chrome > width) width = std::min(needed, std::max(designed, room));
+    const int grown = width - designed;
+    if (label->alignment() & Qt::AlignRight) x = std::max(0, left - grown);
+    else if (label->alignment() & Qt::AlignHCenter) x = std::max(0, left - grown / 2);
+  }
+  if (label->font() != font) label->setFont(font);
+  label->setGeometry(x, label->y(), width, label->height());
+}
+
+// A box the user cannot type in shows its whole value, in narrower letters where it needs them;
+// one the user types in keeps its letters and scrolls.
+void FormRenderer::FitText(const Control& c) {
+  const auto* box = dynamic_cast<const forms::TextBox*>(&c);
+  QWidget* w = WidgetOf(c);
+  if (!box || !w) return;
+  QString text;
+  int room = 0;
+  if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    text = line->text();
+    const int frame = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
+    const QMargins margins = line->textMargins();
+    room = line->width() - 2 * (frame + kLineTextMargin) - margins.left() - margins.right();
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    text = edit->toPlainText();
+    if (text.contains(QLatin1Char('\n'))) return;
+    room = edit->viewport()->width() - 2 * static_cast<int>(edit->document()->documentMargin());
+  } else {
     return;
   }
-  const int width = std::min(needed, std::max(designed, room));
-  const int grown = width - designed;
-  int x = left;
-  if (label->alignment() & Qt::AlignRight) x = std::max(0, left - grown);
-  else if (label->alignment() & Qt::AlignHCenter) x = std::max(0, left - grown / 2);
-  label->setGeometry(x, label->y(), width, label->height());
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  QFont font = w->font();
+  font.setStretch(QFont::Unstretched);
+  if (!box->Enabled() || box->Locked()) font = NarrowedToFit(font, text, room);
+  if (w->font() != font) w->setFont(font);
+}
+
+// The width a label at `left` may take before the first control to its right on its lines,
+// at least its designed width.
+int FormRenderer::FreeRoomRight(const QWidget& label, int left, int designed) {
+  const QWidget* parent = label.parentWidget();
+  int limit = parent ? parent->width() : left + designed;
+  const QRect lines(left, label.y(), 1, label.height());
+  if (parent)
+    for (const QObject* child : parent->children()) {
+      const auto* sibling = qobject_cast<const QWidget*>(child);
+      if (!sibling || sibling == &label || sibling->isWindow() || sibling->isHidden()) continue;
+      const QRect g = sibling->geometry();
+      if (g.left() > left && g.top() <= lines.bottom() && g.bottom() >= lines.top()) limit = std::min(limit, g.left());
+    }
+  return std::max(designed, limit - left);
 }
 
 QWidget* FormRenderer::MakeWidget(Control& c) {
@@ -424,6 +493,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
   const Control* topPicture = nullptr;  // the aligned picture nearest the top: the workspace's colour
   std::unordered_map<QWidget*, std::pair<int, int>> flow;  // parent: next top, bottom
   std::unordered_set<QWidget*> parents;
+  std::vector<const Control*> placed;
   for (Control* c : form_->ChildrenOf(container)) {
     const auto found = entries_.find(c);
     if (found == entries_.end() || !found->second.widget || DockedInMainWindow(*c)) continue;
@@ -447,7 +517,7 @@ void FormRenderer::PlaceChildren(const Control* container) {
       const QPoint origin = OriginOf(*c);
       widget->setGeometry(Px(c->Left()) - origin.x(), Px(c->Top()) - origin.y(), std::max(0, Px(c->Width())),
                           std::max(0, Px(c->Height())));
-      FitLabel(*c);
+      placed.push_back(c);
       continue;
     }
     // No geometry: bars dock at the top and bottom, the rest follow one another downwards.
@@ -465,6 +535,11 @@ void FormRenderer::PlaceChildren(const Control* container) {
       widget->setGeometry(kFlowMargin, top, width, hint.height());
       top += hint.height() + kFlowMargin;
     }
+  }
+  // Once every neighbour stands where it goes: a label grows only into free room.
+  for (const Control* c : placed) {
+    FitLabel(*c);
+    FitText(*c);
   }
   for (QWidget* parent : parents) AlignLabelBaselines(*parent);
   if (!container && mdi_) {

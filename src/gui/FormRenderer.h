@@ -97,6 +97,8 @@ class FormRenderer final : public forms::FormView {
   QPoint OriginOf(const forms::Control& c) const;
   void PlaceChildren(const forms::Control* container);
   void FitLabel(const forms::Control& c);
+  static int FreeRoomRight(const QWidget& label, int left, int designed);
+  void FitText(const forms::Control& c);
   void PlaceAll();
   void ApplyWindowFlags(bool modal);
   void ApplyFormGeometry(bool first);

@@ -34,6 +34,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
 #include "runtime/FileSystem.h"
+#include "runtime/Text.h"
 
 namespace zev::gui {
 
@@ -74,6 +75,12 @@ void SetReadable(QPalette& palette, QPalette::ColorRole role, const QColor& colo
 // grey box, where the style's light grey would vanish.
 QColor Greyed(const QColor& fore, const QColor& back) {
   return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2, (fore.blue() + back.blue()) / 2);
+}
+
+// An item as the list shows it: without the data it keeps out of sight.
+std::string ShownPart(const forms::ListControl& list, int i) {
+  const std::string& item = list.List(i);
+  return list.ShownLength() > 0 ? rt::RTrim(rt::Left(item, list.ShownLength())) : item;
 }
 
 }  // namespace
@@ -190,6 +197,7 @@ void FormRenderer::Apply(Control& c, Prop p) {
       break;
   }
   if (p == Prop::Caption || p == Prop::Font) FitLabel(c);
+  if (p == Prop::Text || p == Prop::Font || p == Prop::Enabled || p == Prop::Locked) FitText(c);
 }
 
 void FormRenderer::ApplyAll(Control& c) {
@@ -308,7 +316,7 @@ void FormRenderer::ApplyList(Control& c) {
   // A folder list shows each folder under the one that holds it.
   const auto* folders = dynamic_cast<const forms::DirList*>(list);
   for (int i = 0; i < list->ListCount(); ++i)
-    items << QString(folders ? 2 * folders->Depth(i) : 0, QLatin1Char(' ')) + Q(list->List(i));
+    items << QString(folders ? 2 * folders->Depth(i) : 0, QLatin1Char(' ')) + Q(ShownPart(*list, i));
   QWidget* w = WidgetOf(c);
   if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->clear();

@@ -1,7 +1,9 @@
 #include "gui/KindWidgets.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -174,7 +177,19 @@ DropList::DropList(QWidget* parent) : QComboBox(parent) {
   view()->setTextElideMode(Qt::ElideNone);
 }
 
-int DropList::DropWidth() const { return std::max(dropWidth_, width()); }
+int DropList::DropWidth() const {
+  const QFontMetrics metrics(view()->font());
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) {
+    QString text = itemText(i);
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    widest = std::max(widest, metrics.horizontalAdvance(text));
+  }
+  // The item's margins and the list's frame, and the scroll bar when the list scrolls.
+  int chrome = 2 * view()->frameWidth() + kItemMargins;
+  if (count() > maxVisibleItems()) chrome += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return std::max({dropWidth_, width(), widest + chrome});
+}
 
 void DropList::showPopup() {
   QComboBox::showPopup();

@@ -16,8 +16,8 @@ namespace zev::gui {
 QWidget* MakeKindWidget(forms::Control& c, QWidget* parent, QMainWindow* dock);
 
 // A drop-down list whose open list is as wide as the program sets it, never narrower than the
-// box itself. Lists hide codes past that width behind blanks, so what does not fit is cut at the
-// edge: the list neither grows to its items nor scrolls sideways to them.
+// box itself nor than its widest item: each item shows whole (the codes a list keeps out of
+// sight are no longer in the texts it shows).
 class DropList final : public QComboBox {
  public:
   explicit DropList(QWidget* parent);
@@ -27,6 +27,7 @@ class DropList final : public QComboBox {
   void showPopup() override;
 
  private:
+  static constexpr int kItemMargins = 12;
   int dropWidth_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -32,6 +33,7 @@
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
 #include "gui/Widgets.h"
+#include "gui/WindowHints.h"
 #include "platform/forms/Form.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
@@ -80,6 +82,25 @@ class LetteredBox final : public QMessageBox {
         }
     QMessageBox::keyPressEvent(event);
   }
+
+  // Qt sizes the box to its text alone, and the window manager then cuts a longer title (the
+  // form captions are): the box takes the title's width, as far as the screen allows. Window
+  // managers draw titles in a bold face somewhat larger than the text's.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    OfferOnly(*this, {.close = true, .minimise = false, .maximise = false, .resize = false});
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
+    int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    if (const QScreen* shown = screen()) needed = std::min(needed, shown->availableGeometry().width());
+    if (width() < needed) setFixedSize(needed, height());
+  }
+
+ private:
+  static constexpr double kTitleScale = 1.2;
+  // The title bar's icon, close button and margins beside the title.
+  static constexpr int kTitleBarRoom = 96;
 };
 
 QMessageBox::Icon IconOf(int style) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace zev::gui {
@@ -53,7 +54,7 @@ void TypeAhead::LetGo() {
 // Behind a key's action, and behind the keys still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   if ((holding_ == 0 && waiting_ == 0) || event == passing_ || !IsTyping(event->type())) return false;
-  held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+  held_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), ++typed_});
   return true;
 }
 
@@ -70,7 +71,10 @@ void TypeAhead::Release() {
 void TypeAhead::Deliver(Held& held) {
   --waiting_;
   if (holding_ > 0) {
-    held_.push_back(std::move(held));
+    // Held again behind a new action, before any key typed after it.
+    const auto place = std::upper_bound(held_.begin(), held_.end(), held.order,
+                                        [](unsigned long long order, const Held& h) { return order < h.order; });
+    held_.insert(place, std::move(held));
     return;
   }
   if (held.receiver)

@@ -47,6 +47,7 @@ class TypeAhead final : public QObject {
   struct Held {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
+    unsigned long long order = 0;  // the keys' order as typed
   };
   void Release();
   void Deliver(Held& held);
@@ -54,6 +55,7 @@ class TypeAhead final : public QObject {
   int holding_ = 0;
   int waiting_ = 0;  // released keys whose turn has not come
   const QEvent* passing_ = nullptr;  // the key whose turn it is
+  unsigned long long typed_ = 0;
   std::vector<Held> held_;
 };
 

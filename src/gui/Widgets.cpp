@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -521,6 +522,24 @@ QStyle* ListStyle() {
     style->setParent(qApp);  // goes with the application
   }
   return style;
+}
+
+// ---- narrowed text ---------------------------------------------------------------------------
+
+QFont NarrowedToFit(QFont font, const QString& text, int width) {
+  constexpr int kNarrowest = QFont::Condensed;
+  font.setStretch(QFont::Unstretched);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  const int needed = QFontMetrics(font).horizontalAdvance(text);
+  if (needed <= width || needed <= 0) return font;
+  // Whole-pixel advances would round the narrowing away.
+  QFont narrowed = font;
+  narrowed.setHintingPreference(QFont::PreferVerticalHinting);
+  for (int stretch = std::min(99, 100 * width / needed + 1); stretch >= kNarrowest; --stretch) {
+    narrowed.setStretch(stretch);
+    if (QFontMetrics(narrowed).horizontalAdvance(text) <= width) return narrowed;
+  }
+  return font;
 }
 
 // ---- toolbar separators ----------------------------------------------------------------------

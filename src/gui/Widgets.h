@@ -5,6 +5,7 @@
 // footers. They keep no state of the model's on their own: the renderer tells them what the
 // model holds, and they tell the renderer what the user does (plain callbacks: the renderer
 // runs without moc).
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
@@ -171,6 +172,11 @@ QStyle* ListStyle();
 // Makes the toolbar's separator for `separator` (a separator action's widget) drawn as the
 // classic platform drew it: an etched upright line with room on either side.
 void DrawAsEtchedSeparator(QWidget* separator);
+
+// The original's face was narrower than the one drawn here. `font` narrowed (its letters'
+// width only, down to 75%) as far as `text` needs to fit `width` pixels; the font unchanged
+// when it fits as it is, or when even the narrowest would not.
+QFont NarrowedToFit(QFont font, const QString& text, int width);
 
 // The accessibility of the widgets above (tabs as page tabs): installed once.
 void InstallAccessibility();

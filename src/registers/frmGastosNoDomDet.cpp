@@ -200,6 +200,8 @@ void frmGastosNoDomDet::CargaComboGastos(forms::ComboBox& cboCombo, const std::s
            util.AlineaIzquierda(rt::Mid(funcion, 1, kAnchoTexto), kAnchoTexto) + rt::Space(60) +
            util.AlineaIzquierda(porcentaje, kAnchoCampo) + rt::Space(5) + util.AlineaIzquierda(tasa, kAnchoCampo);
   });
+  // The percentage and the rate, past the blanks, are read by the dialog, not shown.
+  cboCombo.SetShownLength(kAnchoCodigo + 5 + kAnchoTexto);
 }
 
 std::string frmGastosNoDomDet::Servicio() const { return rt::Left(Servicios().Text(), kLargoServicio); }

@@ -11,6 +11,7 @@ namespace zev::shell {
 namespace {
 
 constexpr int kAnchoNombreTipoDoc = 60;
+constexpr int kLargoCodigoTipoDoc = 7;  // "01  -  "
 constexpr int kAnchoDescripcion = 170;
 constexpr int kAnchoCodigo = 15;
 constexpr int kAnchoCodigoLike = 12;
@@ -72,6 +73,8 @@ void CargaTiposDoc(Context& ctx, forms::ListControl& lista, std::int16_t context
            rt::Trim(row["LenDoc"].Text()) + " " + rt::Trim(row["TipoDato"].Text()) + " " +
            rt::Trim(row["TipoLongitud"].Text());
   });
+  // The length and data kinds after the description are for the program, not the user.
+  lista.SetShownLength(kLargoCodigoTipoDoc + kAnchoNombreTipoDoc);
 }
 
 // A code-first entry: the code left-aligned in `ancho`, five blanks, the description.
@@ -187,6 +190,8 @@ void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view g
     if (!descripcionPrimero) return EntradaCodigo(util, codigo, kAnchoCodigo, row["Func"].Text());
     return util.AlineaIzquierda(Descripcion(row["Func"].Text()), kAnchoDescripcion) + codigo;
   });
+  // Read from its last characters, the code follows the description out of sight.
+  if (descripcionPrimero) lista.SetShownLength(kAnchoDescripcion);
 }
 
 void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_view grupo, std::string_view patron,

@@ -1,12 +1,11 @@
 // Drop-down lists filled and widened by the shared list procedures, opened on the Qt desktop:
-// the open list is as wide as the program set it (the box's own width when it set none), stays
-// inside the window, and the codes padded past that width are not shown.
+// the open list is at least as wide as the program set it (the box's own width when it set
+// none) and shows each item whole, without the codes the list keeps past its blanks.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -18,6 +17,7 @@
 #include "gui/InstalledQt.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "runtime/Text.h"
 #include "shell/CodeTables.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -63,7 +63,7 @@ class Listas : public forms::Form {
 
 class DropListTest : public InstalledQtTest {};
 
-TEST_F(DropListTest, TheOpenListTakesTheSetWidthAndHidesTheCodesPastIt) {
+TEST_F(DropListTest, TheOpenListShowsEachItemWholeWithoutTheCodesPastItsBlanks) {
   const Caso casos[] = {
       {"cboDocumento", TiposDoc, 40, 67, "11 5 1"},
       {"cboBaseLegal", BaseLegal, 90, 170, "1"},
@@ -90,26 +90,21 @@ TEST_F(DropListTest, TheOpenListTakesTheSetWidthAndHidesTheCodesPastIt) {
     QApplication::processEvents();
     QWidget* abierta = combo->view()->window();
     ASSERT_TRUE(abierta->isVisible());
-    EXPECT_EQ(abierta->width(), std::max(fijado, combo->width()));
+    EXPECT_GE(abierta->width(), std::max(fijado, combo->width()));
     EXPECT_LE(abierta->width(), ventana);
     EXPECT_FALSE(combo->view()->horizontalScrollBar()->isVisible());
 
-    // The item with the code shows exactly what it shows without the code: no part of the
-    // code, and no ellipsis standing for it.
-    int fila = -1;
-    for (int i = 0; i < combo->count() && fila < 0; ++i)
-      if (combo->itemText(i).size() > caso.codigoEn && combo->itemText(i).mid(caso.codigoEn).trimmed() == caso.codigo)
-        fila = i;
-    ASSERT_GE(fila, 0);
-    const QString texto = combo->itemText(fila);
-    QWidget* filas = combo->view()->viewport();
-    const QRect celda = combo->view()->visualRect(combo->model()->index(fila, 0));
-    const QImage conCodigo = filas->grab(celda).toImage();
-    combo->setItemText(fila, texto.left(caso.codigoEn));
-    const QImage sinCodigo = filas->grab(celda).toImage();
-    combo->setItemText(fila, texto);
-    EXPECT_FALSE(conCodigo.isNull());
-    EXPECT_TRUE(conCodigo == sinCodigo) << texto.toStdString();
+    // Each item shows whole and without its code: what the list keeps out of sight is not in
+    // the text it shows, and the text fits its row.
+    bool conCodigo = false;
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString texto = combo->itemText(i);
+      EXPECT_LE(texto.size(), caso.codigoEn) << texto.toStdString();
+      conCodigo = conCodigo || rt::Trim(lista.List(i).substr(std::min<std::size_t>(lista.List(i).size(), caso.codigoEn))) == caso.codigo;
+      const QRect fila = combo->view()->visualRect(combo->model()->index(i, 0));
+      EXPECT_LE(combo->view()->fontMetrics().horizontalAdvance(texto), fila.width()) << texto.toStdString();
+    }
+    EXPECT_TRUE(conCodigo) << "the list keeps " << caso.codigo;
     combo->hidePopup();
     QApplication::processEvents();
   }

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -651,6 +652,16 @@ TEST_F(FormsGuiTest, MessageBoxesSpeakSpanishAndAnswerWithTheButtonPressed) {
     EXPECT_EQ(seen.defaultButton, c.defaultButton) << c.style;
     EXPECT_EQ(seen.icon, c.icon) << c.style;
   }
+
+  // A form's caption as the title: the box is wide enough to show it whole.
+  const QString caption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF";
+  SeenBox titled;
+  AnswerNextBox("Aceptar", titled);
+  desktop_->MsgBox("Ingrese el RUC", mb::Critical, caption.toStdString());
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_EQ(titled.title, caption);
+  EXPECT_GT(titled.width, QFontMetrics(bold).horizontalAdvance(caption));
 
   SeenBox help;
   AnswerNextBox("Aceptar", help);

@@ -135,6 +135,7 @@ class Inspector {
     const QRect room = label.contentsRect();
     if (!label.wordWrap()) {
       EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << Where() << ": \"" << text.toStdString() << "\"";
+      Uncovered(label, metrics.horizontalAdvance(text), text);
       return;
     }
     const QStringList lines = Lines(text, label.font(), room.width());
@@ -143,6 +144,19 @@ class Inspector {
     EXPECT_TRUE(WordsFit(text, label.font(), room.width())) << Where() << ": a word of \"" << text.toStdString() << "\" is cut";
     for (const QString& line : lines)
       EXPECT_NE(line.trimmed(), QStringLiteral(":")) << Where() << ": \"" << text.toStdString() << "\" wraps before its colon";
+  }
+
+  // No control drawn over a label hides part of its text.
+  void Uncovered(const QLabel& label, int textWidth, const QString& text) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent || !(label.alignment() & Qt::AlignLeft)) return;
+    const QRect shown(label.x(), label.y(), std::min(textWidth, label.width()), label.height());
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
+      const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+      if (above && !above->isWindow() && above->isVisible() && above->geometry().intersects(shown))
+        ADD_FAILURE() << Where() << ": \"" << text.toStdString() << "\" lies under " << above->objectName().toStdString();
+    }
   }
 
   void Frame(const QGroupBox& frame) {

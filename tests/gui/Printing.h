@@ -25,6 +25,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   QString defaultButton;
+  int width = 0;
 };
 
 inline void AnswerNextBox(const QString& answer, SeenBox& seen) {
@@ -36,6 +37,7 @@ inline void AnswerNextBox(const QString& answer, SeenBox& seen) {
     seen.icon = box->icon();
     for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
     seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+    seen.width = box->width();
     for (QAbstractButton* b : box->buttons())
       if (b->text() == answer) b->click();
   });

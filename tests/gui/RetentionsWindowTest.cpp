@@ -3,15 +3,23 @@
 // (ctest runs this once more under Xvfb).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
+#include "gui/KindWidgets.h"
 #include "gui/QtDesktop.h"
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
@@ -87,6 +95,48 @@ TEST_F(RetentionsWindowShot, ATrustInvestmentIsPictured) {
   }, 7);
   ASSERT_GT(foto.width() * foto.height(), 0);
   EXPECT_TRUE(foto.save(QCoreApplication::applicationDirPath() + "/../trust-investment.png"));
+}
+
+// The document type reads whole: its list shows each type without the length and data kinds
+// kept after it, as wide as its widest type, and the chosen type's description fits its box.
+TEST_F(RetentionsWindowShot, TheDocumentTypeShowsWhole) {
+  struct Seen {
+    std::string code;
+    QString listed, description;
+    bool described = false;
+  };
+  std::vector<Seen> seen;
+  QStringList items;
+  int dropWidth = 0, widest = 0;
+  Foto("frmRetDistribucionUtil", "frmRetDistribucionUtil", 1, [&](forms::Form& f) {
+    QWidget* window = desktop.RendererOf(f)->Window();
+    auto* list = window->findChild<DropList*>("cboDocumento");
+    auto* box = window->findChild<QLineEdit*>("txtDescDoc");
+    ASSERT_TRUE(list && box);
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    const QFontMetrics metrics(list->view()->font());
+    for (const QString& item : items) widest = std::max(widest, metrics.horizontalAdvance(item.trimmed()));
+    dropWidth = list->DropWidth();
+    for (const char* code : {"01", "06", "07"}) {
+      Elige(f, "cboDocumento", code);
+      QApplication::processEvents();
+      const QString text = box->text().trimmed();
+      const int room = box->width() - 2 * (box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2);
+      seen.push_back({code, list->currentText(), text, QFontMetrics(box->font()).horizontalAdvance(text) <= room});
+    }
+  }, 4);
+  ASSERT_FALSE(items.isEmpty());
+  for (const QString& item : items)
+    EXPECT_FALSE(item.contains(QRegularExpression("\\S\\s{2,}\\d+( \\d)*$"))) << item.toStdString();
+  EXPECT_GE(dropWidth, widest);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].listed, "01  -  DOC. NACIONAL DE IDENTIDAD");
+  EXPECT_EQ(seen[2].listed, "07  -  PASAPORTE");
+  for (const Seen& s : seen) {
+    SCOPED_TRACE(s.code);
+    EXPECT_FALSE(s.description.isEmpty());
+    EXPECT_TRUE(s.described) << s.description.toStdString();
+  }
 }
 
 }  // namespace

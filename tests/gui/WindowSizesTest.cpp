@@ -65,7 +65,7 @@ TEST_F(WindowSizesTest, OnlyWindowsWithoutAFixedBorderCanBeResized) {
     bool resizable;
   };
   const Case cases[] = {
-      {"Frm917", Make<declaration::Frm917>, true},
+      {"Frm917", Make<declaration::Frm917>, false},
       {"frmAcercade", Make<shell::frmAcercade>, false},
       {"FrmConsultas", Make<shell::FrmConsultas>, false},
       {"FrmContAbrir", Make<shell::FrmContAbrir>, false},

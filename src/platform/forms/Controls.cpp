@@ -307,6 +307,11 @@ void ListControl::SetList(int i, std::string_view text) {
   Changed(Prop::List);
 }
 
+void ListControl::SetShownLength(int characters) {
+  shownLength_ = std::max(0, characters);
+  Changed(Prop::List);
+}
+
 void ListControl::SetSorted(bool v) {
   sorted_ = v;
   if (!v) return;

@@ -129,6 +129,10 @@ class ListControl : public Control {
   // holds in that order, the chosen one staying chosen.
   bool Sorted() const { return sorted_; }
   void SetSorted(bool v);
+  // How many of each item's first characters show: what follows is data the list keeps out of
+  // sight (codes past a long run of blanks). 0 shows each item whole.
+  int ShownLength() const { return shownLength_; }
+  void SetShownLength(int characters);
 
  protected:
   struct Item {
@@ -139,6 +143,7 @@ class ListControl : public Control {
   int listIndex_ = -1;
   int newIndex_ = -1;
   bool sorted_ = false;
+  int shownLength_ = 0;
   void CheckIndex(int i) const;
 };
 

@@ -1,0 +1,61 @@
+#include "gui/WindowHints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <xcb/xcb.h>
+
+namespace zev::gui {
+
+namespace {
+
+// The window-manager hint property as Motif defined it: flags, functions, decorations, input
+// mode, status.
+enum : uint32_t { kHasFunctions = 1u << 0, kHasDecorations = 1u << 1 };
+enum : uint32_t { kFnResize = 1u << 1, kFnMove = 1u << 2, kFnMinimise = 1u << 3, kFnMaximise = 1u << 4, kFnClose = 1u << 5 };
+enum : uint32_t {
+  kDecBorder = 1u << 1,
+  kDecResizeHandle = 1u << 2,
+  kDecTitle = 1u << 3,
+  kDecMenu = 1u << 4,
+  kDecMinimise = 1u << 5,
+  kDecMaximise = 1u << 6
+};
+
+std::array<uint32_t, 5> HintsFor(const WindowOffers& o) {
+  uint32_t functions = kFnMove;
+  uint32_t decorations = kDecBorder | kDecTitle;
+  if (o.resize) functions |= kFnResize, decorations |= kDecResizeHandle;
+  if (o.minimise) functions |= kFnMinimise, decorations |= kDecMinimise;
+  if (o.maximise) functions |= kFnMaximise, decorations |= kDecMaximise;
+  if (o.close) functions |= kFnClose, decorations |= kDecMenu;
+  return {kHasFunctions | kHasDecorations, functions, decorations, 0, 0};
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+}  // namespace
+
+void OfferOnly(QWidget& topLevel, const WindowOffers& offers) {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return;
+  const auto hints = HintsFor(offers);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(topLevel.winId()), atom, atom, 32,
+                      static_cast<uint32_t>(hints.size()), hints.data());
+  xcb_flush(c);
+}
+
+}  // namespace zev::gui
