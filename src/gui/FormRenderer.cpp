@@ -223,7 +223,6 @@ void FormRenderer::Show(bool modal) {
   const bool modalityChanges = outer_->isVisible() && outer_->isModal() != modal;
   if (modalityChanges) outer_->hide();
   ApplyWindowFlags(modal);
-  if (topLevel_) OfferOnly(*outer_, OffersOf(*form_));
   if (!shown_) ApplyFormGeometry(true);
   shown_ = true;
   // A window over the main one stays over it (the window system keeps it in front).
@@ -231,6 +230,8 @@ void FormRenderer::Show(bool modal) {
     outer_->winId();
     if (QWindow* handle = outer_->windowHandle()) handle->setTransientParent(main->windowHandle());
   }
+  // Once placed: the window system takes the buttons with the window it maps.
+  if (topLevel_) OfferOnly(*outer_, OffersOf(*form_));
   outer_->show();
   if (!topLevel_) window_->show();
   outer_->raise();

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QUrl>
 
@@ -71,6 +73,21 @@ class LetteredBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
+  // Qt leaves room for the title in the plain face, and window managers draw it bold and
+  // larger, cutting a long one (the form captions are): a strut under the text keeps the box
+  // as wide as that title needs, within the screen.
+  void MakeRoomForTitle() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid) return;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
+    int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    if (const QScreen* shown = screen()) needed = std::min(needed, shown->availableGeometry().width() * 3 / 5);
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     // With Alt the letter is the button's shortcut, which a box not yet active lets through.
@@ -83,18 +100,9 @@ class LetteredBox final : public QMessageBox {
     QMessageBox::keyPressEvent(event);
   }
 
-  // Qt sizes the box to its text alone, and the window manager then cuts a longer title (the
-  // form captions are): the box takes the title's width, as far as the screen allows. Window
-  // managers draw titles in a bold face somewhat larger than the text's.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     OfferOnly(*this, {.close = true, .minimise = false, .maximise = false, .resize = false});
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
-    int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
-    if (const QScreen* shown = screen()) needed = std::min(needed, shown->availableGeometry().width());
-    if (width() < needed) setFixedSize(needed, height());
   }
 
  private:
@@ -251,6 +259,7 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
                                                          shown.size() - 1);
   box.setDefaultButton(static_cast<QPushButton*>(shown[defaultIndex].first));
   if (escape) box.setEscapeButton(escape);
+  box.MakeRoomForTitle();
   {
     const TypeAhead::Modal typing(typeAhead_);
     box.exec();
