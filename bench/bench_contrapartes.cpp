@@ -1,14 +1,16 @@
 // The counterpart list of a box with a few thousand rows opened and closed through the router
 // (rows read, value list of the types, total): once on the window model alone, and once in
-// its window on the Qt desktop with its grid filled (Qt's offscreen platform unless another
-// is asked for). In the same repetitions, the bare row query of the box is read with a raw
-// prepared statement. Prints the ratio of each open to that query.
+// its window on the Qt desktop with its grid filled, on the platform the session has (a display
+// when there is one, else Qt's offscreen platform), named before the figures. In the same
+// repetitions, the bare row query of the box is read with a raw prepared statement. Prints the
+// ratio of each open to that query.
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QTimer>
 
 #include "Instalada.h"
+#include "Plataforma.h"
 #include "Ratio.h"
 
 #include <memory>
@@ -98,7 +100,7 @@ void ConsultaCruda(sqlite3* h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string plataforma = bench::Plataforma();
   // The offscreen platform's notes (a window it cannot raise) are no figures.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QApplication app(argc, argv);
@@ -106,10 +108,11 @@ int main(int argc, char** argv) {
   Filas(modelo.ctx.dbDatos);
   Ventana ventana(modelo.ctx.dbDatos.Path());
   bench::Harness harness(argc, argv);
+  std::printf("Qt platform: %s\n", plataforma.c_str());
   harness.Add({"list on the window model", [&] { bench::DoNotOptimize(modelo.Abre()); }})
       .Add({"list in its window", [&] { bench::DoNotOptimize(ventana.Abre()); }})
       .Add({"bare row query", [&] { ConsultaCruda(modelo.ctx.dbDatos.Handle()); }})
-      .Ratio("counterpart list in its window / bare row query (aim: at most 4)", "list in its window", "bare row query")
+      .Ratio("counterpart list in its window / bare row query (aim: at most 3)", "list in its window", "bare row query")
       .Ratio("counterpart list on the window model / bare row query", "list on the window model", "bare row query");
   const int status = harness.Run();
   modelo.ctx.dbDatos.Execute("DELETE FROM TMPF917CASEF");

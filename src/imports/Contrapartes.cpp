@@ -4,13 +4,10 @@
 #include "imports/frmImportarDetalle.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CodeTables.h"
 
 namespace zev::imports {
 
 namespace {
-
-namespace mfg = shell::ModFuncionesGenerales;
 
 constexpr std::int16_t kContexto = 88;
 constexpr const char* kConsolidado = "99";
@@ -25,11 +22,11 @@ bool SinNombres(const Registro& r) { return r.Blanco(4) || r.Blanco(6); }
 constexpr Chequeo kChequeos[] = {
     /* 0 */ {"El tipo de documento está en blanco", [](const Registro& r) { return r.Blanco(1); }},
     /* 1 */ {"El tipo de documento no es válido.",
-             [](const Registro& r) { return !r.Entero(1) || !mfg::ExisteTipoDoc(r.ctx, r.Codigo(1), kContexto); }, 0},
+             [](const Registro& r) { return !r.Entero(1) || !r.TipoDocExiste(1, kContexto); }, 0},
     /* 2 */ {"El número de documento está en blanco",
              [](const Registro& r) { return !Consolidado(r) && r.Blanco(2); }, 0},
     /* 3 */ {"El número de documento es inválido",
-             [](const Registro& r) { return !Consolidado(r) && !mfg::ValidaNumeroDoc(r.ctx, r.Codigo(1), r.Campo(2)); },
+             [](const Registro& r) { return !Consolidado(r) && !r.NumeroDocValido(1, r.Campo(2)); },
              0},
     /* 4 */ {"El número de RUC es inválido",
              [](const Registro& r) { return r.Valor(1) == 6 && !r.ctx.oUtil->ValidaRuc(r.Campo(2)); }, 3},

@@ -19,6 +19,12 @@ bool Registro::Entero(int k) const {
   return !texto.empty() && std::ranges::all_of(texto, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool Registro::TipoDocExiste(int k, std::int16_t contexto) const { return decl.tiposDoc.Existe(ctx, Codigo(k), contexto); }
+
+bool Registro::NumeroDocValido(int k, std::string_view numero) const {
+  return decl.tiposDoc.NumeroValido(ctx, Codigo(k), numero);
+}
+
 std::vector<std::string> Chequea(std::span<const Chequeo> chequeos, const Registro& r) {
   enum class Estado { SinCorrer, Paso, Fallo };
   std::vector<Estado> estados(chequeos.size(), Estado::SinCorrer);

@@ -11,6 +11,7 @@
 #include "platform/database/Database.h"
 #include "runtime/Currency.h"
 #include "runtime/Dates.h"
+#include "shell/CodeTables.h"
 #include "shell/Context.h"
 
 namespace zev::imports {
@@ -21,6 +22,8 @@ struct Declaracion {
   std::string sCasilla;          // the box import's box, "301"
   rt::Currency cTasaRetencion;  // the retention import's rate
   std::string sUit;              // the box import's UIT, "" without one
+  // The document types the run's records name, each read once: every record asks for its own.
+  mutable shell::ModFuncionesGenerales::TiposDocumento tiposDoc;
 };
 
 class Registro {
@@ -41,6 +44,10 @@ class Registro {
   std::string Codigo(int k) const;
   // Whether the trimmed field is a plain whole number.
   bool Entero(int k) const;
+  // Whether field k's document type exists for the use `contexto` (ExisteTipoDoc), and
+  // whether `numero` suits it (ValidaNumeroDoc).
+  bool TipoDocExiste(int k, std::int16_t contexto) const;
+  bool NumeroDocValido(int k, std::string_view numero) const;
 
  private:
   std::vector<std::string> campos_;

@@ -3,13 +3,10 @@
 #include "imports/frmImportarDetalle.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CodeTables.h"
 
 namespace zev::imports {
 
 namespace {
-
-namespace mfg = shell::ModFuncionesGenerales;
 
 constexpr std::int16_t kContexto = 88;
 // The last payment date the return admits.
@@ -24,11 +21,11 @@ constexpr Chequeo kChequeos[] = {
     /* 0 */ {"El tipo de documento está en blanco", [](const Registro& r) { return r.Blanco(1); }},
     // A code that is no whole number names no row of the table.
     /* 1 */ {"El tipo de documento no es válido.",
-             [](const Registro& r) { return !r.Entero(1) || !mfg::ExisteTipoDoc(r.ctx, r.Codigo(1), kContexto); }, 0},
+             [](const Registro& r) { return !r.Entero(1) || !r.TipoDocExiste(1, kContexto); }, 0},
     /* 2 */ {"El tipo de documento no es válido.", [](const Registro& r) { return r.Valor(1) == 99; }, 1},
     /* 3 */ {"El número de documento está en blanco", [](const Registro& r) { return r.Blanco(2); }},
     /* 4 */ {"El número de documento es inválido",
-             [](const Registro& r) { return !mfg::ValidaNumeroDoc(r.ctx, r.Codigo(1), r.Recortado(2)); }},
+             [](const Registro& r) { return !r.NumeroDocValido(1, r.Recortado(2)); }},
     /* 5 */ {"El número de RUC es inválido",
              [](const Registro& r) { return r.Valor(1) == 6 && !r.ctx.oUtil->ValidaRuc(r.Recortado(2)); }, 4},
     /* 6 */ {"Si el tipo de documento es diferente de RUC debe registrar por lo menos Apellido Paterno y Nombres.",

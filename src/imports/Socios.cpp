@@ -27,7 +27,7 @@ bool FechaValida(const Registro& r, int k, const char* desde, const char* hasta)
 bool TipoInvalido(const Registro& r) {
   if (Clase(r) == 4) return false;
   if (r.Blanco(2)) return Clase(r) >= 1 && Clase(r) <= 3;
-  return !r.Entero(2) || !mfg::ExisteTipoDoc(r.ctx, r.Codigo(2), kContexto);
+  return !r.Entero(2) || !r.TipoDocExiste(2, kContexto);
 }
 
 constexpr Chequeo kChequeos[] = {
@@ -40,7 +40,7 @@ constexpr Chequeo kChequeos[] = {
              [](const Registro& r) { return Clase(r) == 2 && !Tipo(r, kRuc); }, 3},
     /* 5 */ {"El número de documento está en blanco", [](const Registro& r) { return r.Blanco(3); }},
     /* 6 */ {"El número de documento es inválido",
-             [](const Registro& r) { return !mfg::ValidaNumeroDoc(r.ctx, r.Codigo(2), r.Campo(3)); }, 5},
+             [](const Registro& r) { return !r.NumeroDocValido(2, r.Campo(3)); }, 5},
     /* 7 */ {"El número de RUC es inválido",
              [](const Registro& r) { return Tipo(r, kRuc) && !r.ctx.oUtil->ValidaRuc(r.Campo(3)); }, 6},
     /* 8 */ {"El RUC no puede ser igual al RUC del Contribuyente.",

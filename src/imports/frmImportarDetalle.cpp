@@ -229,6 +229,7 @@ void frmImportarDetalle::PasaRegistros(const std::vector<std::string>& lineas) {
                          ctx_.clock);
   try {
     reporte.CabeceraReporte("0000");
+    decl_.tiposDoc = {};  // a run reads the code table as it stands when it begins
     db::Transaction corrida(ctx_.dbDatos);
     RecorreLineas(lineas, reporte);
     corrida.Commit();

@@ -127,13 +127,7 @@ std::string DescTipoDoc(Context& ctx, std::string_view codigo, std::uint8_t cual
 }
 
 bool ExisteTipoDoc(Context& ctx, std::string_view codigo, std::int16_t contexto) {
-  std::string sql = " Select Funcion From Param Where Numero='044' AND Argumento=? ";
-  db::Params params{rt::Trim(codigo)};
-  if (contexto > 0) {
-    sql += " AND mid(Funcion,?,1) ='1' ";
-    params.emplace_back(static_cast<int>(contexto));
-  }
-  return !ctx.dbDatos.Query(sql, params).Empty();
+  return TiposDocumento().Existe(ctx, codigo, contexto);
 }
 
 bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo) {
@@ -230,11 +224,28 @@ void BuscaCodigoFinal(Context&, forms::ListControl& lista, std::string_view codi
 }
 
 bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numero) {
+  return TiposDocumento().NumeroValido(ctx, tipo, numero);
+}
+
+const std::optional<std::string>& TiposDocumento::Funcion(Context& ctx, std::string codigo) {
+  auto known = funciones_.find(codigo);
+  if (known != funciones_.end()) return known->second;
+  const auto rows = ctx.dbDatos.Query(" Select Funcion From Param Where Numero='044' AND Argumento=?", {codigo});
+  std::optional<std::string> funcion;
+  if (!rows.Empty()) funcion = rows.First()["Funcion"].Text();
+  return funciones_.emplace(std::move(codigo), std::move(funcion)).first->second;
+}
+
+bool TiposDocumento::Existe(Context& ctx, std::string_view codigo, std::int16_t contexto) {
+  const auto& funcion = Funcion(ctx, rt::Trim(codigo));
+  return funcion && (contexto <= 0 || rt::Mid(*funcion, contexto, 1) == "1");
+}
+
+bool TiposDocumento::NumeroValido(Context& ctx, std::string_view tipo, std::string_view numero) {
   if (rt::Trim(tipo).empty() || rt::Trim(numero).empty()) return false;
-  const auto rows =
-      ctx.dbDatos.Query(" Select Funcion From Param Where Numero='044' AND Argumento=?", {NumeroDe(tipo)});
-  if (rows.Empty()) return false;
-  const std::string funcion = rows.First()["Funcion"].Text();
+  const auto& registro = Funcion(ctx, NumeroDe(tipo));
+  if (!registro) return false;
+  const std::string& funcion = *registro;
   const double lenDoc = rt::Val(rt::Mid(funcion, 46, 2));
   const bool longitudFija = rt::Val(rt::Mid(funcion, 130, 1)) != 0;
   const bool soloDigitos = rt::Val(rt::Mid(funcion, 128, 1)) != 0;

@@ -12,8 +12,10 @@
 // is shown empty.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/database/Database.h"
@@ -76,6 +78,19 @@ void BuscaCodigoFinal(Context& ctx, forms::ListControl& lista, std::string_view 
 // Whether `numero` suits the document type `tipo` (taken by its numeric value): its length
 // (exactly or at most LenDoc) and its characters (digits only, or letters and digits).
 bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numero);
+
+// ExisteTipoDoc and ValidaNumeroDoc for a run that asks them record after record: each
+// type's row is read once. The code table is not written while a run lasts.
+class TiposDocumento {
+ public:
+  bool Existe(Context& ctx, std::string_view codigo, std::int16_t contexto);
+  bool NumeroValido(Context& ctx, std::string_view tipo, std::string_view numero);
+
+ private:
+  // The type's record (Funcion) by its code as looked up; none when it has no row.
+  const std::optional<std::string>& Funcion(Context& ctx, std::string codigo);
+  std::unordered_map<std::string, std::optional<std::string>> funciones_;
+};
 
 // Value lists of grid columns, to be added to the column's own: the document types' numbers
 // shown by their short names.

@@ -227,6 +227,32 @@ TEST_F(CodeTablesTest, DocumentNumbersByLengthAndCharacters) {
     EXPECT_EQ(ValidaNumeroDoc(ctx, tipo, numero), valido) << "'" << tipo << "' '" << numero << "'";
 }
 
+// A run's one reader keeps each type's row, never an answer: the same type asked for another
+// use, or by another spelling, answers as the single look-ups do.
+TEST_F(CodeTablesTest, OneReaderForARunAnswersAsTheSingleLookUps) {
+  enum class Pregunta { Existe, Numero };
+  const std::tuple<Pregunta, const char*, int, const char*, bool> cases[] = {
+      {Pregunta::Existe, "5", 80, "", true},
+      {Pregunta::Existe, "5", 82, "", false},  // the same row, another use
+      {Pregunta::Existe, " 6 ", 82, "", true},
+      {Pregunta::Existe, "06", 0, "", false},  // no row of that code as written
+      {Pregunta::Numero, " 06 ", 0, "20100070970", true},
+      {Pregunta::Numero, "6", 0, "2010007097", false},
+      {Pregunta::Existe, "9", 0, "", false},
+      {Pregunta::Numero, "9", 0, "123", false},
+      {Pregunta::Numero, "7", 0, "AB12", true},
+      {Pregunta::Numero, "7", 0, "AB-12", false},
+  };
+  TiposDocumento tipos;
+  for (const auto& [pregunta, tipo, contexto, numero, esperado] : cases) {
+    const auto uso = static_cast<std::int16_t>(contexto);
+    const bool suelta = pregunta == Pregunta::Existe ? ExisteTipoDoc(ctx, tipo, uso) : ValidaNumeroDoc(ctx, tipo, numero);
+    const bool leida = pregunta == Pregunta::Existe ? tipos.Existe(ctx, tipo, uso) : tipos.NumeroValido(ctx, tipo, numero);
+    EXPECT_EQ(suelta, esperado) << "'" << tipo << "' " << contexto << " '" << numero << "'";
+    EXPECT_EQ(leida, esperado) << "'" << tipo << "' " << contexto << " '" << numero << "'";
+  }
+}
+
 // ------------------------------------------------------------------ grid value lists
 
 TEST_F(CodeTablesTest, DocumentTypeValuesShowTheShortName) {

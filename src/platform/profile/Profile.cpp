@@ -280,7 +280,10 @@ bool ProfileFile::Write(std::string_view section, std::string_view key, std::str
   const fs::path folder = path_.parent_path();
   if (!folder.empty() && !fs::exists(folder, ec) && folder == ResolvedWindowsFolder())
     fs::create_directories(folder, ec);
-  return ReplaceFile(path_, Encode(utf8, out));
+  std::string text = Encode(utf8, out);
+  // A program that stores the same value at every start costs no new file and no disk sync.
+  if (text == *bytes) return true;
+  return ReplaceFile(path_, text);
 }
 
 }  // namespace zev::profile

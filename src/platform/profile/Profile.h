@@ -27,7 +27,8 @@ class ProfileFile {
   // value; every other line stays as it was. False when the file cannot be written, and
   // when the text would not read back the same (a line end, a key with "=", a section with
   // "]", an empty name, a character outside Windows-1252); the file is then left untouched.
-  // Blanks at the ends of a value are stored, and dropped again by Read.
+  // Blanks at the ends of a value are stored, and dropped again by Read. A write that would
+  // leave the same text leaves the file itself as it is.
   bool Write(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

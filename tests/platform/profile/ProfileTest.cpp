@@ -230,6 +230,22 @@ TEST_F(ProfileTest, WriteLeavesNoTemporaryFileAndKeepsThePermissions) {
   EXPECT_EQ(fs::status(Ini()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// zevdecl stores the same workgroup path at every start: the file stays the very same file,
+// so no start waits for a disk sync; another value replaces it as before.
+TEST_F(ProfileTest, WriteOfTheStoredValueLeavesTheFileItself) {
+  const auto inode = [this] {
+    struct stat st {};
+    return ::stat(Ini().c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  Put("ZEVBASE.INI", "[Options]\r\nSystemDB=/zev/familia/ZEVBASE.MDW\r\n");
+  const auto before = inode();
+  EXPECT_TRUE(ProfileFile("ZEVBASE.INI").Write("Options", "SystemDB", "/zev/familia/ZEVBASE.MDW"));
+  EXPECT_EQ(inode(), before);
+  EXPECT_TRUE(ProfileFile("ZEVBASE.INI").Write("Options", "SystemDB", "/zev/otra/ZEVBASE.MDW"));
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(Bytes("ZEVBASE.INI"), "[Options]\r\nSystemDB=/zev/otra/ZEVBASE.MDW\r\n");
+}
+
 TEST_F(ProfileTest, WriteCreatesTheWindowsFolder) {
   const fs::path folder = dir_ / "config" / "zev";
   setenv("WINDIR", folder.c_str(), 1);
