@@ -8,10 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +49,36 @@ const char* NonEmpty(const char* name) {
   ::_exit(0);
 }
 
+// Where Qt will show the windows, when that can be told without starting it.
+enum class Platform { Nowhere, XServer, Other };
+
+Platform ChosenPlatform(int argc, char** argv) {
+  std::string name;
+  if (const char* set = NonEmpty("QT_QPA_PLATFORM")) name = set;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform") name = argv[i + 1];
+  name = name.substr(0, name.find(':'));  // "offscreen:size=..." and the like
+  if (name == "offscreen" || name == "minimal") return Platform::Nowhere;
+  if (name == "xcb" || (name.empty() && !NonEmpty("WAYLAND_DISPLAY") && NonEmpty("DISPLAY")))
+    return Platform::XServer;
+  return Platform::Other;
+}
+
+// Connecting is all Qt's X platform needs of the server to start; a server that never answers
+// counts as out of reach. The attempt that outlives the patience is left to end with the program.
+bool XServerAnswers() {
+  auto answer = std::make_shared<std::promise<bool>>();
+  std::future<bool> answered = answer->get_future();
+  std::thread([answer] {
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    answer->set_value(connected);
+  }).detach();
+  return answered.wait_for(kPatience) == std::future_status::ready && answered.get();
+}
+
 }  // namespace
 
 bool DisplayNamed() {
@@ -53,6 +88,13 @@ bool DisplayNamed() {
 }
 
 bool DisplayReachable(int argc, char** argv) {
+  // Asking the X server itself is cheap; starting Qt's platform in a child is not, and is kept
+  // for the platforms that cannot be asked so.
+  switch (ChosenPlatform(argc, argv)) {
+    case Platform::Nowhere: return true;
+    case Platform::XServer: return XServerAnswers();
+    case Platform::Other: break;
+  }
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) TryPlatform(argc, argv);

@@ -11,7 +11,8 @@ bool DisplayNamed();
 
 // Whether Qt's platform plugin starts with this environment and these arguments. Qt ends the
 // process when it cannot (a display that is gone or out of reach, as over ssh or from cron),
-// so the attempt is made in a child process, before the program makes its application.
+// so this is asked before the program makes its application: of the X server directly, or by
+// starting the platform in a child process where the server cannot be asked.
 bool DisplayReachable(int argc, char** argv);
 
 // "zevdecl: no se puede conectar con la pantalla (DISPLAY=:77)." for `program`.
