@@ -299,10 +299,25 @@ void Module1::CargaDatos() {
 void Module1::CargaCuentas() {
   // Emptied and written as one unit: a failure part-way leaves the previous chart whole.
   Paso("No se pudo grabar el plan de cuentas (tabla F917BALCUEN).", [&] {
+    if (PlanVigente()) return;
     Ejecuta("Delete from F917BALCUEN");
     for (const auto& account : ChartOfAccounts())
       GrabaCuenta(account.codigo, account.descrip, IndicaOf(account.codigo));
   });
+}
+
+bool Module1::PlanVigente() {
+  // The very rows the chart writes, in its order: writing them again would change nothing.
+  const auto cuentas = ChartOfAccounts();
+  const auto rows = db_.Query("Select codigo, descrip, Indica from F917BALCUEN Order By rowid");
+  const auto texto = [](const db::Value& v, std::string_view t) { return v.AsText() && *v.AsText() == t; };
+  if (rows.size() != cuentas.size()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& c = cuentas[i];
+    if (!texto(rows[i][0], c.codigo) || !texto(rows[i][1], c.descrip) || !texto(rows[i][2], IndicaOf(c.codigo)))
+      return false;
+  }
+  return true;
 }
 
 void Module1::CargaEnvios() {
