@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
               aceptar = &dialogo->Get<forms::CommandButton>("CmdGrabar");
             }})
       .Add({"its rows through the layer", [&] { Capa(ctx.dbDatos); }})
-      .Ratio("Aceptar of the 103 assistant / its rows written through the layer (aim: at most 2)",
+      .Ratio("Aceptar of the 103 assistant / its rows written through the layer (aim: at most 1.5)",
              "Aceptar of the 103 assistant", "its rows through the layer");
   const int status = harness.Run();
   dialogo.reset();

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
               for (std::size_t i = 0; i < amounts.size(); ++i)
                 DoNotOptimize(zev::rt::Format(amounts[i], kMasks[i / block]));
             }})
-      .Ratio("ratio mask/to_chars grouping (aim: at most 1.5)", "box mask", "to_chars grouping")
+      .Ratio("ratio mask/to_chars grouping (aim: at most 1.3)", "box mask", "to_chars grouping")
       .Ratio("ratio twelve masks in turn/one by one (aim: at most 1)", "twelve masks in turn", "twelve masks one by one");
   return harness.Run();
 }

@@ -1,7 +1,9 @@
 // zevinst on a new family (its tables, keys, rules, empty-text pass and reference rows), and,
 // in the same repetitions, the same schema written raw by SQLite into a new family in one
 // transaction: once its statements alone (tables, indexes, triggers, the layer's catalogue
-// rows) and once with the reference rows too. Prints the ratio of the run to each.
+// rows) and once with the reference rows too. Prints the ratio of the run to each. Then
+// zevinst run again on a family it installed, against opening that database raw and reading
+// its whole schema to compare it with what the first run left.
 #include <sqlite3.h>
 
 #include "Ratio.h"
@@ -79,6 +81,12 @@ Script WhatTheRunAdds(const fs::path& installed, const fs::path& fresh) {
   return out;
 }
 
+// The family's schema as SQLite keeps it, one text an object, in a fixed order.
+std::vector<std::string> SchemaOf(const fs::path& database) {
+  return Raw(database).Texts("SELECT type || ' ' || name || ' ' || tbl_name || ' ' || ifnull(sql, '') FROM sqlite_master"
+                             " ORDER BY type, name");
+}
+
 // A new family before each run, made by the host stand-in as the tests make one.
 class NewFamily {
  public:
@@ -101,12 +109,15 @@ class NewFamily {
 int main(int argc, char** argv) {
   bench::Harness harness(argc, argv);
   const bench::Scratch scratch("zevinst");
-  NewFamily instalada(scratch, "instalada"), cruda(scratch, "cruda"), nueva(scratch, "nueva");
+  NewFamily instalada(scratch, "instalada"), cruda(scratch, "cruda"), nueva(scratch, "nueva"), otra(scratch, "otra");
   forms::ScriptedDesktop desktop;
   instalada.Make();
   if (instalada.Get().Install(desktop) != 0) throw std::runtime_error("the installer did not complete");
   nueva.Make();
   const Script script = WhatTheRunAdds(instalada.Database(), nueva.Database());
+  otra.Make();
+  if (otra.Get().Install(desktop) != 0) throw std::runtime_error("the installer did not complete");
+  const auto esquema = SchemaOf(otra.Database());
   const auto raw = [&](const std::string& sql) { Raw(cruda.Database()).Exec("BEGIN;\n" + sql + "COMMIT;"); };
   harness
       .Add({"zevinst on a new family",
@@ -117,9 +128,19 @@ int main(int argc, char** argv) {
       .Add({"its schema raw", [&] { raw(script.schema + script.catalogue); }, [&] { cruda.Make(); }})
       .Add({"its schema and rows raw", [&] { raw(script.schema + script.catalogue + script.reference); },
             [&] { cruda.Make(); }})
+      .Add({"zevinst again",
+            [&] {
+              if (otra.Get().Install(desktop) != 0) throw std::runtime_error("the installer did not complete");
+            }})
+      .Add({"its schema read raw",
+            [&] {
+              if (SchemaOf(otra.Database()) != esquema) throw std::runtime_error("the schema is not the first run's");
+            }})
       .Ratio("zevinst on a new family / the same DDL run raw (aim: at most 2.5)", "zevinst on a new family",
              "its schema raw")
       .Ratio("zevinst on a new family / the same DDL and rows run raw", "zevinst on a new family",
-             "its schema and rows raw");
+             "its schema and rows raw")
+      .Ratio("zevinst again on an installed family / its schema read and compared raw (aim: at most 2)",
+             "zevinst again", "its schema read raw");
   return harness.Run();
 }

@@ -22,38 +22,55 @@ db::Params ValoresCasilla(const family::ClaveDeclaracion& clave, std::string_vie
   return donde;
 }
 
-// Writes the row over what its look-up found: a new row when that is empty.
-void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::Snapshot& halladas,
-             std::string_view casilla, std::string_view valor, std::string_view idcasilla) {
-  const std::string tabla = clave.Tabla("DET");
-  const bool nueva = halladas.Empty();
-  // The check code is computed over the whole row, every column in the table's order.
-  db::Row fila = nueva ? db::Row(std::make_shared<const std::vector<db::Field>>(halladas.Fields()),
-                                 std::vector<db::Value>(halladas.Fields().size()))
-                       : halladas.First();
+// The statement that adds a box row under `clave`: spelt once for all the rows a range adds.
+std::string InsercionDet(const family::ClaveDeclaracion& clave) {
+  std::string columnas, marcas;
+  for (const auto columna : clave.Columnas()) {
+    columnas += std::string(columna) + ", ";
+    marcas += "?, ";
+  }
+  return "INSERT INTO " + clave.Tabla("DET") + " (" + columnas + "Casilla, i_valor, idcasilla, cNumero) VALUES (" +
+         marcas + "?, ?, ?, ?)";
+}
+
+// `fila` with the key, the box, its value and kind, and last the check code, computed over
+// the whole row, every column in the table's order.
+void Completa(db::Row& fila, const family::ClaveDeclaracion& clave, std::string_view casilla, std::string_view valor,
+              std::string_view idcasilla) {
   clave.LlenaClave(fila);
   fila["Casilla"] = std::string(casilla);
   fila["i_valor"] = std::string(valor);
   fila["idcasilla"] = std::string(idcasilla);
   fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaDet);
-  const db::Params escritos{fila["i_valor"], fila["idcasilla"], fila["cNumero"]};
-  if (nueva) {
-    std::string columnas, marcas;
-    for (const auto columna : clave.Columnas()) {
-      columnas += std::string(columna) + ", ";
-      marcas += "?, ";
-    }
-    db::Params valores = clave.ValoresColumnas();
-    valores.emplace_back(std::string(casilla));
-    Agrega(valores, escritos);
-    db.Execute("INSERT INTO " + tabla + " (" + columnas + "Casilla, i_valor, idcasilla, cNumero) VALUES (" + marcas +
-                   "?, ?, ?, ?)",
-               valores);
-  } else {
-    db::Params valores = escritos;
-    Agrega(valores, ValoresCasilla(clave, casilla));
-    db.Execute("UPDATE " + tabla + " SET i_valor=?, idcasilla=?, cNumero=? WHERE " + CondicionCasilla(clave), valores);
+}
+
+// Adds a completed row through `insercion`, the statement InsercionDet spelt for its key.
+void Inserta(db::Database& db, const std::string& insercion, const family::ClaveDeclaracion& clave,
+             const db::Row& fila) {
+  db::Params valores = clave.ValoresColumnas();
+  for (const char* columna : {"Casilla", "i_valor", "idcasilla", "cNumero"}) valores.push_back(fila[columna]);
+  db.Execute(insercion, valores);
+}
+
+// A row of no value yet over the columns `campos`.
+db::Row Vacia(const std::shared_ptr<const std::vector<db::Field>>& campos) {
+  return db::Row(campos, std::vector<db::Value>(campos->size()));
+}
+
+// Writes the row over what its look-up found: a new row when that is empty.
+void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::Snapshot& halladas,
+             std::string_view casilla, std::string_view valor, std::string_view idcasilla) {
+  if (halladas.Empty()) {
+    db::Row fila = Vacia(std::make_shared<const std::vector<db::Field>>(halladas.Fields()));
+    Completa(fila, clave, casilla, valor, idcasilla);
+    return Inserta(db, InsercionDet(clave), clave, fila);
   }
+  db::Row fila = halladas.First();
+  Completa(fila, clave, casilla, valor, idcasilla);
+  db::Params valores{fila["i_valor"], fila["idcasilla"], fila["cNumero"]};
+  Agrega(valores, ValoresCasilla(clave, casilla));
+  db.Execute("UPDATE " + clave.Tabla("DET") + " SET i_valor=?, idcasilla=?, cNumero=? WHERE " + CondicionCasilla(clave),
+             valores);
 }
 
 }  // namespace
@@ -69,9 +86,15 @@ void EscribeFilaDet(db::Database& db, const family::ClaveDeclaracion& clave, std
 
 void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const FilaDet> filas) {
   if (filas.empty()) return;
-  // No row matches: only the table's columns are read, once.
+  // No row matches: only the table's columns are read, once; the statement is spelt once.
   const auto ninguna = db.Query("SELECT * FROM " + clave.Tabla("DET") + " WHERE 0");
-  for (const auto& f : filas) Escribe(db, clave, ninguna, f.casilla, f.valor, f.idcasilla);
+  const auto campos = std::make_shared<const std::vector<db::Field>>(ninguna.Fields());
+  const std::string insercion = InsercionDet(clave);
+  for (const auto& f : filas) {
+    db::Row fila = Vacia(campos);
+    Completa(fila, clave, f.casilla, f.valor, f.idcasilla);
+    Inserta(db, insercion, clave, fila);
+  }
 }
 
 }  // namespace zev::declaration

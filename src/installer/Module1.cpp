@@ -159,9 +159,9 @@ host::WorkLock Module1::TomaFamilia() {
 
 void Module1::Ejecuta(std::string_view sql, const db::Params& params) { db_.Execute(sql, params); }
 
-bool Module1::ExisteTabla(std::string_view upperName) {
-  return std::ranges::any_of(db_.Tables(), [&](const std::string& name) { return rt::UCase(name) == upperName; });
-}
+// The layer's look-up, which matches names without regard to case and remembers its answers
+// while the schema stands: the form's tables are asked after one by one.
+bool Module1::ExisteTabla(std::string_view upperName) { return db_.TableExists(upperName); }
 
 bool Module1::ExisteParam(std::string_view numero, std::string_view argumento) {
   return !db_.Query("Select * from Param Where Numero=? AND Argumento=?", {numero, argumento}).Empty();
@@ -257,7 +257,17 @@ void Module1::PermiteVacios(std::string_view table) {
   const auto rule = std::ranges::find_if(rules, names);
   if (rule == rules.end()) return;
   Paso("No se pudo permitir texto vacío en la tabla " + Text(table) + ".", [&] {
+    // A column that already accepts empty text is left alone: a wide table is read once, not
+    // once for each of its columns.
+    std::vector<db::ColumnDef> columns;
+    if (db_.TableExists(table)) columns = db_.Columns(table);
+    const auto relaxed = [&](std::string_view column) {
+      return std::ranges::any_of(columns, [&](const db::ColumnDef& c) {
+        return c.allowZeroLength && rt::UCase(c.name) == rt::UCase(column);
+      });
+    };
     for (std::string_view column : rule->columns) {
+      if (relaxed(column)) continue;
       try {
         db_.SetAllowZeroLength(table, column, true);
       } catch (const rt::RuntimeError& e) {
@@ -289,10 +299,25 @@ void Module1::CargaDatos() {
 void Module1::CargaCuentas() {
   // Emptied and written as one unit: a failure part-way leaves the previous chart whole.
   Paso("No se pudo grabar el plan de cuentas (tabla F917BALCUEN).", [&] {
+    if (PlanVigente()) return;
     Ejecuta("Delete from F917BALCUEN");
     for (const auto& account : ChartOfAccounts())
       GrabaCuenta(account.codigo, account.descrip, IndicaOf(account.codigo));
   });
+}
+
+bool Module1::PlanVigente() {
+  // The very rows the chart writes, in its order: writing them again would change nothing.
+  const auto cuentas = ChartOfAccounts();
+  const auto rows = db_.Query("Select codigo, descrip, Indica from F917BALCUEN Order By rowid");
+  const auto texto = [](const db::Value& v, std::string_view t) { return v.AsText() && *v.AsText() == t; };
+  if (rows.size() != cuentas.size()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& c = cuentas[i];
+    if (!texto(rows[i][0], c.codigo) || !texto(rows[i][1], c.descrip) || !texto(rows[i][2], IndicaOf(c.codigo)))
+      return false;
+  }
+  return true;
 }
 
 void Module1::CargaEnvios() {

@@ -68,6 +68,8 @@ class Module1 {
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
   void CargaCuentas();
+  // The stored chart of accounts is the installer's, row for row and in its order.
+  bool PlanVigente();
   void CargaEnvios();
 
   forms::Desktop& desktop_;

@@ -196,14 +196,18 @@ struct Digits {
   std::string_view fraction;
 };
 
-// Writes a magnitude's digits through a section.
-void Write(const Section& s, Digits d, std::string& out) {
+// A magnitude's digits written through a section, after a "-" when `minus`: the text's
+// length is known before a character is written, so it is made once. This and the steps
+// that call it are inlined: amounts come by the million, and the calls between the steps of
+// one amount cost a sixth of its time.
+[[gnu::always_inline]] inline std::string Write(const Section& s, Digits d, bool minus) {
   const std::size_t intLen = std::max(d.integer.size(), static_cast<std::size_t>(s.minInt));
   const std::size_t commas = s.grouping && intLen > 0 ? (intLen - 1) / 3 : 0;
   const std::size_t fracLen = std::max(d.fraction.size(), static_cast<std::size_t>(s.minDec));
-  const std::size_t start = out.size();
-  out.resize(start + s.prefix.size() + intLen + commas + (s.hasPoint ? 1 + fracLen : 0) + s.suffix.size(), '0');
-  char* p = out.data() + start;
+  std::string out((minus ? 1 : 0) + s.prefix.size() + intLen + commas + (s.hasPoint ? 1 + fracLen : 0) + s.suffix.size(),
+                  '0');
+  char* p = out.data();
+  if (minus) *p++ = '-';
   p += s.prefix.copy(p, s.prefix.size());
   const std::size_t padding = intLen - d.integer.size();
   if (padding == 0 && s.grouping) {
@@ -231,6 +235,7 @@ void Write(const Section& s, Digits d, std::string& out) {
     p += fracLen - d.fraction.size();  // already '0'
   }
   s.suffix.copy(p, s.suffix.size());
+  return out;
 }
 
 // General values: decimal digit text of any length.
@@ -289,7 +294,7 @@ class ScaledDigits {
   int end_ = 0;
 };
 
-ScaledDigits Round(Scaled v, int decimals) {
+[[gnu::always_inline]] inline ScaledDigits Round(Scaled v, int decimals) {
   if (v.scale > decimals) {
     const int shift = v.scale - decimals;
     if (shift > kMaxPower) {
@@ -344,23 +349,16 @@ Scaled ToScaled(Currency value) {
 // Picks the section by the sign of the value as shown and writes it. `Round(value, n)` gives
 // the magnitude rounded half away from zero to n decimals; `DigitsOf` its digits.
 template <class Value>
-std::string FormatNumber(const Value& value, const NumberMask& mask) {
-  std::string out;
+[[gnu::always_inline]] inline std::string FormatNumber(const Value& value, const NumberMask& mask) {
   const auto shown = Round(value, mask.positive.maxDec);
   const Digits digits = DigitsOf(shown);
   const bool isZero = digits.integer.empty() && digits.fraction.empty();
   // The section follows the sign of the value as shown, so -0.4 under "0" is "0", not "-0".
   const bool negative = IsNegative(value) && !isZero;
-  if (isZero && mask.zero) {
-    Write(*mask.zero, digits, out);
-  } else if (!negative || !mask.negative) {
-    if (negative) out += '-';
-    Write(mask.positive, digits, out);
-  } else {
-    const auto again = Round(value, mask.negative->maxDec);
-    Write(*mask.negative, DigitsOf(again), out);
-  }
-  return out;
+  if (isZero && mask.zero) return Write(*mask.zero, digits, false);
+  if (!negative || !mask.negative) return Write(mask.positive, digits, negative);
+  const auto again = Round(value, mask.negative->maxDec);
+  return Write(*mask.negative, DigitsOf(again), false);
 }
 
 bool IsDateMask(std::string_view mask) {

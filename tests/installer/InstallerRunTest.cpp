@@ -101,6 +101,26 @@ TEST_F(InstallerRunTest, TheTrustTableIsMadeWithItsKeyAndASecondRunKeepsItsRows)
   EXPECT_EQ(db.Key("TMPF917FIDEICO")->columns.size(), 11u);
 }
 
+// Only the table a run always makes again gets its rules anew; every other table's rules
+// stand as they were, so the other programs need not read the schema again for them.
+TEST_F(InstallerRunTest, ASecondRunLeavesTheRulesOfUnchangedTablesAsTheyStand) {
+  InstallQuietly();
+  long long marca = 0;
+  {
+    // Whatever the next run writes into the schema comes after this table.
+    auto db = Fam().Open();
+    db.Execute("CREATE TABLE ZZMARCA (x Text(1))");
+    marca = db.Query("SELECT max(rowid) FROM sqlite_master").First()[0].Integer();
+  }
+  InstallQuietly();
+  auto db = Fam().Open();
+  std::vector<std::string> rehechas;
+  for (const auto& row : db.Query("SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type='trigger' AND rowid>?",
+                                  {marca}))
+    rehechas.push_back(row[0].Text());
+  EXPECT_EQ(rehechas, std::vector<std::string>{rt::UCase(WorkingScheduleTable().name)});
+}
+
 TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {
   InstallQuietly();
   const auto alquiler = TablesOf(*std::ranges::find(FormTopics(), "ALQUILER", &Topic::name)).front();

@@ -2,6 +2,7 @@
 // property and the named primary keys, kept in the database itself so every program of
 // the family sees the same rules. The rules are enforced by triggers built from them.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <utility>
 
@@ -21,19 +22,17 @@ constexpr const char* kCatalog =
 
 std::string Upper(std::string_view s) { return rt::UCase(s); }
 
+// The catalogue's tables, made when missing: asked of SQLite once while what the connection
+// knows of its tables holds, not at every look at a table's columns.
+void EnsureCatalog(Database::Impl& impl) {
+  if (impl.tables.catalogue) return;
+  ExecPlain(impl.db.get(), kCatalog);
+  impl.tables.catalogue = true;
+}
+
 bool IsTextual(ColumnType t) { return t == ColumnType::Text || t == ColumnType::Memo; }
 
 std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(table); }
-
-// The declared type of every column of `table`, in order, from SQLite's own schema.
-std::vector<ColumnDef> DeclaredColumns(Database& db, std::string_view table) {
-  std::vector<ColumnDef> out;
-  for (const auto& row : db.Query("SELECT name, type FROM pragma_table_info(?)", {std::string(table)})) {
-    const std::string name = row[0].Text();
-    out.push_back(FromDeclaredType(name, row[1].Text()).value_or(ColumnDef{name, ColumnType::Text, 255, true}));
-  }
-  return out;
-}
 
 // ---- rule triggers ---------------------------------------------------------------------
 
@@ -78,10 +77,13 @@ std::string ColumnRules(std::string_view table, const ColumnDef& c, bool inKey) 
   return rules;
 }
 
+// The statement that made a trigger, as SQLite keeps it; empty when there is none.
+std::string StoredTrigger(Database& db, const std::string& name) {
+  const auto row = db.Query("SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?", {name});
+  return row.Empty() ? std::string() : row.First()[0].Text();
+}
+
 void BuildRulesNow(Database& db, std::string_view table) {
-  sqlite3* h = db.Handle();
-  for (const char* kind : {"ins", "upd"})
-    ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote("zev_" + std::string(kind) + "_" + std::string(table)));
   const auto key = db.Key(table);
   std::string cases;
   for (const auto& c : db.Columns(table)) {
@@ -89,10 +91,24 @@ void BuildRulesNow(Database& db, std::string_view table) {
                                           [&](const std::string& k) { return Upper(k) == Upper(c.name); });
     cases += ColumnRules(table, c, inKey);
   }
-  if (cases.empty()) return;
-  const std::string body = " BEGIN SELECT CASE" + cases + " END; END";
-  ExecPlain(h, "CREATE TRIGGER " + Quote("zev_ins_" + std::string(table)) + " BEFORE INSERT ON " + Quote(table) + body);
-  ExecPlain(h, "CREATE TRIGGER " + Quote("zev_upd_" + std::string(table)) + " BEFORE UPDATE ON " + Quote(table) + body);
+  struct Trigger {
+    std::string name, sql;
+  };
+  std::array<Trigger, 2> triggers{Trigger{"zev_ins_" + std::string(table), {}}, Trigger{"zev_upd_" + std::string(table), {}}};
+  if (!cases.empty()) {
+    const std::string body = " BEGIN SELECT CASE" + cases + " END; END";
+    triggers[0].sql = "CREATE TRIGGER " + Quote(triggers[0].name) + " BEFORE INSERT ON " + Quote(table) + body;
+    triggers[1].sql = "CREATE TRIGGER " + Quote(triggers[1].name) + " BEFORE UPDATE ON " + Quote(table) + body;
+  }
+  // Rules that already stand as they would be written are left alone: a schema change makes
+  // every program of the family read the schema again, and an installer run over an
+  // unchanged family should change nothing.
+  if (std::all_of(triggers.begin(), triggers.end(), [&](const Trigger& t) { return StoredTrigger(db, t.name) == t.sql; }))
+    return;
+  sqlite3* h = db.Handle();
+  for (const auto& t : triggers) ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote(t.name));
+  for (const auto& t : triggers)
+    if (!t.sql.empty()) ExecPlain(h, t.sql);
 }
 
 void BuildRules(Database& db, Database::Impl& impl, std::string_view table) {
@@ -294,18 +310,23 @@ bool Database::TableExists(std::string_view table) {
 
 std::vector<ColumnDef> Database::Columns(std::string_view table) {
   if (!TableExists(table)) throw JetError(jet::ItemNotFound, table);
-  auto columns = DeclaredColumns(*this, table);
-  ExecPlain(Live().db.get(), kCatalog);
-  for (auto& c : columns) {
-    if (!IsTextual(c.type)) continue;
-    const auto rule = Query("SELECT vacio FROM zev_columns WHERE tabla=? AND columna=?", {std::string(table), c.name});
-    c.allowZeroLength = !rule.Empty() && rule.First()[0].Integer() != 0;
+  EnsureCatalog(Live());
+  // The declared types, from SQLite's own schema, with their empty-text rules in one query:
+  // the installer looks at a table's columns once for each rule it sets.
+  std::vector<ColumnDef> columns;
+  for (const auto& row : Query("SELECT p.name, p.type, (SELECT vacio FROM zev_columns WHERE tabla=?1 AND columna=p.name) "
+                               "FROM pragma_table_info(?1) AS p ORDER BY p.cid",
+                               {std::string(table)})) {
+    const std::string name = row[0].Text();
+    auto c = FromDeclaredType(name, row[1].Text()).value_or(ColumnDef{name, ColumnType::Text, 255, true});
+    if (IsTextual(c.type)) c.allowZeroLength = !row[2].IsNull() && row[2].Integer() != 0;
+    columns.push_back(std::move(c));
   }
   return columns;
 }
 
 std::optional<PrimaryKey> Database::Key(std::string_view table) {
-  ExecPlain(Live().db.get(), kCatalog);
+  EnsureCatalog(Live());
   const auto row = Query("SELECT nombre, columnas FROM zev_keys WHERE tabla=?", {std::string(table)});
   if (row.Empty()) return std::nullopt;
   PrimaryKey key{row.First()[0].Text(), {}};
@@ -319,7 +340,7 @@ void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>&
   if (TableExists(table)) throw JetError(jet::TableExists, table);
   if (columns.empty()) throw JetError(jet::SyntaxError, "una tabla necesita al menos un campo");
   Transaction unit(*this);
-  ExecPlain(impl.db.get(), kCatalog);
+  EnsureCatalog(impl);
   const std::string list =
       List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
   ExecPlain(impl.db.get(), "CREATE TABLE " + Quote(table) + " (" + list + ")");
@@ -336,7 +357,7 @@ void Database::DropTable(std::string_view table) {
   Impl& impl = Live();
   if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
   Transaction unit(*this);
-  ExecPlain(impl.db.get(), kCatalog);
+  EnsureCatalog(impl);
   ExecPlain(impl.db.get(), "DROP TABLE " + Quote(table));
   impl.tables.Forget();
   Execute("DELETE FROM zev_columns WHERE tabla=?", {std::string(table)});
@@ -385,6 +406,8 @@ void Database::SetAllowZeroLength(std::string_view table, std::string_view colum
                               [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
   if (c == columns.end()) throw JetError(jet::ItemNotFound, column);
   if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
+  // A rule that stands as asked is left alone, its triggers with it.
+  if (c->allowZeroLength == allow) return;
   Impl& impl = Live();
   Transaction unit(*this);
   Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)", {std::string(table), c->name, allow ? 1 : 0});

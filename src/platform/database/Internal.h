@@ -71,11 +71,15 @@ struct Database::Impl {
   // Whether a table exists, by its name as asked, for the schema version it was asked in: a
   // loop that opens its table for each record reads the catalogue once, not its pages each
   // time. Emptied when a table is made or dropped and on a rollback, so a version number
-  // reached again never brings back an answer of another schema.
+  // reached again never brings back an answer of another schema, nor a catalogue undone.
   struct KnownTables {
     int version = -1;
     std::unordered_map<std::string, bool, TextHash, std::equal_to<>> exists;
-    void Forget() { exists.clear(); }
+    bool catalogue = false;  // the layer's own tables are there
+    void Forget() {
+      exists.clear();
+      catalogue = false;
+    }
   } tables;
   // An inspecting connection not yet made a working one: what StartWriting needs.
   bool inspecting = false;

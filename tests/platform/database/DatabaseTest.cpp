@@ -134,6 +134,25 @@ TEST_F(DatabaseTest, RulesOfABatchAreTheRulesOfItsSteps) {
   }
 }
 
+// Rules asked for again as they stand are left as they are: a schema change makes every
+// program of the family read the schema again. A rule that changes is written anew.
+TEST_F(DatabaseTest, RulesThatStandAsAskedAreLeftAlone) {
+  MakeSample();
+  const auto version = [&] { return db_.Query("PRAGMA schema_version").First()[0].Integer(); };
+  const auto before = version();
+  db_.SetAllowZeroLength("F917MUESTRA", "razon", true);
+  {
+    RuleBatch batch(db_);
+    db_.SetAllowZeroLength("F917MUESTRA", "razon", true);
+    batch.Build();
+  }
+  EXPECT_EQ(version(), before);
+  EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), jet::ZeroLength);
+  db_.SetAllowZeroLength("F917MUESTRA", "nombre", true);
+  EXPECT_GT(version(), before);
+  EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), 0);
+}
+
 TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {
   MakeSample();
   Insert({6, "20100070970", "Lima", "Ñandú", Null{}, Null{}, "0"});
