@@ -3,7 +3,6 @@
 #include <array>
 
 #include "runtime/Format.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
 namespace zev::assistants {
@@ -30,8 +29,6 @@ std::string RotuloMes(const shell::Context& ctx, int indice) {
 }
 
 std::string MontoMostrado(const std::string& guardado) { return rt::Format(rt::Trim(guardado), kMontoMostrado); }
-
-double Monto(const std::string& celda) { return rt::Val(rt::Format(celda, kMontoEditado)); }
 
 std::map<std::string, declaration::FilaActa> LeeActa(shell::Context& ctx, std::string_view tipo) {
   std::map<std::string, declaration::FilaActa> filas;

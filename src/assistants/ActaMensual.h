@@ -24,8 +24,6 @@ std::string RotuloMes(const shell::Context& ctx, int indice);
 
 // A stored amount as a cell shows it: a Null or blank one leaves the cell blank.
 std::string MontoMostrado(const std::string& guardado);
-// A cell's amount; a blank cell counts 0.
-double Monto(const std::string& celda);
 
 // The rows of kind `tipo`, by month.
 std::map<std::string, declaration::FilaActa> LeeActa(shell::Context& ctx, std::string_view tipo);

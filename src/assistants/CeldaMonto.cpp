@@ -1,17 +1,13 @@
 #include "assistants/CeldaMonto.h"
 
-#include <cmath>
-
+#include "platform/family/Montos.h"
 #include "runtime/Format.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::assistants {
 
 namespace {
-
-constexpr const char* kDigitos = "##########";
 
 void Formatea(forms::TextBox& celda, const CeldaMonto::Formato& formato) {
   if (formato.largo > 0) celda.SetMaxLength(formato.largo);
@@ -22,8 +18,8 @@ void Formatea(forms::TextBox& celda, const CeldaMonto::Formato& formato) {
 void MuestraRetiro(forms::TextBox& celda, const CeldaMonto::Formato& formato, bool enFoco) {
   if (formato.largo > 0) celda.SetMaxLength(formato.largo);
   if (rt::Trim(celda.Text()).empty()) return;
-  const double monto = std::abs(rt::Val(rt::Format(celda.Text(), kDigitos)));
-  celda.SetText(enFoco || !formato.mascara ? rt::CStr(monto) : rt::Format(monto, formato.mascara));
+  const rt::Currency monto = rt::Abs(family::Monto(celda.Text()));
+  celda.SetText(enFoco || !formato.mascara ? monto.ToString() : rt::Format(monto, formato.mascara));
 }
 
 }  // namespace

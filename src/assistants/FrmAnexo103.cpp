@@ -5,9 +5,9 @@
 #include <string>
 
 #include "assistants/Arbol.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
-#include "runtime/Numbers.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::assistants {
@@ -15,9 +15,9 @@ namespace zev::assistants {
 namespace {
 
 using namespace forms::design;
+using family::Monto;
 
 constexpr int kAyuda = 1045;
-constexpr const char* kEditando = "#########0";
 constexpr const char* kMostrado = "#,###,###,##0";
 
 // One kind of addition or deduction: the page it is on, its text and its legal basis (none
@@ -246,8 +246,8 @@ void AsistentePartidas::MuestraEnviada() {
 
 // Any change, typed or loaded, totals every cell; the total has no lower bound.
 void AsistentePartidas::TxtMonto_Change(int) {
-  double suma = 0;
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) suma += rt::Val(rt::Format(celda->Text(), kEditando));
+  rt::Currency suma;
+  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) suma += Monto(celda->Text());
   Get<forms::TextBox>("TxtTotal").SetText(rt::Format(suma, kMostrado));
 }
 
@@ -255,7 +255,7 @@ void AsistentePartidas::CmdGrabar_Click() {
   std::vector<std::string> valores;
   for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) valores.push_back(celda->Text());
   Acepta([&] { GrabaRango(ctx_, sRuc, rango_, valores); },
-         [&] { dTotal = rt::Val(rt::Format(Get<forms::TextBox>("TxtTotal").Text(), kEditando)); });
+         [&] { dTotal = Monto(Get<forms::TextBox>("TxtTotal").Text()); });
 }
 
 void AsistentePartidas::cmdCancelar_Click() {

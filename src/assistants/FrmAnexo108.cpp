@@ -5,6 +5,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -14,6 +15,7 @@ namespace zev::assistants {
 namespace {
 
 using namespace forms::design;
+using family::Monto;
 
 constexpr int kAyuda = 1045;
 constexpr const char* kTitulo = "Asistente de Cálculo de Casilla 108";
@@ -21,7 +23,6 @@ constexpr Rango kRango{881, 888, " AND VAL(CASILLA) >= 881 AND VAL(CASILLA) <= 8
                        " AND (VAL(CASILLA) >= 881 AND VAL(CASILLA) <= 888)"};
 constexpr int kAnios = 4;  // a balance and a compensation for each year from kPrimerAnio
 constexpr int kPrimerAnio = 2001;
-constexpr const char* kEditando = "#########0";
 constexpr const char* kMostrado = "#,###,###,##0";
 
 constexpr const char* kFaltaSaldo =
@@ -73,8 +74,6 @@ constexpr Node kArbol[] = {
     Button(kForm, "cmdCancelar", "&Cancelar").At(4215, 3405, 1305, 375).TabIndex(9),
 };
 
-double Monto(const std::string& texto) { return rt::Val(rt::Format(texto, kEditando)); }
-
 }  // namespace
 
 FrmAnexo108::FrmAnexo108(shell::Context& ctx) : Asistente(ctx, "FrmAnexo108", kAyuda) {
@@ -108,14 +107,14 @@ void FrmAnexo108::MuestraEnviada() {
 // Without net income nothing can be compensated but what the balances hold: each compensation
 // follows its balance, and setting it changes it again only while it differs.
 void FrmAnexo108::TxtMonto_Change(int) {
-  double saldos = 0, compensaciones = 0;
+  rt::Currency saldos, compensaciones;
   for (int k = 0; k < kAnios; ++k) {
     saldos += Monto(TxtMonto(k).Text());
     compensaciones += Monto(TxtMonto(kAnios + k).Text());
   }
   Get<forms::TextBox>("TxtTotal").SetText(rt::Format(saldos, kMostrado));
   Get<forms::TextBox>("TxtTotalCP").SetText(rt::Format(compensaciones, kMostrado));
-  const bool libres = sValor106 != 0;
+  const bool libres = sValor106 != rt::Currency();
   for (int k = 0; k < kAnios; ++k) {
     auto& compensacion = TxtMonto(kAnios + k);
     compensacion.SetLocked(!libres);
@@ -152,7 +151,8 @@ bool FrmAnexo108::Valida() {
     }
   }
   // Checked even after a failure above, so two messages can follow one another.
-  if (sValor106 > 0 && Monto(Get<forms::TextBox>("TxtTotalCP").Text()) > sValor106 && !(sValor107 > 0)) {
+  if (sValor106 > rt::Currency() && Monto(Get<forms::TextBox>("TxtTotalCP").Text()) > sValor106 &&
+      !(sValor107 > rt::Currency())) {
     Rechaza(kExcedeRenta);
     return false;
   }

@@ -17,8 +17,8 @@ class FrmAnexo108 final : public Asistente {
   // The handlers, by control and event.
   static std::span<const forms::On<FrmAnexo108>> Manejadores();
 
-  double sValor106 = 0;  // net income of the year (box 106), never negative
-  double sValor107 = 0;  // loss of the year (box 107), never negative
+  rt::Currency sValor106;  // net income of the year (box 106), never negative
+  rt::Currency sValor107;  // loss of the year (box 107), never negative
 
  protected:
   void Carga() override;

@@ -1,5 +1,6 @@
 #include "assistants/FrmAnexo128.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -16,6 +18,7 @@ namespace zev::assistants {
 namespace {
 
 using namespace forms::design;
+using family::Monto;
 
 constexpr int kAyuda = 1032;
 constexpr const char* kTitulo = "Asistente de Cálculo de Casilla 128";
@@ -128,7 +131,7 @@ void FrmAnexo128::Monto_Change(int index) {
 
 // A month's total may be negative (an imported correction); only the grand total stops at 0.
 void FrmAnexo128::CalcularTotal(int i) {
-  double total = 0;
+  rt::Currency total;
   for (const char* nombre : kMontos) total += Monto(Get<forms::TextBox>(nombre, i).Text());
   Get<forms::TextBox>("TxtTotal", i).SetText(rt::Format(total, kMontoMostrado));
 }
@@ -136,9 +139,9 @@ void FrmAnexo128::CalcularTotal(int i) {
 void FrmAnexo128::TxtTotal_Change(int) {
   // Every month's change sums them all: one noted change stands for every one.
   if (totalImporte_.Anota(0)) return;
-  double suma = 0;
+  rt::Currency suma;
   for (const auto& [i, total] : Array<forms::TextBox>("TxtTotal")) suma += Monto(total->Text());
-  Get<forms::TextBox>("TxtTotalImp").SetText(rt::Format(suma < 0 ? 0.0 : suma, kMontoMostrado));
+  Get<forms::TextBox>("TxtTotalImp").SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
 }
 
 void FrmAnexo128::CmdGrabar_Click() {

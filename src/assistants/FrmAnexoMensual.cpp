@@ -1,5 +1,6 @@
 #include "assistants/FrmAnexoMensual.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -7,9 +8,9 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
 namespace zev::assistants {
@@ -94,6 +95,7 @@ const Cronograma kAnexo131{"FrmAnexo131",
 namespace {
 
 using namespace forms::design;
+using family::Monto;
 
 constexpr int kAyuda = 1032;
 constexpr int kAlto = 285;
@@ -196,15 +198,15 @@ void FrmAnexoMensual::Form_Activate() { TxtUtilSaldo(c_.primera).SetFocus(); }
 void FrmAnexoMensual::TxtUtilSaldo_Change(int) {
   // Every cell's change sums them all: one noted change stands for every one.
   if (total_.Anota(0)) return;
-  double suma = 0;
+  rt::Currency suma;
   for (const auto& [i, celda] : Array<forms::TextBox>("TxtUtilSaldo")) suma += Monto(celda->Text());
-  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(suma < 0 ? 0.0 : suma, kMontoMostrado));
+  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
 }
 
 void FrmAnexoMensual::EntregaTotal(bool alAceptar) {
   const std::string total = Get<forms::TextBox>("TxtTotal").Text();
   dTotal = Monto(total);
-  if (c_.totalTexto) dTotalTexto_ = alAceptar ? rt::Format(total, kCasillaTexto) : rt::CStr(dTotal);
+  if (c_.totalTexto) dTotalTexto_ = alAceptar ? rt::Format(total, kCasillaTexto) : dTotal.ToString();
 }
 
 // Only the months with an amount leave a row; a cell holding 0 leaves one of "0".

@@ -1,11 +1,13 @@
 #include "assistants/GrillaMovimiento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -20,6 +22,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
+using family::Monto;
 
 constexpr int kAyuda = 1035;
 constexpr const char* kSubtitulo = "Valor histórico al 31 de diciembre de 2005";
@@ -33,7 +36,6 @@ constexpr const char* kRotulos[kClases] = {"Terrenos",
                                            "Unidades por recibir",
                                            "Trabajos en curso"};
 
-constexpr const char* kPlano = "##########0";
 constexpr const char* kMostrado = "##,###,###,##0";
 constexpr const char* kRetiroMostrado = "(#,###,###,##0)";
 constexpr const char* kPorcentaje = "##0.#0";
@@ -53,8 +55,6 @@ constexpr int kAnchoClases = 2120;
 constexpr int kPaso = 45;
 constexpr int kReposo = -23;
 
-// A cell's amount: separators dropped, parentheses negative, a blank 0.
-double Valor(const std::string& texto) { return rt::Val(rt::Format(texto, kPlano)); }
 
 int PosicionCeldas(int v) {
   const double p = v == 0 ? kReposo : v;
@@ -71,7 +71,7 @@ const char* ConBlancos(Arbol& arbol, int blancos, const char* texto) {
 db::Value Guardado(const ColumnaGrilla& c, const std::string& texto) {
   if (rt::Trim(texto).empty()) return {};
   if (c.tipo != TipoColumna::Retiro) return rt::Format(texto, c.guardado);
-  return rt::Format(-std::abs(Valor(texto)) + 0.0, c.guardado);
+  return rt::Format(-rt::Abs(Monto(texto)), c.guardado);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void GrillaMovimiento::Carga() {
       const std::string guardado = rt::Trim(fila[c.campo].Text());
       std::string texto;
       if (c.tipo == TipoColumna::Retiro)
-        texto = guardado.empty() ? "" : rt::Format(std::abs(rt::Val(guardado)), kRetiroMostrado);
+        texto = guardado.empty() ? "" : rt::Format(rt::Abs(rt::Currency::FromVal(guardado)), kRetiroMostrado);
       else
         texto = rt::Format(guardado, c.tipo == TipoColumna::Porcentaje ? kPorcentaje : kMostrado);
       Celda(k, clase).SetText(texto);
@@ -269,34 +269,34 @@ void GrillaMovimiento::Celda_Change(std::size_t columna, int clase) {
 }
 
 void GrillaMovimiento::CalcularTotal(int clase) {
-  double s = 0;
+  rt::Currency s;
   for (std::size_t k = 0; k < d_.columnas.size(); ++k) {
     const TipoColumna t = d_.columnas[k].tipo;
-    if (t == TipoColumna::Suma || t == TipoColumna::Cargo) s += Valor(Celda(k, clase).Text());
-    if (t == TipoColumna::Retiro) s -= std::abs(Valor(Celda(k, clase).Text()));
+    if (t == TipoColumna::Suma || t == TipoColumna::Cargo) s += Monto(Celda(k, clase).Text());
+    if (t == TipoColumna::Retiro) s -= rt::Abs(Monto(Celda(k, clase).Text()));
   }
-  Celda(Columna(TipoColumna::Cierre), clase).SetText(rt::Format(s < 0 ? 0.0 : s, kMostrado));
+  Celda(Columna(TipoColumna::Cierre), clase).SetText(rt::Format(std::max(s, rt::Currency()), kMostrado));
 }
 
 void GrillaMovimiento::CalcularTotCarPer(int clase) {
   const std::size_t total = Columna(TipoColumna::TotalCargos);
   if (total == d_.columnas.size()) return;
-  double s = 0;
+  rt::Currency s;
   for (std::size_t k = 0; k < d_.columnas.size(); ++k)
-    if (d_.columnas[k].tipo == TipoColumna::Cargo) s += Valor(Celda(k, clase).Text());
+    if (d_.columnas[k].tipo == TipoColumna::Cargo) s += Monto(Celda(k, clase).Text());
   Celda(total, clase).SetText(rt::Format(s, kMostrado));
 }
 
 void GrillaMovimiento::TxtTotal_Change() {
-  double t = 0;
+  rt::Currency t;
   for (const auto& [i, cierre] : Array<forms::TextBox>(d_.columnas[Columna(TipoColumna::Cierre)].control))
-    t += Valor(cierre->Text());
-  if (t < 0) t = 0;
+    t += Monto(cierre->Text());
+  t = std::max(t, rt::Currency());
   Get<forms::TextBox>("TxtTotalCas").SetText(rt::Format(t, kMostrado));
   if (d_.totalAlCambiar) dTotal = t;
 }
 
-double GrillaMovimiento::TotalMostrado() const { return Valor(Get<forms::TextBox>("TxtTotalCas").Text()); }
+rt::Currency GrillaMovimiento::TotalMostrado() const { return Monto(Get<forms::TextBox>("TxtTotalCas").Text()); }
 
 // ---- moving about ----
 

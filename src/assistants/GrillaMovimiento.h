@@ -106,7 +106,7 @@ class GrillaMovimiento : public Asistente {
   void HScroll1_Change();
   void CmdGrabar_Click();
   void cmdCerrar_Click();
-  double TotalMostrado() const;
+  rt::Currency TotalMostrado() const;
   // The classes' closing balances as box values, one per box of the range.
   std::vector<std::string> ValoresCasillas() const;
   void GrabaMovimiento();

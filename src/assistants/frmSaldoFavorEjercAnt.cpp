@@ -1,13 +1,12 @@
 #include "assistants/frmSaldoFavorEjercAnt.h"
 
-#include <cmath>
 #include <vector>
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
-#include "runtime/Numbers.h"
 
 namespace zev::assistants {
 
@@ -99,13 +98,11 @@ void frmSaldoFavorEjercAnt::MuestraEnviada() {
   Get<forms::CommandButton>("cmdAccion", 0).SetEnabled(false);
 }
 
-double frmSaldoFavorEjercAnt::Valor(int casilla) const {
-  return rt::Val(rt::Format(TxtValor(casilla).Text(), "##########0"));
-}
+rt::Currency frmSaldoFavorEjercAnt::Valor(int casilla) const { return family::Monto(TxtValor(casilla).Text()); }
 
 void frmSaldoFavorEjercAnt::TxtValor_Change(int) {
-  const double d = Valor(kSaldo) - (Valor(kAplicado2005) + Valor(kAplicado2006));
-  TxtValor(kTotal).SetText(d >= 0 ? rt::Format(d, "###,###,###,##0") : "0");
+  const rt::Currency d = Valor(kSaldo) - (Valor(kAplicado2005) + Valor(kAplicado2006));
+  TxtValor(kTotal).SetText(d >= rt::Currency() ? rt::Format(d, "###,###,###,##0") : "0");
 }
 
 void frmSaldoFavorEjercAnt::cmdAccion_Click(int index) {
@@ -129,7 +126,7 @@ void frmSaldoFavorEjercAnt::Aceptar() {
 
 // The box keeps the amount it showed when the dialog opened, in its display form.
 void frmSaldoFavorEjercAnt::Salir() {
-  dTotal = rt::Format(rt::Val(rt::Format(std::abs(rt::Val(dTotal)), "###########0")), kCaja);
+  dTotal = rt::Format(rt::Abs(rt::Currency::FromVal(dTotal)), kCaja);
   Sale();
 }
 

@@ -29,7 +29,7 @@ class frmSaldoFavorEjercAnt final : public Asistente {
   void cmdAccion_Click(int index);
   void Aceptar();
   void Salir();
-  double Valor(int casilla) const;
+  rt::Currency Valor(int casilla) const;
   forms::TextBox& TxtValor(int casilla) const { return Get<forms::TextBox>("TxtValor", casilla); }
 };
 

@@ -1,5 +1,7 @@
 #include "balance/frmAsisCasillasEFIng.h"
 
+#include <cstdint>
+
 #include "balance/Contrapartes.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -93,7 +95,7 @@ constexpr const char* kRuc = "06";
 constexpr const char* kCasillaSinDeclarante = "303";
 constexpr int kRazonSocial = shell::BloqueParte::kRazonSocial;
 constexpr int kPersonaNatural = shell::BloqueParte::kPersona;
-constexpr double kUitsMinimas = 3;
+constexpr std::int64_t kUitsMinimas = 3;
 constexpr const char* kSoloDigitos = "###############";
 
 }  // namespace
@@ -162,7 +164,10 @@ std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   for (auto& c : parte_.Chequeos()) chequeos.push_back(std::move(c));
   chequeos.push_back({[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")});
   // Three UIT exactly is not above them.
-  chequeos.push_back({[=, this] { return tipo != kConsolidado && rt::Val(saldo) <= kUitsMinimas * rt::Val(sUitEjercicio); },
+  chequeos.push_back({[=, this] {
+                        return tipo != kConsolidado &&
+                               rt::Currency::FromVal(saldo) <= rt::Currency::FromVal(sUitEjercicio) * kUitsMinimas;
+                      },
                       "El Saldo debe ser Mayor a 3 UIT", &Caja("txtSaldo")});
   return chequeos;
 }

@@ -1,7 +1,6 @@
 // Typing in the entry boxes: a box shows its bare number while it has the focus and its
 // display format once it loses it, keeps only its own keys, and in an annex box a digit,
 // Backspace or Enter opens the box's dialog and takes its total back.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,7 @@ void Frm917::AbreAnexo(int casilla) {
   const std::string casillaDada = x.casillaDe ? TxtValor(x.casillaDe).Text() : x.casilla;
   std::vector<std::string> items;
   if (x.resultados) {
-    for (int n : {106, 107}) items.push_back(rt::CStr(std::abs(Monto(TxtValor(n).Text()))));
+    for (int n : {106, 107}) items.push_back(rt::Abs(Monto(TxtValor(n).Text())).ToString());
   } else {
     for (const char* item : x.items)
       if (item) items.emplace_back(item);

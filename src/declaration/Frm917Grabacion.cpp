@@ -14,8 +14,6 @@
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
-#include "runtime/Format.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/ModFuncionesGenerales.h"
 
@@ -41,9 +39,6 @@ constexpr Documento kDocumentos[] = {
     {Chequeo::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
     {Chequeo::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
 };
-
-// A box's amount as the closing compares it: its text read back whole, blank 0.
-double Entero(const std::string& texto) { return rt::Val(rt::Format(texto, "###########0")); }
 
 }  // namespace
 
@@ -158,8 +153,9 @@ bool Frm917Grabacion::FechaDeBeneficioValida() {
 // ---- the closing ---------------------------------------------------------------------------
 
 void Frm917Grabacion::Recuerda(int pagar, int saldo, const char* mayor, const char* menor) {
-  const double p = Entero(f_.TxtValor(pagar).Text()), s = Entero(f_.TxtValor(saldo).Text());
-  if (p > s && !(s < 0 && p == 0)) {
+  // Each box's text read back whole, blank 0.
+  const rt::Currency p = Monto(f_.TxtValor(pagar).Text()), s = Monto(f_.TxtValor(saldo).Text());
+  if (p > s && !(s < kCero && p == kCero)) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.desktop.MsgBox(std::string(mayor) + " Se generará un pago en exceso.",
                         forms::mb::OKOnly | forms::mb::Information, f_.Caption());

@@ -52,9 +52,9 @@ std::string SumaCronograma(const Casillero& c, const Cronograma& cronograma) {
   rt::Currency total;
   for (const auto& fila : c.Acta(cronograma.tipo)) {
     if (!meses.count(fila.per_pag) || !contados.insert(fila.per_pag).second) continue;
-    total += MontoExacto(fila.saluti);
+    total += Monto(fila.saluti);
     if (cronograma.cuatroMontos)
-      total += MontoExacto(fila.compen) + MontoExacto(fila.otrcre) + MontoExacto(fila.pago_r);
+      total += Monto(fila.compen) + Monto(fila.otrcre) + Monto(fila.pago_r);
   }
   if (contados.empty() && cronograma.blancoSinFilas) return {};
   return rt::Format(std::max(total, kCero), kParentesis);
@@ -228,7 +228,7 @@ std::string Saldos(Casillero& c, rt::Currency e, bool convenio, const std::strin
     return c.Lee(139);
   }
   const std::string uso = Uso(c);
-  if (convenio && uso == "1") c.Escribe(138, rt::Abs(MontoExacto(t131)) + rt::Abs(MontoExacto(t506)), kParentesis);
+  if (convenio && uso == "1") c.Escribe(138, rt::Abs(Monto(t131)) + rt::Abs(Monto(t506)), kParentesis);
   else if (convenio && uso == "2") c.Escribe(138, t506);
   else c.Escribe(138, rt::Abs(e), kParentesis);
   c.Escribe(139, "0");
@@ -261,7 +261,7 @@ constexpr SumaDeClases kDepreciacion{328, "MOVDA_IME", kParentesis};
 // The rows' amounts by box; a box of the range has one row at most.
 std::map<int, rt::Currency> Montos(const std::vector<FilaAnexo>& filas) {
   std::map<int, rt::Currency> montos;
-  for (const auto& f : filas) montos[static_cast<int>(rt::Val(f.clave))] = MontoExacto(f.valor);
+  for (const auto& f : filas) montos[static_cast<int>(rt::Val(f.clave))] = Monto(f.valor);
   return montos;
 }
 
@@ -285,7 +285,7 @@ void EscribeSumaDeClases(Casillero& c, const SumaDeClases& s) {
   std::map<int, rt::Currency> clases;
   for (const auto& f : *filas) {
     const std::string clase = rt::Trim(f.clave);
-    if (clase.size() == 1 && clase[0] >= '1' && clase[0] <= '9') clases[clase[0] - '0'] = MontoExacto(f.valor);
+    if (clase.size() == 1 && clase[0] >= '1' && clase[0] <= '9') clases[clase[0] - '0'] = Monto(f.valor);
   }
   c.Escribe(s.casilla, SumaEntre(clases, 1, 9), s.patron);
 }
@@ -461,7 +461,7 @@ void Renta110y111(Casillero& c, int) {
     c.Escribe(111, "");
   } else {
     const std::string saldos = c.Campo(ctl::TxtTotalSaldo);
-    const rt::Currency totalSaldo = rt::Abs(MontoExacto(saldos));
+    const rt::Currency totalSaldo = rt::Abs(Monto(saldos));
     rt::Currency b;
     if (!c.EnBlanco(107) && rt::Abs(c.v(107)) > kCero) b = rt::Abs(c.v(107)) + totalSaldo;
     if (!saldos.empty() && !c.EnBlanco(106) && rt::Abs(c.v(106)) > kCero) b = totalSaldo - rt::Abs(c.v(108));
@@ -597,7 +597,7 @@ void Calcular504(Casillero& c, int) {
   if (c.Elegida(ctl::OptMineria, 1) && !hidrocarburos) return;
   const std::string base = hidrocarburos ? c.Campo(ctl::txtTotalHidrocar) : c.Lee(113);
   if (base.empty() && EnBlanco(c, kCreditosSinDevolucion)) return c.Escribe(504, "");
-  const rt::Currency r = rt::Abs(MontoExacto(base)) + Suma(c, kCreditosSinDevolucion);
+  const rt::Currency r = rt::Abs(Monto(base)) + Suma(c, kCreditosSinDevolucion);
   c.Escribe(504, r >= kCero ? rt::Format(r, kPlano) : "0");
 }
 
@@ -630,23 +630,23 @@ void Saldos505_138y139(Casillero& c, int) {
     }
   } else if (mineria || hidrocarburos) {
     if (hidrocarburos) {
-      r = Saldos(c, MontoExacto(t506) + MontoExacto(t131), false, t506, t131);
+      r = Saldos(c, Monto(t506) + Monto(t131), false, t506, t131);
       ReglaUsoSaldo(c);
     }
     // Both answered: the mining sheets' figures stand.
     if (mineria) {
       if (const std::string contribuyente = c.Campo(ctl::txtSaldoFavorContrib); !contribuyente.empty())
-        c.Escribe(138, rt::Abs(MontoExacto(contribuyente)), kParentesis);
+        c.Escribe(138, rt::Abs(Monto(contribuyente)), kParentesis);
       const std::string fisco = c.Campo(ctl::txtSaldoFavorFisco);
-      c.Escribe(139, fisco.empty() ? std::string() : rt::Format(MontoExacto(fisco), kPlano));
+      c.Escribe(139, fisco.empty() ? std::string() : rt::Format(Monto(fisco), kPlano));
       r = c.Lee(139);
     }
   } else {
     const bool convenio = Si(c, ctl::OptConvEstab);
-    r = Saldos(c, MontoExacto(t506) + MontoExacto(t131), convenio, t506, t131);
+    r = Saldos(c, Monto(t506) + Monto(t131), convenio, t506, t131);
     if (!convenio) ReglaUsoSaldo(c);
   }
-  c.Escribe(505, MontoExacto(r), kConSigno);
+  c.Escribe(505, Monto(r), kConSigno);
 }
 
 }  // namespace
@@ -693,7 +693,7 @@ void ReglaCasillasSaldo(Casillero& c, int, bool (*abre137)(const Casillero&)) {
 
 void ReglaPago(Casillero& c, int) {
   const std::string saldo = SaldoDeudaTrib(c);
-  if (!saldo.empty() && MontoExacto(saldo) == kCero) c.TipoPago("E");
+  if (!saldo.empty() && Monto(saldo) == kCero) c.TipoPago("E");
   c.MontoPagar(saldo);
 }
 

@@ -16,7 +16,6 @@ using family::kConSigno;
 using family::kParentesis;
 using family::kPlano;
 using family::Monto;
-using family::MontoExacto;
 
 // The amount nothing: what a blank box reads.
 inline constexpr rt::Currency kCero{};
@@ -52,7 +51,7 @@ class Tablero {
   virtual void EscribeCampo(std::string_view nombre, const std::string& texto) = 0;
 
   // The box's amount, exact; the text is made only when it is written back.
-  rt::Currency v(int casilla) const { return MontoExacto(Lee(casilla)); }
+  rt::Currency v(int casilla) const { return Monto(Lee(casilla)); }
   bool EnBlanco(int casilla) const { return Lee(casilla).empty(); }
   // Writes `monto` in one of the amount patterns.
   void Escribe(int casilla, rt::Currency monto, const char* patron);

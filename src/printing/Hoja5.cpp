@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/family/FormTopics.h"
+#include "platform/family/Montos.h"
 #include "platform/printer/Markup.h"
 #include "printing/Lista.h"
 #include "printing/Reporte.h"
@@ -386,7 +387,7 @@ std::int16_t Reporte::NoDomiciliados() {
       clave.Valores());
   int y = hoja5::kYTrasCabecera;
   const auto texto = [&](int x, const std::string& t) { rep_.ImprimeValor(Pos(x), Pos(y), t, false, 8, hoja); };
-  std::array<double, std::size(hoja5::kImportes)> totales{};
+  std::array<rt::Currency, std::size(hoja5::kImportes)> totales{};
   long registro = 0;
   for (const auto& fila : filas) {
     if (++registro % hoja5::kPorHojaNoDomiciliados == 0) {
@@ -403,9 +404,9 @@ std::int16_t Reporte::NoDomiciliados() {
     texto(1500, util.AlineaIzquierda(fila["tipo_doc"].Text(), 15));
     texto(3200, util.AlineaIzquierda(fila["nro_doc"].Text(), 15));
     for (std::size_t i = 0; i < std::size(hoja5::kImportes); ++i) {
-      const double monto = rt::Val(fila[hoja5::kImportes[i].columna].Text());
+      const rt::Currency monto = rt::Currency::FromVal(fila[hoja5::kImportes[i].columna].Text());
       texto(hoja5::kImportes[i].x, util.AlineaDerecha(rt::Format(monto, "###,###,###,###"), hoja5::kAnchoImporte));
-      totales[i] += rt::Val(rt::Format(monto, "##############0"));
+      totales[i] += family::Monto(rt::Format(monto, "##############0"));
     }
   }
   y += 2 * hoja5::kPaso;

@@ -6,7 +6,6 @@
 // Every stored value goes through ImprimeValor, so it prints as text whatever it holds; a
 // Null amount prints blank and counts 0, so one incomplete row does not end the report.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,11 +40,8 @@ std::string Vista(const db::Value& valor, const char* mascara) {
   return valor.IsNull() ? std::string() : rt::Format(valor.Text(), mascara);
 }
 
-// The whole number a shown or stored text stands for; 0 for an empty or blank one.
-double Entero(const std::string& texto) { return family::Monto(texto); }
-
 // A total's text: grouped, the digit 0 when nothing was added.
-std::string Total(double suma) { return rt::Format(suma, "###,###,###,##0"); }
+std::string Total(rt::Currency suma) { return rt::Format(suma, "###,###,###,##0"); }
 
 }  // namespace
 }  // namespace hojastrabajo
@@ -112,8 +108,8 @@ void Reporte::FilaCompensacion(const char* etiqueta, int y, const std::string& s
 }
 
 std::string Reporte::SumaTexto(const hojastrabajo::Seccion& seccion) const {
-  double suma = 0;
-  for (int n = seccion.desde; n <= seccion.hasta; ++n) suma += ht::Entero(aCasilla(n));
+  rt::Currency suma;
+  for (int n = seccion.desde; n <= seccion.hasta; ++n) suma += family::Monto(aCasilla(n));
   return ht::Total(suma);
 }
 
@@ -170,9 +166,9 @@ std::vector<std::vector<std::string>> Reporte::VistasActivos(const hojastrabajo:
 void Reporte::HojaMovimientos(const hojastrabajo::HojaActivos& h) {
   const auto vistas = VistasActivos(h);
   // The closing balance is the last column of the second grid.
-  double total = 0;
-  for (const auto& clase : vistas) total += ht::Entero(clase.back());
-  total = std::max(total, 0.0);
+  rt::Currency total;
+  for (const auto& clase : vistas) total += family::Monto(clase.back());
+  total = std::max(total, rt::Currency());
 
   const std::int16_t hoja = NuevaHoja();
   rep_.ImprimePos(350, 620, h.titulo, true, 8, hoja);
@@ -213,7 +209,7 @@ void Reporte::CeldaActivo(const hojastrabajo::Columna& columna, const std::strin
   std::string texto = vista;
   if (columna.celda == ht::Celda::Retiro) {
     if (vista.empty()) return;
-    texto = rt::Format(std::fabs(ht::Entero(vista)), ht::kRetiro);
+    texto = rt::Format(rt::Abs(family::Monto(vista)), ht::kRetiro);
   }
   rep_.ImprimeValor(Pos(columna.x), Pos(y), Alinea(texto, ht::kAnchoCelda), false, 8, hoja);
 }
@@ -236,17 +232,17 @@ void Reporte::Hoja128() {
   constexpr int kMesesPago = 16;
   const std::int16_t hoja = NuevaHoja();
   Marcas(ht::kCabeceraPagos, hoja);
-  double pagos = 0;
+  rt::Currency pagos;
   for (int i = 1; i <= kMesesPago; ++i) pagos += FilaPago(i, hoja);
   rep_.ImprimePos(4650, 6290, Alinea("TOTAL IMPORTE", ht::kAnchoCelda), true, 8, hoja);
-  rep_.ImprimeValor(7350, 6290, Alinea(rt::Format(std::max(pagos, 0.0), ht::kAgrupado), ht::kAnchoTotal), true, 8,
+  rep_.ImprimeValor(7350, 6290, Alinea(rt::Format(std::max(pagos, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true, 8,
                     hoja);
   rep_.ImprimeCuadro(300, 6240, 9400, 6510, hoja);
   Retenciones(hoja);
   SaldosAnteriores(hoja);
 }
 
-double Reporte::FilaPago(int i, std::int16_t hoja) {
+rt::Currency Reporte::FilaPago(int i, std::int16_t hoja) {
   constexpr int kMesesAnio = 12;
   // The payments of January to April of the next year still belong to this one.
   const bool siguiente = i > kMesesAnio;
@@ -256,10 +252,10 @@ double Reporte::FilaPago(int i, std::int16_t hoja) {
   const int t = y - ht::kAlCuadro;
   rep_.ImprimePos(400, Pos(y), rt::Format(static_cast<double>(mes), ht::kMes) + (siguiente ? "-2006" : "-2005"), false,
                   8, hoja);
-  double suma = 0;
+  rt::Currency suma;
   for (const auto& c : ht::kColumnasPago) {
     const std::string vista = fila ? ht::Vista((*fila)[c.columna], ht::kAgrupado) : std::string();
-    suma += ht::Entero(vista);
+    suma += family::Monto(vista);
     rep_.ImprimeValor(Pos(c.x), Pos(y), Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
   }
   rep_.ImprimeValor(7900, Pos(y), Alinea(rt::Format(suma, ht::kAgrupado), ht::kAnchoCelda), false, 8, hoja);
@@ -272,11 +268,11 @@ void Reporte::Retenciones(std::int16_t hoja) {
   constexpr int kMesesAnio = 12;
   constexpr const char* kAnioRetenciones = "2005";
   Marcas(ht::kCabeceraRetenciones, hoja);
-  double retenciones = 0;
+  rt::Currency retenciones;
   for (int m = 1; m <= kMesesAnio; ++m) {
     const auto fila = FilaActa(kAnioRetenciones, m, "8");
     const std::string vista = fila ? ht::Vista((*fila)["saluti"], ht::kAgrupado) : std::string();
-    retenciones += ht::Entero(vista);
+    retenciones += family::Monto(vista);
     const int y = 7910 + ht::kPaso * (m - 1);
     const int t = y - ht::kAlCuadro;
     rep_.ImprimePos(400, Pos(y), rt::Format(static_cast<double>(m), ht::kMes) + "-2005", false, 8, hoja);
@@ -285,7 +281,7 @@ void Reporte::Retenciones(std::int16_t hoja) {
     rep_.ImprimeCuadro(300, Pos(t), 2900, Pos(t + ht::kPaso), hoja);
   }
   rep_.ImprimePos(400, 11150, ctx_.oUtil->AlineaIzquierda("TOTAL", 8), true, 8, hoja);
-  rep_.ImprimeValor(770, 11150, Alinea(rt::Format(std::max(retenciones, 0.0), ht::kAgrupado), ht::kAnchoTotal), true,
+  rep_.ImprimeValor(770, 11150, Alinea(rt::Format(std::max(retenciones, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true,
                     8, hoja);
   rep_.ImprimeCuadro(300, 11100, 1250, 11370, hoja);
   rep_.ImprimeCuadro(300, 11100, 2900, 11370, hoja);

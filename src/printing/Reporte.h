@@ -26,6 +26,7 @@
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "printing/ImpRep.h"
+#include "runtime/Currency.h"
 #include "runtime/TextFile.h"
 #include "shell/Context.h"
 
@@ -274,7 +275,7 @@ class Reporte {
   std::optional<db::Row> FilaActa(const std::string& anio, int mes, const char* tipo);
   void Hoja128();
   // Payment month `i` (1 to 16) and its frames; its total.
-  double FilaPago(int i, std::int16_t hoja);
+  rt::Currency FilaPago(int i, std::int16_t hoja);
   void Retenciones(std::int16_t hoja);
   void SaldosAnteriores(std::int16_t hoja);
 

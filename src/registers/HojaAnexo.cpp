@@ -1,6 +1,5 @@
 #include "registers/HojaAnexo.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -51,6 +50,14 @@ shell::Guardado GuardadoDe(Clase c) {
 }
 
 std::string Texto(long long valor, const char* mascara) { return rt::Format(static_cast<double>(valor), mascara); }
+
+// A text's amount in whole units: a number is whole already, a text that only begins with one
+// ("1.5x") rounds half away from zero.
+long long Unidades(std::string_view texto) {
+  const rt::Currency monto = family::Monto(texto);
+  return rt::Currency::FromDecimal(monto.ToDecimal().Rounded(0, rt::Rounding::HalfAwayFromZero)).Raw() /
+         rt::Currency::kScale;
+}
 
 struct Filas {
   int izquierda = 0, derecha = 0;
@@ -200,7 +207,7 @@ const Casilla& HojaAnexo::CasillaDeColumna(std::string_view columna) const {
 }
 
 // Its text as a whole amount: separators understood, parentheses negative, blank 0.
-long long HojaAnexo::Valor(int indice) const { return std::llround(family::Monto(Caja(indice).Text())); }
+long long HojaAnexo::Valor(int indice) const { return Unidades(Caja(indice).Text()); }
 
 void HojaAnexo::Cierra(int indice, bool abierta) {
   auto& caja = Caja(indice);
@@ -249,7 +256,7 @@ void HojaAnexo::MuestraFila(const db::Row& fila) {
       continue;
     }
     std::string texto = valor.IsNull() ? std::string() : valor.Text();
-    const long long monto = std::llround(family::Monto(texto));
+    const long long monto = Unidades(texto);
     if (!texto.empty() && c.muestra == Muestra::Parentesis) texto = Texto(std::llabs(monto), kCargaParentesis);
     if (!texto.empty() && c.muestra == Muestra::Signo)
       texto = monto < 0 ? Texto(-monto, kCargaParentesis) : Texto(monto, kCargaPositivo);

@@ -261,11 +261,11 @@ std::string frmDetalleDonaciones::Total() const { return rt::Trim(TxtTotal().Tex
 
 void frmDetalleDonaciones::CalculaTotal() {
   bool vacio = true;
-  double suma = 0;
+  rt::Currency suma;
   for (const auto& d : kDonaciones) {
     const std::string monto = rt::Trim(TxtValor(d.monto).Text());
     vacio = vacio && monto.empty();
-    suma += rt::Val(monto);
+    suma += rt::Currency::FromVal(monto);
   }
   TxtTotal().SetText(vacio ? "" : rt::Format(suma, kPatronTotal));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "assistants/CeldaMonto.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
 #include "runtime/Format.h"
@@ -212,7 +213,7 @@ std::string frmGastosNoDomDet::Tasa() const { return rt::Trim(rt::Mid(Servicios(
 
 // In doubles, in this order: the percentage over 100, times the whole expense.
 std::string frmGastosNoDomDet::BaseCalculada() const {
-  const double base = (rt::Val(Caja("txtTasa").Text()) / 100) * ValorEntero(Caja("txtGastoCosto").Text());
+  const double base = (rt::Val(Caja("txtTasa").Text()) / 100) * family::MontoBinario(Caja("txtGastoCosto").Text());
   return rt::Format(base, kMontoDecimal);
 }
 
@@ -250,7 +251,7 @@ std::vector<shell::IngresoDetalle::Chequeo> frmGastosNoDomDet::Chequeos() {
   return {
       {[this] { return rt::Trim(Servicio()).empty(); }, "Debe seleccionar el servicio.", &Servicios()},
       {[gasto] { return rt::Trim(gasto->Text()).empty(); }, "Debe ingresar el Monto de Gasto-Costo.", gasto},
-      {[gasto] { return ValorEntero(gasto->Text()) == 0; }, "El Monto Gasto-Costo debe ser mayor a 0.", gasto},
+      {[gasto] { return family::Monto(gasto->Text()) == rt::Currency(); }, "El Monto Gasto-Costo debe ser mayor a 0.", gasto},
       {[=] { return pidePorcentaje && rt::Trim(tasa->Text()).empty(); }, "Debe ingresar el Porcentaje.",
        tasa->Enabled() ? tasa : nullptr},
       {[=] { return pidePorcentaje && (porcentaje() <= 0 || porcentaje() > 100); },
@@ -320,7 +321,8 @@ void frmGastosNoDomDet::txtTasa_Change() {
 void frmGastosNoDomDet::txtBaseImp_Change() {
   const std::string tasa = Tasa();
   if (!tasa.empty()) {
-    const double tributo = (rt::Val(tasa) / 100) * ValorEntero(Caja("txtBaseImp").Text());
+    // In doubles as the base: the rate over 100, times the whole base.
+    const double tributo = (rt::Val(tasa) / 100) * family::MontoBinario(Caja("txtBaseImp").Text());
     Caja("txtTributo").SetText(rt::Format(tributo, kMontoDecimal));
   }
   Marca();

@@ -1,7 +1,10 @@
 #include "registers/frmNoDomic.h"
 
+#include <cstdint>
+
 #include "assistants/CeldaMonto.h"
 #include "platform/family/ClaveDeclaracion.h"
+#include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
 #include "runtime/Format.h"
@@ -88,7 +91,7 @@ constexpr int kLargoPais = 4;
 constexpr int kLargoTotal = 30;
 constexpr const char* kPlano = "###########0";
 constexpr const char* kAgrupado = "###,###,###,##0";
-constexpr double kUits = 3;
+constexpr std::int64_t kUits = 3;
 constexpr const char* kSinDocumento =
     "Antes de ingresar el detalle debe registrar el Tipo y Número de Documento y el país";
 constexpr const char* kDetalleCambiado =
@@ -184,10 +187,10 @@ std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::Gene
 std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {
   auto* sin = &Caja("txtSinRetencion");
   auto* con = &Caja("txtConRetencion");
-  const double minimo = kUits * rt::Val(sUitEjercicio);
+  const rt::Currency minimo = rt::Currency::FromVal(sUitEjercicio) * kUits;
   const auto vacia = [this](const char* nombre) { return rt::Trim(Caja(nombre).Text()).empty(); };
   const auto bajo = [minimo](const forms::TextBox* caja) {
-    return Dado(caja->Text()) && rt::Val(rt::Format(rt::Trim(caja->Text()), "#############")) < minimo;
+    return Dado(caja->Text()) && family::Monto(rt::Trim(caja->Text())) < minimo;
   };
   return {
       {[=] { return vacia("txtTipoDoc"); }, "Ingrese el tipo de documento.", &Caja("txtTipoDoc")},

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "platform/family/ClaveDeclaracion.h"
+#include "platform/family/Montos.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Errors.h"
-#include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -22,7 +22,7 @@ enum class From : std::uint8_t { Position, Valor, Casilla };
 enum class As : std::uint8_t {
   Text,       // the value as it stands
   Flag,       // True only for exactly "1"
-  Number,     // trimmed, read as a number
+  Number,     // trimmed, read as an amount
   WholeText,  // the box text rounded to a whole number, as its decimal text ("" gives "0")
 };
 
@@ -177,9 +177,9 @@ DetailDialog::MemberValue MemberFrom(const MemberRule& rule, const Call& call) {
     case As::Flag:
       return raw == "1";
     case As::Number:
-      return rt::Val(rt::Trim(raw));
+      return rt::Currency::FromVal(rt::Trim(raw));
     case As::WholeText:
-      return rt::CStr(rt::Val(rt::Format(raw, "#############")));
+      return family::Monto(raw).ToString();
     case As::Text:
       break;
   }
@@ -214,7 +214,7 @@ std::string FitLeft(const Context& ctx, const std::string& text, int width) {
 RouterResult ResultOf(const Route& route, const DetailDialog& dialog, const Context& ctx) {
   switch (route.result) {
     case Result::Total:
-      return RouterResult(MemberOf<double>(dialog, "dTotal"));
+      return RouterResult(MemberOf<rt::Currency>(dialog, "dTotal"));
     case Result::TotalText:
       return RouterResult(MemberOf<std::string>(dialog, "dTotal"));
     case Result::ListTotal:
@@ -240,7 +240,7 @@ DetailDialog::DetailDialog(Context& ctx, std::string name) : Form(ctx.desktop, s
 }
 
 void DetailDialog::Expose(std::string name, std::string& field) { members_.insert_or_assign(std::move(name), &field); }
-void DetailDialog::Expose(std::string name, double& field) { members_.insert_or_assign(std::move(name), &field); }
+void DetailDialog::Expose(std::string name, rt::Currency& field) { members_.insert_or_assign(std::move(name), &field); }
 void DetailDialog::Expose(std::string name, bool& field) { members_.insert_or_assign(std::move(name), &field); }
 
 void DetailDialog::SetMember(std::string_view name, const MemberValue& value) {
@@ -266,7 +266,7 @@ DetailDialog::MemberValue DetailDialog::GetMember(std::string_view name) const {
 
 std::string RouterResult::BoxText() const {
   if (const auto* text = AsText()) return *text;
-  if (const auto* number = AsNumber()) return rt::CStr(*number);
+  if (const auto* number = AsNumber()) return number->ToString();
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/Currency.h"
 #include "shell/Context.h"
 
 namespace zev::shell {
@@ -53,10 +54,10 @@ class PreviewWindow {
 // total after it has closed. Members beyond the common ones are fields the dialog declares
 // itself and names with Expose in its constructor, so the router reaches them by the names
 // of its key table. A dialog whose `dTotal` is a text declares its own `std::string dTotal`
-// and exposes it, which takes the place of the number below.
+// and exposes it, which takes the place of the amount below.
 class DetailDialog : public forms::Form {
  public:
-  using MemberValue = std::variant<std::string, double, bool>;
+  using MemberValue = std::variant<std::string, rt::Currency, bool>;
 
   DetailDialog(Context& ctx, std::string name);
 
@@ -64,7 +65,7 @@ class DetailDialog : public forms::Form {
   std::int16_t iAccion = 0;  // a dialog marked byte in the key table gets only 0..255
   bool bHistorico = false;
   std::string sCorrel;
-  double dTotal = 0;   // box assistants: the total handed back
+  rt::Currency dTotal;  // box assistants: the total handed back
   std::string sTotal;  // breakdown lists: the total handed back
 
   // A named member. Error 438 when the dialog has none of that name, 13 when its type is
@@ -74,28 +75,28 @@ class DetailDialog : public forms::Form {
 
  protected:
   void Expose(std::string name, std::string& field);
-  void Expose(std::string name, double& field);
+  void Expose(std::string name, rt::Currency& field);
   void Expose(std::string name, bool& field);
 
   Context& ctx_;
 
  private:
-  using Field = std::variant<std::string*, double*, bool*>;
+  using Field = std::variant<std::string*, rt::Currency*, bool*>;
   std::map<std::string, Field, std::less<>> members_;
 };
 
-// What the router hands back: nothing (no dialog opened), a text, or a number.
+// What the router hands back: nothing (no dialog opened), a text, or an amount.
 class RouterResult {
  public:
   RouterResult() = default;
   explicit RouterResult(std::string text) : value_(std::move(text)) {}
-  explicit RouterResult(double number) : value_(number) {}
+  explicit RouterResult(rt::Currency amount) : value_(amount) {}
 
   bool IsNothing() const { return std::holds_alternative<std::monostate>(value_); }
   bool IsText() const { return std::holds_alternative<std::string>(value_); }
-  bool IsNumber() const { return std::holds_alternative<double>(value_); }
+  bool IsNumber() const { return std::holds_alternative<rt::Currency>(value_); }
   const std::string* AsText() const { return std::get_if<std::string>(&value_); }
-  const double* AsNumber() const { return std::get_if<double>(&value_); }
+  const rt::Currency* AsNumber() const { return std::get_if<rt::Currency>(&value_); }
   // The text a caller writes into an entry box: "" for nothing, a text as it is, a number
   // in plain decimal digits without grouping, a negative one with a leading minus.
   std::string BoxText() const;
@@ -103,7 +104,7 @@ class RouterResult {
   bool operator==(const RouterResult&) const = default;
 
  private:
-  std::variant<std::monostate, std::string, double> value_;
+  std::variant<std::monostate, std::string, rt::Currency> value_;
 };
 
 namespace ModObjetos {

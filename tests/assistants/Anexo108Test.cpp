@@ -55,7 +55,7 @@ TEST_F(Anexo108Test, WithoutNetIncomeTheCompensationsFollowTheBalances) {
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalCP").Text(), "600");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(600.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(600)));
   EXPECT_EQ(Valores(881, 888), (std::map<std::string, std::string>{{"881", "100"},
                                                                     {"882", "200"},
                                                                     {"883", "0"},
@@ -139,7 +139,7 @@ TEST_F(Anexo108Test, WithEveryBalanceEmptyOnlyTheAmountsTypedAreStored) {
     Vacia(Monto(f, 0));
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(30.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(30)));
   EXPECT_EQ(Valores(881, 888), (std::map<std::string, std::string>{{"885", "10"}, {"886", "20"}}));
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -154,7 +154,7 @@ TEST_F(Anexo108Test, LoweringACompensationLetsAceptarStore) {
     Escribe(Monto(f, 5), "20");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(100.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(100)));
   EXPECT_EQ(Valores(885, 888), (std::map<std::string, std::string>{{"885", "80"}, {"886", "20"}, {"887", "0"},
                                                                     {"888", "0"}}));
 }
@@ -169,7 +169,7 @@ TEST_F(Anexo108Test, CancelarLeavesOnlyCellsThatPassTheCheck) {
     Pulsa(f, "cmdCancelar");
     EXPECT_FALSE(f.IsLoaded());
   });
-  EXPECT_EQ(resultado, shell::RouterResult(0.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(0)));
   EXPECT_EQ(Valores(881, 888), (std::map<std::string, std::string>{{"881", "10"}, {"885", "10"}}));
 }
 

@@ -110,7 +110,7 @@ TEST_F(CronogramasTest, Box126KeepsTheMonthsWithAnAmount) {
     EXPECT_EQ(Total(f), "100");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(100.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(100)));
   EXPECT_EQ(Filas("7"), (std::vector<Acta>{{"200504", "100", kNull, kNull, kNull, "1"},
                                            {"200512", "0", kNull, kNull, kNull, "1"}}));
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"0"});
@@ -124,9 +124,9 @@ TEST_F(CronogramasTest, AcceptingBlankCellsEmptiesTheSchedule) {
     shell::RouterResult devuelto;
   };
   const Caso casos[] = {
-      {"frmAnexo126", "126", "7", shell::RouterResult(0.0)},
+      {"frmAnexo126", "126", "7", shell::RouterResult(rt::Currency::FromUnits(0))},
       {"frmAnexo130", "130", "8", shell::RouterResult(std::string("(0)"))},
-      {"frmAnexo131", "131", "9", shell::RouterResult(0.0)},
+      {"frmAnexo131", "131", "9", shell::RouterResult(rt::Currency::FromUnits(0))},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clave);
@@ -170,7 +170,7 @@ TEST_F(CronogramasTest, Box131ShowsAndCountsOnlyItsOwnMonths) {
     EXPECT_EQ(Textos(f, "TxtUtilSaldo").size(), 13U);
     Pulsa(f, "cmdCerrar");
   });
-  EXPECT_EQ(cancelado, shell::RouterResult(1000.0));
+  EXPECT_EQ(cancelado, shell::RouterResult(rt::Currency::FromUnits(1000)));
   EXPECT_EQ(Filas("9").size(), 4U);
 
   AbreCasilla("frmAnexo131", "131", [](forms::Form& f) {
@@ -190,7 +190,7 @@ TEST_F(CronogramasTest, ANullOrNegativeAmountAndTheFloorOfTheTotal) {
     EXPECT_EQ(Total(f), "0");
     Pulsa(f, "cmdCerrar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(0.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(0)));
 }
 
 TEST_F(CronogramasTest, EnterWalksTheMonthsThenTheButtons) {
@@ -238,7 +238,7 @@ TEST_F(CronogramasTest, Box128WritesEverySixteenMonths) {
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalImp").Text(), "500");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(500.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(500)));
   const auto filas = Filas("4");
   ASSERT_EQ(filas.size(), 16U);
   for (int i = 0; i < 16; ++i) {
@@ -257,7 +257,7 @@ TEST_F(CronogramasTest, Box128WithoutRowsStillWritesSixteenBlankMonths) {
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalImp").Text(), "");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(0.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(0)));
   const auto filas = Filas("4");
   ASSERT_EQ(filas.size(), 16U);
   EXPECT_EQ(filas.front(), (Acta{"200501", " ", " ", " ", " ", "1"}));
@@ -395,10 +395,10 @@ TEST_F(CronogramasTest, ASentDeclarationIsShownLockedAndHandsBackItsTotal) {
     shell::RouterResult devuelto;
   };
   const Caso casos[] = {
-      {"frmAnexo126", "126", "7", true, shell::RouterResult(250.0)},
+      {"frmAnexo126", "126", "7", true, shell::RouterResult(rt::Currency::FromUnits(250))},
       {"frmAnexo130", "130", "8", false, shell::RouterResult(std::string("250"))},
-      {"frmAnexo131", "131", "9", true, shell::RouterResult(250.0)},
-      {"frmanexo128", "", "4", true, shell::RouterResult(0.0)},
+      {"frmAnexo131", "131", "9", true, shell::RouterResult(rt::Currency::FromUnits(250))},
+      {"frmanexo128", "", "4", true, shell::RouterResult(rt::Currency::FromUnits(0))},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clave);

@@ -94,7 +94,7 @@ TEST_F(MovimientoActivosTest, AClassTypedIsSummedShownAndStored) {
     Pulsa(f, "CmdGrabar");
   });
   EXPECT_EQ(mostrado, (std::vector<std::string>{"1,000", "500", "(200)", "1,300", "1,300"}));
-  EXPECT_EQ(resultado, shell::RouterResult(1300.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(1300)));
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"0"});
   const auto det = Det(300, 400);
   ASSERT_EQ(det.size(), 1u);
@@ -166,9 +166,9 @@ TEST_F(MovimientoActivosTest, AReopenedGridShowsWhatWasStoredAndCancelHandsItsTo
   EXPECT_EQ(ventas, "(200)");
   EXPECT_EQ(enFoco, "200");
   EXPECT_EQ(cierre, "1,300");
-  EXPECT_EQ(resultado, shell::RouterResult(1300.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(1300)));
   ctx.dbDatos.Execute("DELETE FROM F917MOV_IME");
-  EXPECT_EQ(Grilla(k317, [](forms::Form& f) { Pulsa(f, "cmdCerrar"); }), shell::RouterResult(0.0));
+  EXPECT_EQ(Grilla(k317, [](forms::Form& f) { Pulsa(f, "cmdCerrar"); }), shell::RouterResult(rt::Currency::FromUnits(0)));
 }
 
 TEST_F(MovimientoActivosTest, OnlyARowClearedAfterTypingStoresZero) {
@@ -198,7 +198,7 @@ TEST_F(MovimientoActivosTest, SavingReplacesTheRowsAndKeepsASavedHeader) {
     Escribe(Celda(f, "TxtSaldoIni", 1), "40");
     Pulsa(f, "CmdGrabar");
   }, 0, std::string(kRuc) + "   ");
-  EXPECT_EQ(resultado, shell::RouterResult(40.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(40)));
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"123456"});
   EXPECT_EQ(Valores(300, 400),
             (std::map<std::string, std::string>{{"318", "40"}, {"319", "0"}, {"320", "77"}, {"325", "88"}}));
@@ -308,7 +308,7 @@ TEST_F(MovimientoActivosTest, ASentCopyIsShownLockedWithoutAceptar) {
     const char* tabla;
     const char* casilla;
     int celdas;
-    double devuelto;
+    long long devuelto;
   };
   const Caso casos[] = {{k317, "HF917MOV_IME", "317", 81, 700}, {k328, "HF917MOVDA_IME", "328", 90, 0}};
   for (const auto& c : casos) {
@@ -336,7 +336,7 @@ TEST_F(MovimientoActivosTest, ASentCopyIsShownLockedWithoutAceptar) {
     EXPECT_EQ(ventas, "(200)");
     EXPECT_EQ(total, "");
     EXPECT_FALSE(aceptar);
-    EXPECT_EQ(resultado, shell::RouterResult(c.devuelto));
+    EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(c.devuelto)));
   }
 }
 
@@ -357,7 +357,7 @@ TEST_F(MovimientoActivosTest, TheChargesAreTotalledAndOnlyAceptarHandsTheTotalBa
   });
   EXPECT_EQ(cargos, "1,700");
   EXPECT_EQ(cierre, "8,700");
-  EXPECT_EQ(resultado, shell::RouterResult(8700.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(8700)));
   EXPECT_EQ(Valores(550, 600), (std::map<std::string, std::string>{{"555", "8700"}}));
   const auto filas = Filas("F917MOVDA_IME");
   ASSERT_EQ(filas.size(), 9u);
@@ -375,7 +375,7 @@ TEST_F(MovimientoActivosTest, TheChargesAreTotalledAndOnlyAceptarHandsTheTotalBa
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalCas").Text(), "8,700");
     Pulsa(f, "cmdCerrar");
   }, 1);
-  EXPECT_EQ(cancelado, shell::RouterResult(0.0));
+  EXPECT_EQ(cancelado, shell::RouterResult(rt::Currency::FromUnits(0)));
 }
 
 TEST_F(MovimientoActivosTest, RetirementsAboveEverythingLeaveZeroButKeepTheCharges) {

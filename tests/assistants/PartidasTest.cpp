@@ -71,7 +71,7 @@ TEST_F(PartidasTest, AceptarStoresEachItemAsABoxRowAndHandsTheTotalBack) {
     EXPECT_EQ(Total(f), "1,234");
     Pulsa(f, "CmdGrabar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(1234.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(1234)));
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"0"});
   const auto filas = Det(520, 546);
   ASSERT_EQ(filas.size(), 2U);
@@ -159,7 +159,7 @@ TEST_F(PartidasTest, WithoutAmountsAceptarStoresNoRowAndHandsZeroBack) {
       EXPECT_EQ(Total(f), "");
       Pulsa(f, "CmdGrabar");
     });
-    EXPECT_EQ(resultado, shell::RouterResult(0.0));
+    EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(0)));
   }
   EXPECT_TRUE(Det(500, 599).empty());
 }
@@ -172,7 +172,7 @@ TEST_F(PartidasTest, CancelarWritesNothing) {
     Vacia(Monto(f, 7));
     Pulsa(f, "cmdCancelar");
   });
-  EXPECT_EQ(resultado, shell::RouterResult(0.0));
+  EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(0)));
   EXPECT_EQ(Valores(547, 554), (std::map<std::string, std::string>{{"547", "10"}, {"554", "20"}}));
   EXPECT_TRUE(Cabeceras().empty());
 }

@@ -167,12 +167,12 @@ class Anexo : public shell::DetailDialog {
     Expose("sCasilla", sCasilla);
     Expose("sTitulo", sTitulo);
   }
-  double sValor106 = -1, sValor107 = -1;  // handed as numbers
+  rt::Currency sValor106 = rt::Currency::FromUnits(-1), sValor107 = rt::Currency::FromUnits(-1);  // handed as amounts
   std::string sCasilla, sTitulo;
 
  protected:
   void Form_Load() override {
-    visto_.push_back(Name() + "|" + rt::CStr(sValor106) + "|" + rt::CStr(sValor107) + "|" + sCasilla + "|" + sTitulo);
+    visto_.push_back(Name() + "|" + sValor106.ToString() + "|" + sValor107.ToString() + "|" + sCasilla + "|" + sTitulo);
   }
 
  private:
@@ -188,8 +188,8 @@ TEST_F(EntradaTest, AnAnnexBoxOpensItsDialogAndTakesItsTotalBack) {
       return anexo;
     });
   };
-  registra("frmanexo128", "FrmAnexo128", [](Anexo& a) { a.dTotal = 999; });
-  registra("frmAnexo108", "FrmAnexo108", [](Anexo& a) { a.dTotal = 300; });
+  registra("frmanexo128", "FrmAnexo128", [](Anexo& a) { a.dTotal = rt::Currency::FromUnits(999); });
+  registra("frmAnexo108", "FrmAnexo108", [](Anexo& a) { a.dTotal = rt::Currency::FromUnits(300); });
   registra("frasiscasillasef", "frmAsisCasillasEF", [](Anexo& a) { a.Get<forms::TextBox>("TxtTotalImp").SetText("1,234"); });
   const auto cierra = [&](const char* dialogo) { desktop.OnModal(dialogo, [](forms::Form& f) { f.Unload(); }); };
 

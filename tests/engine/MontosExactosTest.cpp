@@ -42,8 +42,8 @@ TEST(MontosExactosTest, ATextReadsAsTheAmountItShows) {
       {"150.15", "150"}, {"(0.5)", "-1"},      {"12abc", "12"}, {"1.25x", "1.25"}, {"abc", "0"}, {"", "0"},
   };
   for (const auto& [texto, monto] : casos) {
-    EXPECT_EQ(MontoExacto(texto).ToString(), monto) << texto;
-    EXPECT_EQ(MontoExacto(texto), rt::Currency::FromDouble(Monto(texto))) << texto;
+    EXPECT_EQ(Monto(texto).ToString(), monto) << texto;
+    EXPECT_EQ(Monto(texto), rt::Currency::FromDouble(family::MontoBinario(texto))) << texto;
   }
 }
 
@@ -96,7 +96,7 @@ TEST(MontosExactosTest, SumsKeepEveryCentAndEveryDigit) {
   c.propaga = false;
   for (int mes = 1; mes <= 10; ++mes)
     c.acta.push_back({"8", {"2005" + std::string(mes < 10 ? "0" : "") + std::to_string(mes), "0.1"}});
-  EXPECT_EQ(MontoExacto("0.1") + MontoExacto("0.2"), MontoExacto("0.3"));
+  EXPECT_EQ(Monto("0.1") + Monto("0.2"), Monto("0.3"));
   EXPECT_EQ(rt::Currency::FromVal("0.1") + rt::Currency::FromVal("0.2"), rt::Currency::FromVal("0.3"));
   CalcularCronograma(c, 130);
   EXPECT_EQ(c.Lee(130), "(0)");  // each row is a whole amount first: 0.1 reads 0

@@ -118,7 +118,7 @@ TEST_F(AssetGridWindowShot, TheCellsPanBehindTheRowLabelsAndArePictured) {
   EXPECT_TRUE(atRight.clipped);
   EXPECT_TRUE(atRest.labelsInFront);
   EXPECT_TRUE(atRight.labelsInFront);
-  EXPECT_EQ(result, shell::RouterResult(343300.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(343300)));
   Save(rest, "asset-grid-317.png");
   Save(panned, "asset-grid-317-panned.png");
 }

@@ -116,7 +116,7 @@ TEST_F(AssistantWindowShot, TheAdditionsTurnToTheirSecondPageWithTheThumb) {
   EXPECT_TRUE(firstHidden);
   EXPECT_TRUE(focusOnFirstOfPage2);
   EXPECT_TRUE(caption.contains("\nBase Legal : Inc j)")) << caption.toStdString();
-  EXPECT_EQ(result, shell::RouterResult(252809.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(252809)));
   Save(picture, "assistant-103-page2.png");
 }
 
@@ -141,7 +141,7 @@ TEST_F(AssistantWindowShot, AnAdditionTypedAfterShiftTabReplacesTheOldOne) {
   });
   EXPECT_EQ(held, "10,000");
   EXPECT_EQ(replaced, "700");
-  EXPECT_EQ(result, shell::RouterResult(700.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(700)));
 }
 
 // Tab and an amount typed ahead of a busy program: the cell reached takes the amount over the
@@ -156,7 +156,7 @@ TEST_F(AssistantWindowShot, AnAmountTypedAheadAfterTabReplacesTheNextCells) {
   });
   EXPECT_EQ(ahead.left, "10,000");
   EXPECT_EQ(ahead.reached, "700");
-  EXPECT_EQ(result, shell::RouterResult(10700.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(10700)));
 }
 
 TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {
@@ -168,7 +168,7 @@ TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {
     picture = r.Window()->grab().toImage();
     Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
   }, {"50000", "0"});
-  EXPECT_EQ(result, shell::RouterResult(26000.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(26000)));
   Save(picture, "assistant-108.png");
 }
 
@@ -208,7 +208,7 @@ TEST_F(AssistantWindowShot, ThePaymentsOnAccountWithAFewMonthsArePictured) {
     Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
   });
   EXPECT_EQ(total, "1,285,017");
-  EXPECT_EQ(result, shell::RouterResult(1285017.0));
+  EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(1285017)));
   Save(picture, "assistant-128.png");
 }
 

@@ -15,7 +15,7 @@ namespace zev::shell {
 
 void PrintTo(const RouterResult& r, std::ostream* os) {
   if (r.IsNothing()) *os << "nothing";
-  else if (r.IsNumber()) *os << "number " << rt::CStr(*r.AsNumber());
+  else if (r.IsNumber()) *os << "number " << r.AsNumber()->ToString();
   else *os << "text \"" << *r.AsText() << '"';
 }
 
@@ -24,7 +24,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A dialog under any of the router's names. It declares the members named in `members`
-// ("?" before a Boolean, "#" before a Double, text otherwise), writes what it finds when it
+// ("?" before a Boolean, "#" before an amount, text otherwise), writes what it finds when it
 // loads into the log, and has the total box and labels that some keys read.
 class ProbeDialog : public DetailDialog {
  public:
@@ -53,7 +53,7 @@ class ProbeDialog : public DetailDialog {
     for (const auto& m : order_) {
       line += " " + m + "=";
       if (flags_.count(m)) line += flags_[m] ? "True" : "False";
-      else if (numbers_.count(m)) line += rt::CStr(numbers_[m]);
+      else if (numbers_.count(m)) line += numbers_[m].ToString();
       else line += '"' + texts_[m] + '"';
     }
     log_.push_back(line);
@@ -62,7 +62,7 @@ class ProbeDialog : public DetailDialog {
  private:
   Log& log_;
   std::vector<std::string> order_;
-  std::map<std::string, double> numbers_;
+  std::map<std::string, rt::Currency> numbers_;
   std::map<std::string, bool> flags_;
 };
 
@@ -82,7 +82,7 @@ class RouterTest : public testing::ShellTest {
   void CloseWithTotals(const std::string& dialog) {
     desktop.OnModal(dialog, [](forms::Form& f) {
       auto& d = dynamic_cast<ProbeDialog&>(f);
-      d.dTotal = -1250.5;
+      d.dTotal = rt::Currency::Parse("-1250.5");
       d.sTotal = "3,400";
       if (d.texts_.count("dTotal")) d.SetMember("dTotal", "<" + d.texts_["dTotal"] + ">");
       d.Get<forms::TextBox>("TxtTotalImp").SetText("12,345");
@@ -100,7 +100,7 @@ class RouterTest : public testing::ShellTest {
 };
 
 const RouterResult kEmpty{std::string()};
-const RouterResult kNumber{-1250.5};
+const RouterResult kNumber{rt::Currency::Parse("-1250.5")};
 const RouterResult kListTotal{std::string("3,400")};
 
 TEST_F(RouterTest, EveryKeyHandsItsMembersAndItsResult) {
@@ -211,10 +211,10 @@ TEST_F(RouterTest, TheTextACallerWritesIntoTheBox) {
   const std::pair<RouterResult, std::string> cases[] = {
       {RouterResult(), ""},
       {RouterResult(std::string(" 1,234 ")), " 1,234 "},
-      {RouterResult(1234567.0), "1234567"},
-      {RouterResult(-1250.0), "-1250"},
-      {RouterResult(0.0), "0"},
-      {RouterResult(99999999999999.0), "99999999999999"},
+      {RouterResult(rt::Currency::FromUnits(1234567)), "1234567"},
+      {RouterResult(rt::Currency::FromUnits(-1250)), "-1250"},
+      {RouterResult(rt::Currency::FromUnits(0)), "0"},
+      {RouterResult(rt::Currency::FromUnits(99999999999999)), "99999999999999"},
   };
   for (const auto& [result, text] : cases) EXPECT_EQ(result.BoxText(), text) << text;
 }

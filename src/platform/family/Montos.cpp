@@ -42,7 +42,14 @@ static_assert(std::size(kApariencias) == static_cast<std::size_t>(Aspecto::Texto
 
 }  // namespace
 
-double Monto(std::string_view texto) {
+rt::Currency Monto(std::string_view texto) {
+  if (texto.empty()) return {};  // a blank box, the commonest text
+  if (const auto numero = rt::Decimal::ParseNumeric(texto))
+    return rt::Currency::FromDecimal(numero->Rounded(0, rt::Rounding::HalfAwayFromZero));
+  return rt::Currency::FromVal(texto);
+}
+
+double MontoBinario(std::string_view texto) {
   if (const auto numero = rt::Decimal::ParseNumeric(texto))
     return rt::Val(numero->Rounded(0, rt::Rounding::HalfAwayFromZero).ToPlain());
   return rt::Val(texto);
@@ -53,7 +60,7 @@ std::string Aplica(const Forma& forma, std::string_view texto) {
   switch (forma.toma) {
     case Toma::Numero: return rt::Format(rt::Val(texto), forma.mascara);
     case Toma::Absoluto: return rt::Format(std::fabs(rt::Val(texto)), forma.mascara);
-    case Toma::MontoAbsoluto: return rt::Format(std::abs(Monto(texto)), forma.mascara);
+    case Toma::MontoAbsoluto: return rt::Format(rt::Abs(Monto(texto)), forma.mascara);
     case Toma::Texto: break;
   }
   return rt::Format(texto, forma.mascara);
@@ -69,12 +76,5 @@ std::string Guarda(Guardado guardado, std::string_view valor) {
 }
 
 const Apariencia& AparienciaDe(Aspecto aspecto) { return kApariencias[static_cast<std::size_t>(aspecto)]; }
-
-rt::Currency MontoExacto(std::string_view texto) {
-  if (texto.empty()) return {};  // a blank box, the commonest text
-  if (const auto numero = rt::Decimal::ParseNumeric(texto))
-    return rt::Currency::FromDecimal(numero->Rounded(0, rt::Rounding::HalfAwayFromZero));
-  return rt::Currency::FromVal(texto);
-}
 
 }  // namespace zev::family

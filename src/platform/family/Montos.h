@@ -15,13 +15,13 @@ inline constexpr const char* kPlano = "###,###,###,##0";
 inline constexpr const char* kParentesis = "(###,###,###,##0)";  // deductions, credits, losses
 inline constexpr const char* kConSigno = "###,###,###,##0;(###,###,###,##0)";
 
-// The amount of a box's text. A number by the amount rules ("1,234", "(1,234)", "-5",
+// The amount of a box's text, exact. A number by the amount rules ("1,234", "(1,234)", "-5",
 // " 12.5 ") is rounded to a whole one first; any other text reads by the number it begins
-// with ("12abc" 12, "abc" and "" 0).
-double Monto(std::string_view texto);
-// The same amount, exact: what the computations and the validation add up. Error 6 beyond the
-// Currency range.
-rt::Currency MontoExacto(std::string_view texto);
+// with ("12abc" 12, "abc" and "" 0). Error 6 beyond the Currency range.
+rt::Currency Monto(std::string_view texto);
+// The same amount as a binary double, for the few products of a rate whose floating
+// arithmetic and its rounding are the behaviour.
+double MontoBinario(std::string_view texto);
 
 // How a text is read before a mask shapes it.
 enum class Toma : std::uint8_t {

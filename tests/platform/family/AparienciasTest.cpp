@@ -16,7 +16,7 @@ struct Caso {
   const char* muestra;
   const char* alEntrar;
   const char* alSalir;
-  double leido;  // Monto of what the box shows once left
+  long long leido;  // Monto of what the box shows once left
   const char* guardado;
 };
 
@@ -54,7 +54,7 @@ TEST(AparienciasTest, EachLookShowsTypesReadsBackAndSavesAValue) {
     EXPECT_EQ(Aplica(a.alEntrar, c.valor), c.alEntrar);
     const std::string dejado = Aplica(a.alSalir, c.valor);
     EXPECT_EQ(dejado, c.alSalir);
-    EXPECT_EQ(Monto(dejado), c.leido);
+    EXPECT_EQ(Monto(dejado), rt::Currency::FromUnits(c.leido));
     EXPECT_EQ(Guarda(a.guardado, c.valor), c.guardado);
   }
 }
