@@ -10,7 +10,8 @@
 
 namespace zev::declaration {
 
-Frm917::Frm917(shell::Context& ctx) : Form(ctx.desktop, "Frm917"), ctx_(ctx) {
+Frm917::Frm917(shell::Context& ctx)
+    : Form(ctx.desktop, "Frm917"), Frm917Acceso(static_cast<forms::Form&>(*this)), ctx_(ctx) {
   // The hourglass shows from the form's creation to the end of its load.
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   SetCaption(kCaption);
@@ -20,6 +21,7 @@ Frm917::Frm917(shell::Context& ctx) : Form(ctx.desktop, "Frm917"), ctx_(ctx) {
   BuildFrm917Controls(*this);
   cajas_ = Array<forms::TextBox>(ctl::TxtValor);
   forms::Bind(*this, Manejadores());
+  forms::Bind<Frm917>(*this, listas_.Manejadores());
   EnlazaIdentificacion();
 }
 
@@ -47,19 +49,6 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {ctl::OptZona, Event::Click, &Frm917::OptZona_Click},
       {ctl::CmdZona1, Event::Click, &Frm917::CmdZona1_Click},
       {ctl::TxtUbigeo, Event::Change, &Frm917::TxtUbigeo_Change},
-      {ctl::cmdAlquileres, Event::Click, &Frm917::cmdAlquileres_Click},
-      {ctl::cmdMermas, Event::Click, &Frm917::cmdMermas_Click},
-      {ctl::cmdDesmedros, Event::Click, &Frm917::cmdDesmedros_Click},
-      {ctl::cmdRegalias, Event::Click, &Frm917::cmdRegalias_Click},
-      {ctl::cmdPerdidasExtraord, Event::Click, &Frm917::cmdPerdidasExtraord_Click},
-      {ctl::cmdOperAdminis, Event::Click, &Frm917::cmdOperAdminis_Click},
-      {ctl::cmdAdministradorOper, Event::Click, &Frm917::cmdAdministradorOper_Click},
-      {ctl::cmdDistribucion, Event::Click, &Frm917::cmdDistribucion_Click},
-      {ctl::cmdVehiculos, Event::Click, &Frm917::cmdVehiculos_Click},
-      {ctl::cmdHidrocarburos, Event::Click, &Frm917::cmdHidrocarburos_Click},
-      {ctl::cmdMineria, Event::Click, &Frm917::cmdMineria_Click},
-      {ctl::cmdNoDomic, Event::Click, &Frm917::cmdNoDomic_Click},
-      {ctl::cmdSocios, Event::Click, &Frm917::cmdSocios_Click},
       {ctl::grdDistribucion, Event::DblClick, &Frm917::grdDistribucion_DblClick},
       {ctl::grdVehiculos, Event::DblClick, &Frm917::grdVehiculos_DblClick},
       {ctl::grdGastos, Event::DblClick, &Frm917::grdGastos_DblClick},
@@ -71,12 +60,6 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
       {ctl::grdBalanceAPP, Event::DblClick, &Frm917::grdBalanceAPP_DblClick},
       {ctl::CmdEliminar, Event::Click, &Frm917::CmdEliminar_Click},
       {ctl::CmdImportar, Event::Click, &Frm917::CmdImportar_Click},
-      {ctl::OptMermas, Event::Click, &Frm917::OptMermas_Click},
-      {ctl::OptDesmedros, Event::Click, &Frm917::OptDesmedros_Click},
-      {ctl::OptRegalias, Event::Click, &Frm917::OptRegalias_Click},
-      {ctl::OptPerdidaExtraord, Event::Click, &Frm917::OptPerdidaExtraord_Click},
-      {ctl::OptOperFinAdmin, Event::Click, &Frm917::OptOperFinAdmin_Click},
-      {ctl::OptOperAdminFin, Event::Click, &Frm917::OptOperAdminFin_Click},
       {ctl::OptAlquileres, Event::Click, &Frm917::OptAlquileres_Click},
       {ctl::OptDonaciones, Event::Click, &Frm917::OptDonaciones_Click},
       {ctl::OptMineria, Event::Click, &Frm917::OptMineria_Click},
@@ -120,13 +103,6 @@ std::span<const forms::On<Frm917>> Frm917::Manejadores() {
 }
 
 // ---- controls ------------------------------------------------------------------------------
-
-forms::OptionButton& Frm917::Opcion(std::string_view nombre, int index) const {
-  return Get<forms::OptionButton>(nombre, index);
-}
-forms::TextBox& Frm917::Texto(std::string_view nombre, int index) const { return Get<forms::TextBox>(nombre, index); }
-forms::ComboBox& Frm917::Lista(std::string_view nombre) const { return Get<forms::ComboBox>(nombre); }
-forms::TabControl& Frm917::Pestanas(std::string_view nombre) const { return Get<forms::TabControl>(nombre); }
 
 void Frm917::Reacciona(std::string_view par, int index) {
   declaration::Reacciona({*this, casillas_, ctx_, bCargando}, par, index);

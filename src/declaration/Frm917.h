@@ -26,9 +26,10 @@
 #include <utility>
 #include <vector>
 
-#include "declaration/Frm917Declaracion.h"
+#include "declaration/Frm917Acceso.h"
 #include "declaration/Frm917Ayuda.h"
 #include "declaration/Frm917Carga.h"
+#include "declaration/Frm917Declaracion.h"
 #include "declaration/Frm917Grabacion.h"
 #include "declaration/Frm917Listas.h"
 #include "declaration/Frm917Respuestas.h"
@@ -48,7 +49,8 @@ class RuntimeError;
 
 namespace zev::declaration {
 
-class Frm917 : public forms::Form, public shell::DeclarationWindow {
+// Its helpers reach it through its handle (Frm917Acceso), which it hands to none but them.
+class Frm917 : public forms::Form, public shell::DeclarationWindow, private Frm917Acceso {
  public:
   static constexpr const char* kCaption = "917 Declaración Pago Anual Impuesto a la Renta 2005 3ra. Categoría e ITF";
 
@@ -76,14 +78,13 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // The key of the declaration of `ruc` in the copy this form shows.
   family::ClaveDeclaracion Clave(const std::string& ruc) const { return trabajo_.Clave(ruc); }
   void MuestraEnBarra(std::string_view ruc, std::string_view nombre);
-  void MuestraError(const rt::RuntimeError& e, std::string_view antes = {});
+  void MuestraError(const rt::RuntimeError& e, std::string_view antes = {}) override;
 
   // ---- working copies and their lists (Frm917Trabajo) ----
   void CargaTablasTrabajo(const std::string& ruc) { trabajo_.CargaTablasTrabajo(ruc); }
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {}) {
     trabajo_.EnlazaLista(datos, std::move(sql), std::move(params));
   }
-  void MuestraTotalesDe(std::string_view tema) { trabajo_.MuestraTotalesDe(tema); }
 
   // ---- the trial balance's tab (Frm917Balance.cpp) ----
   void cmdArchivo_Click();
@@ -92,20 +93,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void CmdEliminar_Click();
   void CmdImportar_Click();
 
-  // ---- the detail lists' buttons (Frm917Listas): 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar ----
-  void cmdAlquileres_Click(int index);
-  void cmdMermas_Click(int index);
-  void cmdDesmedros_Click(int index);
-  void cmdRegalias_Click(int index);
-  void cmdPerdidasExtraord_Click(int index);
-  void cmdOperAdminis_Click(int index);
-  void cmdAdministradorOper_Click(int index);
-  void cmdDistribucion_Click(int index);
-  void cmdVehiculos_Click(int index);
-  void cmdHidrocarburos_Click(int index);
-  void cmdMineria_Click(int index);
-  void cmdNoDomic_Click(int index);
-  void cmdSocios_Click(int index);
+  // ---- the detail lists (Frm917Listas binds their buttons and the answers that open them) ----
   void grdDistribucion_DblClick();
   void grdVehiculos_DblClick();
   void grdGastos_DblClick();
@@ -115,13 +103,6 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // The key the working tables carry: the registered copy's, sent copy or not, since their
   // rows have no correlative.
   family::ClaveDeclaracion ClaveDeTrabajo() const { return trabajo_.ClaveDeTrabajo(sRuc); }
-  // The answers that open a list and, on No, empty it once the user confirms.
-  void OptMermas_Click(int index);
-  void OptDesmedros_Click(int index);
-  void OptRegalias_Click(int index);
-  void OptPerdidaExtraord_Click(int index);
-  void OptOperFinAdmin_Click(int index);
-  void OptOperAdminFin_Click(int index);
 
  public:
   // ---- register answers (Frm917Registros.cpp); the tax-regime answers call some directly ----
@@ -196,10 +177,10 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void OptActEco_Click(int index);
 
   // ---- identification (Frm917Identificacion.cpp) ----
-  void pCargaIdent(std::int16_t& accion);
+  void pCargaIdent(std::int16_t& accion) override;
   void pCargaComboRuc();
-  void pCargaComboZona();
-  void pCargaTipoDocDistrib();
+  void pCargaComboZona() override;
+  void pCargaTipoDocDistrib() override;
   void TxtRazon_Change();
   void VaciaCasillas();
 
@@ -227,7 +208,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   // The key of the declaration shown, as the engine sees it.
   family::ClaveDeclaracion Clave() const;
   // The Amazon tab's answers, forgotten while the tab is hidden, before the save stores them.
-  void OlvidaAmazonia();
+  void OlvidaAmazonia() override;
 
   // ---- typing in the boxes (Frm917Entrada.cpp) ----
   void TxtValor_GotFocus(int casilla);
@@ -243,7 +224,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   int LimiteDelDocumento() const;
 
   // ---- the rules of single boxes (Frm917Reglas.cpp) ----
-  void Regla(const Paso& paso, int casilla);
+  void Regla(const Paso& paso, int casilla) override;
   // Asks which of two exclusive boxes keeps its value.
   void ValidaExcluyentes(int casilla, int otra);
   void RucContador();
@@ -253,7 +234,7 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void EligeArrastreA();
 
   // Applies what choosing button `index` of `par` does, as the table of reactions says.
-  void Reacciona(std::string_view par, int index);
+  void Reacciona(std::string_view par, int index) override;
 
   // ---- tabs (Frm917Pestanas.cpp) ----
   void SSTab1_Click();
@@ -281,39 +262,22 @@ class Frm917 : public forms::Form, public shell::DeclarationWindow {
   void Frame17_MouseMove();
 
   // ---- controls ----
-  forms::TextBox& TxtValor(int casilla) const { return cajas_(casilla); }
-  forms::OptionButton& Opcion(std::string_view nombre, int index) const;
-  forms::TextBox& Texto(std::string_view nombre, int index = -1) const;
-  forms::ComboBox& Lista(std::string_view nombre) const;
-  forms::TabControl& Pestanas(std::string_view nombre) const;
   void Habilita(std::string_view nombre, int index, bool habilitado);
 
   shell::Context& ctx_;
-  forms::ControlArray<forms::TextBox> cajas_;
 
-  // True while the load fills the controls: the handlers hold back their questions and
-  // their clearing of dependent answers and boxes.
-  bool bCargando = false;
-  // "S" or "N": whether the taxpayer picked for a new declaration may be registered.
-  std::string sPuedeRegistrar;
-  bool bBalanceConDatos = false;
   // The carry-forward system is being chosen by the form, not by the user: nothing to tell.
   bool bArrastrePorCodigo = false;
-  // The box-108 assistant stored a loss balance in annex row 881, 882, 883 or 884.
-  bool bSaldo881 = false, bSaldo882 = false, bSaldo883 = false, bSaldo884 = false;
 
   Respuestas respuestas_;
   Frm917Trabajo trabajo_{*this, *this, ctx_};
-  friend class Frm917Carga;
-  Frm917Carga carga_{*this, ctx_, respuestas_};
-  // The form as the computations, the validation and the save see it.
-  friend class Frm917Declaracion;
-  Frm917Declaracion casillas_{*this};
-  friend class Frm917Listas;
-  Frm917Listas listas_{*this, ctx_};
+  // The form as the computations, the validation and the save see it; what the load read
+  // comes from the load, made below and asked only once the form runs.
+  Frm917Declaracion casillas_{*this, *this, ctx_, respuestas_, trabajo_, carga_};
+  Frm917Listas listas_{*this, *this, ctx_, casillas_, trabajo_};
   Frm917Validacion validacion_{*this, ctx_, casillas_};
-  friend class Frm917Grabacion;
-  Frm917Grabacion grabacion_{*this, ctx_};
+  Frm917Grabacion grabacion_{*this, *this, ctx_, casillas_, trabajo_, validacion_};
+  Frm917Carga carga_{*this, *this, ctx_, respuestas_, casillas_, trabajo_, grabacion_};
   Frm917Ayuda ayuda_{*this, ctx_, respuestas_};
 
   // The family's working tables are one set: while this form is loaded no other program of

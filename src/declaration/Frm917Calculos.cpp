@@ -13,7 +13,7 @@
 
 namespace zev::declaration {
 
-family::ClaveDeclaracion Frm917::Clave() const { return Clave(rt::Trim(sRuc)); }
+family::ClaveDeclaracion Frm917::Clave() const { return casillas_.Clave(); }
 
 void Frm917::TxtValor_Change(int casilla) {
   Propaga(casillas_, casilla);

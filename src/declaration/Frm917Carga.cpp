@@ -51,8 +51,15 @@ std::string FechaVisible(std::string_view valor) {
 
 }  // namespace
 
-Frm917Carga::Frm917Carga(Frm917& form, shell::Context& ctx, Respuestas& respuestas)
-    : f_(form), ctx_(ctx), respuestas_(respuestas) {}
+Frm917Carga::Frm917Carga(Frm917& form, Frm917Acceso& acceso, shell::Context& ctx, Respuestas& respuestas,
+                         Frm917Declaracion& casillas, Frm917Trabajo& trabajo, Frm917Grabacion& grabacion)
+    : f_(form),
+      a_(acceso),
+      ctx_(ctx),
+      respuestas_(respuestas),
+      casillas_(casillas),
+      trabajo_(trabajo),
+      grabacion_(grabacion) {}
 
 forms::TextBox& Frm917Carga::Caja(int casilla) const { return f_.Get<forms::TextBox>(ctl::TxtValor, casilla); }
 bool Frm917Carga::TieneCaja(int casilla) const { return f_.Find(ctl::TxtValor, casilla) != nullptr; }
@@ -68,36 +75,36 @@ void Frm917Carga::Carga() {
   leidas_.clear();
   trasLaCarga_.clear();
   resultado_.reset();
-  f_.Pestanas(ctl::SSTab1).SetTab(0);
+  a_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.DoEvents();
 
-  f_.bCargando = true;
+  a_.bCargando = true;
   LlenaListas();
   PreparaPago();
   OcultaPestanas();
   if (!f_.bHistorico) f_.Get<forms::Frame>(ctl::fraNOrden).SetVisible(false);
   // The stored monthly rows are there while the stored boxes recompute their sums.
-  f_.trabajo_.LlenaActa(f_.sRuc);
+  trabajo_.LlenaActa(f_.sRuc);
   ctx_.dbDatos.Execute("DELETE FROM TMPF917CASEF");
-  f_.pCargaIdent(f_.iAccion);
+  a_.pCargaIdent(f_.iAccion);
   if (f_.bHistorico) NumeroOrden();
-  f_.bCargando = false;
+  a_.bCargando = false;
 
   if (f_.bHistorico) BloqueaEnviada(f_);
   CasillasITF(f_);
   // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
-  f_.trabajo_.CargaTablasTrabajo(RucCarga());
-  f_.pCargaTipoDocDistrib();
-  Ejecuta(f_.casillas_, {Calculo::Calcular128, 128});
-  Ejecuta(f_.casillas_, {Calculo::Calcular131, 131});
-  f_.bBalanceConDatos = false;
+  trabajo_.CargaTablasTrabajo(RucCarga());
+  a_.pCargaTipoDocDistrib();
+  Ejecuta(casillas_, {Calculo::Calcular128, 128});
+  Ejecuta(casillas_, {Calculo::Calcular131, 131});
+  a_.bBalanceConDatos = false;
   f_.AlgunCambio = false;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   for (int i = 0; i < 3; ++i) ctx_.desktop.DoEvents();
   // The stored tax computed again is no change of the user's (it may show "0" where the
   // stored zero showed nothing).
   const bool cambio = f_.AlgunCambio;
-  Calcular113(f_.casillas_);
+  Calcular113(casillas_);
   f_.AlgunCambio = cambio;
   if (f_.bHistorico) BloqueoFinal(f_);
   // A sent copy saves only its order number.
@@ -107,10 +114,10 @@ void Frm917Carga::Carga() {
 // The load recomputes boxes from the schedules and the trial balance and shows blank ones
 // as "0"; an accountant who only looks must not change what is stored.
 void Frm917Carga::RecuerdaLoLeido() {
-  const auto grabador = f_.grabacion_.Grabador(f_.sRuc, ctx_.sPeriodoDecl);
+  const auto grabador = grabacion_.Grabador(f_.sRuc, ctx_.sPeriodoDecl);
   for (int n : CasillasCodificadas()) trasLaCarga_[n] = grabador.Codificada(n);
-  for (int n : CasillasPlanas()) trasLaCarga_[n] = rt::Trim(f_.casillas_.Lee(n));
-  resultado_ = ResultadoGuardado(ctx_.dbDatos, f_.Clave(f_.sRuc));
+  for (int n : CasillasPlanas()) trasLaCarga_[n] = rt::Trim(casillas_.Lee(n));
+  resultado_ = ResultadoGuardado(ctx_.dbDatos, trabajo_.Clave(f_.sRuc));
 }
 
 bool Frm917Carga::ComoTrasLaCarga(int casilla, std::string_view ahora) const {
@@ -131,28 +138,28 @@ std::optional<std::string> Frm917Carga::ResultadoLeido(int casilla, std::string_
 }
 
 void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {
-  f_.bCargando = false;
+  a_.bCargando = false;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  f_.MuestraError(e, "No se pudo cargar la declaración.");
-  f_.trabajo_.VaciaLoQueSePueda();
+  a_.MuestraError(e, "No se pudo cargar la declaración.");
+  trabajo_.VaciaLoQueSePueda();
   f_.AlgunCambio = false;
   f_.Unload();
 }
 
 void Frm917Carga::LlenaListas() {
-  auto& tipoDoc = f_.Lista(ctl::cboTipDocRepLegal);
-  auto& zona = f_.Lista(ctl::CmbZona);
+  auto& tipoDoc = a_.Lista(ctl::cboTipDocRepLegal);
+  auto& zona = a_.Lista(ctl::CmbZona);
   shell::mod_Combo::AnchoLista(ctx_, tipoDoc, 15);
-  f_.pCargaComboZona();
+  a_.pCargaComboZona();
   shell::mod_Combo::AnchoLista(ctx_, zona, 40);
   shell::ModGen00::CargaComboTipoDocAbrev(ctx_, tipoDoc, 82, true);
   for (const auto& l : kListasParam)
-    shell::ModFuncionesGenerales::CargaComboParam(ctx_, f_.Lista(l.lista), l.grupo, "", l.largo, 1, true, true, 1);
-  for (const auto& l : kListasParam) shell::mod_Combo::AnchoLista(ctx_, f_.Lista(l.lista), l.ancho);
+    shell::ModFuncionesGenerales::CargaComboParam(ctx_, a_.Lista(l.lista), l.grupo, "", l.largo, 1, true, true, 1);
+  for (const auto& l : kListasParam) shell::mod_Combo::AnchoLista(ctx_, a_.Lista(l.lista), l.ancho);
 }
 
 void Frm917Carga::OcultaPestanas() {
-  for (const auto& [pestanas, pagina] : kPestanasOcultas) f_.Pestanas(pestanas).SetTabVisible(pagina, false);
+  for (const auto& [pestanas, pagina] : kPestanasOcultas) a_.Pestanas(pestanas).SetTabVisible(pagina, false);
 }
 
 std::string Frm917Carga::RucCarga() const {
@@ -162,11 +169,11 @@ std::string Frm917Carga::RucCarga() const {
 
 // The order number the list of sent copies shows for this copy; "0" is none.
 void Frm917Carga::NumeroOrden() {
-  const auto clave = f_.Clave(f_.sRuc);
+  const auto clave = trabajo_.Clave(f_.sRuc);
   const auto filas =
       ctx_.dbDatos.Query("SELECT NORDEN FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
   const std::string norden = filas.Empty() ? std::string() : filas.First()[0].Text();
-  f_.Texto(ctl::TxtNumOrdenE, 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
+  a_.Texto(ctl::TxtNumOrdenE, 0).SetText(norden == "0" ? std::string() : rt::Trim(norden));
 }
 
 // ---- the stored declaration ----------------------------------------------------------------

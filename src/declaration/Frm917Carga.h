@@ -27,10 +27,15 @@ class ZEVFormaDePago;
 namespace zev::declaration {
 
 class Frm917;
+class Frm917Acceso;
+class Frm917Declaracion;
+class Frm917Grabacion;
+class Frm917Trabajo;
 
 class Frm917Carga {
  public:
-  Frm917Carga(Frm917& form, shell::Context& ctx, Respuestas& respuestas);
+  Frm917Carga(Frm917& form, Frm917Acceso& acceso, shell::Context& ctx, Respuestas& respuestas,
+              Frm917Declaracion& casillas, Frm917Trabajo& trabajo, Frm917Grabacion& grabacion);
 
   // The whole load; the form's handlers hold back their questions while it runs.
   void Carga();
@@ -69,8 +74,12 @@ class Frm917Carga {
   bool TieneCaja(int casilla) const;
 
   Frm917& f_;
+  Frm917Acceso& a_;
   shell::Context& ctx_;
   Respuestas& respuestas_;
+  Frm917Declaracion& casillas_;
+  Frm917Trabajo& trabajo_;
+  Frm917Grabacion& grabacion_;
   std::string sCasilla113;
   // The stored box rows as the load read them: box number and value.
   std::vector<std::pair<std::string, std::string>> guardadas_;

@@ -82,17 +82,17 @@ bool Frm917Grabacion::Sale(bool conCancelar) {
 // A declaration opened to be changed whose tax on screen is no longer the stored one is marked
 // as stored with inconsistencies.
 void Frm917Grabacion::MarcaSiCambio113() {
-  const bool soloItf = f_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkITF).Value() == 1 &&
+  const bool soloItf = a_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkITF).Value() == 1 &&
                        f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() != 1;
-  if (f_.bHistorico || ctx_.iOpcionMenu != 1 || !f_.Opcion(ctl::OptTipoCont, 0).Value() || soloItf) return;
-  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(f_.Texto(ctl::TxtNumRuc).Text()), ctx_.sPeriodoDecl,
+  if (f_.bHistorico || ctx_.iOpcionMenu != 1 || !a_.Opcion(ctl::OptTipoCont, 0).Value() || soloItf) return;
+  const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(a_.Texto(ctl::TxtNumRuc).Text()), ctx_.sPeriodoDecl,
                                                           ctx_.sFormularioDecl);
-  declaration::MarcaSiCambio113(ctx_.dbDatos, clave, f_.TxtValor(113).Text());
+  declaration::MarcaSiCambio113(ctx_.dbDatos, clave, a_.TxtValor(113).Text());
 }
 
 // The declaration of the taxpayer chosen, when it was never saved.
 void Frm917Grabacion::BorraSiNuncaGrabada() {
-  const std::string ruc = rt::Trim(rt::Left(f_.Lista(ctl::CmbRuc).Text(), 11));
+  const std::string ruc = rt::Trim(rt::Left(a_.Lista(ctl::CmbRuc).Text(), 11));
   const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   declaration::BorraSiNuncaGrabada(ctx_.dbDatos, clave);
 }
@@ -102,14 +102,14 @@ void Frm917Grabacion::BorraSiNuncaGrabada() {
 void Frm917Grabacion::Valida() {
   ctx_.sAceptaMens.clear();
   if (!f_.ValidaDeclaracion()) return;
-  if (CondicionRenta(f_.casillas_))
+  if (CondicionRenta(casillas_))
     Recuerda(180, 146, "El importe a pagar es mayor que el saldo definitivo a pagar.",
              "El importe a pagar es menor que el saldo definitivo a pagar.");
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   if (f_.iAccion == 0 && !NuevaAdmitida()) return;
   if (!ChequeValido()) return;
   if (ctx_.iInconsistente == 1) {
-    auto& pestanas = f_.Pestanas(ctl::SSTab1);
+    auto& pestanas = a_.Pestanas(ctl::SSTab1);
     const bool vuelve = pestanas.Tab() == kPaginaComplementaria;
     if (vuelve) pestanas.SetTab(0);
     shell::ShowFresh(ctx_, "FrmConsist");
@@ -137,7 +137,7 @@ bool Frm917Grabacion::ChequeValido() {
   }
   if (!mensaje) return true;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  f_.Pestanas(ctl::SSTab1).SetTab(kPaginaDeuda);
+  a_.Pestanas(ctl::SSTab1).SetTab(kPaginaDeuda);
   ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   return false;
 }

@@ -11,12 +11,12 @@
 
 namespace zev::declaration {
 
-std::string Frm917Declaracion::Lee(int casilla) const { return f_.TxtValor(casilla).Text(); }
+std::string Frm917Declaracion::Lee(int casilla) const { return a_.TxtValor(casilla).Text(); }
 
-void Frm917Declaracion::Escribe(int casilla, const std::string& texto) { f_.TxtValor(casilla).SetText(texto); }
+void Frm917Declaracion::Escribe(int casilla, const std::string& texto) { a_.TxtValor(casilla).SetText(texto); }
 
 void Frm917Declaracion::Estado(int casilla, Cierre cierre) {
-  auto& caja = f_.TxtValor(casilla);
+  auto& caja = a_.TxtValor(casilla);
   if (cierre == Cierre::Cerrada) return Abre(caja, false);
   if (cierre == Cierre::Habilitada) {
     caja.SetEnabled(true);
@@ -28,30 +28,30 @@ void Frm917Declaracion::Estado(int casilla, Cierre cierre) {
   caja.SetBackColor(cierre == Cierre::Bloqueada ? forms::colors::ButtonFace : forms::colors::White);
 }
 
-std::string Frm917Declaracion::Campo(std::string_view nombre) const { return f_.Texto(nombre).Text(); }
+std::string Frm917Declaracion::Campo(std::string_view nombre) const { return a_.Texto(nombre).Text(); }
 
-bool Frm917Declaracion::Elegida(std::string_view par, int indice) const { return f_.Opcion(par, indice).Value(); }
+bool Frm917Declaracion::Elegida(std::string_view par, int indice) const { return a_.Opcion(par, indice).Value(); }
 
 std::string Frm917Declaracion::Respuesta(std::string_view par) const {
   const auto* r = Respuestas::De(par);
-  return r ? f_.respuestas_[*r] : std::string();
+  return r ? respuestas_[*r] : std::string();
 }
 
-std::string Frm917Declaracion::CodigoLista(std::string_view lista) const { return CodigoDe(f_.Lista(lista)); }
+std::string Frm917Declaracion::CodigoLista(std::string_view lista) const { return CodigoDe(a_.Lista(lista)); }
 
 bool Frm917Declaracion::PestanaVisible(std::string_view pestanas, int pagina) const {
-  return f_.Pestanas(pestanas).TabVisible(pagina);
+  return a_.Pestanas(pestanas).TabVisible(pagina);
 }
 
 bool Frm917Declaracion::Historico() const { return f_.bHistorico; }
 
-void Frm917Declaracion::TasaRenta(const std::string& tasa) { f_.ctx_.sTasaRenta = tasa; }
+void Frm917Declaracion::TasaRenta(const std::string& tasa) { ctx_.sTasaRenta = tasa; }
 
-std::string Frm917Declaracion::Periodo() const { return f_.ctx_.sPeriodoDecl; }
+std::string Frm917Declaracion::Periodo() const { return ctx_.sPeriodoDecl; }
 
 std::vector<FilaActa> Frm917Declaracion::Acta(std::string_view tipo) const {
   std::vector<FilaActa> filas;
-  for (const auto& fila : f_.ctx_.dbDatos.Query("SELECT * FROM TMPACTA WHERE TIPO_ASIST=?", {std::string(tipo)}))
+  for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPACTA WHERE TIPO_ASIST=?", {std::string(tipo)}))
     filas.push_back({fila["per_pag"].Text(), fila["saluti"].Text(), fila["compen"].Text(), fila["otrcre"].Text(),
                      fila["pago_r"].Text()});
   return filas;
@@ -63,16 +63,16 @@ std::optional<std::vector<FilaAnexo>> Frm917Declaracion::LeeAnexo(const std::str
                                                                   const db::Params& params) const {
   try {
     std::vector<FilaAnexo> filas;
-    for (const auto& fila : f_.ctx_.dbDatos.Query(sql, params)) filas.push_back({fila[0].Text(), fila[1].Text()});
+    for (const auto& fila : ctx_.dbDatos.Query(sql, params)) filas.push_back({fila[0].Text(), fila[1].Text()});
     return filas;
   } catch (const rt::RuntimeError& e) {
-    shell::ModFuncionesGenerales::MuestraErrorSQL(f_.ctx_, e);
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
     return std::nullopt;
   }
 }
 
 std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasCasillas(int desde, int hasta) const {
-  const auto clave = f_.Clave();
+  const auto clave = Clave();
   auto params = clave.Valores();
   params.emplace_back(desde);
   params.emplace_back(hasta);
@@ -82,7 +82,7 @@ std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasCasillas(int desde
 }
 
 std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasActivos(std::string_view anexo, int casilla) const {
-  const auto clave = f_.Clave();
+  const auto clave = Clave();
   auto params = clave.Valores();
   params.emplace_back(std::to_string(casilla));
   return LeeAnexo("SELECT ClaseAct, SaldoFin FROM " + clave.Tabla("F917" + std::string(anexo)) + " WHERE " +
@@ -91,13 +91,13 @@ std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasActivos(std::strin
 }
 
 void Frm917Declaracion::EscribeCampo(std::string_view nombre, const std::string& texto) {
-  f_.Texto(nombre).SetText(texto);
+  a_.Texto(nombre).SetText(texto);
 }
 
 bool Frm917Declaracion::Marcada(std::string_view casilla) const {
   return f_.Get<forms::CheckBox>(casilla).Value() == 1;
 }
-bool Frm917Declaracion::Cargando() const { return f_.bCargando; }
+bool Frm917Declaracion::Cargando() const { return a_.bCargando; }
 void Frm917Declaracion::TipoPago(const std::string& tipo) {
   f_.Get<family::ZEVFormaDePago>(ctl::FormaDePagoZEV1).set_TipoPago(tipo);
 }
@@ -106,14 +106,14 @@ void Frm917Declaracion::MontoPagar(const std::string& monto) {
 }
 
 void Frm917Declaracion::SaldosPendientes(bool s881, bool s882, bool s883) {
-  f_.bSaldo881 = s881;
-  f_.bSaldo882 = s882;
-  f_.bSaldo883 = s883;
+  a_.bSaldo881 = s881;
+  a_.bSaldo882 = s882;
+  a_.bSaldo883 = s883;
 }
 
 // ---- the declaration as the engine's validation and save see it ----
 
-family::ClaveDeclaracion Frm917Declaracion::Clave() const { return f_.Clave(); }
+family::ClaveDeclaracion Frm917Declaracion::Clave() const { return trabajo_.Clave(rt::Trim(f_.sRuc)); }
 
 std::string Frm917Declaracion::TextoDe(std::string_view control, int indice) const {
   const forms::Control& c = f_.Get<forms::Control>(control, indice);
@@ -125,12 +125,12 @@ std::string Frm917Declaracion::TextoDe(std::string_view control, int indice) con
 bool Frm917Declaracion::Habilitado(std::string_view control, int indice) const {
   return f_.Get<forms::Control>(control, indice).Enabled();
 }
-bool Frm917Declaracion::Bloqueada(int casilla) const { return f_.TxtValor(casilla).Locked(); }
+bool Frm917Declaracion::Bloqueada(int casilla) const { return a_.TxtValor(casilla).Locked(); }
 bool Frm917Declaracion::Marcado(std::string_view control, int indice) const {
   return f_.Get<forms::CheckBox>(control, indice).Value() == 1;
 }
 bool Frm917Declaracion::PestanaAbierta(std::string_view pestanas, int pagina) const {
-  return f_.Pestanas(pestanas).TabEnabled(pagina);
+  return a_.Pestanas(pestanas).TabEnabled(pagina);
 }
 int Frm917Declaracion::FilasDe(std::string_view datos) const { return f_.Get<family::DataControl>(datos).RowsNow(); }
 
@@ -140,17 +140,17 @@ Pago Frm917Declaracion::FormaDePago() const {
 }
 
 bool Frm917Declaracion::Nueva() const { return f_.iAccion == 0; }
-bool Frm917Declaracion::YaRegistrada() const { return f_.sPuedeRegistrar == "N"; }
+bool Frm917Declaracion::YaRegistrada() const { return a_.sPuedeRegistrar == "N"; }
 
 bool Frm917Declaracion::Visible(std::string_view control) const { return f_.Get<forms::Control>(control).Visible(); }
 
-void Frm917Declaracion::Regla(const Paso& paso, int casilla) { f_.Regla(paso, casilla); }
-void Frm917Declaracion::OlvidaAmazonia() { f_.OlvidaAmazonia(); }
+void Frm917Declaracion::Regla(const Paso& paso, int casilla) { a_.Regla(paso, casilla); }
+void Frm917Declaracion::OlvidaAmazonia() { a_.OlvidaAmazonia(); }
 std::optional<std::string> Frm917Declaracion::Leida(int casilla, std::string_view ahora) const {
-  return f_.carga_.Leida(casilla, ahora);
+  return carga_.Leida(casilla, ahora);
 }
 std::optional<std::string> Frm917Declaracion::ResultadoLeido(int casilla, std::string_view ahora) const {
-  return f_.carga_.ResultadoLeido(casilla, ahora);
+  return carga_.ResultadoLeido(casilla, ahora);
 }
 
 }  // namespace zev::declaration

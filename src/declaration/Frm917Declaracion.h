@@ -7,16 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "declaration/Frm917Respuestas.h"
 #include "engine/Declaracion.h"
 #include "platform/database/Database.h"
+#include "shell/Context.h"
 
 namespace zev::declaration {
 
 class Frm917;
+class Frm917Acceso;
+class Frm917Carga;
+class Frm917Trabajo;
 
 class Frm917Declaracion final : public Declaracion {
  public:
-  explicit Frm917Declaracion(Frm917& f) : f_(f) {}
+  Frm917Declaracion(Frm917& f, Frm917Acceso& acceso, shell::Context& ctx, const Respuestas& respuestas,
+                    const Frm917Trabajo& trabajo, const Frm917Carga& carga)
+      : f_(f), a_(acceso), ctx_(ctx), respuestas_(respuestas), trabajo_(trabajo), carga_(carga) {}
 
   std::string Lee(int casilla) const override;
   void Escribe(int casilla, const std::string& texto) override;
@@ -61,6 +68,11 @@ class Frm917Declaracion final : public Declaracion {
   std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
 
   Frm917& f_;
+  Frm917Acceso& a_;
+  shell::Context& ctx_;
+  const Respuestas& respuestas_;
+  const Frm917Trabajo& trabajo_;
+  const Frm917Carga& carga_;
 };
 
 }  // namespace zev::declaration

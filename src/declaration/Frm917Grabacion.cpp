@@ -65,14 +65,14 @@ void Frm917::OlvidaAmazonia() {
 // ---- the save --------------------------------------------------------------------------------
 
 Grabacion Frm917Grabacion::Grabador(const std::string& ruc, const std::string& periodo) {
-  return {ctx_, f_.casillas_,
+  return {ctx_, casillas_,
           family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
           [this] { return f_.DeclaracionConsistente(); }};
 }
 
 bool Frm917Grabacion::Graba() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
-  const std::string ruc = RucDeLaCorrida(f_.casillas_);
+  const std::string ruc = RucDeLaCorrida(casillas_);
   // A sent copy only takes the order number it was received under.
   if (f_.bHistorico) return RegistraNumeroOrden(ruc);
   if (!PuedeGrabar(ruc)) return false;
@@ -94,7 +94,7 @@ bool Frm917Grabacion::Graba() {
 // ---- the checks before anything is written ---------------------------------------------------
 
 bool Frm917Grabacion::Rechaza(const char* mensaje, forms::Control* foco) {
-  f_.Pestanas(ctl::SSTab1).SetTab(0);
+  a_.Pestanas(ctl::SSTab1).SetTab(0);
   ctx_.desktop.MsgBox(mensaje, forms::mb::OKOnly | forms::mb::Critical, f_.Caption());
   if (foco) foco->SetFocus();
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
@@ -102,7 +102,7 @@ bool Frm917Grabacion::Rechaza(const char* mensaje, forms::Control* foco) {
 }
 
 bool Frm917Grabacion::SinRespuesta(const char* par) const {
-  return !f_.Opcion(par, 0).Value() && !f_.Opcion(par, 1).Value();
+  return !a_.Opcion(par, 0).Value() && !a_.Opcion(par, 1).Value();
 }
 
 // A new declaration answers the ITF question and is not one already registered.
@@ -112,29 +112,29 @@ bool Frm917Grabacion::NuevaAdmitida() {
         "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
         "efectivo o Medios de Pago.",
         nullptr);
-  if (f_.sPuedeRegistrar == "N")
+  if (a_.sPuedeRegistrar == "N")
     return Rechaza(
         "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
         "contribuyente.",
-        &f_.Lista(ctl::CmbRuc));
+        &a_.Lista(ctl::CmbRuc));
   return true;
 }
 
 bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
   if (f_.iAccion == 0) {
-    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &f_.Lista(ctl::CmbRuc));
+    if (ruc.empty()) return Rechaza("Debe seleccionar un Contribuyente.", &a_.Lista(ctl::CmbRuc));
     if (!NuevaAdmitida()) return false;
   }
   if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &f_.Get<forms::MaskedEdit>(ctl::MkePeriodo));
-  if (CondicionRenta(f_.casillas_))
+  if (CondicionRenta(casillas_))
     for (const auto& d : kDocumentos)
-      if (FallaModal(f_.casillas_, ctx_, d.chequeo, ruc)) {
-        f_.validacion_.AvisaModal(d.mensaje, d.casilla);
+      if (FallaModal(casillas_, ctx_, d.chequeo, ruc)) {
+        validacion_.AvisaModal(d.mensaje, d.casilla);
         ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
         return false;
       }
   if (SinRespuesta(ctl::OptITF)) return Rechaza("Debe indicar si tiene saldo por regularizar del ITF", nullptr);
-  if (f_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() != 1 &&
+  if (a_.Opcion(ctl::OptRectifica, 1).Value() && f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() != 1 &&
       f_.Get<forms::CheckBox>(ctl::ChkITF).Value() != 1)
     return Rechaza("Ingrese el concepto que está rectificando", nullptr);
   return true;
@@ -145,7 +145,7 @@ bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
 bool Frm917Grabacion::FechaDeBeneficioValida() {
   const std::string fecha = f_.Get<forms::MaskedEdit>(ctl::MkePeriodo).Text();
   if (fecha == "__/__/____") return true;
-  const std::string codigo = rt::Trim(rt::Right(f_.Lista(ctl::cboBeneficiosTrib).Text(), 10));
+  const std::string codigo = rt::Trim(rt::Right(a_.Lista(ctl::cboBeneficiosTrib).Text(), 10));
   const char* desde = codigo == "1" || codigo == "2" ? "01/01/2005" : codigo == "3" ? "01/01/1999" : nullptr;
   return !desde || (ctx_.oUtil->ValidaFecha(fecha, desde, "31/12/2005") && rt::IsDate(fecha));
 }
@@ -154,7 +154,7 @@ bool Frm917Grabacion::FechaDeBeneficioValida() {
 
 void Frm917Grabacion::Recuerda(int pagar, int saldo, const char* mayor, const char* menor) {
   // Each box's text read back whole, blank 0.
-  const rt::Currency p = Monto(f_.TxtValor(pagar).Text()), s = Monto(f_.TxtValor(saldo).Text());
+  const rt::Currency p = Monto(a_.TxtValor(pagar).Text()), s = Monto(a_.TxtValor(saldo).Text());
   if (p > s && !(s < kCero && p == kCero)) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.desktop.MsgBox(std::string(mayor) + " Se generará un pago en exceso.",
@@ -169,7 +169,7 @@ void Frm917Grabacion::Recuerda(int pagar, int saldo, const char* mayor, const ch
 
 void Frm917Grabacion::Cierra() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  const bool rectifica = f_.Opcion(ctl::OptRectifica, 1).Value();
+  const bool rectifica = a_.Opcion(ctl::OptRectifica, 1).Value();
   if (!rectifica || f_.Get<forms::CheckBox>(ctl::ChkRenta).Value() == 1)
     Recuerda(180, 146, "El importe a pagar de Renta 3ra es mayor que el saldo definitivo a pagar.",
              "El importe a pagar de Renta 3ra es menor que el saldo definitivo a pagar.");
@@ -191,8 +191,8 @@ void Frm917Grabacion::Cierra() {
 // ---- a sent copy's order number ----------------------------------------------------------------
 
 bool Frm917Grabacion::RegistraNumeroOrden(const std::string& ruc) {
-  const std::string parte1 = rt::Trim(f_.Texto(ctl::TxtNumOrdenE, 0).Text());
-  const std::string parte2 = rt::Trim(f_.Texto(ctl::TxtNumOrdenE, 1).Text());
+  const std::string parte1 = rt::Trim(a_.Texto(ctl::TxtNumOrdenE, 0).Text());
+  const std::string parte2 = rt::Trim(a_.Texto(ctl::TxtNumOrdenE, 1).Text());
   if (!ctx_.oUtil->ValidaNumeroOrden(f_.sNumControl, parte1, parte2)) {
     ctx_.desktop.MsgBox("Número de Orden Ingresado No corresponde a la declaración enviada.",
                         forms::mb::OKOnly | forms::mb::Information, f_.Caption());
@@ -200,7 +200,7 @@ bool Frm917Grabacion::RegistraNumeroOrden(const std::string& ruc) {
     return false;
   }
   try {
-    declaration::RegistraNumeroOrden(ctx_.dbDatos, f_.Clave(ruc), parte1, parte2);
+    declaration::RegistraNumeroOrden(ctx_.dbDatos, trabajo_.Clave(ruc), parte1, parte2);
   } catch (const rt::RuntimeError& e) {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);

@@ -15,10 +15,16 @@ class Control;
 namespace zev::declaration {
 
 class Frm917;
+class Frm917Acceso;
+class Frm917Declaracion;
+class Frm917Trabajo;
+class Frm917Validacion;
 
 class Frm917Grabacion {
  public:
-  Frm917Grabacion(Frm917& form, shell::Context& ctx) : f_(form), ctx_(ctx) {}
+  Frm917Grabacion(Frm917& form, Frm917Acceso& acceso, shell::Context& ctx, Frm917Declaracion& casillas,
+                  const Frm917Trabajo& trabajo, Frm917Validacion& validacion)
+      : f_(form), a_(acceso), ctx_(ctx), casillas_(casillas), trabajo_(trabajo), validacion_(validacion) {}
 
   // The whole save; false when a check refused it or a write failed, and then nothing
   // stored has changed.
@@ -46,7 +52,11 @@ class Frm917Grabacion {
   void BorraSiNuncaGrabada();
 
   Frm917& f_;
+  Frm917Acceso& a_;
   shell::Context& ctx_;
+  Frm917Declaracion& casillas_;
+  const Frm917Trabajo& trabajo_;
+  Frm917Validacion& validacion_;
 };
 
 }  // namespace zev::declaration

@@ -49,20 +49,6 @@ void MuestraMensaje(const shell::Context& ctx, std::string_view mensaje) { ctx.o
 
 }  // namespace
 
-void Frm917::cmdAlquileres_Click(int index) { listas_.BotonDeLista(ctl::cmdAlquileres, index); }
-void Frm917::cmdMermas_Click(int index) { listas_.BotonDeLista(ctl::cmdMermas, index); }
-void Frm917::cmdDesmedros_Click(int index) { listas_.BotonDeLista(ctl::cmdDesmedros, index); }
-void Frm917::cmdRegalias_Click(int index) { listas_.BotonDeLista(ctl::cmdRegalias, index); }
-void Frm917::cmdPerdidasExtraord_Click(int index) { listas_.BotonDeLista(ctl::cmdPerdidasExtraord, index); }
-void Frm917::cmdOperAdminis_Click(int index) { listas_.BotonDeLista(ctl::cmdOperAdminis, index); }
-void Frm917::cmdAdministradorOper_Click(int index) { listas_.BotonDeLista(ctl::cmdAdministradorOper, index); }
-void Frm917::cmdDistribucion_Click(int index) { listas_.BotonDeLista(ctl::cmdDistribucion, index); }
-void Frm917::cmdVehiculos_Click(int index) { listas_.BotonDeLista(ctl::cmdVehiculos, index); }
-void Frm917::cmdHidrocarburos_Click(int index) { listas_.BotonDeLista(ctl::cmdHidrocarburos, index); }
-void Frm917::cmdMineria_Click(int index) { listas_.BotonDeLista(ctl::cmdMineria, index); }
-void Frm917::cmdNoDomic_Click(int index) { listas_.BotonDeLista(ctl::cmdNoDomic, index); }
-void Frm917::cmdSocios_Click(int index) { listas_.BotonDeLista(ctl::cmdSocios, index); }
-
 // A double click changes the row, unless a sent copy is shown.
 void Frm917::grdDistribucion_DblClick() {
   if (!bHistorico) listas_.BotonDeLista(ctl::cmdDistribucion, kModificar);
@@ -81,21 +67,27 @@ void Frm917::grdGastos_RowColChange() {
   AlgunCambio = true;
 }
 
-void Frm917::OptMermas_Click(int index) { listas_.RespuestaDeLista(ctl::OptMermas, index); }
-void Frm917::OptDesmedros_Click(int index) { listas_.RespuestaDeLista(ctl::OptDesmedros, index); }
-void Frm917::OptRegalias_Click(int index) { listas_.RespuestaDeLista(ctl::OptRegalias, index); }
-void Frm917::OptPerdidaExtraord_Click(int index) { listas_.RespuestaDeLista(ctl::OptPerdidaExtraord, index); }
-void Frm917::OptOperFinAdmin_Click(int index) { listas_.RespuestaDeLista(ctl::OptOperFinAdmin, index); }
-void Frm917::OptOperAdminFin_Click(int index) { listas_.RespuestaDeLista(ctl::OptOperAdminFin, index); }
-
 // ---- the lists' buttons and answers ----------------------------------------------------------
+
+std::vector<forms::On<Frm917>> Frm917Listas::Manejadores() {
+  std::vector<forms::On<Frm917>> filas;
+  for (const auto& l : Listas()) {
+    const char* botones = l.botones;
+    filas.emplace_back(botones, forms::Event::Click,
+                       [this, botones](Frm917&, forms::EventArgs& a) { BotonDeLista(botones, a.index); });
+    if (const char* par = l.respuesta.par)
+      filas.emplace_back(par, forms::Event::Click,
+                         [this, par](Frm917&, forms::EventArgs& a) { RespuestaDeLista(par, a.index); });
+  }
+  return filas;
+}
 
 void Frm917Listas::BotonDeLista(std::string_view botones, int index) {
   const auto& l = ListaDe(botones);
   auto& datos = f_.Get<family::DataControl>(l.datos);
   // The sheets' flags are worked out on every click.
-  const Cuenta cuenta{datos.RecordCount(), f_.Opcion(ctl::OptContMonExt, 0).Value(),
-                      f_.casillas_.v(275) > kCero || f_.casillas_.v(276) > kCero};
+  const Cuenta cuenta{datos.RecordCount(), a_.Opcion(ctl::OptContMonExt, 0).Value(),
+                      casillas_.v(275) > kCero || casillas_.v(276) > kCero};
   // A beneficiary belongs to the taxpayer of the declaration; without one, nothing opens.
   if (l.noDomiciliados) {
     ctx_.noDomiciliado.sRucNoDomic = f_.sRuc;
@@ -136,7 +128,7 @@ bool Frm917Listas::Falla(const Aviso* aviso) {
 
 // A sheet list shows its totals even when nothing opened.
 void Frm917Listas::TrasFalla(const listas::Lista& l) {
-  if (l.despues == Despues::Totales) f_.MuestraTotalesDe(l.tema);
+  if (l.despues == Despues::Totales) trabajo_.MuestraTotalesDe(l.tema);
 }
 
 // The dialog writes the tables itself; whatever it did, the list shows them now.
@@ -165,7 +157,7 @@ void Frm917Listas::EliminaFila(const listas::Lista& l, int filas) {
 // keeps its rows and its current one.
 bool Frm917Listas::BorraFila(const listas::Lista& l, const db::Row& fila) {
   try {
-    BorraEnTodas(ctx_.dbDatos, l, f_.ClaveDeTrabajo(), fila);
+    BorraEnTodas(ctx_.dbDatos, l, trabajo_.ClaveDeTrabajo(f_.sRuc), fila);
     return true;
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
@@ -184,16 +176,16 @@ void Frm917Listas::ReleeLista(const listas::Lista& l, int posicion) {
       // The first row, unless Modificar came from further down: the same position again.
       if (posicion > 0 && posicion < datos.RecordCount()) f_.Get<forms::Grid>(l.grilla).SetRow(posicion);
       break;
-    case Despues::Totales: f_.MuestraTotalesDe(l.tema); break;
+    case Despues::Totales: trabajo_.MuestraTotalesDe(l.tema); break;
   }
 }
 
 // The beneficiaries' amounts, of the copy the list shows; nothing with none.
 void Frm917Listas::SumaNoDomiciliados() {
   try {
-    const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, f_.Clave(f_.sRuc));
-    f_.Texto(ctl::txtTotalNoSujeto).SetText(totales.noSujeto);
-    f_.Texto(ctl::txtTotalSujeto).SetText(totales.sujeto);
+    const auto totales = declaration::SumaNoDomiciliados(ctx_.dbDatos, trabajo_.Clave(f_.sRuc));
+    a_.Texto(ctl::txtTotalNoSujeto).SetText(totales.noSujeto);
+    a_.Texto(ctl::txtTotalSujeto).SetText(totales.sujeto);
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
   }
@@ -212,17 +204,17 @@ void Frm917Listas::RespuestaDeLista(std::string_view par, int index) {
       const auto respuesta = ctx_.desktop.MsgBox(l.respuesta.confirmacion, forms::mb::YesNo | forms::mb::Question,
                                                  f_.Caption());
       if (respuesta == forms::MsgResult::No) {
-        f_.Opcion(par, 0).SetValue(false);
-        f_.Opcion(par, 1).SetValue(true);
+        a_.Opcion(par, 0).SetValue(false);
+        a_.Opcion(par, 1).SetValue(true);
         return;
       }
-      const auto sql = Borra(l.borrados.front(), f_.ClaveDeTrabajo(), nullptr);
+      const auto sql = Borra(l.borrados.front(), trabajo_.ClaveDeTrabajo(f_.sRuc), nullptr);
       // A failure has been shown; the list shows the rows that stayed, and closes.
       shell::ModFuncionesGenerales::EjecutaSQL(ctx_, sql.text, sql.params);
       ReleeLista(l, 0);
     }
   }
-  f_.Reacciona(par, index);
+  a_.Reacciona(par, index);
   if (l.respuesta.marcaCambio) f_.AlgunCambio = true;
 }
 

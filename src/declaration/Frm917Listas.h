@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/forms/Layout.h"
 #include "shell/Context.h"
 
 namespace zev::declaration {
 
 class Frm917;
+class Frm917Acceso;
+class Frm917Declaracion;
+class Frm917Trabajo;
 
 namespace listas {
 struct Lista;
@@ -22,7 +26,13 @@ struct Aviso;
 
 class Frm917Listas {
  public:
-  Frm917Listas(Frm917& form, shell::Context& ctx) : f_(form), ctx_(ctx) {}
+  Frm917Listas(Frm917& form, Frm917Acceso& acceso, shell::Context& ctx, const Frm917Declaracion& casillas,
+               Frm917Trabajo& trabajo)
+      : f_(form), a_(acceso), ctx_(ctx), casillas_(casillas), trabajo_(trabajo) {}
+
+  // The form's handlers of every list's buttons and of the answers that open a list: each runs
+  // the list table's row that names the control.
+  std::vector<forms::On<Frm917>> Manejadores();
 
   // Button `index` (0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar) of the list of `botones`.
   void BotonDeLista(std::string_view botones, int index);
@@ -43,7 +53,10 @@ class Frm917Listas {
   void ReleeLista(const listas::Lista& l, int posicion);
 
   Frm917& f_;
+  Frm917Acceso& a_;
   shell::Context& ctx_;
+  const Frm917Declaracion& casillas_;
+  Frm917Trabajo& trabajo_;
 };
 
 }  // namespace zev::declaration

@@ -327,6 +327,8 @@ struct On {
       : control(c), event(e), run([f](W& w, EventArgs& a) { (w.*f)(a.keyAscii); }) {}
   On(const char* c, Event e, void (W::*f)(EventArgs&))
       : control(c), event(e), run([f](W& w, EventArgs& a) { (w.*f)(a); }) {}
+  // A row a window makes from a table of its own rather than naming a member function.
+  On(const char* c, Event e, std::function<void(W&, EventArgs&)> f) : control(c), event(e), run(std::move(f)) {}
 };
 
 // Binds every handler of the table to the window's controls; a control the window lacks is
