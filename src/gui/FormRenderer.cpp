@@ -340,8 +340,7 @@ QPoint FormRenderer::OriginOf(const Control& c) const {
 void FormRenderer::FitLabel(const Control& c) {
   auto* label = qobject_cast<QLabel*>(WidgetOf(c));
   if (!label || !HasGeometry(c) || label->text().contains(QLatin1Char('\n'))) return;
-  QFont font = label->font();
-  font.setStretch(QFont::Unstretched);
+  QFont font = Unnarrowed(label->font());
   const QFontMetrics metrics(font);
   const int designed = std::max(0, Px(c.Width()));
   const int chrome = 2 * label->margin() + 2 * label->frameWidth() + 1;
@@ -387,9 +386,7 @@ void FormRenderer::FitText(const Control& c) {
     return;
   }
   while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  QFont font = w->font();
-  font.setStretch(QFont::Unstretched);
-  if (!box->Enabled() || box->Locked()) font = NarrowedToFit(font, text, room);
+  const QFont font = box->Enabled() && !box->Locked() ? Unnarrowed(w->font()) : NarrowedToFit(w->font(), text, room);
   if (w->font() != font) w->setFont(font);
 }
 

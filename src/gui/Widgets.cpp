@@ -526,10 +526,15 @@ QStyle* ListStyle() {
 
 // ---- narrowed text ---------------------------------------------------------------------------
 
-QFont NarrowedToFit(QFont font, const QString& text, int width) {
-  constexpr int kNarrowest = QFont::Condensed;
+QFont Unnarrowed(QFont font) {
   font.setStretch(QFont::Unstretched);
   font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+QFont NarrowedToFit(QFont font, const QString& text, int width) {
+  constexpr int kNarrowest = QFont::Condensed;
+  font = Unnarrowed(font);
   const int needed = QFontMetrics(font).horizontalAdvance(text);
   if (needed <= width || needed <= 0) return font;
   // Whole-pixel advances would round the narrowing away.

@@ -177,6 +177,8 @@ void DrawAsEtchedSeparator(QWidget* separator);
 // width only, down to 75%) as far as `text` needs to fit `width` pixels; the font unchanged
 // when it fits as it is, or when even the narrowest would not.
 QFont NarrowedToFit(QFont font, const QString& text, int width);
+// `font` at its own width, as the controls draw it: whole-pixel advances.
+QFont Unnarrowed(QFont font);
 
 // The accessibility of the widgets above (tabs as page tabs): installed once.
 void InstallAccessibility();
