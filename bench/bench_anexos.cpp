@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "printing/Anexos.h"
 #include "printing/Reporte.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -45,7 +46,7 @@ struct Declaracion : bench::Instalada {
     rt::TextFile spool(ruta, rt::TextFile::Mode::Output);
     printing::Reporte reporte(ctx, spool);
     reporte.SetHoja(9);
-    reporte.ReporteAnexosCasEF(301);
+    ReporteAnexosCasEF(reporte, 301);
     spool.Close();
     return ruta;
   }

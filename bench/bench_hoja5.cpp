@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "printing/Hoja5.h"
 #include "printing/Reporte.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -59,8 +60,7 @@ struct Declaracion : bench::Instalada {
     rt::TextFile spool(ruta, rt::TextFile::Mode::Output);
     printing::Reporte reporte(ctx, spool);
     reporte.CargaCasillas();
-    reporte.CuentaTemas();
-    reporte.pHoja5();
+    pHoja5(reporte, CuentaTemas(reporte).existe);
     spool.Close();
     return ruta;
   }

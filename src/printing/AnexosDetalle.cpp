@@ -3,8 +3,10 @@
 // box. Each box kind is a list descriptor; ListaDetalle lays them all out.
 #include <cstdint>
 
+#include "printing/Anexos.h"
+#include "printing/Cabeceras.h"
+#include "printing/Cuentas.h"
 #include "printing/Lista.h"
-#include "printing/Reporte.h"
 
 namespace zev::printing {
 
@@ -43,15 +45,15 @@ constexpr Campo kCreditos[] = {
 constexpr const char* kPorCasilla = "val(CASILLA)=?";
 
 hoja5::Lista Lista(const char* tabla, const char* tema, std::span<const Campo> campos,
-                   void (Reporte::*cabecera)(std::int16_t, std::int16_t, int, std::int16_t, std::int16_t)) {
+                   void (*cabecera)(Reporte&, std::int16_t, std::int16_t, int, std::int16_t, std::int16_t)) {
   return {nullptr, {tabla, kPorCasilla}, tema, nullptr, 0, campos, {}, cabecera};
 }
 
-const hoja5::Lista kCasEF = Lista("F917CASEF", "CASEF", kContrapartes, &Reporte::CabeceraAnexoCasEF);
-const hoja5::Lista kDetVar = Lista("F917DETVAR", "DETVAR", kAmazonia, &Reporte::CabeceraAnexoDetalle);
+const hoja5::Lista kCasEF = Lista("F917CASEF", "CASEF", kContrapartes, &CabeceraAnexoCasEF);
+const hoja5::Lista kDetVar = Lista("F917DETVAR", "DETVAR", kAmazonia, &CabeceraAnexoDetalle);
 const hoja5::Lista kRtaFteExt =
-    Lista("F917RTAFTEEXT", "RTAFTEEXT", kRentaExtranjera, &Reporte::CabeceraAnexoDetalle);
-const hoja5::Lista kCreditosLista = Lista("F917CREDITOS", "CREDITOS", kCreditos, &Reporte::CabeceraAnexoDetalle);
+    Lista("F917RTAFTEEXT", "RTAFTEEXT", kRentaExtranjera, &CabeceraAnexoDetalle);
+const hoja5::Lista kCreditosLista = Lista("F917CREDITOS", "CREDITOS", kCreditos, &CabeceraAnexoDetalle);
 
 // The boxes whose annexes the report prints, in their order, each with its list.
 struct AnexoCasilla {
@@ -80,22 +82,27 @@ const hoja5::Lista& DeDetalle(std::int16_t casilla) {
 }  // namespace
 }  // namespace anexos
 
-void Reporte::Anexo(const hoja5::Lista& descriptor, std::int16_t casilla) {
+namespace {
+
+// A box's portrait list with its rows of that box.
+void Anexo(Reporte& r, const hoja5::Lista& descriptor, std::int16_t casilla) {
   hoja5::Lista lista = descriptor;
   lista.consulta.valor = casilla;
   lista.casilla = casilla;
-  iHoja_ = ListaDetalle(lista, Pos(iHoja_ + 1));
+  r.SetHoja(hoja5::ListaDetalle(r, lista, Pos(r.iHoja() + 1)));
 }
 
-void Reporte::ReporteAnexosCasEF(std::int16_t casilla) { Anexo(anexos::kCasEF, casilla); }
+}  // namespace
 
-void Reporte::ReporteAnexosDetalle(std::int16_t casilla) { Anexo(anexos::DeDetalle(casilla), casilla); }
+void ReporteAnexosCasEF(Reporte& r, std::int16_t casilla) { Anexo(r, anexos::kCasEF, casilla); }
 
-void Reporte::AnexosDetalle() {
+void ReporteAnexosDetalle(Reporte& r, std::int16_t casilla) { Anexo(r, anexos::DeDetalle(casilla), casilla); }
+
+void AnexosDetalle(Reporte& r) {
   for (const auto& a : anexos::kAnexos)
-    if (HojasDetalleCasilla(a.casilla) > 0) Anexo(*a.lista, a.casilla);
-  if (CuentaHidrocarburos() > 0) ReporteHidrocarburos();
-  if (CuentaMineria() > 0) ReporteMineria();
+    if (HojasDetalleCasilla(r, a.casilla) > 0) Anexo(r, *a.lista, a.casilla);
+  if (CuentaHidrocarburos(r) > 0) ReporteHidrocarburos(r);
+  if (CuentaMineria(r) > 0) ReporteMineria(r);
 }
 
 }  // namespace zev::printing

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "platform/printer/Markup.h"
+#include "printing/Anexos.h"
 #include "printing/Lista.h"
-#include "printing/Reporte.h"
 #include "runtime/Text.h"
 
 namespace zev::printing {
 
 namespace recuadros {
+namespace {
 
 enum class Valor : std::uint8_t {
   Codigo,       // as stored, right-aligned in 16
@@ -43,8 +44,6 @@ struct Hoja {
   const char* titulo;
   std::span<const Linea> lineas;
 };
-
-namespace {
 
 using enum Valor;
 constexpr SiNulo V = SiNulo::Vacio;
@@ -140,22 +139,21 @@ bool TieneCelda(Valor v) { return v != Descripcion && v != Titulo; }
 }  // namespace
 }  // namespace recuadros
 
-void Reporte::ReporteHidrocarburos() { HojasRecuadradas(recuadros::kHojaHidrocarburos); }
+namespace {
 
-void Reporte::ReporteMineria() { HojasRecuadradas(recuadros::kHojaMineria); }
+std::optional<std::string> TextoLinea(const Reporte& r, const recuadros::Linea& linea, const db::Row& fila);
 
-void Reporte::HojasRecuadradas(const recuadros::Hoja& h) {
+// One boxed-lines sheet per row of the sheet's table, under its title.
+void HojasRecuadradas(Reporte& r, const recuadros::Hoja& h) {
   using namespace recuadros;
-  std::int16_t hoja = Pos(iHoja_ + 1);
+  auto& rep = r.Rep();
+  std::int16_t hoja = Pos(r.iHoja() + 1);
   const auto abre = [&] {
-    rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
-    rep_.ImprimePos(kXTitulo, kYTitulo, h.titulo, false, 8, hoja);
+    rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
+    rep.ImprimePos(kXTitulo, kYTitulo, h.titulo, false, 8, hoja);
   };
   abre();
-  const auto clave = Clave();
-  const auto filas = ctx_.dbDatos.Query("SELECT * FROM " + clave.Tabla(h.tabla) + " WHERE " + clave.Condicion() +
-                                            " ORDER BY " + hoja5::OrdenClave(h.tema),
-                                        clave.Valores());
+  const auto filas = r.Filas(h.tabla, {}, {}, hoja5::OrdenClave(h.tema));
   bool primera = true;
   for (const auto& fila : filas) {
     if (!primera) {
@@ -167,31 +165,38 @@ void Reporte::HojasRecuadradas(const recuadros::Hoja& h) {
     for (const auto& linea : h.lineas) {
       const std::int16_t arriba = Pos(y - kAlCuadro);
       const std::int16_t abajo = Pos(y - kAlCuadro + kPaso);
-      rep_.ImprimePos(kXLeyenda, Pos(y), linea.leyenda, false, 8, hoja);
-      rep_.ImprimeCuadro(kXLinea1, arriba, kXLinea2, abajo, hoja);
-      if (const auto texto = TextoLinea(linea, fila)) {
+      rep.ImprimePos(kXLeyenda, Pos(y), linea.leyenda, false, 8, hoja);
+      rep.ImprimeCuadro(kXLinea1, arriba, kXLinea2, abajo, hoja);
+      if (const auto texto = TextoLinea(r, linea, fila)) {
         const int x = linea.valor == Valor::Descripcion ? kXDescripcion : kXValor;
-        rep_.ImprimeValor(Pos(x), Pos(y), *texto, false, 8, hoja);
+        rep.ImprimeValor(Pos(x), Pos(y), *texto, false, 8, hoja);
       }
-      if (TieneCelda(linea.valor)) rep_.ImprimeCuadro(kXCelda, arriba, kXLinea2, abajo, hoja);
+      if (TieneCelda(linea.valor)) rep.ImprimeCuadro(kXCelda, arriba, kXLinea2, abajo, hoja);
       y += kPaso;
     }
   }
-  iHoja_ = hoja;
+  r.SetHoja(hoja);
 }
 
-std::optional<std::string> Reporte::TextoLinea(const recuadros::Linea& linea, const db::Row& fila) const {
+// A boxed line's value text; none when nothing is written.
+std::optional<std::string> TextoLinea(const Reporte& r, const recuadros::Linea& linea, const db::Row& fila) {
   using namespace recuadros;
   if (linea.valor == Valor::Titulo) return std::nullopt;
   const db::Value& v = fila[linea.columna];
   if (v.IsNull() && linea.siNulo == SiNulo::Nada) return std::nullopt;
   const std::string guardado = hoja5::TextoDe(v);
-  const auto& util = *ctx_.oUtil;
+  const auto& util = *r.Ctx().oUtil;
   switch (linea.valor) {
     case Valor::Descripcion: return util.AlineaIzquierda(rt::Left(guardado, kAnchoDescripcion), kAnchoDescripcion);
-    case Valor::Monto: return Reporte::Monto(guardado);
+    case Valor::Monto: return r.Monto(guardado);
     default: return util.AlineaDerecha(guardado, kAnchoValor);
   }
 }
+
+}  // namespace
+
+void ReporteHidrocarburos(Reporte& r) { HojasRecuadradas(r, recuadros::kHojaHidrocarburos); }
+
+void ReporteMineria(Reporte& r) { HojasRecuadradas(r, recuadros::kHojaMineria); }
 
 }  // namespace zev::printing

@@ -3,12 +3,13 @@
 #include <span>
 #include <string>
 
-#include "printing/Reporte.h"
+#include "printing/Cabeceras.h"
 #include "runtime/Numbers.h"
 
 namespace zev::printing {
 
 namespace cabeceras {
+namespace {
 
 // A rectangle of the block, from x1 to x2 and the block's whole height.
 struct Cuadro {
@@ -25,8 +26,6 @@ struct Cabecera {
   std::span<const Cuadro> cuadros;
   std::span<const Leyenda> leyendas;
 };
-
-namespace {
 
 constexpr int kLinea = 270;
 constexpr int kAlto = 2 * kLinea;
@@ -154,63 +153,74 @@ std::string TituloAnexo(std::int16_t casilla) { return "Anexo Casilla " + rt::St
 }  // namespace
 }  // namespace cabeceras
 
-void Reporte::Cabecera(const cabeceras::Cabecera& c, std::string_view titulo, std::int16_t y1, std::int16_t y,
-                       int tamano, std::int16_t hoja) {
-  rep_.ImprimePos(cabeceras::kXTitulo, Pos(y - cabeceras::kLinea), titulo, false, tamano, hoja);
+namespace {
+
+void Cabecera(Reporte& r, const cabeceras::Cabecera& c, std::string_view titulo, std::int16_t y1, std::int16_t y,
+              int tamano, std::int16_t hoja) {
+  auto& rep = r.Rep();
+  rep.ImprimePos(cabeceras::kXTitulo, Pos(y - cabeceras::kLinea), titulo, false, tamano, hoja);
   const std::int16_t y2 = Pos(y1 + cabeceras::kAlto);
-  for (const auto& r : c.cuadros) rep_.ImprimeCuadro(Pos(r.x1), y1, Pos(r.x2), y2, hoja);
+  for (const auto& q : c.cuadros) rep.ImprimeCuadro(Pos(q.x1), y1, Pos(q.x2), y2, hoja);
   for (const auto& l : c.leyendas)
-    rep_.ImprimePos(Pos(l.x), Pos(y + cabeceras::kLinea * (l.linea - 1)), l.texto, false, tamano, hoja);
+    rep.ImprimePos(Pos(l.x), Pos(y + cabeceras::kLinea * (l.linea - 1)), l.texto, false, tamano, hoja);
 }
 
-void Reporte::CabeceraDistribUtil(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kDistribUtil, cabeceras::kDistribUtil.titulo, y1, y, tamano, hoja);
+// A list's own header, titled by its table.
+void Propia(Reporte& r, const cabeceras::Cabecera& c, std::int16_t y1, std::int16_t y, int tamano,
+            std::int16_t hoja) {
+  Cabecera(r, c, c.titulo, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraPerdExtraord(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kPerdExtraord, cabeceras::kPerdExtraord.titulo, y1, y, tamano, hoja);
+}  // namespace
+
+void CabeceraDistribUtil(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kDistribUtil, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraSocios(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kSocios, cabeceras::kSocios.titulo, y1, y, tamano, hoja);
+void CabeceraPerdExtraord(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kPerdExtraord, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraMermas(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kMermas, cabeceras::kMermas.titulo, y1, y, tamano, hoja);
+void CabeceraSocios(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kSocios, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraDesmedros(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kDesmedros, cabeceras::kDesmedros.titulo, y1, y, tamano, hoja);
+void CabeceraMermas(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kMermas, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraRegalias(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kRegalias, cabeceras::kRegalias.titulo, y1, y, tamano, hoja);
+void CabeceraDesmedros(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kDesmedros, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraOperFin(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja, std::uint8_t tipo) {
+void CabeceraRegalias(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kRegalias, y1, y, tamano, hoja);
+}
+
+void CabeceraOperFin(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja, std::uint8_t tipo) {
   const auto& c = tipo == 1 ? cabeceras::kOperFinAdministradas : cabeceras::kOperFinATerceros;
-  Cabecera(c, c.titulo, y1, y, tamano, hoja);
+  Propia(r, c, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraAlquileres(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kAlquileres, cabeceras::kAlquileres.titulo, y1, y, tamano, hoja);
+void CabeceraAlquileres(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kAlquileres, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraReorganizacion(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
-  Cabecera(cabeceras::kReorganizacion, cabeceras::kReorganizacion.titulo, y1, y, tamano, hoja);
+void CabeceraReorganizacion(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja) {
+  Propia(r, cabeceras::kReorganizacion, y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraAnexoCasEF(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja,
-                                 std::int16_t casilla) {
-  Cabecera(cabeceras::kAnexoCasEF, cabeceras::TituloAnexo(casilla), y1, y, tamano, hoja);
+void CabeceraAnexoCasEF(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja,
+                        std::int16_t casilla) {
+  Cabecera(r, cabeceras::kAnexoCasEF, cabeceras::TituloAnexo(casilla), y1, y, tamano, hoja);
 }
 
-void Reporte::CabeceraAnexoDetalle(std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja,
-                                   std::int16_t casilla) {
+void CabeceraAnexoDetalle(Reporte& r, std::int16_t y1, std::int16_t y, int tamano, std::int16_t hoja,
+                          std::int16_t casilla) {
   const auto& c = casilla == 136 || casilla == 125 ? cabeceras::kCreditos
                   : casilla == 123                 ? cabeceras::kRentaExtranjera
                                                    : cabeceras::kAmazonia;
-  Cabecera(c, cabeceras::TituloAnexo(casilla), y1, y, tamano, hoja);
+  Cabecera(r, c, cabeceras::TituloAnexo(casilla), y1, y, tamano, hoja);
 }
 
 }  // namespace zev::printing

@@ -17,8 +17,10 @@
 #include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
 #include "platform/printer/Markup.h"
+#include "printing/Cabeceras.h"
+#include "printing/Hoja5.h"
 #include "printing/Lista.h"
-#include "printing/Reporte.h"
+#include "printing/ListaHorizontal.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -245,20 +247,19 @@ constexpr LineaLeyenda kLeyendaDesmedros[] = {
     {"2", "Juez de Paz"},
 };
 
-using Bandera = Reporte::Temas;
-using R = Reporte;
+using Bandera = Temas;
 
 const Lista kListas[] = {
-    {&Bandera::bExisteReduit, {"F917REDUIT"}, "REDUIT", &R::CabeceraDistribUtil, 0, kDistribUtil, {}},
-    {&Bandera::bExistePerExtra, {"F917PEREXTRA"}, "PEREXTRA", &R::CabeceraPerdExtraord, 0, kPerdExtraord, {}},
-    {&Bandera::bExisteSocios, {"F917SOCIOS"}, "SOCIOS", &R::CabeceraSocios, 0, kSocios, {}},
-    {&Bandera::bExisteMermas, {"F917MERMAS"}, "MERMAS", &R::CabeceraMermas, 0, kMermas, kLeyendaMermas},
-    {&Bandera::bExisteDesmedros, {"F917DESMEDROS"}, "DESMEDROS", &R::CabeceraDesmedros, 0, kDesmedros, kLeyendaDesmedros},
-    {&Bandera::bExisteRegalias, {"F917REGALIAS"}, "REGALIAS", &R::CabeceraRegalias, 0, kRegalias, {}},
+    {&Bandera::bExisteReduit, {"F917REDUIT"}, "REDUIT", &CabeceraDistribUtil, 0, kDistribUtil, {}},
+    {&Bandera::bExistePerExtra, {"F917PEREXTRA"}, "PEREXTRA", &CabeceraPerdExtraord, 0, kPerdExtraord, {}},
+    {&Bandera::bExisteSocios, {"F917SOCIOS"}, "SOCIOS", &CabeceraSocios, 0, kSocios, {}},
+    {&Bandera::bExisteMermas, {"F917MERMAS"}, "MERMAS", &CabeceraMermas, 0, kMermas, kLeyendaMermas},
+    {&Bandera::bExisteDesmedros, {"F917DESMEDROS"}, "DESMEDROS", &CabeceraDesmedros, 0, kDesmedros, kLeyendaDesmedros},
+    {&Bandera::bExisteRegalias, {"F917REGALIAS"}, "REGALIAS", &CabeceraRegalias, 0, kRegalias, {}},
     {&Bandera::bExisteOperFin1, {"F917OPERFIN", "ind_tipo_oper=?", 1}, "OPERFIN", nullptr, 1, kOperFinPropias, {}},
     {&Bandera::bExisteOperFin2, {"F917OPERFIN", "ind_tipo_oper=?", 2}, "OPERFIN", nullptr, 2, kOperFinTerceros, {}},
-    {&Bandera::bExisteAlquiler, {"F917ALQUILER"}, "ALQUILER", &R::CabeceraAlquileres, 0, kAlquileres, {}},
-    {&Bandera::bExisteReorg, {"F917DETVAR", "Casilla=?", "278"}, "DETVAR", &R::CabeceraReorganizacion, 0, kReorganizacion,
+    {&Bandera::bExisteAlquiler, {"F917ALQUILER"}, "ALQUILER", &CabeceraAlquileres, 0, kAlquileres, {}},
+    {&Bandera::bExisteReorg, {"F917DETVAR", "Casilla=?", "278"}, "DETVAR", &CabeceraReorganizacion, 0, kReorganizacion,
      {}},
 };
 
@@ -310,36 +311,26 @@ std::string TextoDe(const db::Value& v) {
 
 // ---- page 5 --------------------------------------------------------------------------------------
 
-void Reporte::pHoja5() {
-  Pagina5();
-  std::int16_t hoja = NoDomiciliados();
-  for (const auto& lista : hoja5::kListas)
-    if (temas_.*lista.bandera) hoja = ListaDetalle(lista, Pos(hoja + 1));
-  if (temas_.bExisteVehic) {
-    // The landscape list leaves iHoja on its own last sheet.
-    ImprimeListaHorizontal(hoja5::kVehiculos, hoja5::kTituloVehiculos, Pos(hoja + 1));
-    return;
-  }
-  iHoja_ = hoja;
-}
+namespace {
 
-void Reporte::Pagina5() {
+void Pagina5(Reporte& r) {
   using hoja5::Tipo;
+  auto& rep = r.Rep();
   constexpr std::int16_t h = hoja5::kHojaPagina5;
-  rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, h);
+  rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, h);
   int y = hoja5::kYInicial;
   for (const auto& f : hoja5::kPagina5) {
     const int arriba = y - hoja5::kAlCuadro;
     const int abajo = arriba + hoja5::kPaso;
-    const auto cuadro = [&](int x1, int x2) { rep_.ImprimeCuadro(Pos(x1), Pos(arriba), Pos(x2), Pos(abajo), h); };
+    const auto cuadro = [&](int x1, int x2) { rep.ImprimeCuadro(Pos(x1), Pos(arriba), Pos(x2), Pos(abajo), h); };
     const auto valor = [&](int x, const std::string& texto) {
-      rep_.ImprimeValor(Pos(x), Pos(y), Alinea(texto, hoja5::kAnchoValor), false, 8, h);
+      rep.ImprimeValor(Pos(x), Pos(y), r.Alinea(texto, hoja5::kAnchoValor), false, 8, h);
     };
     if (f.tipo != Tipo::CasillaSola) {
-      rep_.ImprimePos(300, Pos(y), f.leyenda, f.negrita, f.tamano, h);
+      rep.ImprimePos(300, Pos(y), f.leyenda, f.negrita, f.tamano, h);
       cuadro(150, 11000);
     }
-    const std::string& guardado = aCasilla(f.casilla);
+    const std::string& guardado = r.aCasilla(f.casilla);
     switch (f.tipo) {
       case Tipo::Titulo:
       case Tipo::Leyenda: break;
@@ -353,7 +344,7 @@ void Reporte::Pagina5() {
         break;
       case Tipo::Casilla:
       case Tipo::CasillaSola:
-        rep_.ImprimePos(8550, Pos(y), rt::Format(static_cast<double>(f.casilla), "000"), false, 8, h);
+        rep.ImprimePos(8550, Pos(y), rt::Format(static_cast<double>(f.casilla), "000"), false, 8, h);
         cuadro(8500, 8900);
         switch (f.regla) {
           case hoja5::Regla::DosDigitos: valor(9000, rt::Format(guardado, "0#")); break;
@@ -373,30 +364,29 @@ void Reporte::Pagina5() {
 
 // ---- the non-domiciled expenses ---------------------------------------------------------------------
 
-std::int16_t Reporte::NoDomiciliados() {
+// The non-domiciled list's last sheet.
+std::int16_t NoDomiciliados(Reporte& r) {
+  auto& rep = r.Rep();
   std::int16_t hoja = hoja5::kHojaNoDomiciliados;
-  rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
+  rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
   for (const auto& m : hoja5::kCabeceraNoDomiciliados) {
-    if (m.texto) rep_.ImprimePos(Pos(m.x1), Pos(m.y1), m.texto, m.negrita, 8, hoja);
-    else rep_.ImprimeCuadro(Pos(m.x1), Pos(m.y1), Pos(m.x2), Pos(m.y2), hoja);
+    if (m.texto) rep.ImprimePos(Pos(m.x1), Pos(m.y1), m.texto, m.negrita, 8, hoja);
+    else rep.ImprimeCuadro(Pos(m.x1), Pos(m.y1), Pos(m.x2), Pos(m.y2), hoja);
   }
-  const auto& util = *ctx_.oUtil;
-  const auto clave = Clave();
-  const auto filas = ctx_.dbDatos.Query(
-      "SELECT * FROM " + clave.Tabla("F917NODOMIC") + " WHERE " + clave.Condicion() + " ORDER BY Beneficiario",
-      clave.Valores());
+  const auto& util = *r.Ctx().oUtil;
+  const auto filas = r.Filas("F917NODOMIC", {}, {}, "Beneficiario");
   int y = hoja5::kYTrasCabecera;
-  const auto texto = [&](int x, const std::string& t) { rep_.ImprimeValor(Pos(x), Pos(y), t, false, 8, hoja); };
+  const auto texto = [&](int x, const std::string& t) { rep.ImprimeValor(Pos(x), Pos(y), t, false, 8, hoja); };
   std::array<rt::Currency, std::size(hoja5::kImportes)> totales{};
   long registro = 0;
   for (const auto& fila : filas) {
     if (++registro % hoja5::kPorHojaNoDomiciliados == 0) {
-      rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
+      rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
       hoja = Pos(hoja + 1);
       y = hoja5::kYInicial;
     }
     y += hoja5::kPaso;
-    const std::string pais = Param("976", fila["cod_pais"].Text(), 27, 1);
+    const std::string pais = r.Param("976", fila["cod_pais"].Text(), 27, 1);
     texto(250, util.AlineaIzquierda(fila["Beneficiario"].Text(), 25));
     texto(3400, util.AlineaIzquierda(pais, 25));
     texto(6700, util.AlineaIzquierda(fila["direccion"].Text(), 30));
@@ -410,7 +400,7 @@ std::int16_t Reporte::NoDomiciliados() {
     }
   }
   y += 2 * hoja5::kPaso;
-  rep_.ImprimePos(300, Pos(y), "TOTALES:", false, 8, hoja);
+  rep.ImprimePos(300, Pos(y), "TOTALES:", false, 8, hoja);
   for (std::size_t i = 0; i < std::size(hoja5::kImportes); ++i)
     texto(hoja5::kImportes[i].x, util.AlineaDerecha(rt::Format(totales[i], "###,###,###,##0"), hoja5::kAnchoImporte));
   return hoja;
@@ -418,26 +408,23 @@ std::int16_t Reporte::NoDomiciliados() {
 
 // ---- the portrait lists -------------------------------------------------------------------------------
 
-std::int16_t Reporte::ListaDetalle(const hoja5::Lista& lista, std::int16_t hoja) {
+std::optional<std::string> TextoCampo(Reporte& r, const hoja5::Campo& campo, const db::Row& fila);
+
+}  // namespace
+
+std::int16_t hoja5::ListaDetalle(Reporte& r, const Lista& lista, std::int16_t hoja) {
+  auto& rep = r.Rep();
   const auto cabecera = [&] {
-    rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
+    rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, hoja);
     if (lista.cabeceraCasilla)
-      (this->*lista.cabeceraCasilla)(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.casilla);
-    else if (lista.cabecera) (this->*lista.cabecera)(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja);
-    else CabeceraOperFin(hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.tipoOperacion);
+      lista.cabeceraCasilla(r, hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.casilla);
+    else if (lista.cabecera) lista.cabecera(r, hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja);
+    else CabeceraOperFin(r, hoja5::kYCuadroLista, hoja5::kYTextoLista, 8, hoja, lista.tipoOperacion);
   };
   cabecera();
   int y = hoja5::kYTextoLista + hoja5::kPaso;
 
-  const auto clave = Clave();
-  std::string sql = "SELECT * FROM " + clave.Tabla(lista.consulta.tabla) + " WHERE " + clave.Condicion();
-  db::Params valores = clave.Valores();
-  if (lista.consulta.condicion) {
-    sql += std::string(" AND ") + lista.consulta.condicion;
-    valores.push_back(lista.consulta.valor);
-  }
-  sql += " ORDER BY " + hoja5::OrdenClave(lista.tema);
-  const auto filas = ctx_.dbDatos.Query(sql, valores);
+  const auto filas = r.Filas(lista.consulta, hoja5::OrdenClave(lista.tema));
 
   int enHoja = 0;
   for (const auto& fila : filas) {
@@ -449,20 +436,22 @@ std::int16_t Reporte::ListaDetalle(const hoja5::Lista& lista, std::int16_t hoja)
     }
     y += hoja5::kPaso;
     for (const auto& campo : lista.campos)
-      if (const auto texto = TextoCampo(campo, fila)) rep_.ImprimeValor(Pos(campo.x), Pos(y), *texto, false, 8, hoja);
+      if (const auto texto = TextoCampo(r, campo, fila)) rep.ImprimeValor(Pos(campo.x), Pos(y), *texto, false, 8, hoja);
   }
   // No page-break test: after a full sheet the legend stands below the fiftieth row.
   int salto = hoja5::kAntesLeyenda;
   for (const auto& l : lista.leyenda) {
     y += salto;
     salto = hoja5::kPaso;
-    const std::string codigo = *l.codigo ? ctx_.oUtil->AlineaIzquierda(l.codigo, hoja5::kAnchoCodigo) : "";
-    rep_.ImprimePos(hoja5::kXLeyenda, Pos(y), codigo + l.texto, false, 8, hoja);
+    const std::string codigo = *l.codigo ? r.Ctx().oUtil->AlineaIzquierda(l.codigo, hoja5::kAnchoCodigo) : "";
+    rep.ImprimePos(hoja5::kXLeyenda, Pos(y), codigo + l.texto, false, 8, hoja);
   }
   return hoja;
 }
 
-std::optional<std::string> Reporte::TextoCampo(const hoja5::Campo& campo, const db::Row& fila) {
+namespace {
+
+std::optional<std::string> TextoCampo(Reporte& r, const hoja5::Campo& campo, const db::Row& fila) {
   using hoja5::Dato;
   const db::Value& v = fila[campo.columna];
   if (campo.nadaSiNulo && v.IsNull()) return std::nullopt;
@@ -470,7 +459,7 @@ std::optional<std::string> Reporte::TextoCampo(const hoja5::Campo& campo, const 
   std::string texto;
   switch (campo.dato) {
     case Dato::Texto: texto = guardado; break;
-    case Dato::TipoDoc: texto = DescTipoDoc(guardado); break;
+    case Dato::TipoDoc: texto = r.DescTipoDoc(guardado); break;
     case Dato::Persona:
       texto = rt::Trim(fila["tipo_des"].Text()) == "1"
                   ? fila["des_apellido_p"].Text() + " " + fila["des_apellido_m"].Text() + " " +
@@ -478,20 +467,35 @@ std::optional<std::string> Reporte::TextoCampo(const hoja5::Campo& campo, const 
                   : guardado;
       break;
     case Dato::SiNo: texto = guardado == "1" ? "SI" : guardado == "0" ? "NO" : "  "; break;
-    case Dato::Juzgado: texto = Param("836", guardado, 15, 1); break;
+    case Dato::Juzgado: texto = r.Param("836", guardado, 15, 1); break;
     case Dato::Pais:
-      if (!v.IsNull()) texto = Param("976", guardado, 35, 1);
+      if (!v.IsNull()) texto = r.Param("976", guardado, 35, 1);
       break;
     case Dato::TipoSocio:
       for (const auto& t : hoja5::kTiposSocio)
         if (guardado == t.codigo) texto = t.nombre;
       break;
     case Dato::Mascara: texto = hoja5::ConMascara(v, campo.mascara); break;
-    case Dato::Parametro: texto = Param(campo.grupo, guardado, campo.largo, 1); break;
+    case Dato::Parametro: texto = r.Param(campo.grupo, guardado, campo.largo, 1); break;
   }
   if (campo.corte > 0) texto = rt::Left(texto, campo.corte);
-  const auto& util = *ctx_.oUtil;
+  const auto& util = *r.Ctx().oUtil;
   return campo.derecha ? util.AlineaDerecha(texto, campo.ancho) : util.AlineaIzquierda(texto, campo.ancho);
+}
+
+}  // namespace
+
+void pHoja5(Reporte& r, const Temas& existe) {
+  Pagina5(r);
+  std::int16_t hoja = NoDomiciliados(r);
+  for (const auto& lista : hoja5::kListas)
+    if (existe.*lista.bandera) hoja = hoja5::ListaDetalle(r, lista, Pos(hoja + 1));
+  if (existe.bExisteVehic) {
+    // The landscape list leaves iHoja on its own last sheet.
+    ImprimeListaHorizontal(r, hoja5::kVehiculos, hoja5::kTituloVehiculos, Pos(hoja + 1));
+    return;
+  }
+  r.SetHoja(hoja);
 }
 
 }  // namespace zev::printing

@@ -14,7 +14,7 @@
 #include "engine/Casillas.h"
 #include "platform/family/Bancos.h"
 #include "platform/printer/Markup.h"
-#include "printing/Reporte.h"
+#include "printing/Hojas.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -24,6 +24,7 @@
 namespace zev::printing {
 
 namespace hojas {
+namespace {
 
 // Where a printed value comes from.
 enum class Fuente : std::uint8_t {
@@ -96,8 +97,6 @@ struct Bloque {
   bool subtituloNegrita;
   std::span<const Elemento> elementos;
 };
-
-namespace {
 
 constexpr int kFila = 270;
 constexpr int kAlTexto = 50;
@@ -186,12 +185,8 @@ constexpr Elemento kActivo[] = {
     Casilla(3570, 20, 329), Casilla(3570, 21, 330),
 };
 
-// Where the Pasivo block stands when page 1 draws it.
-constexpr int kPasivoTexto = 9830;
-constexpr int kPasivoCuadro = 9780;
-
 constexpr Elemento kPasivo[] = {
-    Columnas(kPasivoCuadro, "PASIVO"),
+    Columnas(9780, "PASIVO"),
     Casilla(10320, 0, 331), Casilla(10320, 1, 332), Casilla(10320, 2, 333), Casilla(10320, 3, 335),
     Casilla(10320, 4, 336), Casilla(10320, 5, 337), Casilla(10320, 6, 338), Casilla(10320, 7, 339),
     Casilla(10320, 8, 340), Casilla(10320, 9, 341), Casilla(10320, 10, 342),
@@ -425,23 +420,46 @@ std::string Numero(int casilla) { return rt::Format(static_cast<double>(casilla)
 }  // namespace
 }  // namespace hojas
 
+namespace {
+
 using hojas::Bloque;
 using hojas::Clase;
 using hojas::Elemento;
 using hojas::Fuente;
-
-namespace {
 
 constexpr std::int16_t kHoja1 = 0;
 constexpr std::int16_t kHoja2 = 1;
 constexpr std::int16_t kHoja3 = 2;
 constexpr std::int16_t kHoja4 = 3;
 
-}  // namespace
+// What a part of a page is moved by: its texts and its rectangles.
+struct Desplazamiento {
+  int texto = 0;
+  int cuadro = 0;
+};
+
+// The values the form pages print and the row drawers that lay them out.
+class Formulario {
+ public:
+  explicit Formulario(Reporte& r) : r_(r), rep_(r.Rep()), ctx_(r.Ctx()) {}
+
+  void Dibuja(const Bloque& bloque, Desplazamiento d = {});
+
+ private:
+  void Dibuja(const Bloque& bloque, const Elemento& e, Desplazamiento d);
+  void Dato(int x, int y, const hojas::Valor& valor, int tamano, bool negrita, std::int16_t hoja);
+  // The text a page prints for a value; none when nothing is to be printed.
+  std::optional<std::string> Texto(const hojas::Valor& valor);
+  std::string Ubigeo(const std::string& codigo);
+
+  Reporte& r_;
+  ImpRep& rep_;
+  shell::Context& ctx_;
+};
 
 // ---- values ---------------------------------------------------------------------------------
 
-std::string Reporte::Fecha(const std::string& ymd) const {
+std::string Fecha(const std::string& ymd) {
   // A typed 31/02/2005 can be stored as "20050231": it prints as stored instead of ending
   // the report.
   try {
@@ -452,55 +470,53 @@ std::string Reporte::Fecha(const std::string& ymd) const {
   }
 }
 
-std::string Reporte::Ubigeo(const std::string& codigo) {
+std::string Formulario::Ubigeo(const std::string& codigo) {
   if (rt::Trim(codigo).empty()) return {};
   return rt::Trim(shell::ModGen00::NombreDepartamento(ctx_, codigo)) + " - " +
          rt::Trim(rt::Left(shell::ModGen00::NombreProvincia(ctx_, codigo), hojas::kLargoProvincia)) + " - " +
          rt::Trim(shell::ModGen00::NombreDistrito(ctx_, codigo));
 }
 
-std::optional<std::string> Reporte::Texto(const hojas::Valor& v) {
+std::optional<std::string> Formulario::Texto(const hojas::Valor& v) {
   std::string texto;
   switch (v.fuente) {
-    case Fuente::Monto: return Monto(v.casilla);
-    case Fuente::Tal: texto = aCasilla(v.casilla); break;
-    case Fuente::Fecha: texto = Fecha(aCasilla(v.casilla)); break;
+    case Fuente::Monto: return r_.Monto(v.casilla);
+    case Fuente::Tal: texto = r_.aCasilla(v.casilla); break;
+    case Fuente::Fecha: texto = Fecha(r_.aCasilla(v.casilla)); break;
     case Fuente::SiNo:
     case Fuente::TresVias:
     case Fuente::Zona:
     case Fuente::Domicilio:
     case Fuente::Arrastre: {
-      auto respuesta = hojas::TextoRespuesta(v.fuente, aCasilla(v.casilla));
+      auto respuesta = hojas::TextoRespuesta(v.fuente, r_.aCasilla(v.casilla));
       if (!respuesta) return std::nullopt;
       texto = std::move(*respuesta);
       break;
     }
-    case Fuente::Ubigeo: texto = rt::Left(Ubigeo(aCasilla(v.casilla)), hojas::kLargoUbigeo); break;
-    case Fuente::Donatario: texto = rt::Left(sNombreDonac(v.casilla), hojas::kLargoNombreDonatario); break;
+    case Fuente::Ubigeo: texto = rt::Left(Ubigeo(r_.aCasilla(v.casilla)), hojas::kLargoUbigeo); break;
+    case Fuente::Donatario: texto = rt::Left(r_.sNombreDonac(v.casilla), hojas::kLargoNombreDonatario); break;
     case Fuente::Ruc: texto = ctx_.sRucDecl; break;
     case Fuente::Razon: texto = ctx_.sRazonDecl; break;
     case Fuente::Control: texto = ctx_.sControlDecl; break;
-    case Fuente::Orden: texto = sNumOrden_; break;
-    case Fuente::Cheque: texto = sNumCheque_; break;
-    case Fuente::CodBanco: texto = sCodBanco_; break;
-    case Fuente::NombreBanco: texto = family::GetBanco(ctx_.dbDatos, sCodBanco_); break;
+    case Fuente::Orden: texto = r_.sNumOrden(); break;
+    case Fuente::Cheque: texto = r_.sNumCheque(); break;
+    case Fuente::CodBanco: texto = r_.sCodBanco(); break;
+    case Fuente::NombreBanco: texto = family::GetBanco(ctx_.dbDatos, r_.sCodBanco()); break;
   }
-  return v.ancho > 0 ? Alinea(texto, v.ancho) : texto;
+  return v.ancho > 0 ? r_.Alinea(texto, v.ancho) : texto;
 }
 
 // ---- the row drawers ------------------------------------------------------------------------
 
-void Reporte::Dato(int x, int y, const hojas::Valor& valor, int tamano, bool negrita, std::int16_t hoja) {
+void Formulario::Dato(int x, int y, const hojas::Valor& valor, int tamano, bool negrita, std::int16_t hoja) {
   if (const auto texto = Texto(valor)) rep_.ImprimeValor(Pos(x), Pos(y), *texto, negrita, tamano, hoja);
 }
 
-void Reporte::Dibuja(const Bloque& bloque) { Dibuja(bloque, Desplazamiento{}); }
-
-void Reporte::Dibuja(const Bloque& bloque, Desplazamiento d) {
+void Formulario::Dibuja(const Bloque& bloque, Desplazamiento d) {
   for (const auto& e : bloque.elementos) Dibuja(bloque, e, d);
 }
 
-void Reporte::Dibuja(const Bloque& bloque, const Elemento& e, Desplazamiento d) {
+void Formulario::Dibuja(const Bloque& bloque, const Elemento& e, Desplazamiento d) {
   const auto& g = bloque.rejilla;
   const std::int16_t hoja = bloque.hoja;
   const auto texto = [&](int x, int y, std::string_view s, int tamano = 8, bool negrita = false) {
@@ -591,30 +607,29 @@ void Reporte::Dibuja(const Bloque& bloque, const Elemento& e, Desplazamiento d) 
   }
 }
 
+}  // namespace
+
 // ---- the pages ------------------------------------------------------------------------------
 
-void Reporte::pHoja1() {
-  Dibuja({kHoja1, hojas::kAngosta, false, hojas::kTitulo1});
-  if (ctx_.bImpHistorico) Dibuja({kHoja1, hojas::kAngosta, false, hojas::kControl1});
-  Dibuja({kHoja1, hojas::kAngosta, false, hojas::kActivo});
-  pHoja1_1(hojas::kPasivoTexto, hojas::kPasivoCuadro);
+void pHoja1(Reporte& r) {
+  Formulario f(r);
+  f.Dibuja({kHoja1, hojas::kAngosta, false, hojas::kTitulo1});
+  if (r.Ctx().bImpHistorico) f.Dibuja({kHoja1, hojas::kAngosta, false, hojas::kControl1});
+  f.Dibuja({kHoja1, hojas::kAngosta, false, hojas::kActivo});
+  f.Dibuja({kHoja1, hojas::kAngosta, false, hojas::kPasivo});
 }
 
-void Reporte::pHoja1_1(std::int16_t texto, std::int16_t cuadro) {
-  Dibuja({kHoja1, hojas::kAngosta, false, hojas::kPasivo},
-         {texto - hojas::kPasivoTexto, cuadro - hojas::kPasivoCuadro});
-}
+void pHoja2(Reporte& r) { Formulario(r).Dibuja({kHoja2, hojas::kAngosta, false, hojas::kHoja2}); }
 
-void Reporte::pHoja2() { Dibuja({kHoja2, hojas::kAngosta, false, hojas::kHoja2}); }
-
-void Reporte::pHoja3() {
-  Dibuja({kHoja3, hojas::kAncha, false, hojas::kHoja3});
-  const bool cheque = CargaPago();
-  Dibuja({kHoja3, hojas::kAncha, false, cheque ? std::span<const Elemento>(hojas::kCheque) : hojas::kEfectivo});
+void pHoja3(Reporte& r) {
+  Formulario f(r);
+  f.Dibuja({kHoja3, hojas::kAncha, false, hojas::kHoja3});
+  const bool cheque = r.CargaPago();
+  f.Dibuja({kHoja3, hojas::kAncha, false, cheque ? std::span<const Elemento>(hojas::kCheque) : hojas::kEfectivo});
   const int baja = cheque ? hojas::kBajaCheque : 0;
-  Dibuja({kHoja3, hojas::kAncha, false, hojas::kSeccion5}, {baja, baja});
+  f.Dibuja({kHoja3, hojas::kAncha, false, hojas::kSeccion5}, {baja, baja});
 }
 
-void Reporte::pHoja4() { Dibuja({kHoja4, hojas::kAncha, true, hojas::kHoja4}); }
+void pHoja4(Reporte& r) { Formulario(r).Dibuja({kHoja4, hojas::kAncha, true, hojas::kHoja4}); }
 
 }  // namespace zev::printing

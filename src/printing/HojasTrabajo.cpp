@@ -12,7 +12,6 @@
 #include "platform/family/Montos.h"
 #include "platform/printer/Markup.h"
 #include "printing/HojasTrabajo.h"
-#include "printing/Reporte.h"
 #include "runtime/Format.h"
 
 namespace zev::printing {
@@ -48,47 +47,83 @@ std::string Total(rt::Currency suma) { return rt::Format(suma, "###,###,###,##0"
 
 namespace ht = hojastrabajo;
 
-void Reporte::Marcas(std::span<const hojastrabajo::Marca> marcas, std::int16_t hoja, int dy) {
+namespace {
+
+// The worksheets' layout over the report.
+class Hojas {
+ public:
+  explicit Hojas(Reporte& r) : r_(r), rep_(r.Rep()), ctx_(r.Ctx()) {}
+
+  // The additions, deductions and loss compensation on three sheets, the first being iHoja.
+  void ReporteAnexos1();
+  void HojaMovimientos(const hojastrabajo::HojaActivos& h);
+  void Hoja128();
+
+ private:
+  void Marcas(std::span<const hojastrabajo::Marca> marcas, std::int16_t hoja, int dy = 0);
+  void CabeceraSeccion(const char* titulo, int arriba, std::int16_t hoja);
+  void FilaItem(const std::array<const char*, 4>& lineas, int arriba, int alto, const std::string& monto,
+                std::int16_t hoja);
+  // A box's item amount, grouped; "" without a row.
+  std::string TextoItem(int casilla) const;
+  // The whole amounts of a range of boxes added up, grouped.
+  std::string SumaTexto(const hojastrabajo::Seccion& seccion) const;
+  void Compensacion();
+  void FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
+                        std::int16_t hoja);
+  // Every class's column texts, the first grid's columns before the second's.
+  std::vector<std::vector<std::string>> VistasActivos(const hojastrabajo::HojaActivos& h);
+  // A grid's header, class captions and rows; its columns start at `primeraColumna` of `vistas`.
+  void GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
+                         std::size_t primeraColumna, std::int16_t hoja);
+  void CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja);
+  // The schedule's row of month `mes` of `anio` and kind `tipo`; none without one.
+  std::optional<db::Row> FilaActa(const std::string& anio, int mes, const char* tipo);
+  // Payment month `i` (1 to 16) and its frames; its total.
+  rt::Currency FilaPago(int i, std::int16_t hoja);
+  void Retenciones(std::int16_t hoja);
+  void SaldosAnteriores(std::int16_t hoja);
+
+  Reporte& r_;
+  ImpRep& rep_;
+  shell::Context& ctx_;
+};
+
+void Hojas::Marcas(std::span<const hojastrabajo::Marca> marcas, std::int16_t hoja, int dy) {
   for (const auto& m : marcas) {
     if (m.texto) rep_.ImprimePos(Pos(m.x1), Pos(m.y1 + dy), m.texto, m.negrita, m.tamano, hoja);
     else rep_.ImprimeCuadro(Pos(m.x1), Pos(m.y1 + dy), Pos(m.x2), Pos(m.y2 + dy), hoja);
   }
 }
 
-std::int16_t Reporte::NuevaHoja() {
-  SetHoja(Pos(iHoja_ + 1));
-  rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, iHoja_);
-  return iHoja_;
-}
-
 // ---- the additions, deductions and loss compensation ---------------------------------------------
 
-void Reporte::ReporteAnexos1() {
-  const std::int16_t primera = iHoja_;
+void Hojas::ReporteAnexos1() {
+  const std::int16_t primera = r_.iHoja();
   constexpr int kInicioAdiciones = 300;
   constexpr int kInicioDeducciones = 7050;
   CabeceraSeccion(ht::kTituloAdiciones, kInicioAdiciones, primera);
   int casilla = ht::kAdiciones.desde;
   for (const auto& item : ht::kItems) {
-    if (item.hoja > 0 && iHoja_ == primera) {
-      NuevaHoja();
-      Marcas(ht::kMontoContinuado, iHoja_);
+    if (item.hoja > 0 && r_.iHoja() == primera) {
+      r_.NuevaHoja();
+      Marcas(ht::kMontoContinuado, r_.iHoja());
     }
     if (casilla == ht::kDeducciones.desde) {
       FilaItem({"TOTAL ADICIONES"}, kInicioDeducciones - 2 * ht::kPaso, 2 * ht::kPaso, SumaTexto(ht::kAdiciones),
-               iHoja_);
-      CabeceraSeccion(ht::kTituloDeducciones, kInicioDeducciones, iHoja_);
+               r_.iHoja());
+      CabeceraSeccion(ht::kTituloDeducciones, kInicioDeducciones, r_.iHoja());
     }
-    FilaItem(item.lineas, item.y - ht::kAlCuadro, item.alto, TextoItem(casilla++), iHoja_);
+    FilaItem(item.lineas, item.y - ht::kAlCuadro, item.alto, TextoItem(casilla++), r_.iHoja());
   }
   const auto& ultimo = ht::kItems.back();
   FilaItem({"TOTAL DEDUCCIONES"}, ultimo.y - ht::kAlCuadro + ultimo.alto, 2 * ht::kPaso, SumaTexto(ht::kDeducciones),
-           iHoja_);
+           r_.iHoja());
   Compensacion();
 }
 
-void Reporte::Compensacion() {
-  const std::int16_t hoja = NuevaHoja();
+void Hojas::Compensacion() {
+  const std::int16_t hoja = r_.NuevaHoja();
   Marcas(ht::kCompensacion, hoja);
   int y = 0;
   for (std::size_t k = 0; k < ht::kEjercicios.size(); ++k) {
@@ -100,26 +135,26 @@ void Reporte::Compensacion() {
   FilaCompensacion("Total", y + ht::kPaso, SumaTexto(ht::kPerdidas), SumaTexto(ht::kCompensadas), hoja);
 }
 
-void Reporte::FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
-                               std::int16_t hoja) {
+void Hojas::FilaCompensacion(const char* etiqueta, int y, const std::string& saldo, const std::string& compensacion,
+                             std::int16_t hoja) {
   rep_.ImprimePos(300, Pos(y), etiqueta, false, 8, hoja);
-  rep_.ImprimeValor(5150, Pos(y), Alinea(saldo, ht::kAnchoItem), false, 8, hoja);
-  rep_.ImprimeValor(8100, Pos(y), Alinea(compensacion, ht::kAnchoItem), false, 8, hoja);
+  rep_.ImprimeValor(5150, Pos(y), r_.Alinea(saldo, ht::kAnchoItem), false, 8, hoja);
+  rep_.ImprimeValor(8100, Pos(y), r_.Alinea(compensacion, ht::kAnchoItem), false, 8, hoja);
 }
 
-std::string Reporte::SumaTexto(const hojastrabajo::Seccion& seccion) const {
+std::string Hojas::SumaTexto(const hojastrabajo::Seccion& seccion) const {
   rt::Currency suma;
-  for (int n = seccion.desde; n <= seccion.hasta; ++n) suma += family::Monto(aCasilla(n));
+  for (int n = seccion.desde; n <= seccion.hasta; ++n) suma += family::Monto(r_.aCasilla(n));
   return ht::Total(suma);
 }
 
-void Reporte::CabeceraSeccion(const char* titulo, int arriba, std::int16_t hoja) {
+void Hojas::CabeceraSeccion(const char* titulo, int arriba, std::int16_t hoja) {
   rep_.ImprimePos(300, Pos(arriba + ht::kAlCuadro), titulo, true, 9, hoja);
   Marcas(ht::kCabeceraSeccion, hoja, arriba);
 }
 
-void Reporte::FilaItem(const std::array<const char*, 4>& lineas, int arriba, int alto, const std::string& monto,
-                       std::int16_t hoja) {
+void Hojas::FilaItem(const std::array<const char*, 4>& lineas, int arriba, int alto, const std::string& monto,
+                     std::int16_t hoja) {
   int y = arriba + ht::kAlCuadro;
   for (const char* linea : lineas) {
     if (!linea) break;
@@ -127,31 +162,19 @@ void Reporte::FilaItem(const std::array<const char*, 4>& lineas, int arriba, int
     y += ht::kPaso;
   }
   rep_.ImprimeCuadro(150, Pos(arriba), 11000, Pos(arriba + alto), hoja);
-  rep_.ImprimeValor(9000, Pos(arriba + ht::kAlCuadro), Alinea(monto, ht::kAnchoItem), false, 8, hoja);
+  rep_.ImprimeValor(9000, Pos(arriba + ht::kAlCuadro), r_.Alinea(monto, ht::kAnchoItem), false, 8, hoja);
   rep_.ImprimeCuadro(8900, Pos(arriba), 11000, Pos(arriba + alto), hoja);
 }
 
-std::string Reporte::TextoItem(int casilla) const { return rt::Format(aCasilla(casilla), family::kPlano); }
+std::string Hojas::TextoItem(int casilla) const { return rt::Format(r_.aCasilla(casilla), family::kPlano); }
 
 // ---- the fixed-asset and depreciation movements ------------------------------------------------
 
-void Reporte::ReporteAnexos(std::string_view casilla, bool) {
-  if (casilla == ht::kActivoFijo.casilla) HojaMovimientos(ht::kActivoFijo);
-  else if (casilla == ht::kDepreciacion.casilla) HojaMovimientos(ht::kDepreciacion);
-  else if (casilla == "128") Hoja128();
-}
-
-std::vector<std::vector<std::string>> Reporte::VistasActivos(const hojastrabajo::HojaActivos& h) {
-  const auto clave = Clave();
-  // The key also holds the week, which no class row restricts: the first week's row counts.
-  const std::string sql = "SELECT * FROM " + clave.Tabla(h.tabla) + " WHERE " + clave.Condicion() +
-                          " AND CASILLA=? AND CLASEACT=? ORDER BY semana";
+std::vector<std::vector<std::string>> Hojas::VistasActivos(const hojastrabajo::HojaActivos& h) {
   std::vector<std::vector<std::string>> vistas;
   for (std::size_t k = 1; k <= ht::kClases.size(); ++k) {
-    db::Params valores = clave.Valores();
-    valores.emplace_back(h.casilla);
-    valores.emplace_back(std::to_string(k));
-    const auto filas = ctx_.dbDatos.Query(sql, valores);
+    // The key also holds the week, which no class row restricts: the first week's row counts.
+    const auto filas = r_.Filas(h.tabla, "CASILLA=? AND CLASEACT=?", {h.casilla, std::to_string(k)}, "semana");
     std::vector<std::string> clase;
     for (const auto& grilla : h.grillas)
       for (const auto& c : grilla.columnas)
@@ -163,14 +186,14 @@ std::vector<std::vector<std::string>> Reporte::VistasActivos(const hojastrabajo:
   return vistas;
 }
 
-void Reporte::HojaMovimientos(const hojastrabajo::HojaActivos& h) {
+void Hojas::HojaMovimientos(const hojastrabajo::HojaActivos& h) {
   const auto vistas = VistasActivos(h);
   // The closing balance is the last column of the second grid.
   rt::Currency total;
   for (const auto& clase : vistas) total += family::Monto(clase.back());
   total = std::max(total, rt::Currency());
 
-  const std::int16_t hoja = NuevaHoja();
+  const std::int16_t hoja = r_.NuevaHoja();
   rep_.ImprimePos(350, 620, h.titulo, true, 8, hoja);
   Marcas(ht::kBloqueTitulo, hoja);
   std::size_t primeraColumna = 0;
@@ -178,13 +201,13 @@ void Reporte::HojaMovimientos(const hojastrabajo::HojaActivos& h) {
     GrillaMovimientos(grilla, vistas, primeraColumna, hoja);
     primeraColumna += grilla.columnas.size();
   }
-  rep_.ImprimePos(4650, 14120, Alinea(h.total, ht::kAnchoCelda), true, 8, hoja);
-  rep_.ImprimeValor(7550, 14120, Alinea(rt::Format(total, ht::kAgrupado), ht::kAnchoTotal), true, 8, hoja);
+  rep_.ImprimePos(4650, 14120, r_.Alinea(h.total, ht::kAnchoCelda), true, 8, hoja);
+  rep_.ImprimeValor(7550, 14120, r_.Alinea(rt::Format(total, ht::kAgrupado), ht::kAnchoTotal), true, 8, hoja);
   rep_.ImprimeCuadro(300, 14070, 9550, 14340, hoja);
 }
 
-void Reporte::GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
-                                std::size_t primeraColumna, std::int16_t hoja) {
+void Hojas::GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::vector<std::vector<std::string>>& vistas,
+                              std::size_t primeraColumna, std::int16_t hoja) {
   Marcas(grilla.cabecera, hoja);
   int arriba = ht::kPrimeraClase + grilla.dy;
   for (const auto& clase : ht::kClases) {
@@ -205,44 +228,39 @@ void Reporte::GrillaMovimientos(const hojastrabajo::Grilla& grilla, const std::v
   }
 }
 
-void Reporte::CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja) {
+void Hojas::CeldaActivo(const hojastrabajo::Columna& columna, const std::string& vista, int y, std::int16_t hoja) {
   std::string texto = vista;
   if (columna.celda == ht::Celda::Retiro) {
     if (vista.empty()) return;
     texto = rt::Format(rt::Abs(family::Monto(vista)), ht::kRetiro);
   }
-  rep_.ImprimeValor(Pos(columna.x), Pos(y), Alinea(texto, ht::kAnchoCelda), false, 8, hoja);
+  rep_.ImprimeValor(Pos(columna.x), Pos(y), r_.Alinea(texto, ht::kAnchoCelda), false, 8, hoja);
 }
 
 // ---- the monthly payments, retentions and earlier balances -----------------------------------------
 
-std::optional<db::Row> Reporte::FilaActa(const std::string& anio, int mes, const char* tipo) {
-  const auto clave = Clave();
-  db::Params valores = clave.Valores();
-  valores.emplace_back(anio + rt::Format(static_cast<double>(mes), "00"));
-  valores.emplace_back(tipo);
-  const auto filas = ctx_.dbDatos.Query(
-      "SELECT * FROM " + clave.Tabla("ACTA") + " WHERE " + clave.Condicion() + " AND PER_PAG=? AND TIPO_ASIST=?",
-      valores);
+std::optional<db::Row> Hojas::FilaActa(const std::string& anio, int mes, const char* tipo) {
+  const auto filas =
+      r_.Filas("ACTA", "PER_PAG=? AND TIPO_ASIST=?", {anio + rt::Format(static_cast<double>(mes), "00"), tipo});
   if (filas.Empty()) return std::nullopt;
   return filas.First();
 }
 
-void Reporte::Hoja128() {
+void Hojas::Hoja128() {
   constexpr int kMesesPago = 16;
-  const std::int16_t hoja = NuevaHoja();
+  const std::int16_t hoja = r_.NuevaHoja();
   Marcas(ht::kCabeceraPagos, hoja);
   rt::Currency pagos;
   for (int i = 1; i <= kMesesPago; ++i) pagos += FilaPago(i, hoja);
-  rep_.ImprimePos(4650, 6290, Alinea("TOTAL IMPORTE", ht::kAnchoCelda), true, 8, hoja);
-  rep_.ImprimeValor(7350, 6290, Alinea(rt::Format(std::max(pagos, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true, 8,
+  rep_.ImprimePos(4650, 6290, r_.Alinea("TOTAL IMPORTE", ht::kAnchoCelda), true, 8, hoja);
+  rep_.ImprimeValor(7350, 6290, r_.Alinea(rt::Format(std::max(pagos, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true, 8,
                     hoja);
   rep_.ImprimeCuadro(300, 6240, 9400, 6510, hoja);
   Retenciones(hoja);
   SaldosAnteriores(hoja);
 }
 
-rt::Currency Reporte::FilaPago(int i, std::int16_t hoja) {
+rt::Currency Hojas::FilaPago(int i, std::int16_t hoja) {
   constexpr int kMesesAnio = 12;
   // The payments of January to April of the next year still belong to this one.
   const bool siguiente = i > kMesesAnio;
@@ -256,15 +274,15 @@ rt::Currency Reporte::FilaPago(int i, std::int16_t hoja) {
   for (const auto& c : ht::kColumnasPago) {
     const std::string vista = fila ? ht::Vista((*fila)[c.columna], ht::kAgrupado) : std::string();
     suma += family::Monto(vista);
-    rep_.ImprimeValor(Pos(c.x), Pos(y), Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
+    rep_.ImprimeValor(Pos(c.x), Pos(y), r_.Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
   }
-  rep_.ImprimeValor(7900, Pos(y), Alinea(rt::Format(suma, ht::kAgrupado), ht::kAnchoCelda), false, 8, hoja);
+  rep_.ImprimeValor(7900, Pos(y), r_.Alinea(rt::Format(suma, ht::kAgrupado), ht::kAnchoCelda), false, 8, hoja);
   for (const auto& tramo : ht::kTramosPago)
     rep_.ImprimeCuadro(Pos(tramo.x1), Pos(t), Pos(tramo.x2), Pos(t + ht::kPaso), hoja);
   return suma;
 }
 
-void Reporte::Retenciones(std::int16_t hoja) {
+void Hojas::Retenciones(std::int16_t hoja) {
   constexpr int kMesesAnio = 12;
   constexpr const char* kAnioRetenciones = "2005";
   Marcas(ht::kCabeceraRetenciones, hoja);
@@ -276,18 +294,18 @@ void Reporte::Retenciones(std::int16_t hoja) {
     const int y = 7910 + ht::kPaso * (m - 1);
     const int t = y - ht::kAlCuadro;
     rep_.ImprimePos(400, Pos(y), rt::Format(static_cast<double>(m), ht::kMes) + "-2005", false, 8, hoja);
-    rep_.ImprimeValor(1300, Pos(y), Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
+    rep_.ImprimeValor(1300, Pos(y), r_.Alinea(vista, ht::kAnchoCelda), false, 8, hoja);
     rep_.ImprimeCuadro(300, Pos(t), 1250, Pos(t + ht::kPaso), hoja);
     rep_.ImprimeCuadro(300, Pos(t), 2900, Pos(t + ht::kPaso), hoja);
   }
   rep_.ImprimePos(400, 11150, ctx_.oUtil->AlineaIzquierda("TOTAL", 8), true, 8, hoja);
-  rep_.ImprimeValor(770, 11150, Alinea(rt::Format(std::max(retenciones, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true,
+  rep_.ImprimeValor(770, 11150, r_.Alinea(rt::Format(std::max(retenciones, rt::Currency()), ht::kAgrupado), ht::kAnchoTotal), true,
                     8, hoja);
   rep_.ImprimeCuadro(300, 11100, 1250, 11370, hoja);
   rep_.ImprimeCuadro(300, 11100, 2900, 11370, hoja);
 }
 
-void Reporte::SaldosAnteriores(std::int16_t hoja) {
+void Hojas::SaldosAnteriores(std::int16_t hoja) {
   rep_.ImprimePos(300, 11690, "Saldos a favor ejercicios anteriores", true, 9, hoja);
   rep_.ImprimeCuadro(150, 11640, 11000, 11910, hoja);
   int y = 11960;
@@ -297,10 +315,20 @@ void Reporte::SaldosAnteriores(std::int16_t hoja) {
     rep_.ImprimeCuadro(150, Pos(t), 11000, Pos(t + ht::kPaso), hoja);
     rep_.ImprimePos(8550, Pos(y), s.numero, false, 8, hoja);
     rep_.ImprimeCuadro(8500, Pos(t), 8900, Pos(t + ht::kPaso), hoja);
-    rep_.ImprimeValor(9000, Pos(y), Monto(s.casilla), false, 8, hoja);
+    rep_.ImprimeValor(9000, Pos(y), r_.Monto(s.casilla), false, 8, hoja);
     rep_.ImprimeCuadro(8900, Pos(t), 11000, Pos(t + ht::kPaso), hoja);
     y += ht::kPaso;
   }
+}
+
+}  // namespace
+
+void ReporteAnexos1(Reporte& r) { Hojas(r).ReporteAnexos1(); }
+
+void ReporteAnexos(Reporte& r, std::string_view casilla, bool) {
+  if (casilla == ht::kActivoFijo.casilla) Hojas(r).HojaMovimientos(ht::kActivoFijo);
+  else if (casilla == ht::kDepreciacion.casilla) Hojas(r).HojaMovimientos(ht::kDepreciacion);
+  else if (casilla == "128") Hojas(r).Hoja128();
 }
 
 }  // namespace zev::printing

@@ -1,9 +1,24 @@
 #pragma once
-// The annex worksheets of a report printed with annexes, as data: the fixed texts and frames
-// of each sheet in their order, the items of the additions and deductions, the asset classes
-// and the value columns of the asset grids. Reporte lays them out (HojasTrabajo.cpp).
+// The annex worksheets of a report printed with annexes: their two entry points, and as data
+// the fixed texts and frames of each sheet in their order, the items of the additions and
+// deductions, the asset classes and the value columns of the asset grids (HojasTrabajoTablas.cpp),
+// which HojasTrabajo.cpp lays out.
 #include <array>
 #include <span>
+#include <string_view>
+
+#include "printing/Reporte.h"
+
+namespace zev::printing {
+
+// The additions, deductions and loss compensation on three sheets, the first being the one
+// the layout has just started (iHoja); iHoja is left on the third.
+void ReporteAnexos1(Reporte& r);
+// The worksheet of box "317", "328" or "128" on a sheet of its own after iHoja, which is left
+// on it; any other box writes nothing. The flag is the caller's and changes nothing.
+void ReporteAnexos(Reporte& r, std::string_view casilla, bool conSaldos = false);
+
+}  // namespace zev::printing
 
 namespace zev::printing::hojastrabajo {
 

@@ -1,12 +1,13 @@
 #pragma once
 // The descriptors of the portrait lists: a list is its query, its heading and its fields,
-// laid out by Reporte::ListaDetalle, 50 rows a sheet under the heading repeated.
+// laid out by ListaDetalle, 50 rows a sheet under the heading repeated.
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "platform/database/Value.h"
 
+#include "printing/Cuentas.h"
 #include "printing/Reporte.h"
 
 namespace zev::printing::hoja5 {
@@ -43,17 +44,20 @@ struct LineaLeyenda {
 };
 
 struct Lista {
-  bool Reporte::Temas::*bandera;
+  bool Temas::*bandera;
   Reporte::Consulta consulta;
   const char* tema;  // the topic whose key orders the rows
-  void (Reporte::*cabecera)(std::int16_t, std::int16_t, int, std::int16_t);
+  void (*cabecera)(Reporte&, std::int16_t, std::int16_t, int, std::int16_t);
   std::uint8_t tipoOperacion;  // for CabeceraOperFin; 0 the others
   std::span<const Campo> campos;
   std::span<const LineaLeyenda> leyenda;
   // A box's annex: its heading names the box.
-  void (Reporte::*cabeceraCasilla)(std::int16_t, std::int16_t, int, std::int16_t, std::int16_t) = nullptr;
+  void (*cabeceraCasilla)(Reporte&, std::int16_t, std::int16_t, int, std::int16_t, std::int16_t) = nullptr;
   std::int16_t casilla = 0;
 };
+
+// The list's rows from sheet `hoja` on; the last sheet it wrote.
+std::int16_t ListaDetalle(Reporte& r, const Lista& lista, std::int16_t hoja);
 
 // The columns of the topic's key after the declaration key, for an ORDER BY.
 std::string OrdenClave(const char* tema);

@@ -1,12 +1,9 @@
-// The landscape list of the vehicle register and the short names its lists print: vehicle
-// categories and document types.
+// The landscape list of the vehicle register and the names of its vehicle categories.
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/printer/Markup.h"
-#include "printing/Reporte.h"
+#include "printing/ListaHorizontal.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
@@ -58,30 +55,22 @@ constexpr Categoria kCategorias[] = {
     {"A4", "más de 2000 cc"},
 };
 
-// Document types, their short names and the flag of their use in these lists.
-constexpr std::string_view kGrupoTiposDoc = "044";
-constexpr long kNombreCorto = 32;
-constexpr long kLargoNombreCorto = 11;
-constexpr int kUsoListas = 82;
-
 }  // namespace
 
-void Reporte::ImprimeListaHorizontal(std::string_view tabla, std::string_view titulo, std::int16_t hoja) {
+void ImprimeListaHorizontal(Reporte& r, std::string_view tabla, std::string_view titulo, std::int16_t hoja) {
   if (tabla != kVehiculos) return;
-  const auto clave = Clave();
+  auto& rep = r.Rep();
   // Rows in the register's key order: by category, then plate.
-  const auto filas = ctx_.dbDatos.Query("SELECT * FROM " + clave.Tabla(kVehiculos) + " WHERE " + clave.Condicion() +
-                                            " ORDER BY cod_categ, des_placa",
-                                        clave.Valores());
+  const auto filas = r.Filas(kVehiculos, {}, {}, "cod_categ, des_placa");
   const auto abreHoja = [&](std::int16_t numero, const Hoja& h) {
-    rep_.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, numero);
-    rep_.ImprimeLinea(kHorizontal);
-    rep_.ImprimeCuadro(kIzquierda, kTopeTitulo, kDerecha, Pos(h.finTitulo), numero);
-    rep_.ImprimePos(kXTitulo, kYTitulo, titulo, true, kTamanoTitulo, numero);
+    rep.ImprimePos(0, 0, printer::markup::kPageBreak, false, 8, numero);
+    rep.ImprimeLinea(kHorizontal);
+    rep.ImprimeCuadro(kIzquierda, kTopeTitulo, kDerecha, Pos(h.finTitulo), numero);
+    rep.ImprimePos(kXTitulo, kYTitulo, titulo, true, kTamanoTitulo, numero);
   };
   const auto encabeza = [&](std::int16_t numero, const Hoja& h) {
-    rep_.ImprimeCuadro(kIzquierda, Pos(h.finTitulo), kDerecha, Pos(h.finTitulo + kFila), numero);
-    CabeceraListaHorizontal(numero, Pos(h.finTitulo), tabla, kTamano);
+    rep.ImprimeCuadro(kIzquierda, Pos(h.finTitulo), kDerecha, Pos(h.finTitulo + kFila), numero);
+    CabeceraListaHorizontal(r, numero, Pos(h.finTitulo), tabla, kTamano);
   };
 
   std::int16_t actual = hoja;
@@ -96,23 +85,23 @@ void Reporte::ImprimeListaHorizontal(std::string_view tabla, std::string_view ti
       enHoja = 0;
     }
     if (enHoja == 0) encabeza(actual, *h);
-    ImprimeFilaHorizontal(actual, Pos(h->primeraFila + kFila * enHoja), fila, tabla, kTamano);
+    ImprimeFilaHorizontal(r, actual, Pos(h->primeraFila + kFila * enHoja), fila, tabla, kTamano);
     ++enHoja;
   }
-  iHoja_ = actual;
+  r.SetHoja(actual);
 }
 
-void Reporte::CabeceraListaHorizontal(std::int16_t hoja, std::int16_t y, std::string_view tabla, int tamano) {
+void CabeceraListaHorizontal(Reporte& r, std::int16_t hoja, std::int16_t y, std::string_view tabla, int tamano) {
   if (tabla != kVehiculos) return;
-  for (const auto& c : kColumnasVehiculos) rep_.ImprimePos(Pos(c.x), y, c.leyenda, true, tamano, hoja);
+  for (const auto& c : kColumnasVehiculos) r.Rep().ImprimePos(Pos(c.x), y, c.leyenda, true, tamano, hoja);
 }
 
-void Reporte::ImprimeFilaHorizontal(std::int16_t hoja, std::int16_t y, const db::Row& fila, std::string_view tabla,
-                                    int tamano) {
+void ImprimeFilaHorizontal(Reporte& r, std::int16_t hoja, std::int16_t y, const db::Row& fila,
+                           std::string_view tabla, int tamano) {
   if (tabla != kVehiculos) return;
-  const auto& util = *ctx_.oUtil;
+  const auto& util = *r.Ctx().oUtil;
   const auto columna = [&](const Columna& c, const std::string& texto) {
-    rep_.ImprimeValor(Pos(c.x), y, texto, false, tamano, hoja);
+    r.Rep().ImprimeValor(Pos(c.x), y, texto, false, tamano, hoja);
   };
   // A Null make, year or rate reads as an empty text.
   columna(kCategoria, util.RellenaTexto(DescCategoria(fila["cod_categ"].Text()), kCategoria.ancho, " "));
@@ -123,35 +112,10 @@ void Reporte::ImprimeFilaHorizontal(std::int16_t hoja, std::int16_t y, const db:
           ImpRep::AlineaDerecha(rt::Format(fila["por_deprec"].Text(), "###,##0.00"), kDepreciacion.ancho));
 }
 
-std::string Reporte::DescCategoria(std::string_view codigo) {
+std::string DescCategoria(std::string_view codigo) {
   for (const auto& c : kCategorias)
     if (c.codigo == codigo) return std::string(c.codigo) + " : " + std::string(c.rango);
   return {};
-}
-
-const std::vector<std::pair<std::string, std::string>>& Reporte::TiposDocListas() {
-  if (tiposDoc_) return *tiposDoc_;
-  constexpr std::string_view kHabilitados =
-      "SELECT Argumento, Funcion FROM PARAM WHERE Numero = ? AND mid(Funcion, ?, 1) = ?";
-  std::vector<std::pair<std::string, std::string>> tipos;
-  for (const auto& fila : ctx_.dbDatos.Query(kHabilitados, {kGrupoTiposDoc, kUsoListas, "1"}))
-    tipos.emplace_back(rt::Format(rt::Trim(fila["Argumento"].Text()), "00"),
-                       rt::Trim(rt::Mid(fila["Funcion"].Text(), kNombreCorto, kLargoNombreCorto)));
-  return tiposDoc_.emplace(std::move(tipos));
-}
-
-std::string Reporte::DescTipoDoc(std::string_view codigo) {
-  const std::string buscado = rt::Format(rt::Trim(codigo), "00");
-  std::string nombre;
-  for (const auto& [tipo, nombreCorto] : TiposDocListas()) {
-    if (tipo != buscado) continue;
-    nombre = nombreCorto;
-    break;
-  }
-  // These two name what the table does not: the code exactly as given.
-  if (codigo == "99") return "CONSOLIDADO";
-  if (codigo == "0") return "OTROS";
-  return nombre;
 }
 
 }  // namespace zev::printing

@@ -14,6 +14,7 @@
 #include "gui/InstalledQt.h"
 #include "gui/QtDesktop.h"
 #include "platform/forms/User.h"
+#include "printing/Anexos.h"
 #include "printing/Reporte.h"
 #include "printing/Ventanas.h"
 #include "printing/frmPreview.h"
@@ -51,8 +52,8 @@ TEST_F(DeclarationAnnexShot, ACounterpartSheetAndAHydrocarbonsSheetArePictured) 
     spool.Print("<!font!>Courier New<!/font!>");
     printing::Reporte reporte(ctx, spool);
     reporte.SetHoja(-1);
-    reporte.ReporteAnexosCasEF(301);
-    reporte.ReporteHidrocarburos();
+    ReporteAnexosCasEF(reporte, 301);
+    ReporteHidrocarburos(reporte);
     spool.Close();
   }
 

@@ -23,9 +23,11 @@
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/User.h"
 #include "platform/printer/Markup.h"
+#include "printing/Hoja5.h"
+#include "printing/Hojas.h"
 #include "printing/Reporte.h"
-#include "printing/frmPreview.h"
 #include "printing/Ventanas.h"
+#include "printing/frmPreview.h"
 #include "runtime/TextFile.h"
 #include "shell/ModObjetos.h"
 #include "support/InstallerTesting.h"
@@ -129,10 +131,10 @@ TEST_F(DeclarationPrintShot, PageThreeOfADeclarationPaidByChequeIsPictured) {
     printing::Reporte reporte(ctx, spool);
     reporte.CargaCasillas();
     reporte.CargaPago();
-    reporte.pHoja1();
-    reporte.pHoja2();
-    reporte.pHoja3();
-    reporte.pHoja4();
+    pHoja1(reporte);
+    pHoja2(reporte);
+    pHoja3(reporte);
+    pHoja4(reporte);
     spool.Close();
   }
 
@@ -189,13 +191,13 @@ TEST_F(DeclarationPrintShot, PageFiveAndAPartnersListArePictured) {
     rt::TextFile spool((carpeta / "00000009.PRN").string(), rt::TextFile::Mode::Output);
     spool.Print("<!font!>Courier New<!/font!>");
     printing::Reporte reporte(ctx, spool);
-    reporte.CuentaTemas();
+    const auto cuentas = CuentaTemas(reporte);
     reporte.CargaCasillas();
-    reporte.pHoja1();
-    reporte.pHoja2();
-    reporte.pHoja3();
-    reporte.pHoja4();
-    reporte.pHoja5();
+    pHoja1(reporte);
+    pHoja2(reporte);
+    pHoja3(reporte);
+    pHoja4(reporte);
+    pHoja5(reporte, cuentas.existe);
     spool.Close();
   }
 

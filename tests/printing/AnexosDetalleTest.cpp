@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "printing/Anexos.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -26,14 +27,14 @@ class AnexosDetalleTest : public ReporteTest {
   Lineas CasEF(int casilla, int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
       r.SetHoja(kS - 1);
-      r.ReporteAnexosCasEF(static_cast<std::int16_t>(casilla));
+      ReporteAnexosCasEF(r, static_cast<std::int16_t>(casilla));
       if (hoja) *hoja = r.iHoja();
     });
   }
   Lineas Detalle(int casilla, int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
       r.SetHoja(kS - 1);
-      r.ReporteAnexosDetalle(static_cast<std::int16_t>(casilla));
+      ReporteAnexosDetalle(r, static_cast<std::int16_t>(casilla));
       if (hoja) *hoja = r.iHoja();
     });
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "printing/Anexos.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -43,10 +44,10 @@ class AnexosHojasTest : public ReporteTest {
                       {"NUM_PLAZO_DURA", "30"}, {"MTO_TOT_ACTIVO", "1234567"}, {"MTO_TOT_PASIVO", "0"},
                       {"MTO_TOT_PATRIM", ""}, {"MTO_RES_PERDID", "-1500"}});
   }
-  Lineas Hojas(void (Reporte::*annexo)(), int* hoja = nullptr) {
+  Lineas Hojas(void (*annexo)(Reporte&), int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
       r.SetHoja(kS - 1);
-      (r.*annexo)();
+      annexo(r);
       if (hoja) *hoja = r.iHoja();
     });
   }
@@ -66,7 +67,7 @@ Lineas TextosEn(const Lineas& lineas, int x, int y, int hoja) {
 TEST_F(AnexosHojasTest, AHydrocarbonsBlockPrintsItsTwentyNineLines) {
   Detalle("F917HIDROCAR", 1, Bloque("Z-2"));
   int hoja = 0;
-  const Lineas l = Hojas(&Reporte::ReporteHidrocarburos, &hoja);
+  const Lineas l = Hojas(&ReporteHidrocarburos, &hoja);
   EXPECT_EQ(hoja, kS);
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[0], "pNuevaHoja");
@@ -110,7 +111,7 @@ TEST_F(AnexosHojasTest, EachBlockHasASheetOfItsOwnInKeyOrder) {
     Detalle("F917HIDROCAR", 1, f);
   }
   int hoja = 0;
-  const Lineas l = Hojas(&Reporte::ReporteHidrocarburos, &hoja);
+  const Lineas l = Hojas(&ReporteHidrocarburos, &hoja);
   EXPECT_EQ(hoja, kS + 2);
   EXPECT_EQ(std::ranges::count(l, "pNuevaHoja"), 3);
   const std::string lotes[] = {"A-1", "M-5", "Z-9"};
@@ -126,7 +127,7 @@ TEST_F(AnexosHojasTest, ANullWhereTheRegisterAlwaysStoresAValuePrintsTheEmptyFie
   f["MTO_TOT_ACTIVO"] = db::Value();
   f["NUM_PLAZO_DURA"] = db::Value();
   Detalle("F917HIDROCAR", 1, f);
-  const Lineas l = Hojas(&Reporte::ReporteHidrocarburos);
+  const Lineas l = Hojas(&ReporteHidrocarburos);
   EXPECT_EQ(TextosEn(l, 4700, 890, kS), Lineas{std::string(30, ' ')});
   EXPECT_EQ(TextosEn(l, 6500, 1700, kS), Lineas{std::string(16, ' ')});
   EXPECT_EQ(TextosEn(l, 6500, 2240, kS), Lineas{std::string(16, ' ')});
@@ -139,7 +140,7 @@ TEST_F(AnexosHojasTest, AMiningSheetHasThirtyFiveLinesAndWritesNoTextForAnAbsent
            {"MTO_TOT_ACTIVO", "1500"}, {"MTO_TOT_PASIVO", "0"}, {"MTO_TOT_PATRIM", ""},
            {"MTO_VTAS_NETAS", db::Value()}, {"MTO_SLD_FA_CON", "-1500"}});
   int hoja = 0;
-  const Lineas l = Hojas(&Reporte::ReporteMineria, &hoja);
+  const Lineas l = Hojas(&ReporteMineria, &hoja);
   EXPECT_EQ(hoja, kS);
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[0], "pNuevaHoja");
@@ -178,10 +179,10 @@ TEST_F(AnexosHojasTest, ASentCopyPrintsOnlyItsOwnCorrelativesSheets) {
   Detalle("HF917HIDROCAR", 1, {{"NRO_LOTE", "OTRO"}}, "002");
   Selecciona(kRuc, true, "001");
   int hoja = 0;
-  const Lineas mineria = Hojas(&Reporte::ReporteMineria, &hoja);
+  const Lineas mineria = Hojas(&ReporteMineria, &hoja);
   EXPECT_EQ(hoja, kS);
   EXPECT_EQ(TextosEn(mineria, 6500, 620, kS), Lineas{Derecha("PROPIA", 16)});
-  const Lineas hidro = Hojas(&Reporte::ReporteHidrocarburos, &hoja);
+  const Lineas hidro = Hojas(&ReporteHidrocarburos, &hoja);
   EXPECT_EQ(hoja, kS);
   EXPECT_EQ(TextosEn(hidro, 6500, 620, kS), Lineas{Derecha("PROPIO", 16)});
 }

@@ -1,6 +1,7 @@
 // The boxed headers of the detail lists.
 #include <gtest/gtest.h>
 
+#include "printing/Cabeceras.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -16,37 +17,37 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"DistribUtil", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraDistribUtil(y1, y, t, h); },
+    {"DistribUtil", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraDistribUtil(r, y1, y, t, h); },
      "DISTRIBUCION DE UTILIDADES", 12, 7},
-    {"PerdExtraord", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraPerdExtraord(y1, y, t, h); },
+    {"PerdExtraord", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraPerdExtraord(r, y1, y, t, h); },
      "DETALLE DE PERDIDAS EXTRAORDINARIAS", 17, 8},
-    {"Socios", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraSocios(y1, y, t, h); },
+    {"Socios", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraSocios(r, y1, y, t, h); },
      "REGISTRO DE PRINCIPALES SOCIOS", 13, 8},
-    {"Mermas", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraMermas(y1, y, t, h); }, "DETALLE DE MERMAS",
+    {"Mermas", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraMermas(r, y1, y, t, h); }, "DETALLE DE MERMAS",
      12, 8},
-    {"Desmedros", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraDesmedros(y1, y, t, h); },
+    {"Desmedros", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraDesmedros(r, y1, y, t, h); },
      "DETALLE DE DESMEDROS", 14, 8},
-    {"Regalias", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraRegalias(y1, y, t, h); },
+    {"Regalias", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraRegalias(r, y1, y, t, h); },
      "REGALIAS A BENEFICIARIOS DOMICILIADOS", 9, 5},
-    {"OperFin 1", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraOperFin(y1, y, t, h, 1); },
+    {"OperFin 1", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraOperFin(r, y1, y, t, h, 1); },
      "OPERACIONES FINANCIERAS QUE LE HAN ADMINISTRADO", 9, 5},
-    {"OperFin 2", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraOperFin(y1, y, t, h, 2); },
+    {"OperFin 2", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraOperFin(r, y1, y, t, h, 2); },
      "OPERACIONES FINANCIERAS ADMINISTRADAS A TERCEROS", 9, 5},
-    {"OperFin 0", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraOperFin(y1, y, t, h, 0); },
+    {"OperFin 0", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraOperFin(r, y1, y, t, h, 0); },
      "OPERACIONES FINANCIERAS ADMINISTRADAS A TERCEROS", 9, 5},
-    {"Alquileres", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAlquileres(y1, y, t, h); },
+    {"Alquileres", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAlquileres(r, y1, y, t, h); },
      "ALQUILERES PAGADOS", 7, 5},
-    {"Reorganizacion", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraReorganizacion(y1, y, t, h); },
+    {"Reorganizacion", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraReorganizacion(r, y1, y, t, h); },
      "REORGANIZACIÓN DE SOCIEDADES", 3, 3},
-    {"AnexoCasEF", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAnexoCasEF(y1, y, t, h, 301); },
+    {"AnexoCasEF", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAnexoCasEF(r, y1, y, t, h, 301); },
      "Anexo Casilla  301", 5, 4},
-    {"AnexoDetalle 136", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAnexoDetalle(y1, y, t, h, 136); },
+    {"AnexoDetalle 136", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAnexoDetalle(r, y1, y, t, h, 136); },
      "Anexo Casilla  136", 6, 5},
-    {"AnexoDetalle 125", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAnexoDetalle(y1, y, t, h, 125); },
+    {"AnexoDetalle 125", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAnexoDetalle(r, y1, y, t, h, 125); },
      "Anexo Casilla  125", 6, 5},
-    {"AnexoDetalle 123", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAnexoDetalle(y1, y, t, h, 123); },
+    {"AnexoDetalle 123", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAnexoDetalle(r, y1, y, t, h, 123); },
      "Anexo Casilla  123", 3, 2},
-    {"AnexoDetalle 150", [](Reporte& r, auto y1, auto y, int t, auto h) { r.CabeceraAnexoDetalle(y1, y, t, h, 150); },
+    {"AnexoDetalle 150", [](Reporte& r, auto y1, auto y, int t, auto h) { CabeceraAnexoDetalle(r, y1, y, t, h, 150); },
      "Anexo Casilla  150", 4, 3},
 };
 
@@ -76,7 +77,7 @@ TEST_F(CabecerasTest, EachWritesItsTitleAboveItsBlockOfTwoLines) {
 }
 
 TEST_F(CabecerasTest, TheExtraordinaryLossesHeaderInFullAtAnotherPlace) {
-  const auto lineas = Escribe([](Reporte& r) { r.CabeceraPerdExtraord(1000, 1050, 7, 9); });
+  const auto lineas = Escribe([](Reporte& r) { CabeceraPerdExtraord(r, 1000, 1050, 7, 9); });
   const Lineas esperadas = {
       "pPos|250|780|DETALLE DE PERDIDAS EXTRAORDINARIAS|False|7|9|",
       "pCuadro|200|1000|11200|1540|9|",
@@ -122,7 +123,7 @@ TEST_F(CabecerasTest, TheBoxDetailChoosesItsColumnsByTheBox) {
       {999, {"11200", "2300", "8800"}, {"Número de RUC", "Razón Social", "Monto Invertido"}},
   };
   for (const auto& c : casos) {
-    const auto lineas = Escribe([&](Reporte& r) { r.CabeceraAnexoDetalle(300, 350, 8, 4, c.casilla); });
+    const auto lineas = Escribe([&](Reporte& r) { CabeceraAnexoDetalle(r, 300, 350, 8, 4, c.casilla); });
     std::vector<std::string> fines, leyendas;
     for (std::size_t i = 1; i < lineas.size(); ++i) {
       const auto campos = Campos(lineas[i]);

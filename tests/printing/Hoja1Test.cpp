@@ -2,6 +2,7 @@
 // liabilities on the narrow grid.
 #include <gtest/gtest.h>
 
+#include "printing/Hojas.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -124,7 +125,7 @@ class Hoja1Test : public ReporteTest {
 TEST_F(Hoja1Test, ARegisteredDeclarationLeavesTheControlRowEmpty) {
   Registrada(Todas("1500"));
   ctx.sControlDecl = "123";  // a sent copy's, left over in the context
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja1(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
   EXPECT_EQ(lineas, Pagina(false, std::string(11, ' ') + "1,500"));
 }
 
@@ -132,7 +133,7 @@ TEST_F(Hoja1Test, ASentCopyPrintsItsControlAndOrderNumbersRightAligned) {
   Enviada(Todas("-1500"), 456789);
   Selecciona(kRuc, true);
   ctx.sControlDecl = "123";
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja1(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
   EXPECT_EQ(lineas, Pagina(true, std::string(10, ' ') + "(1,500)"));
 }
 
@@ -155,14 +156,14 @@ TEST_F(Hoja1Test, AmountsAreGroupedAndRightAligned) {
   for (const auto& c : casos) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     Casilla("300", c.guardado);
-    const auto lineas = Escribe([](Reporte& r) { r.pHoja1(); });
+    const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
     EXPECT_TRUE(Tiene(lineas, Pos(6500, 3620, c.impreso, false, 8, 0))) << c.guardado;
   }
 }
 
 TEST_F(Hoja1Test, ABoxWithoutARowPrintsBlanksAndAnEmptyTelephoneStillItsText) {
   Registrada({{"300", "1234"}});
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja1(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
   EXPECT_TRUE(Tiene(lineas, "pPos|6500|3620|" + std::string(11, ' ') + "1,234|False|8|0|"));
   EXPECT_TRUE(Tiene(lineas, "pPos|6500|3890|" + std::string(16, ' ') + "|False|8|0|"));
   EXPECT_TRUE(Tiene(lineas, "pPos|9000|1450||False|8|0|"));
@@ -170,7 +171,7 @@ TEST_F(Hoja1Test, ABoxWithoutARowPrintsBlanksAndAnEmptyTelephoneStillItsText) {
 
 TEST_F(Hoja1Test, ANameIsAValueAndCannotBreakThePage) {
   ctx.sRazonDecl = "pNuevaHoja";
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja1(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
   EXPECT_TRUE(Tiene(lineas, "pPos|3500|1450|pNuevaHoja|True|8|0|"));
   EXPECT_FALSE(Tiene(lineas, "pNuevaHoja"));
 }

@@ -1,6 +1,7 @@
 // Page 2: the equity block and the income statement on the narrow grid.
 #include <gtest/gtest.h>
 
+#include "printing/Hojas.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -94,7 +95,7 @@ TEST_F(Hoja2Test, ThePageIsTheEquityBlockAndTheIncomeStatement) {
   for (int k = 0; k < 25; ++k)
     Agrega(pagina, FilaAngosta(5430 + 270 * k, kResultados[k].casilla, kResultados[k].etiqueta, monto, kHoja));
 
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja2(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja2(r); });
   EXPECT_EQ(lineas, pagina);
   EXPECT_EQ(Cuenta(lineas, "pPos"), 120u);
   EXPECT_EQ(Cuenta(lineas, "pCuadro"), 119u);
@@ -103,7 +104,7 @@ TEST_F(Hoja2Test, ThePageIsTheEquityBlockAndTheIncomeStatement) {
 
 TEST_F(Hoja2Test, AnyValuesWriteTheSameRowsOnSheet1) {
   Registrada({{"344", "-1500"}, {"467", "1500"}, {"490", "abc"}});
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja2(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja2(r); });
   EXPECT_EQ(Cuenta(lineas, "pPos"), 120u);
   EXPECT_EQ(Cuenta(lineas, "pCuadro"), 119u);
   for (const auto& l : lineas) {

@@ -2,6 +2,7 @@
 // ITF, on the wide grid.
 #include <gtest/gtest.h>
 
+#include "printing/Hojas.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -184,7 +185,7 @@ class Hoja3Test : public ReporteTest {
 
 TEST_F(Hoja3Test, ADeclarationPaidInCash) {
   Registrada(Todas());
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja3(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
   EXPECT_EQ(lineas, Pagina(false));
   EXPECT_EQ(Cuenta(lineas, "pPos"), 140u);
   EXPECT_EQ(Cuenta(lineas, "pCuadro"), 129u);
@@ -193,7 +194,7 @@ TEST_F(Hoja3Test, ADeclarationPaidInCash) {
 
 TEST_F(Hoja3Test, ADeclarationPaidByChequeMovesSection5TwoRowsDown) {
   Registrada(Todas(), {"02", "000123"});
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja3(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
   EXPECT_EQ(lineas, Pagina(true));
   EXPECT_EQ(Cuenta(lineas, "pPos"), 147u);
   EXPECT_EQ(Cuenta(lineas, "pCuadro"), 136u);
@@ -224,7 +225,7 @@ TEST_F(Hoja3Test, ThePaymentDecidesTheMarkTheChequeRowsAndWhereSection5Stands) {
     if (c.pago && c.enviada) Enviada({}, 1, *c.pago);
     if (c.pago && !c.enviada) Registrada({}, *c.pago);
     Selecciona(kRuc, c.enviada);
-    const auto lineas = Escribe([](Reporte& r) { r.pHoja3(); });
+    const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
     for (const auto& l : c.tiene) EXPECT_TRUE(Tiene(lineas, l)) << c.que << ": " << l;
   }
 }
@@ -238,14 +239,14 @@ TEST_F(Hoja3Test, TheUseOfABalanceInFavourPrintsAsStoredInFiveCharacters) {
   for (const auto& c : casos) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     if (c.guardado) Casilla("137", c.guardado);
-    const auto lineas = Escribe([](Reporte& r) { r.pHoja3(); });
+    const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
     EXPECT_TRUE(Tiene(lineas, Pos(5200, 8550, c.impreso, false, 8, kHoja))) << c.impreso;
   }
 }
 
 TEST_F(Hoja3Test, ABoxWithoutARowAndASignedAmount) {
   Registrada({{"127", "-1500"}});
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja3(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
   EXPECT_TRUE(Tiene(lineas, Pos(9000, 6290, std::string(10, ' ') + "(1,500)", false, 8, kHoja)));
   EXPECT_TRUE(Tiene(lineas, Pos(9000, 620, std::string(16, ' '), false, 8, kHoja)));
   EXPECT_EQ(Cuenta(lineas, "pPos"), 140u);

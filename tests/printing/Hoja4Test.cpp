@@ -1,6 +1,7 @@
 // Page 4: the identification answers, the location names and the donations breakdown.
 #include <gtest/gtest.h>
 
+#include "printing/Hojas.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -109,7 +110,7 @@ TEST_F(Hoja4Test, TheIdentificationPage) {
   Agrega(p, Donatario(0, "20100070970", "ASOCIACION CIVIL SAN MARTIN DE POR", "15/06/2005", "1000"));
   for (int i = 1; i < 5; ++i) Agrega(p, Donatario(i, "", " ", "", ""));
 
-  const auto lineas = Escribe([](Reporte& r) { r.pHoja4(); });
+  const auto lineas = Escribe([](Reporte& r) { pHoja4(r); });
   EXPECT_EQ(lineas, p);
   EXPECT_EQ(Campos(lineas.back())[4], "12720");
 }
@@ -139,7 +140,7 @@ TEST_F(Hoja4Test, AnswersAndDatesPrintAsWords) {
   for (const auto& c : casos) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     if (c.guardado) Casilla(c.casilla, *c.guardado);
-    const auto lineas = Escribe([](Reporte& r) { r.pHoja4(); });
+    const auto lineas = Escribe([](Reporte& r) { pHoja4(r); });
     const std::string que = std::string(c.casilla) + " " + c.guardado.value_or("(none)");
     const int y = Tope(c.k) + 50;
     const auto valor = std::ranges::find_if(lineas, [&](const std::string& l) {
@@ -179,7 +180,7 @@ TEST_F(Hoja4Test, TheLocationIsDescribedByItsThreeNames) {
   for (const auto& c : casos) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     if (c.codigo) Casilla("812", *c.codigo);
-    const auto lineas = Escribe([](Reporte& r) { r.pHoja4(); });
+    const auto lineas = Escribe([](Reporte& r) { pHoja4(r); });
     EXPECT_TRUE(Tiene(lineas, Pos(6700, 6290, Derecha(c.descripcion, 40), false, 8, kHoja))) << c.descripcion;
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "printing/Hoja5.h"
 #include "printing/ReporteTesting.h"
 #include "runtime/Format.h"
 
@@ -24,8 +25,7 @@ class Hoja5Test : public ReporteTest {
   // The lines pHoja5 writes after the detail topics are counted; `hoja` gets iHoja.
   Lineas Hoja5(int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
-      r.CuentaTemas();
-      r.pHoja5();
+      pHoja5(r, CuentaTemas(r).existe);
       if (hoja) *hoja = r.iHoja();
     });
   }
@@ -331,9 +331,9 @@ TEST_F(Hoja5Test, AFlagOfATableThatHasSinceEmptiedPrintsTheHeaderAlone) {
   Detalle("F917REGALIAS", 1);
   int hoja = -1;
   const Lineas l = Escribe([&](Reporte& r) {
-    r.CuentaTemas();
+    const Temas existe = CuentaTemas(r).existe;
     ctx.dbDatos.Execute("DELETE FROM F917REGALIAS");
-    r.pHoja5();
+    pHoja5(r, existe);
     hoja = r.iHoja();
   });
   EXPECT_EQ(hoja, 6);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "printing/HojasTrabajo.h"
 #include "printing/ReporteTesting.h"
 #include "printing/Trabajo.h"
 
@@ -24,7 +25,7 @@ class HojasTrabajoTest : public ReporteTest {
   Lineas Anexos1(int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
       r.SetHoja(S);
-      r.ReporteAnexos1();
+      ReporteAnexos1(r);
       if (hoja) *hoja = r.iHoja();
     });
   }
@@ -32,7 +33,7 @@ class HojasTrabajoTest : public ReporteTest {
   Lineas Anexos(std::initializer_list<const char*> casillas, int* hoja = nullptr) {
     return Escribe([&](Reporte& r) {
       r.SetHoja(S);
-      for (const char* c : casillas) r.ReporteAnexos(c);
+      for (const char* c : casillas) ReporteAnexos(r, c);
       if (hoja) *hoja = r.iHoja();
     });
   }
@@ -288,10 +289,10 @@ TEST_F(HojasTrabajoTest, ASentCopyPrintsOnlyItsCorrelativesRows) {
   Selecciona(kRuc, true);
   const Lineas l = Escribe([](Reporte& r) {
     r.SetHoja(S);
-    r.ReporteAnexos1();
-    r.ReporteAnexos("317");
-    r.ReporteAnexos("328");
-    r.ReporteAnexos("128");
+    ReporteAnexos1(r);
+    ReporteAnexos(r, "317");
+    ReporteAnexos(r, "328");
+    ReporteAnexos(r, "128");
   });
   EXPECT_TRUE(Tiene(l, Pos(9000, 890, D("999", 16), false, 8, S)));
   EXPECT_TRUE(Tiene(l, Pos(8050, 9260, D("777", 14), false, 8, S + 3)));

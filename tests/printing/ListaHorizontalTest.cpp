@@ -1,6 +1,7 @@
 // The landscape vehicle list and the short names the lists print.
 #include <gtest/gtest.h>
 
+#include "printing/ListaHorizontal.h"
 #include "printing/ReporteTesting.h"
 
 namespace zev::printing::testing {
@@ -45,7 +46,7 @@ class ListaHorizontalTest : public ReporteTest {
   Lineas Lista(std::int16_t* hoja = nullptr, std::string_view tabla = "F917VEHIC") {
     return Escribe([&](Reporte& r) {
       r.SetHoja(-1);
-      r.ImprimeListaHorizontal(tabla, kTitulo, kPrimera);
+      ImprimeListaHorizontal(r, tabla, kTitulo, kPrimera);
       if (hoja) *hoja = r.iHoja();
     });
   }
@@ -153,7 +154,7 @@ TEST_F(ListaHorizontalTest, AnUnknownTableWritesNothing) {
   EXPECT_TRUE(Lista(&hoja, "F917INVEXT").empty());
   EXPECT_EQ(hoja, -1);
   const auto lineas = Escribe([](Reporte& r) {
-    r.CabeceraListaHorizontal(1, 2530, "F917FIDEICO", 7);
+    CabeceraListaHorizontal(r, 1, 2530, "F917FIDEICO", 7);
   });
   EXPECT_TRUE(lineas.empty());
 }
@@ -165,7 +166,7 @@ TEST(DescCategoriaTest, ACategoryIsNamedWithItsRange) {
   };
   const Caso casos[] = {{"A2", "A2 : 1051 a 1500 cc"}, {"A3", "A3 : 1501 a 2000 cc"}, {"A4", "A4 : más de 2000 cc"},
                         {"A5", ""},                   {"a3", ""},                    {"", ""}};
-  for (const auto& [codigo, nombre] : casos) EXPECT_EQ(Reporte::DescCategoria(codigo), nombre) << codigo;
+  for (const auto& [codigo, nombre] : casos) EXPECT_EQ(DescCategoria(codigo), nombre) << codigo;
 }
 
 // The document types of the fixture: enabled or not at use position 82.

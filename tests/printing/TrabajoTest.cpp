@@ -3,6 +3,9 @@
 // and told when the layout or the job fails.
 #include <gtest/gtest.h>
 
+#include "printing/Hoja5.h"
+#include "printing/Hojas.h"
+#include "printing/HojasTrabajo.h"
 #include "printing/ReporteTesting.h"
 #include "printing/Trabajo.h"
 #include "shell/RespuestasError.h"
@@ -35,24 +38,24 @@ class TrabajoTest : public ReporteTest {
   // The counts of a report, without its file.
   struct Conteo {
     long hojas;
-    Reporte::Temas temas;
+    Temas temas;
   };
   Conteo Cuenta(bool anexos) {
     ctx.impresion.bConAnexos = anexos;
     rt::TextFile spool((carpeta_ / "cuenta.PRN").string(), rt::TextFile::Mode::Output);
     Reporte reporte(ctx, spool);
-    reporte.CuentaAnexos();
-    return {reporte.iHojasReporte(), reporte.Existe()};
+    const Cuentas cuentas = CuentaAnexos(reporte);
+    return {cuentas.iHojasReporte, cuentas.existe};
   }
 
   // The lines pages 1 to 5 write for the declaration.
   Lineas Paginas() {
     return Escribe([](Reporte& r) {
-      r.pHoja1();
-      r.pHoja2();
-      r.pHoja3();
-      r.pHoja4();
-      r.pHoja5();
+      pHoja1(r);
+      pHoja2(r);
+      pHoja3(r);
+      pHoja4(r);
+      pHoja5(r, {});
     });
   }
 };
@@ -71,8 +74,8 @@ TEST_F(TrabajoTest, ADeclarationWithoutDetailRowsIsItsPagesBetweenTheFontAndTheT
   // The worksheets follow on the sheet after the non-domiciled list.
   const Lineas anexos = Escribe([](Reporte& r) {
     r.SetHoja(6);
-    r.ReporteAnexos1();
-    for (const char* casilla : {"317", "328", "128"}) r.ReporteAnexos(casilla);
+    ReporteAnexos1(r);
+    for (const char* casilla : {"317", "328", "128"}) ReporteAnexos(r, casilla);
   });
   Lineas con = {kFuente};
   Agrega(con, paginas);
@@ -98,9 +101,9 @@ TEST_F(TrabajoTest, EachTopicCountsItsPagesAndRaisesItsFlag) {
     std::vector<Tabla> detalles;
     bool anexos;
     long hojas;
-    std::vector<bool Reporte::Temas::*> banderas;
+    std::vector<bool Temas::*> banderas;
   };
-  using T = Reporte::Temas;
+  using T = Temas;
   const Caso casos[] = {
       {"nothing", {}, false, 7, {}},
       {"nothing, with annexes", {}, true, 12, {}},
