@@ -26,12 +26,13 @@ family::ClaveDeclaracion ClaveDe(const shell::Context& ctx, std::string_view ruc
                                       std::string(correl));
 }
 
+int Rango::Primera() const { return declaration::RangosDe(filas).front().desde; }
+int Rango::Ultima() const { return declaration::RangosDe(filas).back().hasta; }
+
 std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDeclaracion& clave, const Rango& rango) {
-  const auto filas = ctx.dbDatos.Query(
-      "SELECT * FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + rango.carga, clave.Valores());
   std::vector<FilaCasilla> leidas;
-  for (const auto& fila : filas)
-    leidas.push_back({static_cast<int>(rt::Val(fila["Casilla"].Text())), fila["i_valor"].Text()});
+  for (auto& fila : declaration::LeeFilasDet(ctx.dbDatos, clave, declaration::RangosDe(rango.filas)))
+    leidas.push_back({static_cast<int>(rt::Val(fila.casilla)), std::move(fila.valor)});
   return leidas;
 }
 
@@ -59,12 +60,12 @@ void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, s
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores,
                 FilaDeValor fila) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
-  ctx.dbDatos.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + rango.borra,
-                      clave.Valores());
+  declaration::BorraFilasDet(ctx.dbDatos, clave, declaration::RangosDe(rango.filas));
   const auto escrita = ClaveEscrita(ctx, ruc, ctx.sPeriodoDecl);
-  const auto casilla = [&](std::size_t i) { return rt::CStr(rango.primera + static_cast<int>(i)); };
+  const int primera = rango.Primera();
+  const auto casilla = [&](std::size_t i) { return rt::CStr(primera + static_cast<int>(i)); };
   // Under the key just cleared, the range's boxes have no row left to look up.
-  if (escrita.Valores() == clave.Valores() && rango.primera + static_cast<long>(valores.size()) <= rango.ultima + 1L) {
+  if (escrita.Valores() == clave.Valores() && primera + static_cast<long>(valores.size()) <= rango.Ultima() + 1L) {
     std::vector<declaration::FilaDet> filas;
     for (std::size_t i = 0; i < valores.size(); ++i)
       if (auto f = fila(casilla(i), valores[i])) filas.push_back(std::move(*f));

@@ -8,19 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Casillas.h"
 #include "engine/Det.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "shell/Context.h"
 
 namespace zev::assistants {
 
-// The boxes `primera` to `ultima` of one assistant, with the clauses that select them: the
-// load's without brackets, the delete's with them.
+// The boxes of one assistant or list, as the catalogue runs them, gaps included.
 struct Rango {
-  int primera = 0;
-  int ultima = 0;
-  const char* carga = "";
-  const char* borra = "";
+  declaration::Filas filas;
+  int Primera() const;
+  int Ultima() const;
 };
 
 struct FilaCasilla {
@@ -35,7 +34,7 @@ family::ClaveDeclaracion ClaveDe(const shell::Context& ctx, std::string_view ruc
 // The stored rows of the range, in the order read.
 std::vector<FilaCasilla> CargaRango(shell::Context& ctx, const family::ClaveDeclaracion& clave, const Rango& rango);
 
-// Every DET row of the range goes, then `valores[i]` is written as box `primera + i` by
+// Every stored row of the range goes, then `valores[i]` is written as box `Primera() + i` by
 // GrabaCasilla: a blank value leaves no row.
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores);
 // The row a value is written as, none for a blank: each dialog keeps its own value rules.

@@ -164,8 +164,7 @@ constexpr Ficha k103{"FrmAnexo103",
                      "Asistente de Cálculo de Casilla 103",
                      9465,
                      6825,
-                     {520, 546, " AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546",
-                      " AND (VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546)"},
+                     {declaration::Filas::Adiciones},
                      kAdiciones,
                      {"Tipo de Adición", {60, 60, 7830, 255}, {7875, 60, 1275, 255}, "Total Adiciones :",
                       {6420, 6240, 1215, 270}, {7860, 6180, 1305, 345}, 3555, 6405}};
@@ -173,8 +172,7 @@ constexpr Ficha k105{"FrmAnexo105",
                      "Asistente de Cálculo de Casilla 105",
                      9330,
                      5475,
-                     {547, 554, " AND VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554",
-                      " AND (VAL(CASILLA) >= 547 AND VAL(CASILLA) <= 554)"},
+                     {declaration::Filas::Deducciones},
                      kDeducciones,
                      {"Tipo de Deducción", {45, 120, 7815, 495}, {7860, 120, 1305, 495}, "Total Deducciones :",
                       {4980, 4500, 1515, 270}, {7860, 4440, 1305, 345}, 3375, 4905}};
@@ -236,7 +234,7 @@ std::span<const forms::On<AsistentePartidas>> AsistentePartidas::Manejadores() {
 
 void AsistentePartidas::Carga() {
   for (const auto& fila : CargaRango(ctx_, Clave(), rango_))
-    TxtMonto(fila.casilla - rango_.primera).SetText(rt::Format(fila.valor, kMostrado));
+    TxtMonto(fila.casilla - rango_.Primera()).SetText(rt::Format(fila.valor, kMostrado));
 }
 
 void AsistentePartidas::MuestraEnviada() {

@@ -19,8 +19,7 @@ using family::Monto;
 
 constexpr int kAyuda = 1045;
 constexpr const char* kTitulo = "Asistente de Cálculo de Casilla 108";
-constexpr Rango kRango{881, 888, " AND VAL(CASILLA) >= 881 AND VAL(CASILLA) <= 888",
-                       " AND (VAL(CASILLA) >= 881 AND VAL(CASILLA) <= 888)"};
+constexpr Rango kRango{declaration::Filas::Perdidas};
 constexpr int kAnios = 4;  // a balance and a compensation for each year from kPrimerAnio
 constexpr int kPrimerAnio = 2001;
 constexpr const char* kMostrado = "#,###,###,##0";
@@ -95,7 +94,7 @@ std::span<const forms::On<FrmAnexo108>> FrmAnexo108::Manejadores() {
 
 void FrmAnexo108::Carga() {
   for (const auto& fila : CargaRango(ctx_, Clave(), kRango))
-    TxtMonto(fila.casilla - kRango.primera).SetText(rt::Format(fila.valor, kMostrado));
+    TxtMonto(fila.casilla - kRango.Primera()).SetText(rt::Format(fila.valor, kMostrado));
 }
 
 void FrmAnexo108::MuestraEnviada() {

@@ -48,9 +48,7 @@ constexpr DisenoGrilla kGrilla{
     .nombre = "FrmAnexo317A",
     .casilla = "317",
     .tabla = "F917MOV_IME",
-    .rango = {318, 397, "",
-              " AND ( (VAL(CASILLA) >= 318 AND VAL(CASILLA) <= 319) OR (VAL(CASILLA) >= 321 AND VAL(CASILLA) <= 324)"
-              " OR (VAL(CASILLA) >= 395 AND VAL(CASILLA) <= 397) )"},
+    .rango = {declaration::Filas::Movimiento},
     .tramos = kTramos,
     .columnas = kColumnas,
     .grupos = kGrupos,

@@ -331,10 +331,11 @@ void GrillaMovimiento::HScroll1_Change() {
 // ---- the buttons ----
 
 std::vector<std::string> GrillaMovimiento::ValoresCasillas() const {
-  std::vector<std::string> valores(static_cast<std::size_t>(d_.rango.ultima - d_.rango.primera + 1));
+  const int primera = d_.rango.Primera();
+  std::vector<std::string> valores(static_cast<std::size_t>(d_.rango.Ultima() - primera + 1));
   const std::size_t cierre = Columna(TipoColumna::Cierre);
   for (int i = 1; i <= kClases; ++i)
-    valores[static_cast<std::size_t>(CasillaDe(i) - d_.rango.primera)] = Celda(cierre, i).Text();
+    valores[static_cast<std::size_t>(CasillaDe(i) - primera)] = Celda(cierre, i).Text();
   return valores;
 }
 

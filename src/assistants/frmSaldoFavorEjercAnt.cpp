@@ -15,8 +15,7 @@ namespace {
 using namespace forms::design;
 
 constexpr int kAyuda = 1032;
-constexpr Rango kRango{202, 204, " AND VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204",
-                       " AND (VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204)"};
+constexpr Rango kRango{declaration::Filas::SaldoAFavor};
 constexpr int kSaldo = 202, kAplicado2005 = 203, kAplicado2006 = 204, kTotal = 127;
 constexpr const char* kCaja = "(###,###,###,##0)";
 

@@ -5,6 +5,7 @@
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
+#include "engine/Det.h"
 #include "engine/Grabacion.h"
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
@@ -189,14 +190,12 @@ void Frm917Carga::PreparaPago() {
 bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera) {
   auto& db = ctx_.dbDatos;
   // By box number: a list's choice empties the date that depends on it, stored after it.
-  const auto filas = db.Query("SELECT casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() +
-                                  " ORDER BY val(casilla), casilla",
-                              clave.Valores());
+  const auto filas = LeeFilasDet(db, clave, OrdenDet::Numero);
   guardadas_.clear();
   leidas_.clear();
   for (const auto& fila : filas) {
-    leidas_[NumeroDe(fila["casilla"].Text())] = fila["i_valor"].Text();
-    guardadas_.emplace_back(rt::Trim(fila["casilla"].Text()), rt::Trim(fila["i_valor"].Text()));
+    leidas_[NumeroDe(fila.casilla)] = fila.valor;
+    guardadas_.emplace_back(rt::Trim(fila.casilla), rt::Trim(fila.valor));
     pAsignaCasilla(guardadas_.back().first, guardadas_.back().second);
   }
 
@@ -210,7 +209,7 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
     if (!fila["bcolibrad"].IsNull()) pago.set_CodBanco(fila["bcolibrad"].Text());
     pago.set_NumCheque(rt::Trim(fila["nrocheque"].Text()));
   }
-  return !filas.Empty();
+  return !filas.empty();
 }
 
 void Frm917Carga::pAsignaCasilla(std::string_view casilla, std::string_view valor) {

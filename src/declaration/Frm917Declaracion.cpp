@@ -2,6 +2,7 @@
 
 #include "declaration/Controles.h"
 #include "declaration/Frm917.h"
+#include "engine/Det.h"
 #include "engine/NombresControles.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
@@ -59,12 +60,10 @@ std::vector<FilaActa> Frm917Declaracion::Acta(std::string_view tipo) const {
 
 // ---- the annexes' stored rows, of the copy shown -------------------------------------------
 
-std::optional<std::vector<FilaAnexo>> Frm917Declaracion::LeeAnexo(const std::string& sql,
-                                                                  const db::Params& params) const {
+std::optional<std::vector<FilaAnexo>> Frm917Declaracion::LeeAnexo(
+    const std::function<std::vector<FilaAnexo>()>& lee) const {
   try {
-    std::vector<FilaAnexo> filas;
-    for (const auto& fila : ctx_.dbDatos.Query(sql, params)) filas.push_back({fila[0].Text(), fila[1].Text()});
-    return filas;
+    return lee();
   } catch (const rt::RuntimeError& e) {
     shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
     return std::nullopt;
@@ -72,22 +71,27 @@ std::optional<std::vector<FilaAnexo>> Frm917Declaracion::LeeAnexo(const std::str
 }
 
 std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasCasillas(int desde, int hasta) const {
-  const auto clave = Clave();
-  auto params = clave.Valores();
-  params.emplace_back(desde);
-  params.emplace_back(hasta);
-  return LeeAnexo("SELECT casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() +
-                      " AND VAL(CASILLA) >= ? AND VAL(CASILLA) <= ?",
-                  params);
+  return LeeAnexo([&] {
+    const Rango rango{desde, hasta};
+    std::vector<FilaAnexo> filas;
+    for (auto& fila : LeeFilasDet(ctx_.dbDatos, Clave(), {&rango, 1}))
+      filas.push_back({std::move(fila.casilla), std::move(fila.valor)});
+    return filas;
+  });
 }
 
 std::optional<std::vector<FilaAnexo>> Frm917Declaracion::FilasActivos(std::string_view anexo, int casilla) const {
   const auto clave = Clave();
   auto params = clave.Valores();
   params.emplace_back(std::to_string(casilla));
-  return LeeAnexo("SELECT ClaseAct, SaldoFin FROM " + clave.Tabla("F917" + std::string(anexo)) + " WHERE " +
-                      clave.Condicion() + " AND CASILLA = ?",
-                  params);
+  return LeeAnexo([&] {
+    std::vector<FilaAnexo> filas;
+    for (const auto& fila : ctx_.dbDatos.Query("SELECT ClaseAct, SaldoFin FROM " + clave.Tabla("F917" + std::string(anexo)) +
+                                                   " WHERE " + clave.Condicion() + " AND CASILLA = ?",
+                                               params))
+      filas.push_back({fila[0].Text(), fila[1].Text()});
+    return filas;
+  });
 }
 
 void Frm917Declaracion::EscribeCampo(std::string_view nombre, const std::string& texto) {

@@ -2,6 +2,7 @@
 // The declaration form as the engine sees it: its boxes, answers, fields, lists, payment and
 // key, read and written over the form's controls. The form holds one and hands it to the
 // computations, the validation and the save.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,8 +65,8 @@ class Frm917Declaracion final : public Declaracion {
   std::optional<std::string> ResultadoLeido(int casilla, std::string_view ahora) const override;
 
  private:
-  // The annex rows a query reads, as (key, value); none when the query fails, told the user.
-  std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::string& sql, const db::Params& params) const;
+  // The annex rows `lee` reads, as (key, value); none when its statement fails, told the user.
+  std::optional<std::vector<FilaAnexo>> LeeAnexo(const std::function<std::vector<FilaAnexo>()>& lee) const;
 
   Frm917& f_;
   Frm917Acceso& a_;

@@ -4,7 +4,9 @@
 #include "declaration/Frm917.h"
 
 #include "declaration/Frm917Reacciones.h"
+#include "engine/Det.h"
 #include "engine/NombresControles.h"
+#include "runtime/Errors.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
@@ -32,11 +34,12 @@ void Frm917::OptDonaciones_Click(int index) {
   Reacciona(ctl::OptDonaciones, index);
   if (index != 0 || bHistorico) return;
   const auto clave = family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-  shell::ModFuncionesGenerales::EjecutaSQL(ctx_,
-                                           "DELETE FROM DET WHERE " + clave.Condicion() +
-                                               " AND ((VAL(CASILLA) >= 250 AND VAL(CASILLA) <= 264)"
-                                               " OR (VAL(CASILLA) >= 510 AND VAL(CASILLA) <= 519))",
-                                           clave.Valores());
+  constexpr Filas kDonaciones[] = {Filas::Donaciones, Filas::Donatarios};
+  try {
+    BorraFilasDet(ctx_.dbDatos, clave, RangosDe(kDonaciones));
+  } catch (const rt::RuntimeError& e) {
+    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+  }
 }
 
 }  // namespace zev::declaration

@@ -154,7 +154,7 @@ constexpr Tramo kCatalogo[] = {
     {201, 201, {.plana = true, .diseno = Diseno::Cerrada15,
                 .aspecto = Aspecto::TextoPlano, .impresa = "Otros-Especifique",
                 .entrada = {.teclas = Filtro::MayusculasYBlanco}}},
-    {202, 204, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {202, 204, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::SaldoAFavor}},
     {208, 208, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Ruc,
                 .entrada = {.limite = 11}}},
     {209, 209, {.plana = true, .diseno = Diseno::OcultaCerrada, .aspecto = Aspecto::CodigoTal}},
@@ -194,9 +194,9 @@ constexpr Tramo kCatalogo[] = {
     {245, 245, {.diseno = Diseno::Oculta, .aspecto = Aspecto::Codigo}},
     {249, 249, {.diseno = Diseno::Oculta, .aspecto = Aspecto::Codigo}},
     {247, 248, {.aspecto = Aspecto::Codigo}},
-    {250, 254, {.destino = Destino::Ninguno, .aspecto = Aspecto::Codigo, .deAnexo = true}},
-    {255, 263, {.destino = Destino::Ninguno, .deAnexo = true}},
-    {264, 264, {.diseno = Diseno::Oculta, .destino = Destino::Ninguno, .deAnexo = true}},
+    {250, 254, {.destino = Destino::Ninguno, .aspecto = Aspecto::Codigo, .deAnexo = true, .filas = Filas::Donaciones}},
+    {255, 263, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Donaciones}},
+    {264, 264, {.diseno = Diseno::Oculta, .destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Donaciones}},
     {275, 275, {.plana = true, .diseno = Diseno::Cerrada2, .aspecto = Aspecto::Corto, .entrada = {.limite = 2}}},
     {276, 277, {.plana = true, .diseno = Diseno::Cerrada15, .aspecto = Aspecto::Corto, .entrada = {.limite = 2}}},
     {278, 278, {.plana = true, .diseno = Diseno::CerradaAnexo15, .anexo = {.clave = "frmAnexo278", .valorDe = 278}, .detalle = "DETVAR"}},
@@ -231,8 +231,8 @@ constexpr Tramo kCatalogo[] = {
     {317, 317, {.plana = true, .diseno = Diseno::AnexoAbierta, .aspecto = Aspecto::Libre, .descripcion = "Inmuebles, Maquinarias y Equipos",
                 .entrada = {.limite = 20},
                 .anexo = {.clave = "frmanexo317A", .valor = "317", .casilla = "317"}}},
-    {318, 319, {.destino = Destino::Ninguno, .deAnexo = true}},
-    {321, 324, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {318, 319, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Movimiento}},
+    {321, 324, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Movimiento}},
     {325, 325, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Intangibles"}},
     {326, 326, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Deduccion,
                 .descripcion = "Amortización de Intangibles"}},
@@ -281,7 +281,7 @@ constexpr Tramo kCatalogo[] = {
     {358, 358, {.plana = true, .diseno = Diseno::Calculada, .aspecto = Aspecto::ConSigno,
                 .descripcion = "TOTAL PASIVO Y PATRIMONIO",
                 .formula = {"c358 = c342 + c356"}}},
-    {395, 397, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {395, 397, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Movimiento}},
     {461, 461, {.plana = true, .diseno = Diseno::AbiertaVentana,
                 .descripcion = "Ventas Netas o ingresos por servicios", .foco = Foco::Resultados}},
     {462, 462, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Deduccion,
@@ -360,11 +360,14 @@ constexpr Tramo kCatalogo[] = {
                 .formula = {"c505 = c139", nullptr, Segunda::Igual}}},
     {506, 506, {.plana = true, .diseno = Diseno::Calculada, .aspecto = Aspecto::ConSigno,
                 .descripcion = "SUBTOTAL ( Cas 504 - Cas (127 + 128 + 130 + 129)", .sinRenta = 21}},
-    {510, 559, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {510, 519, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Donatarios}},
+    {520, 546, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Adiciones}},
+    {547, 554, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Deducciones}},
+    {555, 559, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Depreciacion}},
     {565, 565, {.plana = true, .diseno = Diseno::Calculada, .aspecto = Aspecto::ConSigno, .itf = 10,
                 .itfEstado = Itf::Vaciada,
                 .formula = {"c565 = c161", nullptr, Segunda::Igual}}},
-    {594, 597, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {594, 597, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Depreciacion}},
     {599, 599, {.destino = Destino::TipoPago, .codificada = {51, Lectura::TipoPago}}},
     {655, 659, {.destino = Destino::Ninguno, .deAnexo = true}},
     {694, 697, {.destino = Destino::Ninguno, .deAnexo = true}},
@@ -411,7 +414,7 @@ constexpr Tramo kCatalogo[] = {
     {876, 877, {.plana = true, .diseno = Diseno::Abierta}},
     {878, 878, {.destino = Destino::Respuesta, .control = ctl::OptITF, .codificada = {42, Lectura::Opcion}}},
     {880, 880, {.destino = Destino::Respuesta, .control = ctl::OptArrastre2005, .codificada = {45, Lectura::Opcion, Cuando::Arrastre}}},
-    {881, 888, {.destino = Destino::Ninguno, .deAnexo = true}},
+    {881, 888, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Perdidas}},
 };
 
 using Tabla = std::array<Casilla, kUltimaCasilla + 1>;
@@ -440,6 +443,28 @@ std::vector<int> EnOrden(Lugar lugar) {
   auto numeros = Numeros([&](const Casilla& c) { return std::invoke(lugar, c) > 0; });
   std::ranges::sort(numeros, {}, [&](int n) { return std::invoke(lugar, CasillaDe(n)); });
   return numeros;
+}
+
+// Whether the catalogue has a row for box `n`.
+bool Conocida(int n) {
+  return std::ranges::any_of(kCatalogo, [n](const Tramo& t) { return n >= t.desde && n <= t.hasta; });
+}
+
+// Ascending box numbers as runs of consecutive ones; with `cruza`, a run goes on over the boxes
+// between that the catalogue does not know.
+std::vector<Rango> Tramos(const std::vector<int>& numeros, bool cruza = false) {
+  std::vector<Rango> r;
+  const auto sigue = [&](int n) {
+    if (r.empty()) return false;
+    for (int m = r.back().hasta + 1; m < n; ++m)
+      if (!cruza || Conocida(m)) return false;
+    return true;
+  };
+  for (int n : numeros) {
+    if (sigue(n)) r.back().hasta = n;
+    else r.push_back({n, n});
+  }
+  return r;
 }
 
 }  // namespace
@@ -491,14 +516,32 @@ std::span<const int> CasillasDeFoco(Foco pagina) {
 }
 
 std::span<const Rango> RangosDeAnexos() {
-  static const std::vector<Rango> rangos = [] {
-    std::vector<Rango> r;
-    for (int n : Numeros([](const Casilla& c) { return c.deAnexo; })) {
-      if (!r.empty() && r.back().hasta == n - 1) r.back().hasta = n;
-      else r.push_back({n, n});
-    }
+  static const std::vector<Rango> rangos = Tramos(Numeros([](const Casilla& c) { return c.deAnexo; }));
+  return rangos;
+}
+
+std::span<const Rango> RangosDe(Filas filas) {
+  static const auto porDueno = [] {
+    std::array<std::vector<Rango>, static_cast<std::size_t>(Filas::Perdidas) + 1> r;
+    for (std::size_t i = 0; i < r.size(); ++i)
+      r[i] = Tramos(Numeros([i](const Casilla& c) { return static_cast<std::size_t>(c.filas) == i; }));
     return r;
   }();
+  return porDueno[static_cast<std::size_t>(filas)];
+}
+
+std::vector<Rango> RangosDe(std::span<const Filas> filas) {
+  std::vector<Rango> rangos;
+  for (Filas f : filas) {
+    if (f == Filas::Ninguna) continue;
+    const auto de = RangosDe(f);
+    rangos.insert(rangos.end(), de.begin(), de.end());
+  }
+  return rangos;
+}
+
+std::span<const Rango> RangosItf() {
+  static const std::vector<Rango> rangos = Tramos(Numeros([](const Casilla& c) { return c.itf > 0; }), true);
   return rangos;
 }
 

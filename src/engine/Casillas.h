@@ -7,6 +7,7 @@
 // on the printed declaration.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/Entrada.h"
 #include "platform/family/Montos.h"
@@ -102,6 +103,20 @@ struct Codificada {
   Cuando cuando = Cuando::Siempre;
 };
 
+// The assistant or breakdown list whose rows a run of annex boxes holds, each written and
+// deleted as one.
+enum class Filas : std::uint8_t {
+  Ninguna,
+  SaldoAFavor,   // the balance in favour of earlier years (127)
+  Donaciones,    // the donations' amounts, dates and codes
+  Donatarios,    // the donations' names
+  Adiciones,     // the additions to the result (103)
+  Deducciones,   // the deductions from it (105)
+  Movimiento,    // the fixed assets' movement (317)
+  Depreciacion,  // their accumulated depreciation (328)
+  Perdidas,      // the losses of earlier years (108)
+};
+
 // The page whose entering puts the focus on the first of its boxes so marked that is enabled.
 enum class Foco : std::uint8_t { Ninguno, Activo, PasivoPatrimonio, Resultados, Deuda };
 
@@ -131,6 +146,7 @@ struct Casilla {
   const char* detalle = nullptr;
   // Its row belongs to an assistant or a breakdown list: the form's save leaves it.
   bool deAnexo = false;
+  Filas filas = Filas::Ninguna;  // whose rows, of an annex box
   // The place in which the save empties it when the declaration has no income tax; 0 none.
   int sinRenta = 0;
   Foco foco = Foco::Ninguno;
@@ -159,6 +175,13 @@ struct Rango {
   int desde, hasta;
 };
 std::span<const Rango> RangosDeAnexos();
+// The runs of the boxes whose rows `filas` writes, in ascending order.
+std::span<const Rango> RangosDe(Filas filas);
+// The runs of several of them, one after the other.
+std::vector<Rango> RangosDe(std::span<const Filas> filas);
+// The runs of the boxes the ITF answer empties, in ascending order, each over the boxes between
+// that the catalogue does not know: the rows rectifying the ITF alone keeps.
+std::span<const Rango> RangosItf();
 // The answer box of `control` (member `indice` for a check-box array); 0 when none.
 int CasillaDeRespuesta(const char* control, int indice = -1);
 

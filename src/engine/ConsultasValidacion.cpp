@@ -5,6 +5,7 @@
 
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/Casillas.h"
+#include "engine/Det.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
@@ -44,13 +45,8 @@ std::string ConsultasValidacion::Uit(std::string_view anno) const {
 }
 
 std::optional<std::string> ConsultasValidacion::Casilla(std::string_view casilla) const {
-  auto valores = clave_.Valores();
-  valores.emplace_back(casilla);
-  const auto filas = ctx_.dbDatos.Query(
-      "SELECT i_valor FROM " + clave_.Tabla("DET") + " WHERE " + clave_.Condicion() + " AND CASILLA=?", valores);
-  if (filas.Empty()) return std::nullopt;
   // A missing value reads as an empty one.
-  return filas.First()[0].IsNull() ? std::string() : filas.First()[0].Text();
+  return LeeCasillaDet(ctx_.dbDatos, clave_, casilla);
 }
 
 std::array<rt::Currency, kMontosBalance> ConsultasValidacion::TotalesBalance() const {

@@ -11,6 +11,36 @@ namespace zev::declaration {
 namespace {
 
 constexpr std::int16_t kCuentaDet = 6;
+constexpr std::int16_t kCuentaEnviada = 7;
+
+constexpr const char* kOrdenes[] = {"", " ORDER BY Casilla", " ORDER BY val(casilla), casilla"};
+
+// The condition on the boxes of `rangos`, with their bounds added to `valores`.
+std::string EnRangos(std::span<const Rango> rangos, db::Params& valores) {
+  std::string condicion;
+  for (const auto& [desde, hasta] : rangos) {
+    condicion += condicion.empty() ? "(" : " OR ";
+    condicion += "VAL(CASILLA) BETWEEN ? AND ?";
+    valores.insert(valores.end(), {desde, hasta});
+  }
+  return condicion + ")";
+}
+
+std::vector<FilaGuardada> Lee(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& donde,
+                              const db::Params& valores, OrdenDet orden) {
+  const auto filas = db.Query("SELECT Casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + donde +
+                                  kOrdenes[static_cast<std::size_t>(orden)],
+                              valores);
+  std::vector<FilaGuardada> leidas;
+  leidas.reserve(filas.size());
+  for (const auto& fila : filas) leidas.push_back({fila[0].Text(), fila[1].Text()});
+  return leidas;
+}
+
+void Borra(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& donde,
+           const db::Params& valores) {
+  db.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + donde, valores);
+}
 
 void Agrega(db::Params& a, const db::Params& b) { a.insert(a.end(), b.begin(), b.end()); }
 
@@ -75,6 +105,39 @@ void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::
 
 }  // namespace
 
+std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave,
+                                      std::span<const Rango> rangos, OrdenDet orden) {
+  if (rangos.empty()) return {};
+  db::Params valores = clave.Valores();
+  const std::string en = EnRangos(rangos, valores);
+  return Lee(db, clave, clave.Condicion() + " AND " + en, valores, orden);
+}
+
+std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, OrdenDet orden) {
+  return Lee(db, clave, clave.Condicion(), clave.Valores(), orden);
+}
+
+std::optional<std::string> LeeCasillaDet(db::Database& db, const family::ClaveDeclaracion& clave,
+                                         std::string_view casilla) {
+  auto filas = Lee(db, clave, CondicionCasilla(clave), ValoresCasilla(clave, casilla), OrdenDet::Tabla);
+  if (filas.empty()) return std::nullopt;
+  return std::move(filas.front().valor);
+}
+
+void BorraFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos) {
+  if (rangos.empty()) return;
+  db::Params valores = clave.Valores();
+  const std::string en = EnRangos(rangos, valores);
+  Borra(db, clave, clave.Condicion() + " AND " + en, valores);
+}
+
+void BorraFilasDetSalvo(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos) {
+  if (rangos.empty()) return Borra(db, clave, clave.Condicion(), clave.Valores());
+  db::Params valores = clave.Valores();
+  const std::string en = EnRangos(rangos, valores);
+  Borra(db, clave, clave.Condicion() + " AND NOT " + en, valores);
+}
+
 // The row is read and written with plain statements: an updatable set would look the table up
 // again for every box, which made writing a range of boxes several times slower.
 void EscribeFilaDet(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view casilla,
@@ -95,6 +158,27 @@ void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std
     Completa(fila, clave, f.casilla, f.valor, f.idcasilla);
     Inserta(db, insercion, clave, fila);
   }
+}
+
+void GrabaFilaEnviada(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view casilla,
+                      std::string_view idcasilla, std::string_view valor) {
+  auto filas = db.OpenTable(clave.Tabla("DET"), CondicionCasilla(clave), ValoresCasilla(clave, casilla));
+  if (valor.empty()) {
+    if (!filas.Empty()) filas.Delete(0);
+    return;
+  }
+  const bool nueva = filas.Empty();
+  db::Row& fila = nueva ? filas.AddNew() : filas[0];
+  if (nueva) {
+    clave.LlenaClave(fila);
+    fila["Casilla"] = std::string(casilla);
+    fila["idcasilla"] = std::string(idcasilla);
+    fila["estado"] = 0;
+  }
+  fila["i_valor"] = std::string(valor);
+  // A replaced value gets its own code too.
+  fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaEnviada);
+  filas.Update();
 }
 
 }  // namespace zev::declaration

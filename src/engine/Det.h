@@ -1,13 +1,43 @@
 #pragma once
-// One stored box row of a declaration: written whole, with its check code computed last.
+// The stored box rows of a declaration (DET, HDET for a sent copy), under its key: every
+// statement on them is spelt here. A row is written whole, with its check code computed last;
+// ranges of boxes are read and deleted as the catalogue's runs. A failed statement throws
+// rt::RuntimeError (the database layer's numbers).
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Casillas.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 
 namespace zev::declaration {
+
+struct FilaGuardada {
+  std::string casilla;  // as stored
+  std::string valor;    // i_valor as stored; a Null reads as ""
+};
+
+// The order rows are read in: as the table holds them, by the box's text, or by its number
+// (then its text).
+enum class OrdenDet : std::uint8_t { Tabla, Texto, Numero };
+
+// The rows of the boxes in `rangos` of the declaration `clave`.
+std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave,
+                                      std::span<const Rango> rangos, OrdenDet orden = OrdenDet::Tabla);
+// Every row of the declaration.
+std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, OrdenDet orden);
+// The value of box `casilla` (a three-digit text); none when it has no row.
+std::optional<std::string> LeeCasillaDet(db::Database& db, const family::ClaveDeclaracion& clave,
+                                         std::string_view casilla);
+
+// Deletes the rows of the boxes in `rangos`; none for no range.
+void BorraFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos);
+// Deletes every row but those of the boxes in `rangos`.
+void BorraFilasDetSalvo(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos);
 
 // Adds or rewrites the row of `casilla` (a three-digit text) of the declaration `clave` with
 // `valor` and `idcasilla` exactly as given; the check code is computed over the row with the
@@ -23,5 +53,10 @@ struct FilaDet {
 // As EscribeFilaDet for boxes known to have no row, their range just deleted under the same
 // key: each row is added without being looked up first.
 void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const FilaDet> filas);
+
+// The row of box `casilla` of the sent copy `clave` set to `valor`, its code computed with the
+// leading count 7; a new row is of kind `idcasilla` and state 0. A blank value removes the row.
+void GrabaFilaEnviada(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view casilla,
+                      std::string_view idcasilla, std::string_view valor);
 
 }  // namespace zev::declaration

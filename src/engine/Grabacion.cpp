@@ -2,6 +2,7 @@
 // order number. The copy-back of the schedules and detail tables is in GrabacionTablas.cpp.
 #include "engine/Grabacion.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,7 +23,6 @@ namespace zev::declaration {
 namespace {
 
 constexpr std::int16_t kCuentaCabecera = 5;
-constexpr std::int16_t kCuentaEnviada = 7;
 
 // The reorganisation's detail, dropped with its box once the box is blank.
 constexpr int kReorganizacion = 278;
@@ -42,20 +42,18 @@ enum class Origen : std::uint8_t {
 struct Previo {
   int casilla;
   Origen origen;
-  const char* condicion = nullptr;
+  std::array<Filas, 2> filas = {};  // Casillas: the rows of these assistants
+  const char* condicion = nullptr;  // Acta
 };
 constexpr Previo kPrevios[] = {
-    {103, Origen::Casillas, "VAL(CASILLA) BETWEEN 520 AND 554"},
-    {108, Origen::Casillas, "VAL(CASILLA) BETWEEN 881 AND 888"},
+    {103, Origen::Casillas, {Filas::Adiciones, Filas::Deducciones}},
+    {108, Origen::Casillas, {Filas::Perdidas}},
     {150, Origen::Detalle},
     {123, Origen::Detalle},
     {136, Origen::TodoDetalle},
-    {127, Origen::Casillas, "VAL(CASILLA) BETWEEN 202 AND 204"},
-    {128, Origen::Acta, "tipo_asist IN ('4', '8')"},
+    {127, Origen::Casillas, {Filas::SaldoAFavor}},
+    {128, Origen::Acta, {}, "tipo_asist IN ('4', '8')"},
 };
-
-// Rectifying the ITF alone keeps its boxes' rows only, the annex rows not even.
-constexpr const char* kFilasItf = "VAL(CASILLA) BETWEEN 155 AND 165 OR VAL(CASILLA) = 565 OR VAL(CASILLA) = 181";
 
 // A blank value, a lone tab or line end, or an untouched date mask stores no row.
 bool SinValor(std::string_view valor) {
@@ -102,7 +100,7 @@ void Grabacion::BorraAntesDe(int casilla) {
     db::Params valores = clave_.Valores();
     std::string sql = "DELETE FROM ";
     switch (p.origen) {
-      case Origen::Casillas: sql += clave_.Tabla("DET") + " WHERE " + clave_.Condicion() + " AND " + p.condicion; break;
+      case Origen::Casillas: BorraFilasDet(ctx_.dbDatos, clave_, RangosDe(p.filas)); continue;
       case Origen::Detalle:
         sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion() + " AND casilla=?";
         valores.emplace_back(Tres(casilla));
@@ -180,19 +178,12 @@ void Grabacion::GrabaLeida(int casilla, const std::string& ahora) {
 }
 
 void Grabacion::GrabaCasillas() {
-  const std::string det = "DELETE FROM " + clave_.Tabla("DET") + " WHERE " + clave_.Condicion();
-  std::string fuera;
-  db::Params valores = clave_.Valores();
-  for (const auto& [desde, hasta] : RangosDeAnexos()) {
-    fuera += fuera.empty() ? "" : " OR ";
-    fuera += "VAL(CASILLA) BETWEEN ? AND ?";
-    valores.insert(valores.end(), {desde, hasta});
-  }
-  ctx_.dbDatos.Execute(det + " AND NOT (" + fuera + ")", valores);
+  BorraFilasDetSalvo(ctx_.dbDatos, clave_, RangosDeAnexos());
 
   const bool rectifica = d_.Elegida(ctl::OptRectifica, 1);
   const bool renta = d_.Marcado(ctl::ChkRenta), itf = d_.Marcado(ctl::ChkITF);
-  if (rectifica && !renta) ctx_.dbDatos.Execute(det + " AND NOT (" + kFilasItf + ")", clave_.Valores());
+  // Rectifying the ITF alone keeps its boxes' rows only, the annex rows not even.
+  if (rectifica && !renta) BorraFilasDetSalvo(ctx_.dbDatos, clave_, RangosItf());
   if (rectifica && renta && !itf)
     for (int n : CasillasItf()) d_.Escribe(n, "");
 
@@ -273,25 +264,7 @@ void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave
     cabecera[0]["norden"] = orden == 0 ? db::Value() : db::Value(orden);
     cabecera.Update();
   }
-  db::Params valores = clave.Valores();
-  valores.emplace_back(Tres(kCasillaOrden));
-  auto filas = db.OpenTable(clave.Tabla("DET"), clave.Condicion() + " AND CASILLA=?", valores);
-  if (!filas.Empty() && parte2.empty()) {
-    filas.Delete(0);
-  } else if (!parte2.empty()) {
-    const bool nueva = filas.Empty();
-    db::Row& fila = nueva ? filas.AddNew() : filas[0];
-    if (nueva) {
-      clave.LlenaClave(fila);
-      fila["Casilla"] = Tres(kCasillaOrden);
-      fila["idcasilla"] = CasillaDe(kCasillaOrden).idcasilla;
-      fila["estado"] = 0;
-    }
-    fila["i_valor"] = std::string(parte2);
-    // A replaced value gets its own code too.
-    fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaEnviada);
-    filas.Update();
-  }
+  GrabaFilaEnviada(db, clave, Tres(kCasillaOrden), CasillaDe(kCasillaOrden).idcasilla, parte2);
   tx.Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Salida.h"
 
+#include "engine/Det.h"
 #include "platform/family/Montos.h"
 #include "shell/ListaDeclaraciones.h"
 #include "shell/CheckCode.h"
@@ -14,9 +15,8 @@ std::string Entero(const std::string& texto) { return family::Guarda(family::Gua
 }  // namespace
 
 void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& mostrado113) {
-  const auto fila =
-      db.Query("SELECT i_valor FROM DET WHERE " + clave.Condicion() + " AND CASILLA='113'", clave.Valores());
-  const std::string guardado = fila.Empty() ? std::string() : Entero(fila.First()[0].Text());
+  const auto fila = LeeCasillaDet(db, clave, "113");
+  const std::string guardado = fila ? Entero(*fila) : std::string();
   if (guardado == Entero(mostrado113)) return;
   auto cabecera = db.OpenTable("CAB", clave.Condicion(), clave.Valores());
   if (cabecera.Empty()) return;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "engine/Det.h"
 #include "platform/family/Montos.h"
 #include "platform/printer/Markup.h"
 #include "runtime/Errors.h"
@@ -66,14 +68,11 @@ void Reporte::CargaCasillas() {
         ctx_.dbDatos.Query("SELECT norden FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
     if (!cabecera.Empty()) sNumOrden_ = cabecera.First()["norden"].Text();
   }
-  const auto filas = ctx_.dbDatos.Query(
-      "SELECT Casilla, i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + " ORDER BY Casilla",
-      clave.Valores());
-  for (const auto& fila : filas) {
-    const double numero = rt::Val(fila["Casilla"].Text());
+  for (auto& fila : declaration::LeeFilasDet(ctx_.dbDatos, clave, declaration::OrdenDet::Texto)) {
+    const double numero = rt::Val(fila.casilla);
     if (numero < 1 || numero > kUltimaCasilla || numero != static_cast<int>(numero)) continue;
     const int n = static_cast<int>(numero);
-    const std::string valor = fila["i_valor"].Text();
+    const std::string valor = std::move(fila.valor);
     aCasilla_[static_cast<std::size_t>(n)] = valor;
     const int donatario = (n - kPrimeraMitad) / 2;
     if (n < kPrimeraMitad + 2 || donatario > kDonatarios) continue;

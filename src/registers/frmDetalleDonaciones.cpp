@@ -42,10 +42,8 @@ constexpr Donacion Fila(int i) {
 constexpr Donacion kDonaciones[] = {Fila(0), Fila(1), Fila(2), Fila(3), Fila(4)};
 
 // The two ranges of boxes the donations are stored in, each deleted and written whole.
-constexpr assistants::Rango kCasillas{250, 264, " AND VAL(CASILLA) >= 250 AND VAL(CASILLA) <= 264",
-                                      " AND (VAL(CASILLA) >= 250 AND VAL(CASILLA) <= 264)"};
-constexpr assistants::Rango kNombres{510, 519, " AND VAL(CASILLA) >= 510 AND VAL(CASILLA) <= 519",
-                                     " AND (VAL(CASILLA) >= 510 AND VAL(CASILLA) <= 519)"};
+constexpr assistants::Rango kCasillas{declaration::Filas::Donaciones};
+constexpr assistants::Rango kNombres{declaration::Filas::Donatarios};
 
 constexpr int kAyuda = 1043;
 constexpr int kMitadNombre = 15;
@@ -335,10 +333,10 @@ bool frmDetalleDonaciones::ValidaDatos() {
 // ---- save and leave ----
 
 void frmDetalleDonaciones::GrabaDonaciones() {
-  std::vector<std::string> casillas(kCasillas.ultima - kCasillas.primera + 1);
-  std::vector<std::string> nombres(kNombres.ultima - kNombres.primera + 1);
+  std::vector<std::string> casillas(static_cast<std::size_t>(kCasillas.Ultima() - kCasillas.Primera() + 1));
+  std::vector<std::string> nombres(static_cast<std::size_t>(kNombres.Ultima() - kNombres.Primera() + 1));
   const auto en = [](std::vector<std::string>& valores, const assistants::Rango& rango, int casilla) -> std::string& {
-    return valores[static_cast<std::size_t>(casilla - rango.primera)];
+    return valores[static_cast<std::size_t>(casilla - rango.Primera())];
   };
   for (const auto& d : kDonaciones) {
     en(casillas, kCasillas, d.ruc) = TxtValor(d.ruc).Text();

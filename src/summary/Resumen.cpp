@@ -199,14 +199,19 @@ std::optional<db::Snapshot> Main000::LeeCabecera(std::int16_t codigo, std::strin
 Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::string_view periodo,
                           std::string_view formulario) {
   Montos m;
-  const auto rows = Intenta<db::Snapshot>([&] {
-    return db_.Query(
-        "SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND FORMULARIO=? "
-        "AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')",
-        {static_cast<int>(codigo), documento, periodo, formulario});
-  });
   const std::pair<int, rt::Currency Montos::*> casillas[] = {
       {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
+  db::Params valores{static_cast<int>(codigo), documento, periodo, formulario};
+  std::string marcas;
+  for (const auto& [casilla, monto] : casillas) {
+    marcas += marcas.empty() ? "?" : ", ?";
+    valores.emplace_back(std::to_string(casilla));
+  }
+  const auto rows = Intenta<db::Snapshot>([&] {
+    return db_.Query("SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND FORMULARIO=? "
+                     "AND CASILLA IN (" + marcas + ")",
+                     valores);
+  });
   for (const auto& row : rows) {
     for (const auto& [casilla, monto] : casillas) {
       if (rt::Val(row[0].Text()) != casilla) continue;

@@ -3,6 +3,7 @@
 // assistants, and what a declaration without income tax empties.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,30 @@ TEST(CasillasGrabacionTest, TheAssistantsRowsComeInTheirRanges) {
                                                       {655, 659},
                                                       {694, 697},
                                                       {881, 888}}));
+}
+
+// Each assistant's rows are read and deleted as the runs of its own boxes, gaps left out.
+TEST(CasillasGrabacionTest, EachAssistantsRowsInTheirRuns) {
+  using Runs = std::vector<std::pair<int, int>>;
+  const auto runs = [](std::span<const Rango> rangos) {
+    Runs out;
+    for (const auto& [desde, hasta] : rangos) out.emplace_back(desde, hasta);
+    return out;
+  };
+  const std::pair<Filas, Runs> casos[] = {
+      {Filas::SaldoAFavor, {{202, 204}}},
+      {Filas::Donaciones, {{250, 264}}},
+      {Filas::Donatarios, {{510, 519}}},
+      {Filas::Adiciones, {{520, 546}}},
+      {Filas::Deducciones, {{547, 554}}},
+      {Filas::Movimiento, {{318, 319}, {321, 324}, {395, 397}}},
+      {Filas::Depreciacion, {{555, 559}, {594, 597}}},
+      {Filas::Perdidas, {{881, 888}}},
+  };
+  for (const auto& [filas, esperados] : casos) EXPECT_EQ(runs(RangosDe(filas)), esperados) << static_cast<int>(filas);
+  constexpr Filas kAmbas[] = {Filas::Adiciones, Filas::Deducciones};
+  EXPECT_EQ(runs(RangosDe(kAmbas)), (Runs{{520, 546}, {547, 554}}));
+  EXPECT_EQ(runs(RangosItf()), (Runs{{155, 165}, {181, 181}, {565, 565}}));
 }
 
 TEST(CasillasGrabacionTest, TheCodedAnswersInTheOrderTheSaveWritesThem) {

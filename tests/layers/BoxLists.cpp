@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "layers/Layers.h"
@@ -95,6 +96,37 @@ std::vector<Token> Tokens(std::string_view s) {
   return out;
 }
 
+// Box numbers standing alone in a text: three digits, no digit or point beside them.
+int BoxesInText(std::string_view s) {
+  int boxes = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
+    const bool alone = (i == 0 || s[i - 1] != '.') && (end == s.size() || s[end] != '.');
+    if (alone && IsBox({std::string(s.substr(i, end - i))})) ++boxes;
+    i = end;
+  }
+  return boxes;
+}
+
+// A statement's text that compares the box column with two or more box numbers: a range or a
+// list of boxes written into SQL, where the catalogue's runs and bound values belong. Only the
+// numbers the column is compared with count: other codes of a statement are not boxes.
+int BoxesInSql(const Token& t) {
+  static const std::regex kCompared(
+      R"(casilla\s*\)?\s*(?:(?:[<>]=?|=)\s*'?(\d+)|between\s+'?(\d+)'?\s+and\s+'?(\d+)|in\s*\(([^)]*)\)))",
+      std::regex::icase);
+  if (!t.text.starts_with('"') && !t.text.starts_with("R\"")) return 0;
+  int boxes = 0;
+  for (auto m = std::sregex_iterator(t.text.begin(), t.text.end(), kCompared); m != std::sregex_iterator(); ++m)
+    for (std::size_t g = 1; g < m->size(); ++g) boxes += BoxesInText((*m)[g].str());
+  return boxes >= 2 ? boxes : 0;
+}
+
 // One open brace list: its box elements so far, and whether every element so far is a box.
 struct Group {
   int line = 0;
@@ -124,6 +156,7 @@ std::vector<BoxList> BoxListsIn(std::string_view source, std::string_view file) 
   int brackets = 0;  // parentheses and square brackets inside the innermost list
   std::vector<int> outerBrackets;
   for (const auto& t : Tokens(source)) {
+    if (const int boxes = BoxesInSql(t)) found.push_back({std::string(file), t.line, boxes});
     if (t.text == "{") {
       bool element = false;
       if (!groups.empty()) {

@@ -2,7 +2,9 @@
 // Lists of box numbers written out by hand: what a box is belongs to the catalogue, and a list
 // kept anywhere else drifts from it. The scan finds, in a source text, every brace list that
 // holds three or more box numbers (100 to 999, as integers or as three-digit texts) among its
-// own elements, or in inner lists made of box numbers alone ({{202, 204}, {250, 264}}).
+// own elements, or in inner lists made of box numbers alone ({{202, 204}, {250, 264}}); and
+// every statement text that compares the box column with two or more box numbers
+// ("VAL(CASILLA) BETWEEN 520 AND 554"), where the catalogue's runs belong.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -35,6 +35,14 @@ TEST(BoxListsTest, SnippetsRefusedAndAccepted) {
       {"longer texts and decimals", "const char* k[] = {\"0100\", \"10\", \"100.5\"};\ndouble d[] = {100.0, 1.5e3, 200.};", {}},
       {"a raw text", "auto s = R\"x({100, 101, 102})x\";\nint k[] = {1};", {}},
       {"a character literal", "char c[] = {'{', '1', '}'};", {}},
+      {"a range in a statement", "q(\"DELETE FROM DET WHERE VAL(CASILLA) BETWEEN 520 AND 554\");", {1}},
+      {"bounds of a clause", "const R r{\" AND VAL(CASILLA) >= 202 AND VAL(CASILLA) <= 204\"};", {1}},
+      {"boxes listed in a statement", "q(\"SELECT 1\"\n  \"AND (CASILLA='146' or casilla = '180')\");", {2}},
+      {"a set of boxes", "q(\"WHERE casilla IN ('155', '156')\");", {1}},
+      {"one box in a statement", "q(\"DELETE FROM TMPF917DETVAR WHERE casilla='278'\");", {}},
+      {"bound boxes", "q(\"WHERE VAL(CASILLA) BETWEEN ? AND ?\", {desde, hasta});", {}},
+      {"boxes named in a caption", "t(\"ASISTENTE DE LA CASILLA 108 y 127\");", {}},
+      {"other codes in a statement", "q(\"WHERE NUMERO = '856' AND Casilla=? AND TIPO='404'\");", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
