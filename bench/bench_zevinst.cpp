@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database/Rules.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "support/InstallerTesting.h"
 
@@ -27,6 +28,8 @@ struct Raw {
   sqlite3* h = nullptr;
   explicit Raw(const fs::path& file) {
     if (sqlite3_open(file.c_str(), &h) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(h));
+    // The rows raw meet the family's rules as the layer's rows do.
+    db::RegisterRules(h);
   }
   ~Raw() { sqlite3_close_v2(h); }
   Raw(const Raw&) = delete;

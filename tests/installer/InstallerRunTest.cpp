@@ -121,6 +121,26 @@ TEST_F(InstallerRunTest, ASecondRunLeavesTheRulesOfUnchangedTablesAsTheyStand) {
   EXPECT_EQ(rehechas, std::vector<std::string>{rt::UCase(WorkingScheduleTable().name)});
 }
 
+// A family whose rules were written in an earlier form (each one an SQL expression) gets them
+// rewritten by the next run, and the rules hold as before.
+TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    for (const char* verb : {"INSERT", "UPDATE"}) {
+      const std::string name = std::string("zev_") + (verb == std::string("INSERT") ? "ins" : "upd") + "_CLAVES";
+      db.Execute("DROP TRIGGER " + name);
+      db.Execute("CREATE TRIGGER " + name + " BEFORE " + verb + " ON CLAVES BEGIN SELECT CASE WHEN length(NEW.Tipo)>1 "
+                 "THEN RAISE(ABORT, 'zev:3163:CLAVES.Tipo') END; END");
+    }
+  }
+  InstallQuietly();
+  auto db = Fam().Open();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE type='trigger' AND instr(sql, 'zev_rules(')=0"), 0);
+  EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES (NULL, '0')"); }), db::jet::NullInKey);
+  EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES ('OTRO', '00')"); }), db::jet::FieldTooSmall);
+}
+
 TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {
   InstallQuietly();
   const auto alquiler = TablesOf(*std::ranges::find(FormTopics(), "ALQUILER", &Topic::name)).front();

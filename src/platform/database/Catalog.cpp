@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
@@ -36,47 +37,6 @@ std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(t
 
 // ---- rule triggers ---------------------------------------------------------------------
 
-std::string Rule(int number, std::string_view table, std::string_view column, const std::string& when) {
-  const std::string tag = "zev:" + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);
-  return " WHEN " + when + " THEN RAISE(ABORT, '" + rt::Replace(tag, "'", "''") + "')";
-}
-
-std::string IntegerRule(std::string_view table, const ColumnDef& c, long long low, long long high) {
-  const std::string v = "NEW." + Quote(c.name);
-  return Rule(jet::TypeMismatch, table, c.name, v + " IS NOT NULL AND typeof(" + v + ")<>'integer'") +
-         Rule(jet::NumericOverflow, table, c.name,
-              v + " < " + std::to_string(low) + " OR " + v + " > " + std::to_string(high));
-}
-
-std::string ColumnRules(std::string_view table, const ColumnDef& c, bool inKey) {
-  const std::string v = "NEW." + Quote(c.name);
-  std::string rules;
-  if (inKey) rules += Rule(jet::NullInKey, table, c.name, v + " IS NULL");
-  switch (c.type) {
-    case ColumnType::Text:
-    case ColumnType::Memo:
-      rules += Rule(jet::TypeMismatch, table, c.name, v + " IS NOT NULL AND typeof(" + v + ")<>'text'");
-      if (!c.allowZeroLength) rules += Rule(jet::ZeroLength, table, c.name, "length(" + v + ")=0");
-      if (c.type == ColumnType::Text)
-        rules += Rule(jet::FieldTooSmall, table, c.name, "length(" + v + ")>" + std::to_string(c.size));
-      break;
-    case ColumnType::Byte: rules += IntegerRule(table, c, 0, 255); break;
-    case ColumnType::Integer: rules += IntegerRule(table, c, -32768, 32767); break;
-    case ColumnType::Long: rules += IntegerRule(table, c, -2147483648LL, 2147483647LL); break;
-    case ColumnType::Boolean: rules += IntegerRule(table, c, -1, 1); break;
-    case ColumnType::Date:
-      rules += Rule(jet::TypeMismatch, table, c.name,
-                    v + " IS NOT NULL AND (typeof(" + v + ")<>'text' OR julianday(" + v + ") IS NULL)");
-      break;
-    case ColumnType::Currency:
-    case ColumnType::Single:
-    case ColumnType::Double:
-      rules += Rule(jet::TypeMismatch, table, c.name, "typeof(" + v + ") NOT IN ('integer','real','null')");
-      break;
-  }
-  return rules;
-}
-
 // The statement that made a trigger, as SQLite keeps it; empty when there is none.
 std::string StoredTrigger(Database& db, const std::string& name) {
   const auto row = db.Query("SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?", {name});
@@ -84,21 +44,14 @@ std::string StoredTrigger(Database& db, const std::string& name) {
 }
 
 void BuildRulesNow(Database& db, std::string_view table) {
-  const auto key = db.Key(table);
-  std::string cases;
-  for (const auto& c : db.Columns(table)) {
-    const bool inKey = key && std::any_of(key->columns.begin(), key->columns.end(),
-                                          [&](const std::string& k) { return Upper(k) == Upper(c.name); });
-    cases += ColumnRules(table, c, inKey);
-  }
+  const std::string body = RulesStatement(table, db.Columns(table), db.Key(table));
   struct Trigger {
     std::string name, sql;
   };
   std::array<Trigger, 2> triggers{Trigger{"zev_ins_" + std::string(table), {}}, Trigger{"zev_upd_" + std::string(table), {}}};
-  if (!cases.empty()) {
-    const std::string body = " BEGIN SELECT CASE" + cases + " END; END";
-    triggers[0].sql = "CREATE TRIGGER " + Quote(triggers[0].name) + " BEFORE INSERT ON " + Quote(table) + body;
-    triggers[1].sql = "CREATE TRIGGER " + Quote(triggers[1].name) + " BEFORE UPDATE ON " + Quote(table) + body;
+  if (!body.empty()) {
+    for (auto& [t, verb] : {std::pair{&triggers[0], "INSERT"}, std::pair{&triggers[1], "UPDATE"}})
+      t->sql = "CREATE TRIGGER " + Quote(t->name) + " BEFORE " + verb + " ON " + Quote(table) + " BEGIN " + body + "; END";
   }
   // Rules that already stand as they would be written are left alone: a schema change makes
   // every program of the family read the schema again, and an installer run over an
@@ -109,6 +62,18 @@ void BuildRulesNow(Database& db, std::string_view table) {
   for (const auto& t : triggers) ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote(t.name));
   for (const auto& t : triggers)
     if (!t.sql.empty()) ExecPlain(h, t.sql);
+}
+
+// Tables whose rule triggers were written in an earlier form: a batch rewrites them with its
+// own, so a family's rules are brought up to date once, by the installer's next run.
+std::vector<std::string> OutdatedRules(Database& db) {
+  std::vector<std::string> tables;
+  for (const auto& row : db.Query("SELECT DISTINCT tbl_name FROM sqlite_master WHERE type='trigger' AND "
+                                  "(name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\') "
+                                  "AND instr(sql, ?)=0",
+                                  {std::string(kRulesFunction) + "("}))
+    tables.push_back(row[0].Text());
+  return tables;
 }
 
 void BuildRules(Database& db, Database::Impl& impl, std::string_view table) {
@@ -444,6 +409,7 @@ void RuleBatch::Build() {
     Transaction unit(db_);
     for (const auto& table : tables)
       if (db_.TableExists(table)) BuildRulesNow(db_, table);
+    for (const auto& table : OutdatedRules(db_)) BuildRulesNow(db_, table);
     unit.Commit();
   } catch (...) {
     pending.emplace(tables);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Rules.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -108,6 +109,7 @@ constexpr Registration kFunctions[] = {
 void RegisterFunctions(sqlite3* db) {
   for (const auto& r : kFunctions)
     sqlite3_create_function(db, r.name, r.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, r.f, nullptr, nullptr);
+  RegisterRules(db);
 }
 
 namespace {

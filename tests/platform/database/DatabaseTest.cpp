@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <map>
+
 #include "support/TempFolder.h"
 
 namespace zev::db {
@@ -31,6 +33,14 @@ class DatabaseTest : public rt::TempFolderTest {
   Database db_;
 };
 
+// The rule triggers as SQLite keeps them, by name: "name: sql" a line.
+std::string Triggers(Database& db) {
+  std::string out;
+  for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' ORDER BY name"))
+    out += row[0].Text() + ": " + row[1].Text() + "\n";
+  return out;
+}
+
 TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
   MakeSample();
   ASSERT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000000"}), 0);
@@ -53,6 +63,8 @@ TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
       {"duplicate key in other letter case", {6, "1", "X", "x", Null{}, Null{}, "0"}, jet::DuplicateKey},
       {"a date that is no date", {6, "9", "X", "x", Null{}, "31/02/2005", "0"}, jet::TypeMismatch},
       {"a real date", {6, "10", "X", "x", Null{}, rt::DateTime::Serial(2005, 12, 31), "0"}, 0},
+      {"a date given as a number", {6, "12", "X", "x", Null{}, 38717, "0"}, jet::TypeMismatch},
+      {"an amount given as text", {6, "13", "X", "x", "uno", Null{}, "0"}, jet::TypeMismatch},
   };
   for (const auto& c : cases) EXPECT_EQ(Insert(c.row), c.error) << c.what;
   EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("UPDATE F917MUESTRA SET nombre='' WHERE doc_id_d='1'"); }),
@@ -111,24 +123,18 @@ TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
 // A schema made step by step inside a batch gets its rules once, the same rules the steps
 // build one by one, whether the batch is built or only left.
 TEST_F(DatabaseTest, RulesOfABatchAreTheRulesOfItsSteps) {
-  const auto triggers = [](Database& db) {
-    std::string out;
-    for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' ORDER BY name"))
-      out += row[0].Text() + ": " + row[1].Text() + "\n";
-    return out;
-  };
   MakeSample();
-  const std::string oneByOne = triggers(db_);
+  const std::string oneByOne = Triggers(db_);
   for (const bool built : {true, false}) {
     SCOPED_TRACE(built ? "built" : "left");
     db_ = Database::Create(File(built ? "built.db" : "left.db"));
     {
       RuleBatch batch(db_);
       MakeSample();
-      EXPECT_EQ(triggers(db_), "");
+      EXPECT_EQ(Triggers(db_), "");
       if (built) batch.Build();
     }
-    EXPECT_EQ(triggers(db_), oneByOne);
+    EXPECT_EQ(Triggers(db_), oneByOne);
     EXPECT_EQ(Insert({6, "20100070970", "", "", 1.5, Null{}, "000000"}), jet::ZeroLength);
     EXPECT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000000"}), 0);
   }
@@ -151,6 +157,94 @@ TEST_F(DatabaseTest, RulesThatStandAsAskedAreLeftAlone) {
   db_.SetAllowZeroLength("F917MUESTRA", "nombre", true);
   EXPECT_GT(version(), before);
   EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), 0);
+}
+
+// Whole numbers of each size at their edges, and a table wider than one call of the rules
+// takes: each column keeps its own rule, and the first rule broken, in column order, is told.
+TEST_F(DatabaseTest, RulesOfEveryKindAndOfAWideTable) {
+  db_.Execute("CREATE TABLE ENTEROS (i Short, l Long, b Bit)");
+  struct Case {
+    const char* what;
+    Params row;
+    int error;
+  };
+  const Case cases[] = {
+      {"edges", {-32768, -2147483648LL, -1}, 0},
+      {"other edges", {32767, 2147483647LL, 1}, 0},
+      {"Short above", {32768, 0, 0}, jet::NumericOverflow},
+      {"Long below", {0, -2147483649LL, 0}, jet::NumericOverflow},
+      {"Boolean above", {0, 0, 2}, jet::NumericOverflow},
+      {"Long as a fraction", {0, 1.5, 0}, jet::TypeMismatch},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("INSERT INTO ENTEROS VALUES (?,?,?)", c.row); }), c.error) << c.what;
+  std::string columns, marks;
+  for (int i = 1; i <= 100; ++i) {
+    columns += (i > 1 ? ", c" : "c") + std::to_string(i) + (i % 2 ? " Text(1)" : " Date");
+    marks += i > 1 ? ",?" : "?";
+  }
+  db_.Execute("CREATE TABLE ANCHA (" + columns + ")");
+  const auto insert = [&](std::map<int, Value> values) {
+    Params row(100, Null{});
+    for (auto& [column, value] : values) row[static_cast<std::size_t>(column - 1)] = value;
+    try {
+      db_.Execute("INSERT INTO ANCHA VALUES (" + marks + ")", row);
+      return std::string("ok");
+    } catch (const rt::RuntimeError& e) {
+      return e.Description();
+    }
+  };
+  EXPECT_EQ(insert({{99, "A"}, {100, rt::DateTime::Serial(2005, 1, 1)}}), "ok");
+  EXPECT_EQ(insert({{99, "AB"}}), "El campo 'ANCHA.c99' es demasiado pequeño para aceptar la cantidad de datos que intentó agregar.");
+  EXPECT_EQ(insert({{98, "nunca"}, {99, "AB"}}), "No coinciden los tipos de datos del campo 'ANCHA.c98'.");
+  EXPECT_EQ(insert({{1, ""}, {98, "nunca"}}), "El campo 'ANCHA.c1' no puede ser una cadena de longitud cero.");
+}
+
+// A statement that writes several rows and breaks a rule on one of them writes none of them;
+// the rows the unit wrote before it stay.
+TEST_F(DatabaseTest, AStatementThatBreaksARuleLeavesNoneOfItsRows) {
+  MakeSample();
+  db_.Execute("CREATE TABLE FUENTE (doc Text(15), nombre Text(10))");
+  for (const char* nombre : {"A", "B", "LARGUISIMO", "C"})
+    db_.Execute("INSERT INTO FUENTE VALUES (?, ?)", {std::string("D") + nombre, nombre});
+  Transaction unit(db_);
+  ASSERT_EQ(Insert({6, "1", "X", "x", Null{}, Null{}, "0"}), 0);
+  EXPECT_EQ(rt::ErrorNumber([&] {
+              db_.Execute("INSERT INTO F917MUESTRA (tip_doc_d, doc_id_d, nombre) SELECT 6, doc, nombre FROM FUENTE");
+            }),
+            jet::FieldTooSmall);
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("UPDATE F917MUESTRA SET nombre='ABCDEF'"); }), jet::FieldTooSmall);
+  unit.Commit();
+  const auto rows = db_.Query("SELECT doc_id_d, nombre FROM F917MUESTRA");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1].Text(), "X");
+}
+
+// Rules stored in an earlier form (each written out as an SQL expression) are rewritten by the
+// next batch, to what a table made now gets; rules already in the present form stay untouched.
+TEST_F(DatabaseTest, ABatchRewritesRulesOfAnEarlierForm) {
+  MakeSample();
+  const std::string present = Triggers(db_);
+  for (const char* verb : {"ins", "upd"}) {
+    const std::string name = std::string("zev_") + verb + "_F917MUESTRA";
+    db_.Execute("DROP TRIGGER " + name);
+    db_.Execute("CREATE TRIGGER " + name + " BEFORE " + (verb == std::string("ins") ? "INSERT" : "UPDATE") +
+                " ON F917MUESTRA BEGIN SELECT CASE WHEN length(NEW.nombre)>5 THEN "
+                "RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END; END");
+  }
+  const auto version = [&] { return db_.Query("PRAGMA schema_version").First()[0].Integer(); };
+  {
+    RuleBatch batch(db_);
+    batch.Build();
+  }
+  EXPECT_EQ(Triggers(db_), present);
+  EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), jet::ZeroLength);
+  const auto after = version();
+  {
+    RuleBatch batch(db_);
+    batch.Build();
+  }
+  EXPECT_EQ(version(), after);
 }
 
 TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {

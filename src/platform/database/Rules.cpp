@@ -1,0 +1,166 @@
+#include "platform/database/Rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/database/Internal.h"
+#include "platform/database/SqlList.h"
+#include "runtime/Text.h"
+
+namespace zev::db {
+
+namespace {
+
+// A column's rule as the trigger spells it: "k" when it is in the key, "v" when it refuses
+// empty text, then its kind's letter, then a text's size: "kvt15", "d", "b".
+struct Kind {
+  ColumnType type;
+  char letter;
+  long long low = 0, high = 0;  // the range of a whole number
+};
+
+constexpr std::array kKinds{
+    Kind{ColumnType::Text, 't'},   Kind{ColumnType::Memo, 'm'},     Kind{ColumnType::Date, 'd'},
+    Kind{ColumnType::Currency, 'n'}, Kind{ColumnType::Single, 'n'},   Kind{ColumnType::Double, 'n'},
+    Kind{ColumnType::Byte, 'b', 0, 255},
+    Kind{ColumnType::Integer, 'i', -32768, 32767},
+    Kind{ColumnType::Long, 'l', -2147483648LL, 2147483647LL},
+    Kind{ColumnType::Boolean, 'o', -1, 1},
+};
+
+const Kind* KindOf(ColumnType type) {
+  const auto k = std::ranges::find(kKinds, type, &Kind::type);
+  return k == kKinds.end() ? nullptr : &*k;
+}
+
+const Kind* KindOf(char letter) {
+  const auto k = std::ranges::find(kKinds, letter, &Kind::letter);
+  return k == kKinds.end() ? nullptr : &*k;
+}
+
+// SQLite allows a function 127 arguments; a call takes two, then up to three a column.
+constexpr std::size_t kColumnsPerCall = 40;
+
+std::string Literal(std::string_view text) { return "'" + rt::Replace(std::string(text), "'", "''") + "'"; }
+
+std::string Letters(const ColumnDef& c, bool inKey) {
+  std::string out = inKey ? "k" : "";
+  const bool textual = c.type == ColumnType::Text || c.type == ColumnType::Memo;
+  if (textual && !c.allowZeroLength) out += 'v';
+  out += KindOf(c.type)->letter;
+  if (c.type == ColumnType::Text) out += std::to_string(c.size);
+  return out;
+}
+
+// The column's name and value, and for a date the day SQLite reads in it (Null when none).
+std::string Arguments(const ColumnDef& c) {
+  const std::string v = "NEW." + Quote(c.name);
+  return Literal(c.name) + ", " + v + (c.type == ColumnType::Date ? ", julianday(" + v + ")" : "");
+}
+
+// ---- checking a row ----------------------------------------------------------------------
+
+// Characters as SQLite's length() counts them: up to the first NUL, a lead byte and its
+// continuation bytes as one.
+std::size_t Characters(sqlite3_value* v) {
+  const auto* z = sqlite3_value_text(v);
+  std::size_t n = 0;
+  while (*z) {
+    ++n;
+    if (*z++ >= 0xc0)
+      while ((*z & 0xc0) == 0x80) ++z;
+  }
+  return n;
+}
+
+struct Rule {
+  bool key = false, refusesEmpty = false;
+  const Kind* kind = nullptr;
+  std::size_t size = 0;
+};
+
+// The rule at `at` in `letters`, and `at` moved past it and its comma; nullopt when malformed.
+std::optional<Rule> NextRule(std::string_view letters, std::size_t& at) {
+  Rule r;
+  const auto flag = [&](char letter) { return at < letters.size() && letters[at] == letter && ++at; };
+  r.key = flag('k');
+  r.refusesEmpty = flag('v');
+  if (at >= letters.size() || !(r.kind = KindOf(letters[at++]))) return std::nullopt;
+  while (at < letters.size() && letters[at] >= '0' && letters[at] <= '9') r.size = r.size * 10 + (letters[at++] - '0');
+  if (at < letters.size() && letters[at++] != ',') return std::nullopt;
+  return r;
+}
+
+// The engine's number of the first rule `v` breaks, in the order Jet checks them; 0 for none.
+int Broken(const Rule& r, sqlite3_value* v, sqlite3_value* day) {
+  const int type = sqlite3_value_type(v);
+  if (type == SQLITE_NULL) return r.key ? jet::NullInKey : 0;
+  switch (r.kind->letter) {
+    case 't':
+    case 'm': {
+      if (type != SQLITE_TEXT) return jet::TypeMismatch;
+      const std::size_t n = Characters(v);
+      if (r.refusesEmpty && n == 0) return jet::ZeroLength;
+      return r.kind->letter == 't' && n > r.size ? jet::FieldTooSmall : 0;
+    }
+    case 'd': return type == SQLITE_TEXT && sqlite3_value_type(day) != SQLITE_NULL ? 0 : jet::TypeMismatch;
+    case 'n': return type == SQLITE_INTEGER || type == SQLITE_FLOAT ? 0 : jet::TypeMismatch;
+    default: {
+      if (type != SQLITE_INTEGER) return jet::TypeMismatch;
+      const sqlite3_int64 i = sqlite3_value_int64(v);
+      return i < r.kind->low || i > r.kind->high ? jet::NumericOverflow : 0;
+    }
+  }
+}
+
+std::string_view Text(sqlite3_value* v) {
+  const auto* t = sqlite3_value_text(v);
+  return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+           : std::string_view();
+}
+
+// zev_rules(table, letters, name, value[, day], ...): Null, or the error of the first broken rule.
+void CheckRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc < 2) return sqlite3_result_error(ctx, "reglas sin tabla", -1);
+  const std::string_view letters = Text(argv[1]);
+  int arg = 2;
+  for (std::size_t at = 0; at < letters.size();) {
+    const auto rule = NextRule(letters, at);
+    const int needed = rule && rule->kind->letter == 'd' ? 3 : 2;
+    if (!rule || arg + needed > argc) return sqlite3_result_error(ctx, "reglas mal escritas", -1);
+    if (const int number = Broken(*rule, argv[arg + 1], needed == 3 ? argv[arg + 2] : nullptr); number != 0) {
+      const std::string message =
+          "zev:" + std::to_string(number) + ":" + std::string(Text(argv[0])) + "." + std::string(Text(argv[arg]));
+      return sqlite3_result_error(ctx, message.c_str(), static_cast<int>(message.size()));
+    }
+    arg += needed;
+  }
+  sqlite3_result_null(ctx);
+}
+
+}  // namespace
+
+std::string RulesStatement(std::string_view table, const std::vector<ColumnDef>& columns,
+                           const std::optional<PrimaryKey>& key) {
+  const auto inKey = [&](const ColumnDef& c) {
+    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
+  };
+  std::vector<std::string> calls;
+  for (std::size_t from = 0; from < columns.size(); from += kColumnsPerCall) {
+    const auto part = std::vector<ColumnDef>(columns.begin() + static_cast<std::ptrdiff_t>(from),
+                                             columns.begin() + static_cast<std::ptrdiff_t>(std::min(columns.size(), from + kColumnsPerCall)));
+    calls.push_back(std::string(kRulesFunction) + "(" + Literal(table) + ", " +
+                    Literal(List(part, [&](const ColumnDef& c) { return Letters(c, inKey(c)); }, ",")) + ", " +
+                    List(part, Arguments) + ")");
+  }
+  return calls.empty() ? std::string() : "SELECT " + List(calls);
+}
+
+void RegisterRules(sqlite3* db) {
+  // Innocuous, so a schema that is not trusted may still call it from its triggers.
+  sqlite3_create_function(db, std::string(kRulesFunction).c_str(), -1, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
+                          CheckRow, nullptr, nullptr);
+}
+
+}  // namespace zev::db
