@@ -6,6 +6,7 @@
 
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
+#include "platform/database/SqlList.h"
 #include "platform/family/FamilyDatabase.h"
 #include "platform/host/WorkLock.h"
 #include "platform/profile/Profile.h"
@@ -159,6 +160,19 @@ host::WorkLock Module1::TomaFamilia() {
 
 void Module1::Ejecuta(std::string_view sql, const db::Params& params) { db_.Execute(sql, params); }
 
+void Module1::Actualiza(std::string_view table, std::initializer_list<std::string_view> columns,
+                        const db::Params& values, std::string_view where, const db::Params& keys) {
+  // Only a row that differs is written, letter case included: a run over a family that holds
+  // these rows already leaves its file as it is.
+  const std::string set = db::List(columns, [](std::string_view c) { return std::string(c) + "=?"; }, ", ");
+  const std::string differs =
+      db::List(columns, [](std::string_view c) { return std::string(c) + " IS NOT ? COLLATE BINARY"; }, " OR ");
+  db::Params params = values;
+  params.insert(params.end(), keys.begin(), keys.end());
+  params.insert(params.end(), values.begin(), values.end());
+  Ejecuta("Update " + Text(table) + " Set " + set + " Where " + Text(where) + " AND (" + differs + ")", params);
+}
+
 // The layer's look-up, which matches names without regard to case and remembers its answers
 // while the schema stands: the form's tables are asked after one by one.
 bool Module1::ExisteTabla(std::string_view upperName) { return db_.TableExists(upperName); }
@@ -170,8 +184,8 @@ bool Module1::ExisteParam(std::string_view numero, std::string_view argumento) {
 void Module1::GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
                          std::string_view correlParam) {
   if (ExisteParam(numero, argumento))
-    return Ejecuta("Update Param Set Funcion=?, Correl_param=? Where Numero=? AND Argumento=?",
-                   {funcion, correlParam, numero, argumento});
+    return Actualiza("Param", {"Funcion", "Correl_param"}, {funcion, correlParam}, "Numero=? AND Argumento=?",
+                     {numero, argumento});
   Ejecuta("insert into Param values (?,?,?,?)", {numero, argumento, funcion, correlParam});
 }
 
@@ -181,7 +195,7 @@ bool Module1::ExisteCuenta(std::string_view codigo) {
 
 void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica) {
   if (ExisteCuenta(codigo))
-    return Ejecuta("Update F917BALCUEN Set descrip=?, Indica=? Where codigo=?", {descrip, indica, codigo});
+    return Actualiza("F917BALCUEN", {"descrip", "Indica"}, {descrip, indica}, "codigo=?", {codigo});
   Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
 }
 
@@ -190,7 +204,7 @@ bool Module1::ExisteReporte(std::string_view codRep) {
 }
 
 void Module1::GrabaReporte(std::string_view codRep, std::string_view descRep) {
-  if (ExisteReporte(codRep)) return Ejecuta("Update Reportes Set DescRep=? Where CodRep=?", {descRep, codRep});
+  if (ExisteReporte(codRep)) return Actualiza("Reportes", {"DescRep"}, {descRep}, "CodRep=?", {codRep});
   Ejecuta("insert into reportes values (?,?,1)", {codRep, descRep});
 }
 
@@ -230,10 +244,32 @@ void Module1::CreaTablas() {
 void Module1::RecreaTablaDeTrabajo() {
   const TableDef& table = WorkingScheduleTable();
   Paso("No se pudo crear de nuevo la tabla " + table.name + ".", [&] {
+    if (ComoSeCrea(table)) {
+      // Emptied as a new one would be, without changing the schema every program reads.
+      if (!db_.Query("SELECT 1 FROM " + table.name + " LIMIT 1").Empty()) Ejecuta("DELETE FROM " + table.name);
+      return;
+    }
     if (ExisteTabla(rt::UCase(table.name))) Ejecuta("DROP TABLE " + table.name);
     Ejecuta(CreateStatement(table));
     Ejecuta(KeyStatement(table.name, table.key));
   });
+}
+
+bool Module1::EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string_view> columns) {
+  const auto same = [](std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); };
+  return same(key.name, "PK_" + Text(table)) && std::ranges::equal(key.columns, columns, same);
+}
+
+bool Module1::ComoSeCrea(const TableDef& table) {
+  if (!ExisteTabla(rt::UCase(table.name))) return false;
+  const auto stored = db_.Columns(table.name);
+  const auto same = [](const db::ColumnDef& c, const auto& made) {
+    const auto wanted = db::ParseType(made.first, made.second);
+    return wanted && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
+           c.size == wanted->size && c.allowZeroLength == wanted->allowZeroLength;
+  };
+  const auto key = db_.Key(table.name);
+  return std::ranges::equal(stored, table.columns, same) && key && EsLaClave(*key, table.name, table.key);
 }
 
 void Module1::CambiaClave(std::string_view table, std::span<const std::string_view> columns) {
@@ -241,6 +277,7 @@ void Module1::CambiaClave(std::string_view table, std::span<const std::string_vi
   Paso("No se pudo cambiar la clave principal de la tabla " + Text(table) + ".", [&] {
     if (!ExisteTabla(rt::UCase(table))) throw db::JetError(db::jet::TableNotFound, table);
     const auto key = db_.Key(table);
+    if (key && EsLaClave(*key, table, columns)) return;
     for (const std::string& name : {"PK_" + Text(table), std::string("PrimaryKey")})
       if (key && rt::UCase(key->name) == rt::UCase(name))
         Ejecuta("ALTER TABLE " + Text(table) + " DROP Constraint " + name + " ");
@@ -331,11 +368,10 @@ void Module1::CargaEnvios() {
       const db::Params values{row.tablaD,      row.tablaExt, row.indice,  row.obliga, row.cTipDocD, row.cDocIdD,
                               row.cFormulario, row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana};
       if (ExisteEnvio(row.tablaO)) {
-        db::Params update = values;
-        update.insert(update.end(), {kFormulario, row.tablaO});
-        Ejecuta("Update envio_t set tabla_d = ?, tabla_ext = ?, indice=?, obliga=?, c_tip_doc_d=?, c_doc_id_d =?, "
-                "c_Formulario=?, c_periodo=?, c_estado=?, c_envio=?, c_semana=? Where formulario=? AND tabla_o=?",
-                update);
+        Actualiza("envio_t",
+                  {"tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d", "c_doc_id_d", "c_Formulario", "c_periodo",
+                   "c_estado", "c_envio", "c_semana"},
+                  values, "formulario=? AND tabla_o=?", {kFormulario, row.tablaO});
       } else {
         db::Params insert{kFormulario, row.tablaO};
         insert.insert(insert.end(), values.begin(), values.end());

@@ -6,6 +6,7 @@
 // may be repeated: it creates only what is missing and rewrites the same rows, and a run
 // that was cut short is completed by the next one.
 #include <chrono>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class Module1 {
 
   // Runs one statement; a failure raises its error.
   void Ejecuta(std::string_view sql, const db::Params& params = {});
+  // Sets `columns` to `values` in the rows `where` picks (its marks take `keys`), in the rows
+  // whose stored values differ only.
+  void Actualiza(std::string_view table, std::initializer_list<std::string_view> columns, const db::Params& values,
+                 std::string_view where, const db::Params& keys);
   bool ExisteTabla(std::string_view upperName);
   bool ExisteParam(std::string_view numero, std::string_view argumento);
   void GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
@@ -67,6 +72,10 @@ class Module1 {
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
+  // The key is the one the installer makes on `table`, by name and columns.
+  static bool EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string_view> columns);
+  // The table exists with the columns and key `table` makes.
+  bool ComoSeCrea(const TableDef& table);
   void CargaCuentas();
   // The stored chart of accounts is the installer's, row for row and in its order.
   bool PlanVigente();

@@ -101,8 +101,8 @@ TEST_F(InstallerRunTest, TheTrustTableIsMadeWithItsKeyAndASecondRunKeepsItsRows)
   EXPECT_EQ(db.Key("TMPF917FIDEICO")->columns.size(), 11u);
 }
 
-// Only the table a run always makes again gets its rules anew; every other table's rules
-// stand as they were, so the other programs need not read the schema again for them.
+// No table gets its rules anew, the working table the run empties included: the other
+// programs need not read the schema again.
 TEST_F(InstallerRunTest, ASecondRunLeavesTheRulesOfUnchangedTablesAsTheyStand) {
   InstallQuietly();
   long long marca = 0;
@@ -118,7 +118,75 @@ TEST_F(InstallerRunTest, ASecondRunLeavesTheRulesOfUnchangedTablesAsTheyStand) {
   for (const auto& row : db.Query("SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type='trigger' AND rowid>?",
                                   {marca}))
     rehechas.push_back(row[0].Text());
-  EXPECT_EQ(rehechas, std::vector<std::string>{rt::UCase(WorkingScheduleTable().name)});
+  EXPECT_EQ(rehechas, std::vector<std::string>{});
+}
+
+// A run over a family that holds all it would write writes nothing at all; what differs, were
+// it only in letter case, is written as a first run writes it.
+TEST_F(InstallerRunTest, ASecondRunWritesOnlyWhatDiffers) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    const auto version = [&] { return db.Query("PRAGMA data_version").First()[0].Integer(); };
+    const auto before = version();
+    InstallQuietly();
+    EXPECT_EQ(version(), before) << "an unchanged family was written";
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::string> arrange;
+    std::function<void(db::Database&)> check;
+  };
+  const auto text = [](db::Database& db, std::string_view sql) { return db.Query(sql).First()[0].Text(); };
+  const Case cases[] = {
+      {"a report title in other letter case",
+       {"UPDATE Reportes SET DescRep=upper(DescRep) WHERE CodRep='RPJ019'"},
+       [&](db::Database& db) {
+         EXPECT_EQ(text(db, "SELECT DescRep FROM Reportes WHERE CodRep='RPJ019'"), "Reporte de Envío 2005 -  0917");
+       }},
+      {"a code row in other letter case",
+       {"UPDATE PARAM SET Funcion=lower(Funcion) WHERE Numero='044' AND Argumento='6'"},
+       [&](db::Database& db) {
+         EXPECT_EQ(db.Query("SELECT count(*) FROM PARAM WHERE Numero='044' AND Argumento='6' AND Funcion=lower(Funcion) "
+                            "COLLATE BINARY AND Funcion<>upper(Funcion) COLLATE BINARY")
+                       .First()[0]
+                       .Integer(),
+                   0);
+       }},
+      {"a sending row in other letter case",
+       {"UPDATE envio_t SET tabla_d=lower(tabla_d) WHERE formulario='0917'"},
+       [&](db::Database& db) {
+         EXPECT_EQ(db.Query("SELECT count(*) FROM envio_t WHERE formulario='0917' AND tabla_d<>upper(tabla_d) "
+                            "COLLATE BINARY")
+                       .First()[0]
+                       .Integer(),
+                   0);
+       }},
+      {"the working table with a column of another size and a row",
+       {"DROP TABLE TMPACTA",
+        "CREATE TABLE TMPACTA (per_pag Text(6), saluti Text(20), compen Text(15), otrcre Text(15), pago_r Text(15), "
+        "tipo_asist Text(1), factor Double)",
+        "ALTER TABLE TMPACTA ADD CONSTRAINT PK_TMPACTA PRIMARY KEY ([per_pag],[tipo_asist])",
+        "INSERT INTO TMPACTA VALUES ('200501', '1', '2', '3', '4', '4', 1)"},
+       [&](db::Database& db) {
+         EXPECT_EQ(db.Columns("TMPACTA")[1].size, 15);
+         EXPECT_EQ(db.Query("SELECT count(*) FROM TMPACTA").First()[0].Integer(), 0);
+       }},
+      {"the schedule's key on two of its columns",
+       {"ALTER TABLE ACTA DROP CONSTRAINT PK_ACTA",
+        "ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY ([tip_doc_d],[doc_id_d])"},
+       [&](db::Database& db) { EXPECT_EQ(db.Key("ACTA")->columns.size(), 6u); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      auto db = Fam().Open();
+      for (const auto& sql : c.arrange) db.Execute(sql);
+    }
+    InstallQuietly();
+    auto db = Fam().Open();
+    c.check(db);
+  }
 }
 
 // A family whose rules were written in an earlier form (each one an SQL expression) gets them
