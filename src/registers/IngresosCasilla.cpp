@@ -68,12 +68,12 @@ constexpr shell::Campo kCamposEmpresa[] = {
     Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
 };
 
-constexpr Regla kReglasEmpresa[] = {
-    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
-    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
-    {"TxtNumDoc", Prueba::No20, "Número de RUC es Invalido. Debe empezar con 20"},
-    {"TxtNumDoc", Prueba::Declarante, "El número de RUC no debe ser igual al del declarante."},
-    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
+constexpr Verificacion kVerificacionesEmpresa[] = {
+    SiVacio("TxtNumDoc", "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, "TxtNumDoc", "Número de RUC es Invalido"),
+    Si(pregunta::RucNoDeEmpresa, "TxtNumDoc", "Número de RUC es Invalido. Debe empezar con 20"),
+    Si(pregunta::RucDelDeclarante, "TxtNumDoc", "El número de RUC no debe ser igual al del declarante."),
+    SiVacio("TxtRazon", "Ingrese la Razón Social"),
 };
 
 constexpr FichaIngreso kFichaEmpresa{
@@ -86,7 +86,7 @@ constexpr FichaIngreso kFichaEmpresa{
     .campos = kCamposEmpresa,
     .llave = kLlaveRuc,
     .cargaCon = 0,
-    .reglas = kReglasEmpresa,
+    .verificaciones = kVerificacionesEmpresa,
     .lista = {},
     .ayuda = 0,
 };
@@ -111,13 +111,13 @@ constexpr shell::Campo kCamposAmazonia[] = {
     Digitos("txtMontoInv", "monto", Guardado::SoloDigitos),
 };
 
-constexpr Regla kReglasAmazonia[] = {
-    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
-    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
-    {"TxtNumDoc", Prueba::Declarante, "El Número de RUC no puede ser igual al del declarante"},
-    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
-    {"txtMontoInv", Prueba::Vacio, "Registre el monto invertido."},
-    {"txtMontoInv", Prueba::Cero, "El monto invertido debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesAmazonia[] = {
+    SiVacio("TxtNumDoc", "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, "TxtNumDoc", "Número de RUC es Invalido"),
+    Si(pregunta::RucDelDeclarante, "TxtNumDoc", "El Número de RUC no puede ser igual al del declarante"),
+    SiVacio("TxtRazon", "Ingrese la Razón Social"),
+    SiVacio("txtMontoInv", "Registre el monto invertido."),
+    Si(pregunta::Cero, "txtMontoInv", "El monto invertido debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaAmazonia{
@@ -130,7 +130,7 @@ constexpr FichaIngreso kFichaAmazonia{
     .campos = kCamposAmazonia,
     .llave = kLlaveRuc,
     .cargaCon = 0,
-    .reglas = kReglasAmazonia,
+    .verificaciones = kVerificacionesAmazonia,
     .lista = {},
     .ayuda = 1045,
 };
@@ -158,10 +158,10 @@ constexpr shell::Campo kCamposFuenteExt[] = {
 
 constexpr CampoLlave kLlavePais[] = {{.campo = 0, .columna = "cod_pais", .miembro = "sCodPais", .compara = 4}};
 
-constexpr Regla kReglasFuenteExt[] = {
-    {"cboPais", Prueba::Vacio, "Seleccione el país "},
-    {"TxtMtoImpuesto", Prueba::Vacio, "Registre el monto del impuesto."},
-    {"TxtMtoImpuesto", Prueba::Cero, "El monto del impuesto debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesFuenteExt[] = {
+    SiVacio("cboPais", "Seleccione el país "),
+    SiVacio("TxtMtoImpuesto", "Registre el monto del impuesto."),
+    Si(pregunta::Cero, "TxtMtoImpuesto", "El monto del impuesto debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaFuenteExt{
@@ -174,7 +174,7 @@ constexpr FichaIngreso kFichaFuenteExt{
     .campos = kCamposFuenteExt,
     .llave = kLlavePais,
     .cargaCon = 0,
-    .reglas = kReglasFuenteExt,
+    .verificaciones = kVerificacionesFuenteExt,
     // The declarant's own country is never abroad.
     .lista = {.campo = "cboPais", .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
     .ayuda = 1032,
@@ -216,14 +216,14 @@ constexpr CampoLlave kLlaveNorma[] = {
     {.campo = 3, .columna = "art_norma", .miembro = "sArticNorma"},
 };
 
-constexpr Regla kReglasCredito[] = {
-    {"cboNorma", Prueba::Vacio, "Seleccione el tipo de norma "},
-    {"txtNumero", Prueba::Vacio, "Registre el número de la norma."},
-    {"txtAnno", Prueba::Vacio, "Registre el año de la norma."},
-    {"txtAnno", Prueba::AnnoFuera, "Registre correctamente el año de la norma."},
-    {"txtArt", Prueba::Vacio, "Registre el artículo la norma."},
-    {"TxtMtoRetenido", Prueba::Vacio, "Registre el monto del crédito."},
-    {"TxtMtoRetenido", Prueba::Cero, "El monto del crédito debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesCredito[] = {
+    SiVacio("cboNorma", "Seleccione el tipo de norma "),
+    SiVacio("txtNumero", "Registre el número de la norma."),
+    SiVacio("txtAnno", "Registre el año de la norma."),
+    Si(pregunta::AnnoFuera, "txtAnno", "Registre correctamente el año de la norma."),
+    SiVacio("txtArt", "Registre el artículo la norma."),
+    SiVacio("TxtMtoRetenido", "Registre el monto del crédito."),
+    Si(pregunta::Cero, "TxtMtoRetenido", "El monto del crédito debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaCredito{
@@ -236,7 +236,7 @@ constexpr FichaIngreso kFichaCredito{
     .campos = kCamposCredito,
     .llave = kLlaveNorma,
     .cargaCon = 1,
-    .reglas = kReglasCredito,
+    .verificaciones = kVerificacionesCredito,
     .lista = {.campo = "cboNorma", .grupo = "833", .largo = 25},
     .ayuda = 1032,
 };
@@ -251,15 +251,13 @@ constexpr TituloCredito kTitulosCredito[] = {
     {"125", "Detalle Otros Créditos sin Derecho a Devolución"},
 };
 
-constexpr double kPrimerAnno = 1950;
-constexpr double kUltimoAnno = 2005;
-constexpr double kRucEmpresa = 20;
 constexpr int kApostrofo = '\'';
 
 }  // namespace
 
 IngresoCasilla::IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha)
-    : IngresoDetalle(ctx, ficha.nombre, ficha.diseno, ficha.ventana, ficha.arbol), ficha_(ficha) {
+    : RegistroCampos(ctx, ficha.nombre, ficha.diseno, ficha.ventana, ficha.arbol, {ficha.campos, ficha.llave}),
+      ficha_(ficha) {
   for (std::size_t i = 0; i < ficha_.llave.size(); ++i) Expose(ficha_.llave[i].miembro, abiertos_[i]);
   if (ficha_.exponeCasilla) Expose("sCasilla", sCasilla);
   shell::EnlazaCampos(ctx_, *this, ficha_.campos, [this] { Marca(); });
@@ -267,51 +265,10 @@ IngresoCasilla::IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha)
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas IngresoCasilla::Llave() const {
-  Columnas llave{{"casilla", Casilla()}};
-  for (const auto& k : ficha_.llave) {
-    const db::Value valor = shell::ValorGuardado(*this, ficha_.campos[k.campo]);
-    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(valor.Text())));
-    else llave.emplace_back(k.columna, valor);
-  }
+// The box comes first in the key.
+shell::IngresoDetalle::Columnas IngresoCasilla::ConCasilla(Columnas llave) const {
+  llave.insert(llave.begin(), {"casilla", Casilla()});
   return llave;
-}
-
-shell::IngresoDetalle::Columnas IngresoCasilla::LlaveAbierta() const {
-  Columnas llave{{"casilla", Casilla()}};
-  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
-    const auto& k = ficha_.llave[i];
-    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(abiertos_[i])));
-    else llave.emplace_back(k.columna, abiertos_[i]);
-  }
-  return llave;
-}
-
-bool IngresoCasilla::Falla(const Regla& regla) const {
-  if (const auto* lista = dynamic_cast<const forms::ListControl*>(&Control(regla.campo)))
-    return regla.prueba == Prueba::Vacio && lista->ListIndex() < 0;
-  const std::string texto = Get<forms::TextBox>(regla.campo).Text();
-  const std::string recortado = rt::Trim(texto);
-  switch (regla.prueba) {
-    case Prueba::Vacio: return recortado.empty();
-    case Prueba::RucInvalido: return !ctx_.oUtil->ValidaRuc(texto);
-    case Prueba::No20: return rt::Val(rt::Left(texto, 2)) != kRucEmpresa;
-    case Prueba::Declarante: return recortado == sRuc;
-    case Prueba::Cero: return rt::Val(recortado) == 0;
-    case Prueba::AnnoFuera: return rt::Val(recortado) < kPrimerAnno || rt::Val(recortado) > kUltimoAnno;
-  }
-  return false;
-}
-
-// A locked field keeps no focus: the message is shown and the focus stays where it is.
-std::vector<shell::IngresoDetalle::Chequeo> IngresoCasilla::Chequeos() {
-  std::vector<Chequeo> chequeos;
-  for (const auto& regla : ficha_.reglas) {
-    auto& control = Control(regla.campo);
-    chequeos.push_back({[this, r = &regla] { return Falla(*r); }, regla.mensaje,
-                        control.Enabled() ? &control : nullptr});
-  }
-  return chequeos;
 }
 
 void IngresoCasilla::LlenaListas() {
@@ -321,36 +278,6 @@ void IngresoCasilla::LlenaListas() {
   if (l.excluido) valores.emplace_back(l.excluido);
   mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.condicion, l.largo, 1, true, false, 2,
                        valores);
-}
-
-void IngresoCasilla::MuestraFila(const db::Row& fila) {
-  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
-    const auto& k = ficha_.llave[i];
-    auto& control = Control(ficha_.campos[k.campo].nombre);
-    if (auto* lista = dynamic_cast<forms::ListControl*>(&control))
-      mfg::BuscaCodigoFinal(ctx_, *lista, abiertos_[i], k.compara);
-    else
-      dynamic_cast<forms::TextBox&>(control).SetText(abiertos_[i]);
-  }
-  // The other columns as stored.
-  for (const auto& c : ficha_.campos)
-    if (c.columna) Get<forms::TextBox>(c.nombre).SetText(fila[c.columna].Text());
-}
-
-void IngresoCasilla::BloqueaLlave() {
-  for (const auto& k : ficha_.llave) {
-    auto& control = Control(ficha_.campos[k.campo].nombre);
-    control.SetEnabled(false);
-    control.SetBackColor(ButtonFace);
-  }
-}
-
-void IngresoCasilla::VaciaCampos() {
-  for (const auto& c : ficha_.campos) {
-    auto& control = Control(c.nombre);
-    if (auto* lista = dynamic_cast<forms::ListControl*>(&control)) lista->SetListIndex(-1);
-    else dynamic_cast<forms::TextBox&>(control).SetText("");
-  }
 }
 
 forms::Control& IngresoCasilla::PrimerCampo() { return Control(ficha_.campos[ficha_.llave.front().campo].nombre); }

@@ -53,7 +53,7 @@ constexpr Node kArbol[] = {
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917VEHIC"};
 
 constexpr const char* kCategorias[] = {"A2", "A3", "A4"};
-// The plate is the key as typed, never trimmed; the dialog writes it itself.
+// The plate is the key as typed, never trimmed; the first two fields hold the key.
 constexpr shell::Campo kCampos[] = {
     {.nombre = "optCategVeh", .guardado = Guardado::Opcion, .codigos = kCategorias},
     {.nombre = "txtPlaca", .vaciaConTeclado = true},
@@ -61,18 +61,49 @@ constexpr shell::Campo kCampos[] = {
     {.nombre = "txtSaldo", .filtro = shell::Filtro::Porcentaje, .vaciaConTeclado = true, .columna = "por_deprec",
      .guardado = Guardado::Recortado, .marcaCadaTecla = true},
 };
-constexpr const shell::Campo& kCategoria = kCampos[0];
+// A vehicle changes category or plate by being deleted and added again.
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "cod_categ", .miembro = "sCategoria"},
+    {.campo = 1, .columna = "des_placa", .miembro = "sPlaca"},
+};
 
 constexpr int kModifica = 2;
 constexpr const char* kAnhoVacio = "____";
 constexpr double kPrimerAnho = 1800;
 constexpr double kUltimoAnho = 2005;
 constexpr double kTope = 100;
+
+std::string SinMascara(const std::string& texto) { return texto == kAnhoVacio ? std::string() : texto; }
+
+// The year may be left out; typed, it lies from 1800 to 2005.
+bool AnhoInvalido(const ConsultaRegistro& c, std::string_view campo) {
+  const std::string anho = SinMascara(c.Text(campo, -1));
+  if (anho.empty()) return false;
+  return !c.Ctx().oUtil->EsNumerico(anho) || rt::Val(anho) < kPrimerAnho || rt::Val(anho) > kUltimoAnho;
+}
+
+// The percentage may be left out too.
+bool PorcentajeFuera(const ConsultaRegistro& c, std::string_view campo) {
+  const std::string texto = c.Recortado(campo);
+  return !texto.empty() && (rt::Val(texto) <= 0 || rt::Val(texto) > kTope);
+}
+
+constexpr CondicionRegistro kSinCategoria[] = {forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 0)),
+                                               forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 1)),
+                                               forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 2))};
+constexpr Verificacion kVerificaciones[] = {
+    {forms::All<ConsultaRegistro>(kSinCategoria), "Debe Seleccionar la Categoría del Vehículo."},
+    SiVacio("txtPlaca", "Debe Ingresar la placa del Vehículo"),
+    SiVacio("txtMarca", "Debe Ingresar la marca del Vehículo"),
+    Si(AnhoInvalido, "MkeAnho", "El año de Adquisición no es válido."),
+    Si(PorcentajeFuera, "txtSaldo", "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
+};
 constexpr int kGuion = '-';
 
 }  // namespace
 
-frmDetVehiculos::frmDetVehiculos(shell::Context& ctx) : IngresoDetalle(ctx, "frmDetVehiculos", kDiseno, kVentana, kArbol) {
+frmDetVehiculos::frmDetVehiculos(shell::Context& ctx)
+    : RegistroCampos(ctx, "frmDetVehiculos", kDiseno, kVentana, kArbol, {kCampos, kLlave}) {
   Expose("sCategoria", sCategoria);
   Expose("sPlaca", sPlaca);
   forms::Bind(*this, Manejadores());
@@ -96,20 +127,9 @@ std::span<const forms::On<frmDetVehiculos>> frmDetVehiculos::Manejadores() {
 
 std::span<const shell::Campo> frmDetVehiculos::Campos() { return kCampos; }
 
-std::string frmDetVehiculos::AnhoTecleado() const {
-  const std::string texto = Anho().Text();
-  return texto == kAnhoVacio ? std::string() : texto;
-}
+std::string frmDetVehiculos::AnhoTecleado() const { return SinMascara(Anho().Text()); }
 
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas frmDetVehiculos::Llave() const {
-  return {{"cod_categ", shell::ValorGuardado(*this, kCategoria)}, {"des_placa", Caja("txtPlaca").Text()}};
-}
-
-shell::IngresoDetalle::Columnas frmDetVehiculos::LlaveAbierta() const {
-  return {{"cod_categ", sCategoria}, {"des_placa", sPlaca}};
-}
 
 shell::IngresoDetalle::Columnas frmDetVehiculos::AlAgregar() const { return {{"semana", 0}}; }
 
@@ -119,58 +139,19 @@ shell::IngresoDetalle::Columnas frmDetVehiculos::Valores() const {
   return valores;
 }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmDetVehiculos::Chequeos() {
-  auto* placa = &Caja("txtPlaca");
-  auto* marca = &Caja("txtMarca");
-  auto* saldo = &Caja("txtSaldo");
-  return {
-      {[this] { return shell::ValorGuardado(*this, kCategoria).Text().empty(); },
-       "Debe Seleccionar la Categoría del Vehículo.", nullptr},
-      {[placa] { return rt::Trim(placa->Text()).empty(); }, "Debe Ingresar la placa del Vehículo", placa},
-      {[marca] { return rt::Trim(marca->Text()).empty(); }, "Debe Ingresar la marca del Vehículo", marca},
-      // The year may be left out; typed, it lies from 1800 to 2005.
-      {[this] {
-         const std::string anho = AnhoTecleado();
-         if (anho.empty()) return false;
-         return !ctx_.oUtil->EsNumerico(anho) || rt::Val(anho) < kPrimerAnho || rt::Val(anho) > kUltimoAnho;
-       },
-       "El año de Adquisición no es válido.", &Anho()},
-      {[saldo] {
-         const std::string texto = rt::Trim(saldo->Text());
-         return !texto.empty() && (rt::Val(texto) <= 0 || rt::Val(texto) > kTope);
-       },
-       "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%.", saldo},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmDetVehiculos::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 bool frmDetVehiculos::CargaAlAbrir() const { return iAccion == kModifica; }
 
+// The year is no field: its box has a mask of its own.
 void frmDetVehiculos::MuestraFila(const db::Row& fila) {
-  const std::string categoria = fila["cod_categ"].Text();
-  for (int i = 0; i < static_cast<int>(std::size(kCategorias)); ++i)
-    if (categoria == kCategorias[i]) Get<forms::OptionButton>("optCategVeh", i).SetValue(true);
-  Caja("txtPlaca").SetText(fila["des_placa"].Text());
-  Caja("txtMarca").SetText(fila["des_marca"].Text());
-  const std::string anho = fila["anho_adquisic"].IsNull() ? std::string() : fila["anho_adquisic"].Text();
+  RegistroCampos::MuestraFila(fila);
+  const std::string anho = fila["anho_adquisic"].Text();
   Anho().SetMaskedText(anho.empty() ? kAnhoVacio : anho);
-  Caja("txtSaldo").SetText(fila["por_deprec"].IsNull() ? std::string() : fila["por_deprec"].Text());
-}
-
-// A vehicle changes category or plate by being deleted and added again.
-void frmDetVehiculos::BloqueaLlave() {
-  for (const auto& [index, opcion] : Array<forms::OptionButton>("optCategVeh")) {
-    opcion->SetEnabled(false);
-    opcion->SetBackColor(ButtonFace);
-  }
-  Caja("txtPlaca").SetEnabled(false);
-  Caja("txtPlaca").SetBackColor(ButtonFace);
 }
 
 void frmDetVehiculos::VaciaCampos() {
-  for (const auto& [index, opcion] : Array<forms::OptionButton>("optCategVeh")) opcion->SetValue(false);
-  Caja("txtPlaca").SetText("");
-  Caja("txtMarca").SetText("");
-  Caja("txtSaldo").SetText("");
+  RegistroCampos::VaciaCampos();
   Anho().SetMaskedText(kAnhoVacio);
 }
 

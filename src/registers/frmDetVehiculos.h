@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetVehiculos : public shell::IngresoDetalle {
+class frmDetVehiculos : public RegistroCampos {
  public:
   explicit frmDetVehiculos(shell::Context& ctx);
   static std::span<const forms::On<frmDetVehiculos>> Manejadores();
@@ -29,14 +29,11 @@ class frmDetVehiculos : public shell::IngresoDetalle {
   void MkeAnho_Change();
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   bool CargaAlAbrir() const override;
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;

@@ -51,20 +51,29 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The number is the key as typed; the dialog writes it itself.
 constexpr shell::Campo kCampos[] = {
+    {.nombre = "CmbTipDoc245", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
     {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true},
     {.nombre = "txtNombresAlquiler", .vaciaConTeclado = true, .columna = "des_nom_razon"},
     {.nombre = "txtMontoAnual", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
      .columna = "mto_alquiler", .guardado = Guardado::SoloDigitos},
 };
 
-constexpr double kRuc = 6;
 constexpr const char* kNumeroInvalido = "Número de Documento Inválido";
 constexpr const char* kTipoInvalido = "Tipo de Documento Inválido";
+constexpr Verificacion kAlquiler[] = {
+    SiVacio("txtNombresAlquiler", "Ingrese Nombres o Razón Social"),
+    SiVacio("txtMontoAnual", "Debe ingresar el monto anual del alquiler"),
+    Si(pregunta::Cero, "txtMontoAnual", "El monto anual del alquiler debe ser mayor a 0."),
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "tipo_doc", .miembro = "sTipoDoc", .numero = true},
+    {.campo = 1, .columna = "nro_doc", .miembro = "sNumDoc"},
+};
 
 }  // namespace
 
 frmDetalleAlquileres::frmDetalleAlquileres(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleAlquileres", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmDetalleAlquileres", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {"CmbTipDoc245", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Alquileres) {
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
@@ -88,58 +97,25 @@ std::span<const shell::Campo> frmDetalleAlquileres::Campos() { return kCampos; }
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas frmDetalleAlquileres::Llave() const {
-  return {{"tipo_doc", static_cast<long>(rt::Val(documento_.Tipo()))}, {"nro_doc", documento_.Numero()}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleAlquileres::LlaveAbierta() const {
-  return {{"tipo_doc", static_cast<long>(rt::Val(sTipoDoc))}, {"nro_doc", sNumDoc}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleAlquileres::Valores() const { return ValoresDe(kCampos); }
-
-// The empty number is reported before the missing type.
+// The empty number is reported before the missing type. A stored key is locked here: checking
+// its number again would only trap a row kept from elsewhere.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleAlquileres::Chequeos() {
-  const std::string tipo = documento_.Tipo();
-  const std::string numero = documento_.Numero();
-  const std::string nombre = Caja("txtNombresAlquiler").Text();
-  const std::string monto = rt::Trim(Caja("txtMontoAnual").Text());
-  // A stored key is locked here: checking it again would only trap a row kept from elsewhere.
-  const bool nueva = EsNueva();
-  const bool ruc = nueva && rt::Val(tipo) == kRuc;
-  auto* caja = &documento_.CajaNumero();
-  auto* cajaMonto = &Caja("txtMontoAnual");
-  return {
-      {[=] { return rt::Trim(numero).empty(); }, kNumeroInvalido, caja},
-      {[=] { return tipo.empty(); }, kTipoInvalido, &documento_.Lista()},
-      {[=, this] { return nueva && !mfg::ValidaNumeroDoc(ctx_, tipo, numero); }, kNumeroInvalido, caja},
-      {[=, this] { return ruc && !ctx_.oUtil->ValidaRuc(numero); }, "Número de RUC es Invalido", caja},
-      {[=, this] { return ruc && rt::Trim(numero) == sRuc; },
-       "No puede registrar alquiler con el número de RUC del declarante", caja},
-      {[=] { return rt::Trim(nombre).empty(); }, "Ingrese Nombres o Razón Social", &Caja("txtNombresAlquiler")},
-      {[=] { return monto.empty(); }, "Debe ingresar el monto anual del alquiler", cajaMonto},
-      {[=] { return rt::Val(monto) == 0; }, "El monto anual del alquiler debe ser mayor a 0.", cajaMonto},
-  };
+  constexpr TextosDocumento kTextos{.sinTipo = kTipoInvalido,
+                                    .sinNumero = kNumeroInvalido,
+                                    .incorrecto = kNumeroInvalido,
+                                    .rucIncorrecto = "Número de RUC es Invalido",
+                                    .declarante = "No puede registrar alquiler con el número de RUC del declarante",
+                                    .numeroPrimero = true};
+  return EnOrden(ChequeosDocumento(ctx_, documento_, sRuc, kTextos, {}, [this] { return EsNueva(); }),
+                 ChequeosDe(kAlquiler));
 }
 
 void frmDetalleAlquileres::LlenaListas() { documento_.Llena(); }
 
-void frmDetalleAlquileres::MuestraFila(const db::Row& fila) {
-  documento_.Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
-  documento_.CajaNumero().SetText(sNumDoc);
-  Caja("txtNombresAlquiler").SetText(fila["des_nom_razon"].Text());
-  Caja("txtMontoAnual").SetText(fila["mto_alquiler"].Text());
-}
-
-void frmDetalleAlquileres::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&documento_.CajaNumero(), &documento_.Lista()}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
-}
-
+// The description beside the type is no field, and empties with them.
 void frmDetalleAlquileres::VaciaCampos() {
-  for (const char* caja : {"txtDescDoc", "txtNumDoc", "txtNombresAlquiler", "txtMontoAnual"}) Caja(caja).SetText("");
+  Caja("txtDescDoc").SetText("");
+  RegistroCampos::VaciaCampos();
 }
 
 forms::Control& frmDetalleAlquileres::PrimerCampo() { return documento_.Lista(); }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -188,28 +189,28 @@ std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::Chequeos() {
 // A notary's document (always a RUC, not the declarant's) and name, or the court's identification.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosTestigo() {
   auto* lista = SiAbierto(documento_.Lista());
-  auto* numero = SiAbierto(documento_.CajaNumero());
   auto* nombres = SiAbierto(Caja("txtNombres"));
   auto* juzgado = SiAbierto(Caja("txtJuzgado"));
   const auto notario = [this] { return Testigo() == kNotario; };
   const auto juez = [this] { return Testigo() == kJuez; };
-  const auto codigo = [this] { return rt::CStr(rt::Val(documento_.Tipo())); };
   const auto texto = [this](const char* caja) { return rt::Trim(Caja(caja).Text()); };
-  return {
-      {[=, this] { return notario() && documento_.Tipo().empty(); }, "Debe seleccionar el tipo de documento.", lista},
-      {[=] { return notario() && texto("txtNumDoc").empty(); }, "Registre el número de documento.", numero},
-      {[=] { return notario() && texto("txtNombres").empty(); }, "Registre los apellidos y nombres.", nombres},
-      {[=, this] { return notario() && !mfg::ValidaNumeroDoc(ctx_, codigo(), documento_.Numero()); },
-       "El número de documento es incorrecto.", numero},
-      {[=] { return notario() && codigo() != kRuc; }, "El tipo de documento debe ser RUC.", lista},
-      {[=, this] { return notario() && !ctx_.oUtil->ValidaRuc(documento_.Numero()); },
-       "El número de RUC es incorrecto.", numero},
-      {[=, this] { return notario() && texto("txtNumDoc") == sRuc; },
-       "El número de RUC no debe ser igual al RUC del declarante.", numero},
-      {[=] { return juez() && texto("txtJuzgado").empty(); }, "Registre la identificación Juzgado de Paz.", juzgado},
-      {[=, this] { return juez() && ctx_.oUtil->RellenaTexto(texto("txtJuzgado"), kLargoGuiones, "-") == kSoloGuiones; },
-       "La identificación Juzgado de Paz es inválida.", juzgado},
+  auto chequeos = ChequeosDocumento(ctx_, documento_, sRuc, {}, notario);
+  shell::SinFocoInhabilitado(chequeos);
+  // The name is asked after the number, and the type must be a RUC before the RUC is checked.
+  constexpr std::ptrdiff_t kTrasNumero = 2;
+  constexpr std::ptrdiff_t kAntesRuc = 4;
+  chequeos.insert(chequeos.begin() + kTrasNumero, {[=] { return notario() && texto("txtNombres").empty(); },
+                                                   "Registre los apellidos y nombres.", nombres});
+  chequeos.insert(chequeos.begin() + kAntesRuc,
+                  {[=, this] { return notario() && rt::CStr(rt::Val(documento_.Tipo())) != kRuc; },
+                   "El tipo de documento debe ser RUC.", lista});
+  chequeos.push_back(
+      {[=] { return juez() && texto("txtJuzgado").empty(); }, "Registre la identificación Juzgado de Paz.", juzgado});
+  const auto soloGuiones = [=, this] {
+    return juez() && ctx_.oUtil->RellenaTexto(texto("txtJuzgado"), kLargoGuiones, "-") == kSoloGuiones;
   };
+  chequeos.push_back({soloGuiones, "La identificación Juzgado de Paz es inválida.", juzgado});
+  return chequeos;
 }
 
 // The notice runs to the year's end, the destruction to the filing's last day; only their

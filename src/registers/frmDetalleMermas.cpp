@@ -3,6 +3,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -62,7 +63,7 @@ constexpr Node kArbol[] = {
 constexpr shell::IngresoDetalle::Diseno kDiseno{
     .tabla = "TMPF917MERMAS", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
 
-// The key's four fields are written by the dialog itself; the others in their stored forms.
+// The key's four fields are written as the key; the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
     {.nombre = "cboInformeElabPor", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
     {.nombre = "txtNumInforme", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
@@ -75,23 +76,40 @@ constexpr shell::Campo kCampos[] = {
     {.nombre = "txtMontoMerma", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
      .guardado = Guardado::Numero},
 };
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "ind_inf_tecnico", .miembro = "sIndInfTecnico", .numero = true, .compara = 1},
+    {.campo = 1, .columna = "num_inf_tecnico", .miembro = "sNumInfTecnico"},
+    {.campo = 3, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
+    {.campo = 4, .columna = "num_documento", .miembro = "sNumDocumento"},
+};
 constexpr const shell::Campo& kAutor = kCampos[0];
 constexpr shell::CajaFecha kFecha{"mkeFecInfTecnico"};
 
-constexpr const char* kProfesional = "1";  // the independent professional, who has a licence
-constexpr const char* kRuc = "6";
-constexpr const char* kDesde = "01/01/1950";
-constexpr const char* kSoloGuiones = "--------------------";
-constexpr int kLargoGuiones = 20;
-constexpr std::int16_t kLargoAutor = 1;
 constexpr const char* kFechaInvalida = "La registrada Fecha no es Válida.";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+constexpr Verificacion kInforme[] = {
+    SiVacio("cboInformeElabPor", "Debe seleccionar quién elaboró el informe técnico."),
+    SiVacio("txtNumInforme", "Registre el número del informe técnico."),
+    Si(pregunta::SoloGuiones, "txtNumInforme", "El número del informe técnico es inválido."),
+    Si(pregunta::FechaIncompleta, "mkeFecInfTecnico", "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, "mkeFecInfTecnico", kFechaInvalida),
+    Si(pregunta::FueraDe1950AHoy, "mkeFecInfTecnico", kFechaInvalida),
+};
+// The independent professional (code 1) has a licence.
+constexpr CondicionRegistro kProfesionalSinColegiatura[] = {Codigo("cboInformeElabPor", "1"),
+                                                             Vacio("txtNumColegiatura")};
+constexpr Verificacion kAutorYMonto[] = {
+    SiVacio("txtDesNomRazon", "Registre los nombres o razón social ."),
+    {forms::All<ConsultaRegistro>(kProfesionalSinColegiatura), "Debe registrar el número de colegiatura .",
+     "txtNumColegiatura"},
+    SiVacio("txtMontoMerma", "Registre el monto de la merma."),
+    Si(pregunta::Cero, "txtMontoMerma", "El monto de la merma debe ser mayor a 0."),
+};
 
 }  // namespace
 
 frmDetalleMermas::frmDetalleMermas(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleMermas", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmDetalleMermas", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
   Expose("sIndInfTecnico", sIndInfTecnico);
   Expose("sNumInfTecnico", sNumInfTecnico);
@@ -121,63 +139,9 @@ std::string frmDetalleMermas::Autor() const { return shell::ValorGuardado(*this,
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas frmDetalleMermas::Llave() const {
-  return {{"ind_inf_tecnico", static_cast<long>(rt::Val(Autor()))},
-          {"num_inf_tecnico", rt::Trim(Caja("txtNumInforme").Text())},
-          {"tip_documento", static_cast<long>(rt::Val(documento_.Tipo()))},
-          {"num_documento", rt::Trim(documento_.Numero())}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleMermas::LlaveAbierta() const {
-  return {{"ind_inf_tecnico", static_cast<long>(rt::Val(sIndInfTecnico))},
-          {"num_inf_tecnico", sNumInfTecnico},
-          {"tip_documento", static_cast<long>(rt::Val(sTipDocumento))},
-          {"num_documento", sNumDocumento}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleMermas::Valores() const { return ValoresDe(kCampos); }
-
+// The document's checks stand between the report's and the author's.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Chequeos() {
-  auto* numero = &Caja("txtNumInforme");
-  auto* fecha = &Fecha();
-  auto* nombre = &Caja("txtDesNomRazon");
-  auto* colegiatura = &Caja("txtNumColegiatura");
-  auto* monto = &Caja("txtMontoMerma");
-  std::vector<Chequeo> chequeos{
-      {[this] { return Autor().empty(); }, "Debe seleccionar quién elaboró el informe técnico.", &Autores()},
-      {[=] { return Vacio(*numero); }, "Registre el número del informe técnico.", numero},
-      {[=, this] { return ctx_.oUtil->RellenaTexto(rt::Trim(numero->Text()), kLargoGuiones, "-") == kSoloGuiones; },
-       "El número del informe técnico es inválido.", numero},
-      {[=] { return !shell::FechaCompleta(fecha->Text()); }, "Registre correctamente la fecha .", fecha},
-      {[=] { return shell::FechaGuardada(fecha->Text()).IsNull(); }, kFechaInvalida, fecha},
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       kFechaInvalida, fecha},
-  };
-  for (auto& c : ChequeosDocumento()) chequeos.push_back(std::move(c));
-  chequeos.push_back({[=] { return Vacio(*nombre); }, "Registre los nombres o razón social .", nombre});
-  chequeos.push_back({[=, this] { return Autor() == kProfesional && Vacio(*colegiatura); },
-                      "Debe registrar el número de colegiatura .", colegiatura});
-  chequeos.push_back({[=] { return Vacio(*monto); }, "Registre el monto de la merma.", monto});
-  chequeos.push_back(
-      {[=] { return rt::Val(rt::Trim(monto->Text())) == 0; }, "El monto de la merma debe ser mayor a 0.", monto});
-  return chequeos;
-}
-
-// The number is checked against its type's table; a RUC also by its check digit and against
-// the declarant's own.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::ChequeosDocumento() {
-  auto* numero = &documento_.CajaNumero();
-  const auto codigo = [this] { return rt::CStr(rt::Val(documento_.Tipo())); };
-  return {
-      {[this] { return documento_.Tipo().empty(); }, "Debe seleccionar el tipo de documento.", &documento_.Lista()},
-      {[=] { return Vacio(*numero); }, "Registre el número de documento.", numero},
-      {[=, this] { return !mfg::ValidaNumeroDoc(ctx_, codigo(), numero->Text()); },
-       "El número de documento es incorrecto.", numero},
-      {[=, this] { return codigo() == kRuc && !ctx_.oUtil->ValidaRuc(numero->Text()); },
-       "El número de RUC es incorrecto.", numero},
-      {[=, this] { return codigo() == kRuc && rt::Trim(numero->Text()) == sRuc; },
-       "El número de RUC no debe ser igual al RUC del declarante.", numero},
-  };
+  return EnOrden(ChequeosDe(kInforme), ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kAutorYMonto));
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Duplicados() {
@@ -206,32 +170,6 @@ bool frmDetalleMermas::ExisteDocOtroElaborador() {
 void frmDetalleMermas::LlenaListas() {
   documento_.Llena();
   mfg::CargaComboParam(ctx_, Autores(), "838", "", 45, 1, true, false, 1);
-}
-
-void frmDetalleMermas::MuestraFila(const db::Row& fila) {
-  mfg::BuscaCodigoFinal(ctx_, Autores(), sIndInfTecnico, kLargoAutor);
-  Caja("txtNumInforme").SetText(sNumInfTecnico);
-  shell::MuestraFecha(Fecha(), fila["fec_inf_tecnico"]);
-  documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
-  documento_.CajaNumero().SetText(sNumDocumento);
-  Caja("txtDesNomRazon").SetText(fila["des_nom_razon"].Text());
-  Caja("txtNumColegiatura").SetText(fila["num_colegiatura"].Text());
-  Caja("txtMontoMerma").SetText(fila["mto_merma"].Text());
-}
-
-void frmDetalleMermas::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&Autores(), &Caja("txtNumInforme"),
-                                                                      &documento_.Lista(), &documento_.CajaNumero()})
-    Habilita(*llave, false);
-}
-
-void frmDetalleMermas::VaciaCampos() {
-  Autores().SetListIndex(-1);
-  Caja("txtNumInforme").SetText("");
-  Fecha().SetMaskedText(shell::kFechaVacia);
-  documento_.Lista().SetListIndex(-1);
-  for (const char* caja : {"txtNumDoc", "txtDesNomRazon", "txtNumColegiatura", "txtMontoMerma"})
-    Caja(caja).SetText("");
 }
 
 forms::Control& frmDetalleMermas::PrimerCampo() { return Autores(); }

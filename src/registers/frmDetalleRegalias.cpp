@@ -49,21 +49,37 @@ constexpr Node kArbol[] = {
 constexpr shell::IngresoDetalle::Diseno kDiseno{
     .tabla = "TMPF917REGALIAS", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
 
-// The name is stored as its box holds it, blanks included; the key is written by the dialog.
+// The name is stored as its box holds it, blanks included; the first three fields hold the key.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true},
+    {.nombre = "mkeFecContrato", .vaciaPortapapeles = false, .guardado = Guardado::Fecha},
+    {.nombre = "cboTipoDoc", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
     {.nombre = "txtNomBeneficiario", .vaciaConTeclado = true, .columna = "des_ape_nom"},
     {.nombre = "txtMontoDevengado", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
      .columna = "mto_regalia", .guardado = Guardado::Numero},
 };
 
-constexpr const char* kDesde = "01/01/1950";
-constexpr const char* kHasta = "31/12/2005";
+constexpr const char* kFechaInvalida = "La fecha registrada no es Válida.";
+constexpr Verificacion kContrato[] = {
+    Si(pregunta::FechaIncompleta, "mkeFecContrato", "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, "mkeFecContrato", kFechaInvalida),
+    Si(pregunta::FueraDe1950A2005, "mkeFecContrato", kFechaInvalida),
+};
+constexpr Verificacion kBeneficiario[] = {
+    SiVacio("txtNomBeneficiario", "Registre el nombre del beneficiario."),
+    SiVacio("txtMontoDevengado", "Registre el monto devengado."),
+    Si(pregunta::Cero, "txtMontoDevengado", "El monto devengado debe ser mayor a 0."),
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "fec_contrato", .miembro = "sFechaContrato"},
+    {.campo = 1, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
+    {.campo = 2, .columna = "num_documento", .miembro = "sNumDocumento"},
+};
 
 }  // namespace
 
 frmDetalleRegalias::frmDetalleRegalias(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleRegalias", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmDetalleRegalias", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
   Expose("sTipDocumento", sTipDocumento);
   Expose("sNumDocumento", sNumDocumento);
@@ -88,64 +104,14 @@ std::span<const shell::Campo> frmDetalleRegalias::Campos() { return kCampos; }
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas frmDetalleRegalias::Llave() const {
-  return {{"tip_documento", static_cast<long>(rt::Val(documento_.Tipo()))},
-          {"num_documento", rt::Trim(documento_.Numero())},
-          {"fec_contrato", shell::FechaGuardada(Fecha().Text())}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleRegalias::LlaveAbierta() const {
-  return {{"tip_documento", static_cast<long>(rt::Val(sTipDocumento))},
-          {"num_documento", sNumDocumento},
-          {"fec_contrato", shell::FechaGuardada(sFechaContrato)}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleRegalias::Valores() const { return ValoresDe(kCampos); }
-
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleRegalias::Chequeos() {
-  const std::string fecha = Fecha().Text();
-  const std::string nombre = Caja("txtNomBeneficiario").Text();
-  const std::string monto = rt::Trim(Caja("txtMontoDevengado").Text());
-  auto* caja = &Fecha();
-  constexpr const char* kFechaInvalida = "La fecha registrada no es Válida.";
-  std::vector<Chequeo> chequeos{
-      {[=] { return !shell::FechaCompleta(fecha); }, "Registre correctamente la fecha .", caja},
-      {[=] { return shell::FechaGuardada(fecha).IsNull(); }, kFechaInvalida, caja},
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha, kDesde, kHasta); }, kFechaInvalida, caja},
-  };
-  for (auto& c : ChequeosDocumento(ctx_, documento_, sRuc, "El número de RUC no puede ser igual al del declarante."))
-    chequeos.push_back(std::move(c));
-  auto* cajaNombre = &Caja("txtNomBeneficiario");
-  auto* cajaMonto = &Caja("txtMontoDevengado");
-  chequeos.push_back({[=] { return rt::Trim(nombre).empty(); }, "Registre el nombre del beneficiario.", cajaNombre});
-  chequeos.push_back({[=] { return monto.empty(); }, "Registre el monto devengado.", cajaMonto});
-  chequeos.push_back({[=] { return rt::Val(monto) == 0; }, "El monto devengado debe ser mayor a 0.", cajaMonto});
-  return chequeos;
+  return EnOrden(ChequeosDe(kContrato),
+                 ChequeosDocumento(ctx_, documento_, sRuc,
+                                   {.declarante = "El número de RUC no puede ser igual al del declarante."}),
+                 ChequeosDe(kBeneficiario));
 }
 
 void frmDetalleRegalias::LlenaListas() { documento_.Llena(); }
-
-void frmDetalleRegalias::MuestraFila(const db::Row& fila) {
-  shell::MuestraFecha(Fecha(), fila["fec_contrato"]);
-  documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
-  documento_.CajaNumero().SetText(sNumDocumento);
-  Caja("txtNomBeneficiario").SetText(fila["des_ape_nom"].Text());
-  Caja("txtMontoDevengado").SetText(fila["mto_regalia"].Text());
-}
-
-void frmDetalleRegalias::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&Fecha(), &documento_.Lista(),
-                                                                      &documento_.CajaNumero()}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
-}
-
-void frmDetalleRegalias::VaciaCampos() {
-  Fecha().SetMaskedText(shell::kFechaVacia);
-  documento_.Lista().SetListIndex(-1);
-  for (const char* caja : {"txtNumDoc", "txtNomBeneficiario", "txtMontoDevengado"}) Caja(caja).SetText("");
-}
 
 forms::Control& frmDetalleRegalias::PrimerCampo() { return Fecha(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
+#include "registers/CamposRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -77,6 +78,11 @@ constexpr shell::Campo kCampos[] = {
     {.nombre = "MaskEdBox2", .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = Guardado::Fecha},
 };
 constexpr const shell::Campo& kTipoSocio = kCampos[0];
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "tipo_socio", .miembro = "sTipoSocio", .compara = 2},
+    {.campo = 1, .columna = "tipo_doc_socio", .miembro = "sTipoDoc", .numero = true},
+    {.campo = 2, .columna = "nro_doc_socio", .miembro = "sNumDoc"},
+};
 
 constexpr shell::CajaFecha kFechas[] = {{"MaskEdBox1"}, {"MaskEdBox2"}};
 
@@ -117,8 +123,6 @@ constexpr const char* kPrimerDia = "18500101";
 constexpr const char* kSinFecha = "________";
 constexpr double kTope = 100;
 constexpr int kTopeFilas = 48;  // one more row closes the dialog: the list takes 50
-constexpr std::int16_t kLargoTipoSocio = 2;
-constexpr std::int16_t kLargoPais = 4;
 
 constexpr const char* kOrden =
     "La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser menor que la fecha de "
@@ -130,7 +134,7 @@ bool Llena(const forms::MaskedEdit& caja) { return caja.Text() != shell::kFechaV
 }  // namespace
 
 frmDetalleSocios::frmDetalleSocios(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleSocios", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmDetalleSocios", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {"CmbTipDoc245", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Socios) {
   Expose("sTipoSocio", sTipoSocio);
   Expose("sTipoDoc", sTipoDoc);
@@ -174,11 +178,6 @@ bool frmDetalleSocios::SinDocumento() const {
   return documento && *documento == '\0' && documento_.Tipo().empty();
 }
 
-void frmDetalleSocios::Habilita(forms::Control& control, bool habilitado) const {
-  control.SetEnabled(habilitado);
-  control.SetBackColor(habilitado ? White : ButtonFace);
-}
-
 void frmDetalleSocios::LlenaPaises(bool llenar) {
   auto& paises = Lista("cboPais260");
   if (llenar)
@@ -190,25 +189,17 @@ void frmDetalleSocios::LlenaPaises(bool llenar) {
 
 // ---- the frame's slots ----
 
+// A partner without a document is stored without its type.
 shell::IngresoDetalle::Columnas frmDetalleSocios::Llave() const {
-  Columnas llave{{"tipo_socio", TipoSocio()}};
-  if (!SinDocumento()) llave.emplace_back("tipo_doc_socio", static_cast<long>(rt::Val(documento_.Tipo())));
-  llave.emplace_back("nro_doc_socio", rt::Trim(documento_.Numero()));
+  Columnas llave = LlaveCampos();
+  if (SinDocumento()) std::erase_if(llave, [](const auto& columna) { return columna.first == kLlave[1].columna; });
   return llave;
-}
-
-shell::IngresoDetalle::Columnas frmDetalleSocios::LlaveAbierta() const {
-  return {{"tipo_socio", sTipoSocio},
-          {"tipo_doc_socio", static_cast<long>(rt::Val(sTipoDoc))},
-          {"nro_doc_socio", sNumDoc}};
 }
 
 shell::IngresoDetalle::Columnas frmDetalleSocios::AlAgregar() const {
   if (SinDocumento()) return {{"tipo_doc_socio", 0}};
   return {};
 }
-
-shell::IngresoDetalle::Columnas frmDetalleSocios::Valores() const { return ValoresDe(kCampos); }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
   auto& tipo = Lista("cboTipoSocio240");
@@ -278,36 +269,6 @@ bool frmDetalleSocios::ValidaPer(const std::string& texto) const {
 void frmDetalleSocios::LlenaListas() {
   mfg::CargaComboParam(ctx_, Lista("cboTipoSocio240"), "841", "", 35, 1, true, false, 1);
   documento_.Llena();
-}
-
-void frmDetalleSocios::MuestraFila(const db::Row& fila) {
-  mfg::BuscaCodigoFinal(ctx_, Lista("cboTipoSocio240"), sTipoSocio, kLargoTipoSocio);
-  documento_.Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
-  documento_.CajaNumero().SetText(sNumDoc);
-  Nombre().SetText(fila["des_nom_razon"].Text());
-  shell::MuestraFecha(Fecha("MaskEdBox1"), fila["fec_nac_socio"]);
-  auto& pais = Lista("cboPais260");
-  if (!fila["cod_pais"].IsNull() && pais.ListCount() > 0)
-    mfg::BuscaCodigoFinal(ctx_, pais, fila["cod_pais"].Text(), kLargoPais);
-  Porcentaje().SetText(fila["porcentaje"].Text());
-  shell::MuestraFecha(Fecha("MaskEdBox2"), fila["fec_cosnt_socio"]);
-}
-
-void frmDetalleSocios::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&Lista("cboTipoSocio240"), &documento_.Lista(),
-                                                                      &documento_.CajaNumero()})
-    Habilita(*llave, false);
-}
-
-void frmDetalleSocios::VaciaCampos() {
-  Lista("cboTipoSocio240").SetListIndex(-1);
-  documento_.Lista().SetListIndex(-1);
-  documento_.CajaNumero().SetText("");
-  Nombre().SetText("");
-  Fecha("MaskEdBox1").SetMaskedText(shell::kFechaVacia);
-  Lista("cboPais260").SetListIndex(-1);
-  Porcentaje().SetText("");
-  Fecha("MaskEdBox2").SetMaskedText(shell::kFechaVacia);
 }
 
 forms::Control& frmDetalleSocios::PrimerCampo() { return Lista("cboTipoSocio240"); }

@@ -47,21 +47,32 @@ constexpr Node kArbol[] = {
 constexpr shell::IngresoDetalle::Diseno kDiseno{
     .tabla = "TMPF917OPERFIN", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
 
-// The number box takes no paste guard; the key and the term are written by the dialog.
+// The number box takes no paste guard; the term is written by the dialog.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "txtNumDoc", .vaciaPortapapeles = false, .marcaCambio = false},
+    {.nombre = "cboTipoDoc", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = "txtNumDoc", .vaciaPortapapeles = false, .marcaCambio = false, .guardado = Guardado::Recortado},
     {.nombre = "txtDesNomRazon", .vaciaConTeclado = true, .columna = "des_nom_razon"},
     {.nombre = "mkeFecContrato", .vaciaPortapapeles = false, .columna = "fec_contrato", .guardado = Guardado::Fecha},
     {.nombre = "txtDuracion", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true},
 };
 
-constexpr const char* kDesde = "01/01/1950";
-constexpr const char* kHasta = "31/12/2005";
+// A term of 0 years is valid; only an empty one is refused.
+constexpr Verificacion kContrato[] = {
+    SiVacio("txtDesNomRazon", "Registre los nombres o razón social ."),
+    Si(pregunta::FechaIncompleta, "mkeFecContrato", "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, "mkeFecContrato", shell::kFechaNoValida),
+    Si(pregunta::FueraDe1950A2005, "mkeFecContrato", shell::kFechaNoValida),
+    SiVacio("txtDuracion", "Registre los años de duración del contrato."),
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
+    {.campo = 1, .columna = "num_documento", .miembro = "sNumDocumento"},
+};
 
 }  // namespace
 
 frmOperacFinancieras::frmOperacFinancieras(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmOperacFinancieras", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmOperacFinancieras", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
   Expose("sIndTipo", sIndTipo);
   Expose("sCorrContrato", sCorrContrato);
@@ -90,21 +101,21 @@ long frmOperacFinancieras::Tipo() const { return static_cast<long>(rt::Val(sIndT
 // ---- the frame's slots ----
 
 // A new contract is numbered after the greatest of its kind, so deleting the last frees its number.
+// The kind of operation and its correlative come before the fields' key.
 shell::IngresoDetalle::Columnas frmOperacFinancieras::Llave() const {
   const Columnas clase{{"ind_tipo_oper", Tipo()}};
   const long correlativo =
       EsNueva() ? SiguienteCorrelativo("correl_cont", clase) : static_cast<long>(rt::Val(sCorrContrato));
-  return {clase[0],
-          {"correl_cont", correlativo},
-          {"tip_documento", static_cast<long>(rt::Val(documento_.Tipo()))},
-          {"num_documento", rt::Trim(documento_.Numero())}};
+  return ConClase(correlativo, LlaveCampos());
 }
 
 shell::IngresoDetalle::Columnas frmOperacFinancieras::LlaveAbierta() const {
-  return {{"ind_tipo_oper", Tipo()},
-          {"correl_cont", static_cast<long>(rt::Val(sCorrContrato))},
-          {"tip_documento", static_cast<long>(rt::Val(sTipDocumento))},
-          {"num_documento", sNumDocumento}};
+  return ConClase(static_cast<long>(rt::Val(sCorrContrato)), LlaveCamposAbierta());
+}
+
+shell::IngresoDetalle::Columnas frmOperacFinancieras::ConClase(long correlativo, Columnas llave) const {
+  llave.insert(llave.begin(), {{"ind_tipo_oper", Tipo()}, {"correl_cont", correlativo}});
+  return llave;
 }
 
 shell::IngresoDetalle::Columnas frmOperacFinancieras::Valores() const {
@@ -114,45 +125,21 @@ shell::IngresoDetalle::Columnas frmOperacFinancieras::Valores() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmOperacFinancieras::Chequeos() {
-  auto chequeos =
-      ChequeosDocumento(ctx_, documento_, sRuc, "El número de RUC no debe ser igual al RUC del declarante.");
-  const std::string nombre = Caja("txtDesNomRazon").Text();
-  const std::string fecha = Fecha().Text();
-  const std::string duracion = Caja("txtDuracion").Text();
-  auto* caja = &Fecha();
-  chequeos.push_back(
-      {[=] { return rt::Trim(nombre).empty(); }, "Registre los nombres o razón social .", &Caja("txtDesNomRazon")});
-  chequeos.push_back({[=] { return !shell::FechaCompleta(fecha); }, "Registre correctamente la fecha .", caja});
-  chequeos.push_back({[=] { return shell::FechaGuardada(fecha).IsNull(); }, shell::kFechaNoValida, caja});
-  chequeos.push_back(
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha, kDesde, kHasta); }, shell::kFechaNoValida, caja});
-  // A term of 0 years is valid; only an empty one is refused.
-  chequeos.push_back({[=] { return rt::Trim(duracion).empty(); }, "Registre los años de duración del contrato.",
-                      &Caja("txtDuracion")});
-  return chequeos;
+  return EnOrden(ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kContrato));
 }
 
 void frmOperacFinancieras::LlenaListas() { documento_.Llena(); }
 
+// The term is written by the dialog as a number, and shown as stored.
 void frmOperacFinancieras::MuestraFila(const db::Row& fila) {
-  documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
-  documento_.CajaNumero().SetText(sNumDocumento);
-  Caja("txtDesNomRazon").SetText(fila["des_nom_razon"].Text());
-  shell::MuestraFecha(Fecha(), fila["fec_contrato"]);
+  RegistroCampos::MuestraFila(fila);
   Caja("txtDuracion").SetText(fila["plazo_durac"].Text());
 }
 
-void frmOperacFinancieras::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&documento_.Lista(), &documento_.CajaNumero()}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
-}
-
+// The description beside the type is no field, and empties with them.
 void frmOperacFinancieras::VaciaCampos() {
-  documento_.Lista().SetListIndex(-1);
-  for (const char* caja : {"txtDescDoc", "txtNumDoc", "txtDesNomRazon", "txtDuracion"}) Caja(caja).SetText("");
-  Fecha().SetMaskedText(shell::kFechaVacia);
+  Caja("txtDescDoc").SetText("");
+  RegistroCampos::VaciaCampos();
 }
 
 forms::Control& frmOperacFinancieras::PrimerCampo() { return documento_.Lista(); }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmOperacFinancieras : public shell::IngresoDetalle {
+class frmOperacFinancieras : public RegistroCampos {
  public:
   explicit frmOperacFinancieras(shell::Context& ctx);
   static std::span<const forms::On<frmOperacFinancieras>> Manejadores();
@@ -36,7 +36,6 @@ class frmOperacFinancieras : public shell::IngresoDetalle {
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDocumento.empty(); }
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
@@ -45,6 +44,7 @@ class frmOperacFinancieras : public shell::IngresoDetalle {
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecContrato"); }
   long Tipo() const;
+  Columnas ConClase(long correlativo, Columnas llave) const;
 
   shell::BloqueDocumento documento_;
 };

@@ -77,12 +77,22 @@ constexpr Node kArbol[] = {
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917REDUIT", .duplicado = "La retención ya existe"};
 
 // Nothing can be pasted: Shift+Insert everywhere, the right button where the dialog clears it.
+// The document and the two dates hold the key; the dialog writes the rest itself.
 constexpr shell::Campo kCampos[] = {
+    {.nombre = "cboDocumento", .guardado = shell::Guardado::CodigoInicio, .largoCodigo = 2},
     {.nombre = "TxtNumDoc", .vaciaConTeclado = true},
     {.nombre = "TxtRazon", .vaciaConTeclado = true},
     {.nombre = "TxtApePat", .vaciaConTeclado = true},
     {.nombre = "txtApeMat", .vaciaPortapapeles = false, .vaciaConTeclado = true},
     {.nombre = "txtNombre1", .vaciaConTeclado = true},
+    {.nombre = "mkeFecDistrib", .vaciaPortapapeles = false, .guardado = shell::Guardado::Fecha},
+    {.nombre = "mkeFecPago", .vaciaPortapapeles = false, .guardado = shell::Guardado::Fecha},
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "tipo_doc", .miembro = "sTipoDoc", .numero = true},
+    {.campo = 1, .columna = "nro_doc", .miembro = "sNumDoc"},
+    {.campo = 6, .columna = "fec_dist_div", .miembro = "sFecDist"},
+    {.campo = 7, .columna = "fec_pago", .miembro = "sFecPago"},
 };
 
 constexpr shell::CajaFecha kFechas[] = {{"mkeFecDistrib", -1, "La fecha de Acuerdo no es Válida."},
@@ -115,7 +125,7 @@ std::string Anno(const std::string& fecha) { return rt::Right(fecha, 4); }
 }  // namespace
 
 frmRetDistribucionUtil::frmRetDistribucionUtil(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmRetDistribucionUtil", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmRetDistribucionUtil", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       parte_(ctx_, *this, kParte, shell::UsoDocumento::Beneficiarios, kNombres, [this] { return bCargando; },
              [this] { Marca(); }) {
   Expose("sTipoDoc", sTipoDoc);
@@ -169,20 +179,6 @@ rt::Currency frmRetDistribucionUtil::Retencion() const {
 }
 
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas frmRetDistribucionUtil::Llave() const {
-  return {{"tipo_doc", static_cast<int>(rt::Val(parte_.Documento().Tipo()))},
-          {"nro_doc", parte_.Documento().Numero()},
-          {"fec_dist_div", shell::FechaGuardada(Fecha("mkeFecDistrib").Text())},
-          {"fec_pago", shell::FechaGuardada(Fecha("mkeFecPago").Text())}};
-}
-
-shell::IngresoDetalle::Columnas frmRetDistribucionUtil::LlaveAbierta() const {
-  return {{"tipo_doc", static_cast<int>(rt::Val(sTipoDoc))},
-          {"nro_doc", sNumDoc},
-          {"fec_dist_div", shell::FechaGuardada(sFecDist)},
-          {"fec_pago", shell::FechaGuardada(sFecPago)}};
-}
 
 shell::IngresoDetalle::Columnas frmRetDistribucionUtil::AlAgregar() const { return {{"semana", 0}}; }
 
@@ -260,15 +256,6 @@ void frmRetDistribucionUtil::MuestraFila(const db::Row& fila) {
   // The retention is that of today's rate: a save replaces the stored one.
   Caja("txtBaseImponible").SetText(fila["mto_imp_base"].Text());
   shell::MuestraFecha(Fecha("mkeFecPago"), fila["fec_pago"]);
-}
-
-void frmRetDistribucionUtil::BloqueaLlave() {
-  for (forms::Control* llave :
-       std::initializer_list<forms::Control*>{&parte_.Documento().Lista(), &parte_.Documento().CajaNumero(),
-                                              &Fecha("mkeFecDistrib"), &Fecha("mkeFecPago")}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
 }
 
 void frmRetDistribucionUtil::VaciaCampos() {
