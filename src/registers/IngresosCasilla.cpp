@@ -1,6 +1,7 @@
 #include "registers/IngresosCasilla.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "registers/VentanaCasilla.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -29,7 +30,7 @@ constexpr Node Caja(In in, const char* nombre, int limite, int x, int y, int anc
       .TabIndex(orden);
 }
 constexpr Node Boton(int index, const char* titulo, int x, int y, int orden) {
-  return Fixed(Kind::CommandButton, kForm, "cmdAccion", index, titulo).At(x, y, 1305, 375).TabIndex(orden);
+  return Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, index, titulo).At(x, y, 1305, 375).TabIndex(orden);
 }
 
 // Nothing can be pasted into a field: Shift+Insert and the right button empty the clipboard.
@@ -51,29 +52,29 @@ constexpr const char* kYaRegistrado = "Ya se registró el dato.";
 
 // ---- the reorganised company of box 278 ----
 
-constexpr In kEmpresa = Inside("fraDesc");
+constexpr In kEmpresa = Inside(ctl::fraDesc);
 
 constexpr Node kArbolEmpresa[] = {
-    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 2295),
+    Fixed(Kind::Frame, kForm, ctl::fraDesc, -1, "Empresa").At(120, 180, 5715, 2295),
     Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
-    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Caja(kEmpresa, ctl::TxtNumDoc, 11, 360, 720, 1650, 0, Align::Right),
     Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
-    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Caja(kEmpresa, ctl::TxtRazon, 40, 360, 1620, 4995, 1),
     Boton(0, "&Grabar", 3120, 2640, 2),
     Boton(1, "&Salir", 4500, 2640, 3),
 };
 
 constexpr shell::Campo kCamposEmpresa[] = {
-    Digitos("TxtNumDoc"),
-    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
+    Digitos(ctl::TxtNumDoc),
+    Texto(ctl::TxtRazon, Filtro::NombreMayusculas, "des_razon"),
 };
 
 constexpr Verificacion kVerificacionesEmpresa[] = {
-    SiVacio("TxtNumDoc", "Registre el número de RUC"),
-    Si(pregunta::RucInvalido, "TxtNumDoc", "Número de RUC es Invalido"),
-    Si(pregunta::RucNoDeEmpresa, "TxtNumDoc", "Número de RUC es Invalido. Debe empezar con 20"),
-    Si(pregunta::RucDelDeclarante, "TxtNumDoc", "El número de RUC no debe ser igual al del declarante."),
-    SiVacio("TxtRazon", "Ingrese la Razón Social"),
+    SiVacio(ctl::TxtNumDoc, "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, ctl::TxtNumDoc, "Número de RUC es Invalido"),
+    Si(pregunta::RucNoDeEmpresa, ctl::TxtNumDoc, "Número de RUC es Invalido. Debe empezar con 20"),
+    Si(pregunta::RucDelDeclarante, ctl::TxtNumDoc, "El número de RUC no debe ser igual al del declarante."),
+    SiVacio(ctl::TxtRazon, "Ingrese la Razón Social"),
 };
 
 constexpr FichaIngreso kFichaEmpresa{
@@ -94,30 +95,30 @@ constexpr FichaIngreso kFichaEmpresa{
 // ---- the Amazon investment of box 150 ----
 
 constexpr Node kArbolAmazonia[] = {
-    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 3315),
+    Fixed(Kind::Frame, kForm, ctl::fraDesc, -1, "Empresa").At(120, 180, 5715, 3315),
     Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
-    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Caja(kEmpresa, ctl::TxtNumDoc, 11, 360, 720, 1650, 0, Align::Right),
     Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
-    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Caja(kEmpresa, ctl::TxtRazon, 40, 360, 1620, 4995, 1),
     Rotulo(kEmpresa, "Monto Invertido :", 360, 2220, 1800),
-    Caja(kEmpresa, "txtMontoInv", 12, 360, 2520, 1830, 2, Align::Right),
+    Caja(kEmpresa, ctl::txtMontoInv, 12, 360, 2520, 1830, 2, Align::Right),
     Boton(0, "&Grabar", 3120, 3660, 3),
     Boton(1, "&Salir", 4500, 3660, 4),
 };
 
 constexpr shell::Campo kCamposAmazonia[] = {
-    Digitos("TxtNumDoc"),
-    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
-    Digitos("txtMontoInv", "monto", Guardado::SoloDigitos),
+    Digitos(ctl::TxtNumDoc),
+    Texto(ctl::TxtRazon, Filtro::NombreMayusculas, "des_razon"),
+    Digitos(ctl::txtMontoInv, "monto", Guardado::SoloDigitos),
 };
 
 constexpr Verificacion kVerificacionesAmazonia[] = {
-    SiVacio("TxtNumDoc", "Registre el número de RUC"),
-    Si(pregunta::RucInvalido, "TxtNumDoc", "Número de RUC es Invalido"),
-    Si(pregunta::RucDelDeclarante, "TxtNumDoc", "El Número de RUC no puede ser igual al del declarante"),
-    SiVacio("TxtRazon", "Ingrese la Razón Social"),
-    SiVacio("txtMontoInv", "Registre el monto invertido."),
-    Si(pregunta::Cero, "txtMontoInv", "El monto invertido debe ser mayor a 0."),
+    SiVacio(ctl::TxtNumDoc, "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, ctl::TxtNumDoc, "Número de RUC es Invalido"),
+    Si(pregunta::RucDelDeclarante, ctl::TxtNumDoc, "El Número de RUC no puede ser igual al del declarante"),
+    SiVacio(ctl::TxtRazon, "Ingrese la Razón Social"),
+    SiVacio(ctl::txtMontoInv, "Registre el monto invertido."),
+    Si(pregunta::Cero, ctl::txtMontoInv, "El monto invertido debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaAmazonia{
@@ -137,31 +138,31 @@ constexpr FichaIngreso kFichaAmazonia{
 
 // ---- the foreign tax of box 123, per country ----
 
-constexpr In kInversion = Inside("fra001");
-constexpr In kPais = Inside("Frame2");
+constexpr In kInversion = Inside(ctl::fra001);
+constexpr In kPais = Inside(ctl::Frame2);
 
 constexpr Node kArbolFuenteExt[] = {
-    Fixed(Kind::Frame, kForm, "fra001", -1, "Detalle de la Inversión en el Extranjero").At(120, 120, 5955, 2115),
-    Fixed(Kind::Frame, kInversion, "Frame2", -1, "País").At(120, 240, 5655, 1095),
+    Fixed(Kind::Frame, kForm, ctl::fra001, -1, "Detalle de la Inversión en el Extranjero").At(120, 120, 5955, 2115),
+    Fixed(Kind::Frame, kInversion, ctl::Frame2, -1, "País").At(120, 240, 5655, 1095),
     Rotulo(kPais, "Código :", 200, 240, 1200),
-    List(kPais, "cboPais").At(195, 480, 5340, 315).TabIndex(0),
+    List(kPais, ctl::cboPais).At(195, 480, 5340, 315).TabIndex(0),
     Rotulo(kInversion, "Monto del Impuesto :", 150, 1500, 1800),
-    Caja(kInversion, "TxtMtoImpuesto", 12, 2040, 1500, 1815, 1, Align::Right),
+    Caja(kInversion, ctl::TxtMtoImpuesto, 12, 2040, 1500, 1815, 1, Align::Right),
     Boton(0, "&Aceptar", 3300, 2400, 2),
     Boton(1, "&Salir", 4740, 2400, 3),
 };
 
 constexpr shell::Campo kCamposFuenteExt[] = {
-    Lista("cboPais"),
-    Digitos("TxtMtoImpuesto", "mto_impuesto", Guardado::SoloDigitos),
+    Lista(ctl::cboPais),
+    Digitos(ctl::TxtMtoImpuesto, "mto_impuesto", Guardado::SoloDigitos),
 };
 
 constexpr CampoLlave kLlavePais[] = {{.campo = 0, .columna = "cod_pais", .miembro = "sCodPais", .compara = 4}};
 
 constexpr Verificacion kVerificacionesFuenteExt[] = {
-    SiVacio("cboPais", "Seleccione el país "),
-    SiVacio("TxtMtoImpuesto", "Registre el monto del impuesto."),
-    Si(pregunta::Cero, "TxtMtoImpuesto", "El monto del impuesto debe ser mayor a 0."),
+    SiVacio(ctl::cboPais, "Seleccione el país "),
+    SiVacio(ctl::TxtMtoImpuesto, "Registre el monto del impuesto."),
+    Si(pregunta::Cero, ctl::TxtMtoImpuesto, "El monto del impuesto debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaFuenteExt{
@@ -176,37 +177,37 @@ constexpr FichaIngreso kFichaFuenteExt{
     .cargaCon = 0,
     .verificaciones = kVerificacionesFuenteExt,
     // The declarant's own country is never abroad.
-    .lista = {.campo = "cboPais", .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
+    .lista = {.campo = ctl::cboPais, .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
     .ayuda = 1032,
 };
 
 // ---- the credits of boxes 136 and 125, per legal norm ----
 
-constexpr In kNorma = Inside("Frame1");
+constexpr In kNorma = Inside(ctl::Frame1);
 
 constexpr Node kArbolCredito[] = {
-    Fixed(Kind::Frame, kForm, "Frame1", -1, "Norma").At(180, 180, 3795, 3135),
+    Fixed(Kind::Frame, kForm, ctl::Frame1, -1, "Norma").At(180, 180, 3795, 3135),
     Rotulo(kNorma, "Tipo  :", 240, 420, 720),
-    List(kNorma, "cboNorma").At(1020, 360, 2040, 315).TabIndex(0),
+    List(kNorma, ctl::cboNorma).At(1020, 360, 2040, 315).TabIndex(0),
     Rotulo(kNorma, "Número :", 240, 900, 720),
-    Caja(kNorma, "txtNumero", 15, 1020, 900, 1995, 1),
+    Caja(kNorma, ctl::txtNumero, 15, 1020, 900, 1995, 1),
     Rotulo(kNorma, "Año :", 300, 1440, 660),
-    Caja(kNorma, "txtAnno", 4, 1020, 1380, 855, 2),
+    Caja(kNorma, ctl::txtAnno, 4, 1020, 1380, 855, 2),
     Rotulo(kNorma, "Artículo :", 300, 1920, 700),
-    Caja(kNorma, "txtArt", 5, 1020, 1920, 975, 3),
+    Caja(kNorma, ctl::txtArt, 5, 1020, 1920, 975, 3),
     Rotulo(kNorma, "Monto :", 360, 2580, 640),
-    Caja(kNorma, "TxtMtoRetenido", 12, 1020, 2460, 2055, 4, Align::Right),
+    Caja(kNorma, ctl::TxtMtoRetenido, 12, 1020, 2460, 2055, 4, Align::Right),
     Boton(0, "&Aceptar", 780, 3480, 5),
     Boton(1, "&Salir", 2220, 3480, 6),
 };
 
 // The number's own KeyPress drops the apostrophe before the name filter.
 constexpr shell::Campo kCamposCredito[] = {
-    Lista("cboNorma"),
-    Texto("txtNumero", Filtro::Ninguno),
-    Digitos("txtAnno"),
-    Texto("txtArt", Filtro::Nombre),
-    Digitos("TxtMtoRetenido", "mto_credito", Guardado::SoloDigitos),
+    Lista(ctl::cboNorma),
+    Texto(ctl::txtNumero, Filtro::Ninguno),
+    Digitos(ctl::txtAnno),
+    Texto(ctl::txtArt, Filtro::Nombre),
+    Digitos(ctl::TxtMtoRetenido, "mto_credito", Guardado::SoloDigitos),
 };
 
 constexpr CampoLlave kLlaveNorma[] = {
@@ -217,13 +218,13 @@ constexpr CampoLlave kLlaveNorma[] = {
 };
 
 constexpr Verificacion kVerificacionesCredito[] = {
-    SiVacio("cboNorma", "Seleccione el tipo de norma "),
-    SiVacio("txtNumero", "Registre el número de la norma."),
-    SiVacio("txtAnno", "Registre el año de la norma."),
-    Si(pregunta::AnnoFuera, "txtAnno", "Registre correctamente el año de la norma."),
-    SiVacio("txtArt", "Registre el artículo la norma."),
-    SiVacio("TxtMtoRetenido", "Registre el monto del crédito."),
-    Si(pregunta::Cero, "TxtMtoRetenido", "El monto del crédito debe ser mayor a 0."),
+    SiVacio(ctl::cboNorma, "Seleccione el tipo de norma "),
+    SiVacio(ctl::txtNumero, "Registre el número de la norma."),
+    SiVacio(ctl::txtAnno, "Registre el año de la norma."),
+    Si(pregunta::AnnoFuera, ctl::txtAnno, "Registre correctamente el año de la norma."),
+    SiVacio(ctl::txtArt, "Registre el artículo la norma."),
+    SiVacio(ctl::TxtMtoRetenido, "Registre el monto del crédito."),
+    Si(pregunta::Cero, ctl::TxtMtoRetenido, "El monto del crédito debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaCredito{
@@ -237,7 +238,7 @@ constexpr FichaIngreso kFichaCredito{
     .llave = kLlaveNorma,
     .cargaCon = 1,
     .verificaciones = kVerificacionesCredito,
-    .lista = {.campo = "cboNorma", .grupo = "833", .largo = 25},
+    .lista = {.campo = ctl::cboNorma, .grupo = "833", .largo = 25},
     .ayuda = 1032,
 };
 
@@ -292,7 +293,7 @@ frmDetalleCredReinversIng::frmDetalleCredReinversIng(shell::Context& ctx) : Ingr
 
 std::span<const forms::On<frmDetalleCredReinversIng>> frmDetalleCredReinversIng::Manejadores() {
   static const forms::On<frmDetalleCredReinversIng> kManejadores[] = {
-      {"txtNumero", forms::Event::KeyPress, &frmDetalleCredReinversIng::txtNumero_KeyPress},
+      {ctl::txtNumero, forms::Event::KeyPress, &frmDetalleCredReinversIng::txtNumero_KeyPress},
   };
   return kManejadores;
 }

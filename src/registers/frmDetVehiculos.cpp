@@ -1,6 +1,7 @@
 #include "registers/frmDetVehiculos.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "registers/ReglasRegistro.h"
@@ -17,37 +18,37 @@ constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Vehículos",
 
 constexpr int kAlto = 315;
 constexpr int kCampoX = 3180;
-constexpr forms::In kMarcoCategoria = Inside("fraCategoria");
-constexpr forms::In kDatos = Inside("fraDatos");
+constexpr forms::In kMarcoCategoria = Inside(ctl::fraCategoria);
+constexpr forms::In kDatos = Inside(ctl::fraDatos);
 
 constexpr Node Rotulo(const char* texto, int y) {
   return Fixed(Kind::Label, kDatos, "", -1, texto).At(180, y + 45, 2940, 255);
 }
 constexpr Node Opcion(int index, const char* texto, int y) {
-  return Fixed(Kind::OptionButton, kMarcoCategoria, "optCategVeh", index, texto).At(240, y, 3600, 255).TabIndex(index);
+  return Fixed(Kind::OptionButton, kMarcoCategoria, ctl::optCategVeh, index, texto).At(240, y, 3600, 255).TabIndex(index);
 }
-constexpr Node kAnho{.kind = Kind::MaskedEdit, .name = "MkeAnho", .in = kDatos, .maxLength = 4, .mask = "####",
+constexpr Node kAnho{.kind = Kind::MaskedEdit, .name = ctl::MkeAnho, .in = kDatos, .maxLength = 4, .mask = "####",
                      .back = White};
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraCategoria", -1, "Categoría").At(120, 60, 6015, 1215),
+    Fixed(Kind::Frame, kForm, ctl::fraCategoria, -1, "Categoría").At(120, 60, 6015, 1215),
     Opcion(0, "A2 : de 1,051 a 1,500 cc.", 270),
     Opcion(1, "A3 : de 1,501 a 2,000 cc.", 570),
     Opcion(2, "A4 : más de 2,000 cc.", 870),
-    Fixed(Kind::Frame, kForm, "fraDatos").At(120, 1320, 6015, 2295),
+    Fixed(Kind::Frame, kForm, ctl::fraDatos).At(120, 1320, 6015, 2295),
     Rotulo("Placa :", 240),
-    Fixed(Kind::TextBox, kDatos, "txtPlaca").At(kCampoX, 240, 1815, kAlto).Limit(20).Colour(White).TabIndex(3),
+    Fixed(Kind::TextBox, kDatos, ctl::txtPlaca).At(kCampoX, 240, 1815, kAlto).Limit(20).Colour(White).TabIndex(3),
     Rotulo("Marca :", 735),
-    Fixed(Kind::TextBox, kDatos, "txtMarca").At(kCampoX, 735, 2655, kAlto).Limit(40).Colour(White).TabIndex(4),
+    Fixed(Kind::TextBox, kDatos, ctl::txtMarca).At(kCampoX, 735, 2655, kAlto).Limit(40).Colour(White).TabIndex(4),
     Rotulo("Año de Adquisición :", 1230),
     kAnho.At(kCampoX, 1230, 615, kAlto).TabIndex(5),
     Rotulo("Porcentaje de Depreciación Acumulado :", 1725),
-    Fixed(Kind::TextBox, kDatos, "txtSaldo").At(kCampoX, 1725, 855, kAlto).Limit(6).Aligned(Align::Right)
+    Fixed(Kind::TextBox, kDatos, ctl::txtSaldo).At(kCampoX, 1725, 855, kAlto).Limit(6).Aligned(Align::Right)
         .Colour(White).TabIndex(6),
-    Fixed(Kind::Label, kDatos, "lblPorcentaje", -1, "%").At(kCampoX + 915, 1725, 300, kAlto)
+    Fixed(Kind::Label, kDatos, ctl::lblPorcentaje, -1, "%").At(kCampoX + 915, 1725, 300, kAlto)
         .Face({.name = "MS Sans Serif", .size = 12}),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Aceptar").At(3420, 3780, 1215, 375).TabIndex(7),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(4800, 3780, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Aceptar").At(3420, 3780, 1215, 375).TabIndex(7),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(4800, 3780, 1215, 375).TabIndex(8),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917VEHIC"};
@@ -55,10 +56,10 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917VEHIC"};
 constexpr const char* kCategorias[] = {"A2", "A3", "A4"};
 // The plate is the key as typed, never trimmed; the first two fields hold the key.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "optCategVeh", .guardado = Guardado::Opcion, .codigos = kCategorias},
-    {.nombre = "txtPlaca", .vaciaConTeclado = true},
-    {.nombre = "txtMarca", .vaciaPortapapeles = false, .vaciaConTeclado = true, .columna = "des_marca"},
-    {.nombre = "txtSaldo", .filtro = shell::Filtro::Porcentaje, .vaciaConTeclado = true, .columna = "por_deprec",
+    {.nombre = ctl::optCategVeh, .guardado = Guardado::Opcion, .codigos = kCategorias},
+    {.nombre = ctl::txtPlaca, .vaciaConTeclado = true},
+    {.nombre = ctl::txtMarca, .vaciaPortapapeles = false, .vaciaConTeclado = true, .columna = "des_marca"},
+    {.nombre = ctl::txtSaldo, .filtro = shell::Filtro::Porcentaje, .vaciaConTeclado = true, .columna = "por_deprec",
      .guardado = Guardado::Recortado, .marcaCadaTecla = true},
 };
 // A vehicle changes category or plate by being deleted and added again.
@@ -88,15 +89,15 @@ bool PorcentajeFuera(const ConsultaRegistro& c, std::string_view campo) {
   return !texto.empty() && (rt::Val(texto) <= 0 || rt::Val(texto) > kTope);
 }
 
-constexpr CondicionRegistro kSinCategoria[] = {forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 0)),
-                                               forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 1)),
-                                               forms::Not(forms::Chosen<ConsultaRegistro>("optCategVeh", 2))};
+constexpr CondicionRegistro kSinCategoria[] = {forms::Not(forms::Chosen<ConsultaRegistro>(ctl::optCategVeh, 0)),
+                                               forms::Not(forms::Chosen<ConsultaRegistro>(ctl::optCategVeh, 1)),
+                                               forms::Not(forms::Chosen<ConsultaRegistro>(ctl::optCategVeh, 2))};
 constexpr Verificacion kVerificaciones[] = {
     {forms::All<ConsultaRegistro>(kSinCategoria), "Debe Seleccionar la Categoría del Vehículo."},
-    SiVacio("txtPlaca", "Debe Ingresar la placa del Vehículo"),
-    SiVacio("txtMarca", "Debe Ingresar la marca del Vehículo"),
-    Si(AnhoInvalido, "MkeAnho", "El año de Adquisición no es válido."),
-    Si(PorcentajeFuera, "txtSaldo", "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
+    SiVacio(ctl::txtPlaca, "Debe Ingresar la placa del Vehículo"),
+    SiVacio(ctl::txtMarca, "Debe Ingresar la marca del Vehículo"),
+    Si(AnhoInvalido, ctl::MkeAnho, "El año de Adquisición no es válido."),
+    Si(PorcentajeFuera, ctl::txtSaldo, "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
 };
 constexpr int kGuion = '-';
 
@@ -108,7 +109,7 @@ frmDetVehiculos::frmDetVehiculos(shell::Context& ctx)
   Expose("sPlaca", sPlaca);
   forms::Bind(*this, Manejadores());
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
-  static constexpr Marcador kMarcadores[] = {{"txtPlaca", forms::Event::Change}, {"txtMarca", forms::Event::Change}};
+  static constexpr Marcador kMarcadores[] = {{ctl::txtPlaca, forms::Event::Change}, {ctl::txtMarca, forms::Event::Change}};
   EnlazaMarcadores(kMarcadores);
 }
 
@@ -116,11 +117,11 @@ std::span<const forms::On<frmDetVehiculos>> frmDetVehiculos::Manejadores() {
   using E = forms::Event;
   using W = frmDetVehiculos;
   static const forms::On<W> kManejadores[] = {
-      {"txtPlaca", E::KeyPress, &W::txtPlaca_KeyPress},
-      {"txtMarca", E::KeyPress, &W::txtMarca_KeyPress},
-      {"txtMarca", E::LostFocus, &W::txtMarca_LostFocus},
-      {"MkeAnho", E::KeyPress, &W::MkeAnho_KeyPress},
-      {"MkeAnho", E::Change, &W::MkeAnho_Change},
+      {ctl::txtPlaca, E::KeyPress, &W::txtPlaca_KeyPress},
+      {ctl::txtMarca, E::KeyPress, &W::txtMarca_KeyPress},
+      {ctl::txtMarca, E::LostFocus, &W::txtMarca_LostFocus},
+      {ctl::MkeAnho, E::KeyPress, &W::MkeAnho_KeyPress},
+      {ctl::MkeAnho, E::Change, &W::MkeAnho_Change},
   };
   return kManejadores;
 }
@@ -158,7 +159,7 @@ void frmDetVehiculos::VaciaCampos() {
 // The next vehicle is typed from wherever the user was.
 forms::Control& frmDetVehiculos::PrimerCampo() {
   if (auto* activo = ActiveControl()) return *activo;
-  return Get<forms::OptionButton>("optCategVeh", 0);
+  return Get<forms::OptionButton>(ctl::optCategVeh, 0);
 }
 
 int frmDetVehiculos::Ayuda() const { return 1044; }
@@ -173,7 +174,7 @@ void frmDetVehiculos::txtPlaca_KeyPress(int& keyAscii) {
 
 void frmDetVehiculos::txtMarca_KeyPress(int& keyAscii) { TeclaNombre(ctx_, *this, keyAscii); }
 
-void frmDetVehiculos::txtMarca_LostFocus() { Caja("txtMarca").SetText(rt::Trim(Caja("txtMarca").Text())); }
+void frmDetVehiculos::txtMarca_LostFocus() { Caja(ctl::txtMarca).SetText(rt::Trim(Caja(ctl::txtMarca).Text())); }
 
 void frmDetVehiculos::MkeAnho_KeyPress(int& keyAscii) { Avanza(*this, keyAscii); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
 #include "shell/Campos.h"
 
@@ -40,7 +41,7 @@ class frmDetVehiculos : public RegistroCampos {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Anho() const { return Get<forms::MaskedEdit>("MkeAnho"); }
+  forms::MaskedEdit& Anho() const { return Get<forms::MaskedEdit>(ctl::MkeAnho); }
   // The year's four digits; "" while the box shows only prompts.
   std::string AnhoTecleado() const;
 };

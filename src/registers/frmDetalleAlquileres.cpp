@@ -1,6 +1,7 @@
 #include "registers/frmDetalleAlquileres.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -19,51 +20,51 @@ constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de 
 
 constexpr int kAlto = 315;
 constexpr int kCampoX = 2580;
-constexpr forms::In kDatos = Inside("fraAlquiler");
+constexpr forms::In kDatos = Inside(ctl::fraAlquiler);
 
 constexpr Node Rotulo(const char* texto, int x, int y, int ancho, int alto = 255) {
   return Fixed(Kind::Label, kDatos, "", -1, texto).At(x, y, ancho, alto);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraAlquiler", -1, "Alquiler").At(120, 60, 6555, 3795),
+    Fixed(Kind::Frame, kForm, ctl::fraAlquiler, -1, "Alquiler").At(120, 60, 6555, 3795),
     Rotulo("Apellidos y nombres, denominación o razón social de la persona que le alquila  o sub-alquila el bien "
            "mueble o inmueble :",
            180, 270, 6195, 435),
-    Fixed(Kind::TextBox, kDatos, "txtNombresAlquiler").At(180, 750, 6195, kAlto).Limit(40).Colour(White).TabIndex(0),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNombresAlquiler).At(180, 750, 6195, kAlto).Limit(40).Colour(White).TabIndex(0),
     Rotulo("Documento de identidad de la persona que le alquila el bien :", 180, 1260, 6195),
     Rotulo("Tipo :", 180, 1665, 2340),
-    List(kDatos, "CmbTipDoc245").At(kCampoX, 1620, 3795, kAlto).TabIndex(1),
+    List(kDatos, ctl::CmbTipDoc245).At(kCampoX, 1620, 3795, kAlto).TabIndex(1),
     Rotulo("Descripción del  Tipo de Documento :", 180, 2100, 2340),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX, 2055, 3795, kAlto).Disabled().Colour(ButtonFace)
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX, 2055, 3795, kAlto).Disabled().Colour(ButtonFace)
         .NoTabStop(),
     Rotulo("Número de Documento :", 180, 2535, 2340),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, 2490, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, 2490, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
     Rotulo("Monto  anual del alquiler (S/.) :", 180, 3015, 2340),
-    Fixed(Kind::TextBox, kDatos, "txtMontoAnual").At(kCampoX, 2970, 1815, kAlto).Limit(12).Aligned(Align::Right)
+    Fixed(Kind::TextBox, kDatos, ctl::txtMontoAnual).At(kCampoX, 2970, 1815, kAlto).Limit(12).Aligned(Align::Right)
         .Colour(White).TabIndex(3),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "Aceptar").At(4020, 4020, 1215, 375).TabIndex(4),
-    Fixed(Kind::CommandButton, kForm, "cmdCancelar", -1, "Salir").At(5400, 4020, 1215, 375).TabIndex(5),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "Aceptar").At(4020, 4020, 1215, 375).TabIndex(4),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdCancelar, -1, "Salir").At(5400, 4020, 1215, 375).TabIndex(5),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917ALQUILER", .botones = "CmdGrabar", .cancelar = "cmdCancelar"};
+    .tabla = "TMPF917ALQUILER", .botones = ctl::CmdGrabar, .cancelar = ctl::cmdCancelar};
 
 // The number is the key as typed; the dialog writes it itself.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "CmbTipDoc245", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true},
-    {.nombre = "txtNombresAlquiler", .vaciaConTeclado = true, .columna = "des_nom_razon"},
-    {.nombre = "txtMontoAnual", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
+    {.nombre = ctl::CmbTipDoc245, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true},
+    {.nombre = ctl::txtNombresAlquiler, .vaciaConTeclado = true, .columna = "des_nom_razon"},
+    {.nombre = ctl::txtMontoAnual, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
      .columna = "mto_alquiler", .guardado = Guardado::SoloDigitos},
 };
 
 constexpr const char* kNumeroInvalido = "Número de Documento Inválido";
 constexpr const char* kTipoInvalido = "Tipo de Documento Inválido";
 constexpr Verificacion kAlquiler[] = {
-    SiVacio("txtNombresAlquiler", "Ingrese Nombres o Razón Social"),
-    SiVacio("txtMontoAnual", "Debe ingresar el monto anual del alquiler"),
-    Si(pregunta::Cero, "txtMontoAnual", "El monto anual del alquiler debe ser mayor a 0."),
+    SiVacio(ctl::txtNombresAlquiler, "Ingrese Nombres o Razón Social"),
+    SiVacio(ctl::txtMontoAnual, "Debe ingresar el monto anual del alquiler"),
+    Si(pregunta::Cero, ctl::txtMontoAnual, "El monto anual del alquiler debe ser mayor a 0."),
 };
 constexpr CampoLlave kLlave[] = {
     {.campo = 0, .columna = "tipo_doc", .miembro = "sTipoDoc", .numero = true},
@@ -74,7 +75,7 @@ constexpr CampoLlave kLlave[] = {
 
 frmDetalleAlquileres::frmDetalleAlquileres(shell::Context& ctx)
     : RegistroCampos(ctx, "frmDetalleAlquileres", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
-      documento_(ctx_, *this, {"CmbTipDoc245", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Alquileres) {
+      documento_(ctx_, *this, {ctl::CmbTipDoc245, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Alquileres) {
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
   forms::Bind(*this, Manejadores());
@@ -85,10 +86,10 @@ std::span<const forms::On<frmDetalleAlquileres>> frmDetalleAlquileres::Manejador
   using E = forms::Event;
   using W = frmDetalleAlquileres;
   static const forms::On<W> kManejadores[] = {
-      {"CmbTipDoc245", E::Click, &W::CmbTipDoc245_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"txtNombresAlquiler", E::KeyPress, &W::txtNombresAlquiler_KeyPress},
-      {"txtNombresAlquiler", E::LostFocus, &W::txtNombresAlquiler_LostFocus},
+      {ctl::CmbTipDoc245, E::Click, &W::CmbTipDoc245_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::txtNombresAlquiler, E::KeyPress, &W::txtNombresAlquiler_KeyPress},
+      {ctl::txtNombresAlquiler, E::LostFocus, &W::txtNombresAlquiler_LostFocus},
   };
   return kManejadores;
 }
@@ -114,7 +115,7 @@ void frmDetalleAlquileres::LlenaListas() { documento_.Llena(); }
 
 // The description beside the type is no field, and empties with them.
 void frmDetalleAlquileres::VaciaCampos() {
-  Caja("txtDescDoc").SetText("");
+  Caja(ctl::txtDescDoc).SetText("");
   RegistroCampos::VaciaCampos();
 }
 
@@ -149,7 +150,7 @@ void frmDetalleAlquileres::txtNombresAlquiler_KeyPress(int& keyAscii) {
 }
 
 void frmDetalleAlquileres::txtNombresAlquiler_LostFocus() {
-  Caja("txtNombresAlquiler").SetText(rt::Trim(Caja("txtNombresAlquiler").Text()));
+  Caja(ctl::txtNombresAlquiler).SetText(rt::Trim(Caja(ctl::txtNombresAlquiler).Text()));
 }
 
 }  // namespace zev::registers

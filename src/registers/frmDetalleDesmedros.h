@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
@@ -50,7 +51,7 @@ class frmDetalleDesmedros : public shell::IngresoDetalle {
   // The control, or none when it is closed: a check moves the focus only to an open one.
   static forms::Control* SiAbierto(forms::Control& control) { return control.Enabled() ? &control : nullptr; }
 
-  forms::ComboBox& Testigos() const { return Get<forms::ComboBox>("cboDestruccionEfectuada"); }
+  forms::ComboBox& Testigos() const { return Get<forms::ComboBox>(ctl::cboDestruccionEfectuada); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
 

@@ -3,6 +3,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/NombresControles.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -24,7 +25,7 @@ constexpr int kAlto = 315;
 constexpr int kPaso = 405;
 constexpr int kCampoX = 3300;
 constexpr int kAncho = 3255;
-constexpr forms::In kDatos = Inside("fraMerma");
+constexpr forms::In kDatos = Inside(ctl::fraMerma);
 
 constexpr int Fila(int n) { return 300 + n * kPaso; }
 
@@ -37,43 +38,43 @@ constexpr Node Caja(const char* nombre, int largo, int n, int ancho, int tab) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraMerma", -1, "Merma").At(120, 60, 6735, 3555),
-    Rotulo("lblInformeElabPor", "Informe Técnico Elaborado por :", 0),
-    List(kDatos, "cboInformeElabPor").At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
-    Rotulo("lblNumInforme", "N° de Informe Técnico :", 1),
-    Caja("txtNumInforme", 15, 1, 1815, 1),
-    Rotulo("lblFecInfTecnico", "Fecha de Informe Técnico :", 2),
-    Date(kDatos, "mkeFecInfTecnico").At(kCampoX, Fila(2), 1215, kAlto).Limit(10).TabIndex(2),
-    Rotulo("lblTipoDoc", "Tipo de Documento :", 3),
-    List(kDatos, "cboTipoDoc").At(kCampoX, Fila(3), 705, kAlto).TabIndex(3),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::Frame, kForm, ctl::fraMerma, -1, "Merma").At(120, 60, 6735, 3555),
+    Rotulo(ctl::lblInformeElabPor, "Informe Técnico Elaborado por :", 0),
+    List(kDatos, ctl::cboInformeElabPor).At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
+    Rotulo(ctl::lblNumInforme, "N° de Informe Técnico :", 1),
+    Caja(ctl::txtNumInforme, 15, 1, 1815, 1),
+    Rotulo(ctl::lblFecInfTecnico, "Fecha de Informe Técnico :", 2),
+    Date(kDatos, ctl::mkeFecInfTecnico).At(kCampoX, Fila(2), 1215, kAlto).Limit(10).TabIndex(2),
+    Rotulo(ctl::lblTipoDoc, "Tipo de Documento :", 3),
+    List(kDatos, ctl::cboTipoDoc).At(kCampoX, Fila(3), 705, kAlto).TabIndex(3),
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25).MultiLine()
         .Disabled().Colour(ButtonFace).NoTabStop(),
-    Rotulo("lblNumDoc", "Número de Documento :", 4),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, Fila(4), 1815, kAlto).Limit(15).Colour(White).TabIndex(4),
-    Rotulo("lblDesNomRazon", "Apellidos y nombres / Razón Social :", 5),
-    Caja("txtDesNomRazon", 40, 5, kAncho, 5),
-    Rotulo("lblNumColegiatura", "Nro. Colegiatura :", 6),
-    Caja("txtNumColegiatura", 15, 6, 1815, 6),
-    Rotulo("lblMontoMerma", "Importe de la Merma en S/.  :", 7),
-    Caja("txtMontoMerma", 12, 7, 1815, 7),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4200, 3705, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5640, 3705, 1215, 375).TabIndex(9),
+    Rotulo(ctl::lblNumDoc, "Número de Documento :", 4),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, Fila(4), 1815, kAlto).Limit(15).Colour(White).TabIndex(4),
+    Rotulo(ctl::lblDesNomRazon, "Apellidos y nombres / Razón Social :", 5),
+    Caja(ctl::txtDesNomRazon, 40, 5, kAncho, 5),
+    Rotulo(ctl::lblNumColegiatura, "Nro. Colegiatura :", 6),
+    Caja(ctl::txtNumColegiatura, 15, 6, 1815, 6),
+    Rotulo(ctl::lblMontoMerma, "Importe de la Merma en S/.  :", 7),
+    Caja(ctl::txtMontoMerma, 12, 7, 1815, 7),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar").At(4200, 3705, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir").At(5640, 3705, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917MERMAS", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
+    .tabla = "TMPF917MERMAS", .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar, .cargandoAlCargar = false};
 
 // The key's four fields are written as the key; the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "cboInformeElabPor", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "txtNumInforme", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "mkeFecInfTecnico", .vaciaPortapapeles = false, .columna = "fec_inf_tecnico",
+    {.nombre = ctl::cboInformeElabPor, .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::txtNumInforme, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
+    {.nombre = ctl::mkeFecInfTecnico, .vaciaPortapapeles = false, .columna = "fec_inf_tecnico",
      .guardado = Guardado::Fecha},
-    {.nombre = "cboTipoDoc", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "txtDesNomRazon", .vaciaConTeclado = true, .columna = "des_nom_razon"},
-    {.nombre = "txtNumColegiatura", .marcaCambio = false, .vaciaConTeclado = true, .columna = "num_colegiatura"},
-    {.nombre = "txtMontoMerma", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
+    {.nombre = ctl::cboTipoDoc, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
+    {.nombre = ctl::txtDesNomRazon, .vaciaConTeclado = true, .columna = "des_nom_razon"},
+    {.nombre = ctl::txtNumColegiatura, .marcaCambio = false, .vaciaConTeclado = true, .columna = "num_colegiatura"},
+    {.nombre = ctl::txtMontoMerma, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
      .guardado = Guardado::Numero},
 };
 constexpr CampoLlave kLlave[] = {
@@ -83,34 +84,34 @@ constexpr CampoLlave kLlave[] = {
     {.campo = 4, .columna = "num_documento", .miembro = "sNumDocumento"},
 };
 constexpr const shell::Campo& kAutor = kCampos[0];
-constexpr shell::CajaFecha kFecha{"mkeFecInfTecnico"};
+constexpr shell::CajaFecha kFecha{ctl::mkeFecInfTecnico};
 
 constexpr const char* kFechaInvalida = "La registrada Fecha no es Válida.";
 
 constexpr Verificacion kInforme[] = {
-    SiVacio("cboInformeElabPor", "Debe seleccionar quién elaboró el informe técnico."),
-    SiVacio("txtNumInforme", "Registre el número del informe técnico."),
-    Si(pregunta::SoloGuiones, "txtNumInforme", "El número del informe técnico es inválido."),
-    Si(pregunta::FechaIncompleta, "mkeFecInfTecnico", "Registre correctamente la fecha ."),
-    Si(pregunta::FechaNoValida, "mkeFecInfTecnico", kFechaInvalida),
-    Si(pregunta::FueraDe1950AHoy, "mkeFecInfTecnico", kFechaInvalida),
+    SiVacio(ctl::cboInformeElabPor, "Debe seleccionar quién elaboró el informe técnico."),
+    SiVacio(ctl::txtNumInforme, "Registre el número del informe técnico."),
+    Si(pregunta::SoloGuiones, ctl::txtNumInforme, "El número del informe técnico es inválido."),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecInfTecnico, "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecInfTecnico, kFechaInvalida),
+    Si(pregunta::FueraDe1950AHoy, ctl::mkeFecInfTecnico, kFechaInvalida),
 };
 // The independent professional (code 1) has a licence.
-constexpr CondicionRegistro kProfesionalSinColegiatura[] = {Codigo("cboInformeElabPor", "1"),
-                                                             Vacio("txtNumColegiatura")};
+constexpr CondicionRegistro kProfesionalSinColegiatura[] = {Codigo(ctl::cboInformeElabPor, "1"),
+                                                             Vacio(ctl::txtNumColegiatura)};
 constexpr Verificacion kAutorYMonto[] = {
-    SiVacio("txtDesNomRazon", "Registre los nombres o razón social ."),
+    SiVacio(ctl::txtDesNomRazon, "Registre los nombres o razón social ."),
     {forms::All<ConsultaRegistro>(kProfesionalSinColegiatura), "Debe registrar el número de colegiatura .",
-     "txtNumColegiatura"},
-    SiVacio("txtMontoMerma", "Registre el monto de la merma."),
-    Si(pregunta::Cero, "txtMontoMerma", "El monto de la merma debe ser mayor a 0."),
+     ctl::txtNumColegiatura},
+    SiVacio(ctl::txtMontoMerma, "Registre el monto de la merma."),
+    Si(pregunta::Cero, ctl::txtMontoMerma, "El monto de la merma debe ser mayor a 0."),
 };
 
 }  // namespace
 
 frmDetalleMermas::frmDetalleMermas(shell::Context& ctx)
     : RegistroCampos(ctx, "frmDetalleMermas", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
-      documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
+      documento_(ctx_, *this, {ctl::cboTipoDoc, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndInfTecnico", sIndInfTecnico);
   Expose("sNumInfTecnico", sNumInfTecnico);
   Expose("sTipDocumento", sTipDocumento);
@@ -124,11 +125,11 @@ std::span<const forms::On<frmDetalleMermas>> frmDetalleMermas::Manejadores() {
   using E = forms::Event;
   using W = frmDetalleMermas;
   static const forms::On<W> kManejadores[] = {
-      {"cboTipoDoc", E::Click, &W::cboTipoDoc_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"txtNumInforme", E::KeyPress, &W::txtNumInforme_KeyPress},
-      {"txtNumColegiatura", E::KeyPress, &W::txtNumColegiatura_KeyPress},
-      {"txtDesNomRazon", E::KeyPress, &W::txtDesNomRazon_KeyPress},
+      {ctl::cboTipoDoc, E::Click, &W::cboTipoDoc_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::txtNumInforme, E::KeyPress, &W::txtNumInforme_KeyPress},
+      {ctl::txtNumColegiatura, E::KeyPress, &W::txtNumColegiatura_KeyPress},
+      {ctl::txtDesNomRazon, E::KeyPress, &W::txtDesNomRazon_KeyPress},
   };
   return kManejadores;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/CajaFecha.h"
@@ -41,9 +42,9 @@ class frmDetalleMermas : public RegistroCampos {
   // The same document already stands under another kind of author.
   bool ExisteDocOtroElaborador();
 
-  forms::ComboBox& Autores() const { return Get<forms::ComboBox>("cboInformeElabPor"); }
+  forms::ComboBox& Autores() const { return Get<forms::ComboBox>(ctl::cboInformeElabPor); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecInfTecnico"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecInfTecnico); }
 
   shell::BloqueDocumento documento_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
@@ -36,7 +37,7 @@ class frmDetalleRegalias : public RegistroCampos {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecContrato"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecContrato); }
 
   shell::BloqueDocumento documento_;
 };

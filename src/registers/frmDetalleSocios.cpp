@@ -3,6 +3,7 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -29,35 +30,35 @@ constexpr forms::FormSpec kVentana{.caption = "Registro de Principales Socios",
 constexpr int kAlto = 315;
 constexpr int kCampoX = 3420;
 constexpr int kAncho = 2895;
-constexpr forms::In kDatos = Inside("fraSocios");
+constexpr forms::In kDatos = Inside(ctl::fraSocios);
 
 constexpr Node Rotulo(const char* nombre, const char* texto, int y) {
   return Fixed(Kind::Label, kDatos, nombre, -1, texto).At(180, y + 45, 3180, 255);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraSocios", -1, "Registro de Principales Socios").At(120, 60, 6465, 3915),
-    Rotulo("lblTipoSocio", "Tipo de Socio :", 300),
-    List(kDatos, "cboTipoSocio240").At(kCampoX, 300, kAncho, kAlto).TabIndex(0),
-    Rotulo("lblTipoDoc", "Tipo de Documento :", 735),
-    List(kDatos, "CmbTipDoc245").At(kCampoX, 735, 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, 735, kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::Frame, kForm, ctl::fraSocios, -1, "Registro de Principales Socios").At(120, 60, 6465, 3915),
+    Rotulo(ctl::lblTipoSocio, "Tipo de Socio :", 300),
+    List(kDatos, ctl::cboTipoSocio240).At(kCampoX, 300, kAncho, kAlto).TabIndex(0),
+    Rotulo(ctl::lblTipoDoc, "Tipo de Documento :", 735),
+    List(kDatos, ctl::CmbTipDoc245).At(kCampoX, 735, 705, kAlto).TabIndex(1),
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 735, kAncho - 765, kAlto).Limit(25).MultiLine()
         .Disabled().Colour(ButtonFace).NoTabStop(),
-    Rotulo("lblNumDoc", "Número de Documento :", 1170),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, 1170, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
-    Rotulo("lblNombre", "Nombre o Razón Social :", 1605),
-    Fixed(Kind::TextBox, kDatos, "TxtAccion", 10).At(kCampoX, 1605, kAncho, kAlto).Limit(40).Colour(White).TabIndex(3),
-    Rotulo("lblNacimiento", "Fecha de Nacimiento :", 2040),
-    Date(kDatos, "MaskEdBox1").At(kCampoX, 2040, 1215, kAlto).TabIndex(4),
-    Rotulo("lblPais", "País de Residencia :", 2475),
-    List(kDatos, "cboPais260").At(kCampoX, 2475, kAncho, kAlto).TabIndex(5),
-    Rotulo("lblPorcentaje", "Porcentaje de Participación :", 2910),
-    Fixed(Kind::TextBox, kDatos, "TxtValor", 265).At(kCampoX, 2910, 855, kAlto).Limit(6).Aligned(Align::Right)
+    Rotulo(ctl::lblNumDoc, "Número de Documento :", 1170),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, 1170, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
+    Rotulo(ctl::lblNombre, "Nombre o Razón Social :", 1605),
+    Fixed(Kind::TextBox, kDatos, ctl::TxtAccion, 10).At(kCampoX, 1605, kAncho, kAlto).Limit(40).Colour(White).TabIndex(3),
+    Rotulo(ctl::lblNacimiento, "Fecha de Nacimiento :", 2040),
+    Date(kDatos, ctl::MaskEdBox1).At(kCampoX, 2040, 1215, kAlto).TabIndex(4),
+    Rotulo(ctl::lblPais, "País de Residencia :", 2475),
+    List(kDatos, ctl::cboPais260).At(kCampoX, 2475, kAncho, kAlto).TabIndex(5),
+    Rotulo(ctl::lblPorcentaje, "Porcentaje de Participación :", 2910),
+    Fixed(Kind::TextBox, kDatos, ctl::TxtValor, 265).At(kCampoX, 2910, 855, kAlto).Limit(6).Aligned(Align::Right)
         .Colour(White).TabIndex(6),
-    Rotulo("lblConstitucion", "Fecha en que se Constituye como Socio :", 3345),
-    Date(kDatos, "MaskEdBox2").At(kCampoX, 3345, 1215, kAlto).TabIndex(7),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Grabar").At(3900, 4140, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(5280, 4140, 1215, 375).TabIndex(9),
+    Rotulo(ctl::lblConstitucion, "Fecha en que se Constituye como Socio :", 3345),
+    Date(kDatos, ctl::MaskEdBox2).At(kCampoX, 3345, 1215, kAlto).TabIndex(7),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Grabar").At(3900, 4140, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(5280, 4140, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917SOCIOS", .cargandoAlCargar = false};
@@ -65,17 +66,17 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917SOCIOS", .carga
 // The key's three fields are written by the dialog itself (a byte, and a type "04" partner
 // with no document); the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "cboTipoSocio240", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "CmbTipDoc245", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = "txtNumDoc", .vaciaPortapapeles = false, .marcaCambio = false, .vaciaConTeclado = true,
+    {.nombre = ctl::cboTipoSocio240, .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::CmbTipDoc245, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .vaciaConTeclado = true,
      .guardado = Guardado::Recortado},
-    {.nombre = "TxtAccion", .index = 10, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true,
+    {.nombre = ctl::TxtAccion, .index = 10, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true,
      .columna = "des_nom_razon"},
-    {.nombre = "MaskEdBox1", .vaciaPortapapeles = false, .columna = "fec_nac_socio", .guardado = Guardado::Fecha},
-    {.nombre = "cboPais260", .columna = "cod_pais", .guardado = Guardado::CodigoFinal, .largoCodigo = 4},
-    {.nombre = "TxtValor", .index = 265, .vaciaConTeclado = true, .columna = "porcentaje",
+    {.nombre = ctl::MaskEdBox1, .vaciaPortapapeles = false, .columna = "fec_nac_socio", .guardado = Guardado::Fecha},
+    {.nombre = ctl::cboPais260, .columna = "cod_pais", .guardado = Guardado::CodigoFinal, .largoCodigo = 4},
+    {.nombre = ctl::TxtValor, .index = 265, .vaciaConTeclado = true, .columna = "porcentaje",
      .guardado = Guardado::Numero},
-    {.nombre = "MaskEdBox2", .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = Guardado::Fecha},
+    {.nombre = ctl::MaskEdBox2, .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = Guardado::Fecha},
 };
 constexpr const shell::Campo& kTipoSocio = kCampos[0];
 constexpr CampoLlave kLlave[] = {
@@ -84,7 +85,7 @@ constexpr CampoLlave kLlave[] = {
     {.campo = 2, .columna = "nro_doc_socio", .miembro = "sNumDoc"},
 };
 
-constexpr shell::CajaFecha kFechas[] = {{"MaskEdBox1"}, {"MaskEdBox2"}};
+constexpr shell::CajaFecha kFechas[] = {{ctl::MaskEdBox1}, {ctl::MaskEdBox2}};
 
 // What each type of partner decides, on its choice and on a document type's choice after it.
 struct ReglaSocio {
@@ -135,7 +136,7 @@ bool Llena(const forms::MaskedEdit& caja) { return caja.Text() != shell::kFechaV
 
 frmDetalleSocios::frmDetalleSocios(shell::Context& ctx)
     : RegistroCampos(ctx, "frmDetalleSocios", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
-      documento_(ctx_, *this, {"CmbTipDoc245", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Socios) {
+      documento_(ctx_, *this, {ctl::CmbTipDoc245, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Socios) {
   Expose("sTipoSocio", sTipoSocio);
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumDoc", sNumDoc);
@@ -147,7 +148,7 @@ frmDetalleSocios::frmDetalleSocios(shell::Context& ctx)
     shell::EnlazaFecha(ctx_, *this, f, [this, &caja] { if (!shell::FechaCompleta(caja.Text())) Marca(); },
                        [this](forms::MaskedEdit& c) { FechaTerminada(c); });
   }
-  static constexpr Marcador kMarcadores[] = {{"cboPais260", forms::Event::Click}};
+  static constexpr Marcador kMarcadores[] = {{ctl::cboPais260, forms::Event::Click}};
   EnlazaMarcadores(kMarcadores);
 }
 
@@ -155,11 +156,11 @@ std::span<const forms::On<frmDetalleSocios>> frmDetalleSocios::Manejadores() {
   using E = forms::Event;
   using W = frmDetalleSocios;
   static const forms::On<W> kManejadores[] = {
-      {"cboTipoSocio240", E::Click, &W::cboTipoSocio240_Click},
-      {"CmbTipDoc245", E::Click, &W::CmbTipDoc245_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"TxtValor", E::KeyPress, &W::TxtValor_KeyPress},
-      {"TxtValor", E::Change, &W::TxtValor_Change},
+      {ctl::cboTipoSocio240, E::Click, &W::cboTipoSocio240_Click},
+      {ctl::CmbTipDoc245, E::Click, &W::CmbTipDoc245_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::TxtValor, E::KeyPress, &W::TxtValor_KeyPress},
+      {ctl::TxtValor, E::Change, &W::TxtValor_Change},
   };
   return kManejadores;
 }
@@ -167,8 +168,8 @@ std::span<const forms::On<frmDetalleSocios>> frmDetalleSocios::Manejadores() {
 std::span<const shell::Campo> frmDetalleSocios::Campos() { return kCampos; }
 std::span<const shell::CajaFecha> frmDetalleSocios::Fechas() { return kFechas; }
 
-forms::TextBox& frmDetalleSocios::Nombre() const { return Get<forms::TextBox>("TxtAccion", 10); }
-forms::TextBox& frmDetalleSocios::Porcentaje() const { return Get<forms::TextBox>("TxtValor", 265); }
+forms::TextBox& frmDetalleSocios::Nombre() const { return Get<forms::TextBox>(ctl::TxtAccion, 10); }
+forms::TextBox& frmDetalleSocios::Porcentaje() const { return Get<forms::TextBox>(ctl::TxtValor, 265); }
 
 std::string frmDetalleSocios::TipoSocio() const { return shell::ValorGuardado(*this, kTipoSocio).Text(); }
 
@@ -179,7 +180,7 @@ bool frmDetalleSocios::SinDocumento() const {
 }
 
 void frmDetalleSocios::LlenaPaises(bool llenar) {
-  auto& paises = Lista("cboPais260");
+  auto& paises = Lista(ctl::cboPais260);
   if (llenar)
     mfg::CargaComboParam(ctx_, paises, "976", "", 45, 1, true, false, 2);
   else
@@ -202,8 +203,8 @@ shell::IngresoDetalle::Columnas frmDetalleSocios::AlAgregar() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
-  auto& tipo = Lista("cboTipoSocio240");
-  const auto* pais = &Lista("cboPais260");
+  auto& tipo = Lista(ctl::cboTipoSocio240);
+  const auto* pais = &Lista(ctl::cboPais260);
   const auto* numero = &documento_.CajaNumero();
   // A field is asked only while its control is open.
   const auto tiene = [](const forms::Control& c, bool lleno) { return !c.Enabled() || lleno; };
@@ -215,14 +216,14 @@ std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
       {[this, pais, numero, tiene] {
          const bool algo = !TipoSocio().empty() || !rt::Trim(Nombre().Text()).empty() || !documento_.Tipo().empty() ||
                            !rt::Trim(numero->Text()).empty() || pais->ListIndex() >= 0 ||
-                           !rt::Trim(Porcentaje().Text()).empty() || Llena(Fecha("MaskEdBox1")) ||
-                           Llena(Fecha("MaskEdBox2"));
+                           !rt::Trim(Porcentaje().Text()).empty() || Llena(Fecha(ctl::MaskEdBox1)) ||
+                           Llena(Fecha(ctl::MaskEdBox2));
          const bool completo = !TipoSocio().empty() && !rt::Trim(Nombre().Text()).empty() &&
-                               !rt::Trim(Porcentaje().Text()).empty() && Llena(Fecha("MaskEdBox2")) &&
+                               !rt::Trim(Porcentaje().Text()).empty() && Llena(Fecha(ctl::MaskEdBox2)) &&
                                tiene(documento_.Lista(), !documento_.Tipo().empty()) &&
                                tiene(*numero, !rt::Trim(numero->Text()).empty()) &&
                                tiene(*pais, pais->ListIndex() >= 0) &&
-                               tiene(Fecha("MaskEdBox1"), Llena(Fecha("MaskEdBox1")));
+                               tiene(Fecha(ctl::MaskEdBox1), Llena(Fecha(ctl::MaskEdBox1)));
          return algo && !completo;
        },
        "Debe consignar toda la información del principal socio, asociado, participacionista u otros.",
@@ -235,8 +236,8 @@ std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
 
 // Both dates run from 1900 to the earlier of today and the year's end.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::ChequeosFechas() {
-  auto* nacimiento = &Fecha("MaskEdBox1");
-  auto* constitucion = &Fecha("MaskEdBox2");
+  auto* nacimiento = &Fecha(ctl::MaskEdBox1);
+  auto* constitucion = &Fecha(ctl::MaskEdBox2);
   const auto invalida = [this](const forms::MaskedEdit* c) {
     return Llena(*c) && (shell::FechaGuardada(c->Text()).IsNull() || !ValidaPer(c->Text()));
   };
@@ -267,11 +268,11 @@ bool frmDetalleSocios::ValidaPer(const std::string& texto) const {
 }
 
 void frmDetalleSocios::LlenaListas() {
-  mfg::CargaComboParam(ctx_, Lista("cboTipoSocio240"), "841", "", 35, 1, true, false, 1);
+  mfg::CargaComboParam(ctx_, Lista(ctl::cboTipoSocio240), "841", "", 35, 1, true, false, 1);
   documento_.Llena();
 }
 
-forms::Control& frmDetalleSocios::PrimerCampo() { return Lista("cboTipoSocio240"); }
+forms::Control& frmDetalleSocios::PrimerCampo() { return Lista(ctl::cboTipoSocio240); }
 
 int frmDetalleSocios::Ayuda() const { return 1048; }
 
@@ -293,7 +294,7 @@ void frmDetalleSocios::cboTipoSocio240_Click() {
     Habilita(*caja, true);
     caja->SetText("");
   }
-  for (const char* fecha : {"MaskEdBox2", "MaskEdBox1"}) {
+  for (const char* fecha : {ctl::MaskEdBox2, ctl::MaskEdBox1}) {
     Fecha(fecha).SetMaskedText(shell::kFechaVacia);
     Habilita(Fecha(fecha), true);
   }
@@ -303,7 +304,7 @@ void frmDetalleSocios::cboTipoSocio240_Click() {
     numero.SetText(kNumConsolidado);
     Nombre().SetText(kNomConsolidado);
     for (forms::TextBox* caja : {&numero, &Nombre()}) Habilita(*caja, false);
-    for (const char* fecha : {"MaskEdBox1", "MaskEdBox2"}) {
+    for (const char* fecha : {ctl::MaskEdBox1, ctl::MaskEdBox2}) {
       Fecha(fecha).SetMaskedText(kFechaConsolidado);
       Habilita(Fecha(fecha), false);
     }
@@ -333,7 +334,7 @@ void frmDetalleSocios::CmbTipDoc245_Click() {
   lista.SetLocked(regla.bloqueadaAlDocumento);
   lista.SetEnabled(regla.listaHabilitada);
   const std::string tipo = documento_.Tipo();
-  auto& nacimiento = Fecha("MaskEdBox1");
+  auto& nacimiento = Fecha(ctl::MaskEdBox1);
   if (tipo == kDni) {
     Habilita(nacimiento, true);
   } else if (tipo == kDocConsolidado) {
@@ -371,8 +372,8 @@ void frmDetalleSocios::FechaTerminada(forms::MaskedEdit& caja) {
     caja.SetFocus();
     return;
   }
-  auto& nacimiento = Fecha("MaskEdBox1");
-  auto& constitucion = Fecha("MaskEdBox2");
+  auto& nacimiento = Fecha(ctl::MaskEdBox1);
+  auto& constitucion = Fecha(ctl::MaskEdBox2);
   const auto& otra = &caja == &nacimiento ? constitucion : nacimiento;
   if (shell::FechaAaaammdd(otra.Text()) != kSinFecha &&
       shell::FechaAaaammdd(nacimiento.Text()) > shell::FechaAaaammdd(constitucion.Text())) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
@@ -40,7 +41,7 @@ class frmGastosNoDomDet : public shell::IngresoDetalle {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::ComboBox& Servicios() const { return Get<forms::ComboBox>("cboGastos"); }
+  forms::ComboBox& Servicios() const { return Get<forms::ComboBox>(ctl::cboGastos); }
   std::string Servicio() const;
   // The chosen service's percentage (P) and rate (R) fields, trimmed.
   std::string Porcentaje() const;

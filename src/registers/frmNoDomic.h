@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
@@ -46,7 +47,7 @@ class frmNoDomic : public shell::IngresoDetalle {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::ComboBox& Paises() const { return Get<forms::ComboBox>("cboPais"); }
+  forms::ComboBox& Paises() const { return Get<forms::ComboBox>(ctl::cboPais); }
   std::string Pais() const;
   void MuestraPasados();
   void AbreDetalle();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
@@ -42,7 +43,7 @@ class frmOperacFinancieras : public RegistroCampos {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecContrato"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecContrato); }
   long Tipo() const;
   Columnas ConClase(long correlativo, Columnas llave) const;
 

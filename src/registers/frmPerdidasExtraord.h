@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
@@ -47,9 +48,9 @@ class frmPerdidasExtraord : public shell::IngresoDetalle {
   std::vector<Chequeo> ChequeosJuzgado();
   std::vector<Chequeo> ChequeosImportes();
 
-  forms::TextBox& Importe(int index) const { return Get<forms::TextBox>("txtvalor", index); }
+  forms::TextBox& Importe(int index) const { return Get<forms::TextBox>(ctl::txtvalor, index); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
-  forms::ComboBox& Juzgados() const { return Get<forms::ComboBox>("cboIdentifJuzgado"); }
+  forms::ComboBox& Juzgados() const { return Get<forms::ComboBox>(ctl::cboIdentifJuzgado); }
 };
 
 }  // namespace zev::registers
