@@ -45,9 +45,9 @@ bool Numerica(Clase c) { return c != Clase::Llave && c != Clase::Texto && c != C
 bool EsDeduccion(Clase c) { return c == Clase::Deduccion || c == Clase::CalculadoDeduccion; }
 bool EsCalculada(Clase c) { return c == Clase::Calculado || c == Clase::CalculadoDeduccion; }
 
-shell::Guardado GuardadoDe(Clase c) {
-  if (c == Clase::Fecha) return shell::Guardado::Fecha;
-  return Numerica(c) ? shell::Guardado::Entero : shell::Guardado::ComoSeEscribe;
+shell::ComoSeGuarda GuardadoDe(Clase c) {
+  if (c == Clase::Fecha) return shell::ComoSeGuarda::Fecha;
+  return Numerica(c) ? shell::ComoSeGuarda::Entero : shell::ComoSeGuarda::ComoSeEscribe;
 }
 
 std::string Texto(long long valor, const char* mascara) { return rt::Format(static_cast<double>(valor), mascara); }

@@ -15,7 +15,7 @@ namespace {
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Filtro;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr Node Rotulo(In in, const char* texto, int x, int y, int ancho) {
   return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
@@ -35,16 +35,16 @@ constexpr Node Boton(int index, const char* titulo, int x, int y, int orden) {
 
 // Nothing can be pasted into a field: Shift+Insert and the right button empty the clipboard.
 constexpr shell::Campo Digitos(const char* nombre, const char* columna = nullptr,
-                               Guardado guardado = Guardado::Recortado) {
+                               ComoSeGuarda guardado = ComoSeGuarda::Recortado) {
   return {.nombre = nombre, .filtro = Filtro::Digitos, .vaciaConTeclado = true, .columna = columna,
           .guardado = guardado};
 }
 constexpr shell::Campo Texto(const char* nombre, Filtro filtro, const char* columna = nullptr) {
   return {.nombre = nombre, .filtro = filtro, .vaciaConTeclado = true, .columna = columna,
-          .guardado = Guardado::Recortado};
+          .guardado = ComoSeGuarda::Recortado};
 }
 constexpr shell::Campo Lista(const char* nombre) {
-  return {.nombre = nombre, .guardado = Guardado::CodigoFinal, .largoCodigo = 10};
+  return {.nombre = nombre, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10};
 }
 
 constexpr CampoLlave kLlaveRuc[] = {{.campo = 0, .columna = "nro_ruc", .miembro = "sNumRuc"}};
@@ -109,7 +109,7 @@ constexpr Node kArbolAmazonia[] = {
 constexpr shell::Campo kCamposAmazonia[] = {
     Digitos(ctl::TxtNumDoc),
     Texto(ctl::TxtRazon, Filtro::NombreMayusculas, "des_razon"),
-    Digitos(ctl::txtMontoInv, "monto", Guardado::SoloDigitos),
+    Digitos(ctl::txtMontoInv, "monto", ComoSeGuarda::SoloDigitos),
 };
 
 constexpr Verificacion kVerificacionesAmazonia[] = {
@@ -154,7 +154,7 @@ constexpr Node kArbolFuenteExt[] = {
 
 constexpr shell::Campo kCamposFuenteExt[] = {
     Lista(ctl::cboPais),
-    Digitos(ctl::TxtMtoImpuesto, "mto_impuesto", Guardado::SoloDigitos),
+    Digitos(ctl::TxtMtoImpuesto, "mto_impuesto", ComoSeGuarda::SoloDigitos),
 };
 
 constexpr CampoLlave kLlavePais[] = {{.campo = 0, .columna = "cod_pais", .miembro = "sCodPais", .compara = 4}};
@@ -177,7 +177,7 @@ constexpr FichaIngreso kFichaFuenteExt{
     .cargaCon = 0,
     .verificaciones = kVerificacionesFuenteExt,
     // The declarant's own country is never abroad.
-    .lista = {.campo = ctl::cboPais, .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
+    .lista = {.campo = ctl::cboPais, .grupo = "976", .restriccion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
     .ayuda = 1032,
 };
 
@@ -207,7 +207,7 @@ constexpr shell::Campo kCamposCredito[] = {
     Texto(ctl::txtNumero, Filtro::Ninguno),
     Digitos(ctl::txtAnno),
     Texto(ctl::txtArt, Filtro::Nombre),
-    Digitos(ctl::TxtMtoRetenido, "mto_credito", Guardado::SoloDigitos),
+    Digitos(ctl::TxtMtoRetenido, "mto_credito", ComoSeGuarda::SoloDigitos),
 };
 
 constexpr CampoLlave kLlaveNorma[] = {
@@ -277,7 +277,7 @@ void IngresoCasilla::LlenaListas() {
   if (!l.campo) return;
   db::Params valores;
   if (l.excluido) valores.emplace_back(l.excluido);
-  mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.condicion, l.largo, 1, true, false, 2,
+  mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.restriccion, l.largo, 1, true, false, 2,
                        valores);
 }
 

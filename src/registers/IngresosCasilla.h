@@ -19,7 +19,7 @@ namespace zev::registers {
 struct ListaParam {
   const char* campo = nullptr;  // none: the entry has no list
   const char* grupo = nullptr;
-  const char* condicion = "";
+  const char* restriccion = "";  // SQL after the group's, with `excluido` bound
   const char* excluido = nullptr;  // the value the condition binds
   std::int16_t largo = 0;
 };

@@ -232,7 +232,7 @@ void ListaCasilla::Prepara() {
   grilla.ColumnsChanged();
 }
 
-shell::Sql ListaCasilla::Condicion() const { return {" AND casilla=?", {Casilla()}}; }
+shell::Sql ListaCasilla::FiltroPropio() const { return {" AND casilla=?", {Casilla()}}; }
 
 // The stored key of the current row, never what the grid shows for it.
 std::vector<std::string> ListaCasilla::DatosIngreso(const db::Row* fila) const {

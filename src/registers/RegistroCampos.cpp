@@ -13,7 +13,7 @@ namespace zev::registers {
 
 namespace {
 
-using shell::Guardado;
+using shell::ComoSeGuarda;
 namespace mfg = shell::ModFuncionesGenerales;
 
 db::Value EnColumna(const CampoLlave& k, const db::Value& valor) {
@@ -55,7 +55,7 @@ shell::IngresoDetalle::Columnas RegistroCampos::LlaveCamposAbierta() const {
   Columnas llave;
   for (const auto& k : ficha_.llave) {
     const std::string abierto = Abierto(k);
-    const bool fecha = ficha_.campos[k.campo].guardado == Guardado::Fecha;
+    const bool fecha = ficha_.campos[k.campo].guardado == ComoSeGuarda::Fecha;
     llave.emplace_back(k.columna, fecha ? shell::FechaGuardada(abierto) : EnColumna(k, abierto));
   }
   return llave;
@@ -71,34 +71,34 @@ void RegistroCampos::MuestraFila(const db::Row& fila) {
 
 // A date key is shown as stored; a list is found again by its code.
 void RegistroCampos::MuestraLlave(const shell::Campo& campo, const CampoLlave& k, const db::Row& fila) {
-  if (campo.guardado == Guardado::Fecha) return MuestraColumna(campo, fila[k.columna]);
+  if (campo.guardado == ComoSeGuarda::Fecha) return MuestraColumna(campo, fila[k.columna]);
   const std::string abierto = Abierto(k);
-  if (campo.guardado == Guardado::Opcion) return EligeOpcion(*this, campo, abierto);
+  if (campo.guardado == ComoSeGuarda::Opcion) return EligeOpcion(*this, campo, abierto);
   auto& control = ControlDe(campo);
   auto* lista = dynamic_cast<forms::ListControl*>(&control);
   if (!lista) return dynamic_cast<forms::TextBox&>(control).SetText(abierto);
-  if (campo.guardado == Guardado::CodigoFinal) return mfg::BuscaCodigoFinal(ctx_, *lista, abierto, k.compara);
+  if (campo.guardado == ComoSeGuarda::CodigoFinal) return mfg::BuscaCodigoFinal(ctx_, *lista, abierto, k.compara);
   const std::string codigo = k.numero ? rt::Format(rt::Val(abierto), std::string(campo.largoCodigo, '0')) : abierto;
   mfg::BuscaCodigoInicio(ctx_, *lista, codigo, static_cast<std::int16_t>(campo.largoCodigo));
 }
 
 // A list whose column holds nothing stays as it is: a search for no code would stop on its last item.
 void RegistroCampos::MuestraColumna(const shell::Campo& campo, const db::Value& valor) {
-  if (campo.guardado == Guardado::Fecha)
+  if (campo.guardado == ComoSeGuarda::Fecha)
     return shell::MuestraFecha(Get<forms::MaskedEdit>(campo.nombre, campo.index), valor);
   auto& control = ControlDe(campo);
   auto* lista = dynamic_cast<forms::ListControl*>(&control);
   if (!lista) return dynamic_cast<forms::TextBox&>(control).SetText(valor.Text());
   if (valor.IsNull()) return;
   const auto largo = static_cast<std::int16_t>(campo.largoCodigo);
-  if (campo.guardado == Guardado::CodigoFinal) return mfg::BuscaCodigoFinal(ctx_, *lista, valor.Text(), largo);
+  if (campo.guardado == ComoSeGuarda::CodigoFinal) return mfg::BuscaCodigoFinal(ctx_, *lista, valor.Text(), largo);
   mfg::BuscaCodigoInicio(ctx_, *lista, valor.Text(), largo);
 }
 
 void RegistroCampos::BloqueaLlave() {
   for (const auto& k : ficha_.llave) {
     const shell::Campo& campo = ficha_.campos[k.campo];
-    if (campo.guardado != Guardado::Opcion) {
+    if (campo.guardado != ComoSeGuarda::Opcion) {
       Habilita(ControlDe(campo), false);
       continue;
     }
@@ -108,7 +108,7 @@ void RegistroCampos::BloqueaLlave() {
 
 void RegistroCampos::VaciaCampos() {
   for (const auto& campo : ficha_.campos) {
-    if (campo.guardado == Guardado::Opcion) {
+    if (campo.guardado == ComoSeGuarda::Opcion) {
       for (const auto& [index, opcion] : Array<forms::OptionButton>(campo.nombre)) opcion->SetValue(false);
       continue;
     }

@@ -94,7 +94,7 @@ void frmAsistGastosSujRet::Prepara() {
 }
 
 // The beneficiary's rows; the country is no column of theirs.
-shell::Sql frmAsistGastosSujRet::Condicion() const {
+shell::Sql frmAsistGastosSujRet::FiltroPropio() const {
   return {" AND tipo_doc=? AND nro_doc=?", {sTipoDoc, sNumeroDoc}};
 }
 

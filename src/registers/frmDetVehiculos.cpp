@@ -12,7 +12,7 @@ namespace zev::registers {
 namespace {
 
 using namespace forms::design;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Vehículos", 6255, 4755);
 
@@ -56,11 +56,11 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917VEHIC"};
 constexpr const char* kCategorias[] = {"A2", "A3", "A4"};
 // The plate is the key as typed, never trimmed; the first two fields hold the key.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::optCategVeh, .guardado = Guardado::Opcion, .codigos = kCategorias},
+    {.nombre = ctl::optCategVeh, .guardado = ComoSeGuarda::Opcion, .codigos = kCategorias},
     {.nombre = ctl::txtPlaca, .vaciaConTeclado = true},
     {.nombre = ctl::txtMarca, .vaciaPortapapeles = false, .vaciaConTeclado = true, .columna = "des_marca"},
     {.nombre = ctl::txtSaldo, .filtro = shell::Filtro::Porcentaje, .vaciaConTeclado = true, .columna = "por_deprec",
-     .guardado = Guardado::Recortado, .marcaCadaTecla = true},
+     .guardado = ComoSeGuarda::Recortado, .marcaCadaTecla = true},
 };
 // A vehicle changes category or plate by being deleted and added again.
 constexpr CampoLlave kLlave[] = {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Alquileres", 6810, 4890);
 
@@ -52,11 +52,11 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The number is the key as typed; the dialog writes it itself.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::CmbTipDoc245, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::CmbTipDoc245, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
     {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true},
     {.nombre = ctl::txtNombresAlquiler, .vaciaConTeclado = true, .columna = "des_nom_razon"},
     {.nombre = ctl::txtMontoAnual, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_alquiler", .guardado = Guardado::SoloDigitos},
+     .columna = "mto_alquiler", .guardado = ComoSeGuarda::SoloDigitos},
 };
 
 constexpr const char* kNumeroInvalido = "Número de Documento Inválido";

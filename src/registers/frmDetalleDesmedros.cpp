@@ -16,7 +16,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Desmedros", 7200, 4770);
 
@@ -65,15 +65,15 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The witness's fields are written by the dialog itself, on a new row only.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::cboDestruccionEfectuada, .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = ctl::cboTipoDocumento, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = ctl::txtNombres, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = ctl::txtJuzgado, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = ctl::mkeFecComKovar, .vaciaPortapapeles = false, .columna = "fec_com_kovar", .guardado = Guardado::Fecha},
-    {.nombre = ctl::mkeFecDestrucc, .vaciaPortapapeles = false, .columna = "fec_destruccion", .guardado = Guardado::Fecha},
+    {.nombre = ctl::cboDestruccionEfectuada, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::cboTipoDocumento, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtNombres, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtJuzgado, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::mkeFecComKovar, .vaciaPortapapeles = false, .columna = "fec_com_kovar", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::mkeFecDestrucc, .vaciaPortapapeles = false, .columna = "fec_destruccion", .guardado = ComoSeGuarda::Fecha},
     {.nombre = ctl::txtImporteDesmedro, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_desmedro", .guardado = Guardado::Numero},
+     .columna = "mto_desmedro", .guardado = ComoSeGuarda::Numero},
 };
 constexpr const shell::Campo& kTestigo = kCampos[0];
 constexpr shell::CajaFecha kFechas[] = {
@@ -93,7 +93,7 @@ constexpr ReglaTestigo kReglas[] = {
     {nullptr, true, false},
 };
 
-const ReglaTestigo& Regla(const std::string& codigo) {
+const ReglaTestigo& ReglaDelTestigo(const std::string& codigo) {
   for (const auto& r : kReglas)
     if (!r.codigo || codigo == r.codigo) return r;
   return kReglas[std::size(kReglas) - 1];
@@ -283,7 +283,7 @@ int frmDetalleDesmedros::Ayuda() const { return 1050; }
 // ---- handlers ----
 
 void frmDetalleDesmedros::cboDestruccionEfectuada_Click() {
-  const ReglaTestigo& regla = Regla(Testigo());
+  const ReglaTestigo& regla = ReglaDelTestigo(Testigo());
   auto& lista = documento_.Lista();
   if (regla.porRuc) {
     lista.SetEnabled(true);

@@ -17,7 +17,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Mermas", 6990, 4770);
 
@@ -66,16 +66,16 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The key's four fields are written as the key; the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::cboInformeElabPor, .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = ctl::txtNumInforme, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
+    {.nombre = ctl::cboInformeElabPor, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::txtNumInforme, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
     {.nombre = ctl::mkeFecInfTecnico, .vaciaPortapapeles = false, .columna = "fec_inf_tecnico",
-     .guardado = Guardado::Fecha},
-    {.nombre = ctl::cboTipoDoc, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboTipoDoc, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
     {.nombre = ctl::txtDesNomRazon, .vaciaConTeclado = true, .columna = "des_nom_razon"},
     {.nombre = ctl::txtNumColegiatura, .marcaCambio = false, .vaciaConTeclado = true, .columna = "num_colegiatura"},
     {.nombre = ctl::txtMontoMerma, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
-     .guardado = Guardado::Numero},
+     .guardado = ComoSeGuarda::Numero},
 };
 constexpr CampoLlave kLlave[] = {
     {.campo = 0, .columna = "ind_inf_tecnico", .miembro = "sIndInfTecnico", .numero = true, .compara = 1},

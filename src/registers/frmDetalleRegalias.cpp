@@ -13,7 +13,7 @@ namespace zev::registers {
 namespace {
 
 using namespace forms::design;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana =
     forms::FixedDialog("Registro de Detalle de Regalías a Beneficiarios Domiciliados", 6810, 4065);
@@ -52,12 +52,12 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The name is stored as its box holds it, blanks included; the first three fields hold the key.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::mkeFecContrato, .vaciaPortapapeles = false, .guardado = Guardado::Fecha},
-    {.nombre = ctl::cboTipoDoc, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
+    {.nombre = ctl::mkeFecContrato, .vaciaPortapapeles = false, .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboTipoDoc, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
     {.nombre = ctl::txtNomBeneficiario, .vaciaConTeclado = true, .columna = "des_ape_nom"},
     {.nombre = ctl::txtMontoDevengado, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_regalia", .guardado = Guardado::Numero},
+     .columna = "mto_regalia", .guardado = ComoSeGuarda::Numero},
 };
 
 constexpr const char* kFechaInvalida = "La fecha registrada no es Válida.";

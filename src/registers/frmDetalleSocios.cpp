@@ -16,7 +16,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana{.caption = "Registro de Principales Socios",
                                    .width = 6810,
@@ -66,17 +66,17 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917SOCIOS", .carga
 // The key's three fields are written by the dialog itself (a byte, and a type "04" partner
 // with no document); the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::cboTipoSocio240, .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = ctl::CmbTipDoc245, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::cboTipoSocio240, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::CmbTipDoc245, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
     {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .vaciaConTeclado = true,
-     .guardado = Guardado::Recortado},
+     .guardado = ComoSeGuarda::Recortado},
     {.nombre = ctl::TxtAccion, .index = 10, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true,
      .columna = "des_nom_razon"},
-    {.nombre = ctl::MaskEdBox1, .vaciaPortapapeles = false, .columna = "fec_nac_socio", .guardado = Guardado::Fecha},
-    {.nombre = ctl::cboPais260, .columna = "cod_pais", .guardado = Guardado::CodigoFinal, .largoCodigo = 4},
+    {.nombre = ctl::MaskEdBox1, .vaciaPortapapeles = false, .columna = "fec_nac_socio", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboPais260, .columna = "cod_pais", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 4},
     {.nombre = ctl::TxtValor, .index = 265, .vaciaConTeclado = true, .columna = "porcentaje",
-     .guardado = Guardado::Numero},
-    {.nombre = ctl::MaskEdBox2, .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = Guardado::Fecha},
+     .guardado = ComoSeGuarda::Numero},
+    {.nombre = ctl::MaskEdBox2, .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = ComoSeGuarda::Fecha},
 };
 constexpr const shell::Campo& kTipoSocio = kCampos[0];
 constexpr CampoLlave kLlave[] = {
@@ -106,7 +106,7 @@ constexpr ReglaSocio kReglas[] = {
 };
 constexpr ReglaSocio kSinTipo{"", nullptr, false, false, true, false, false};
 
-const ReglaSocio& Regla(const std::string& tipo) {
+const ReglaSocio& ReglaDelTipo(const std::string& tipo) {
   for (const auto& r : kReglas)
     if (tipo == r.tipo) return r;
   return kSinTipo;
@@ -175,7 +175,7 @@ std::string frmDetalleSocios::TipoSocio() const { return shell::ValorGuardado(*t
 
 // Only the type that chooses the blank item can go without a document type.
 bool frmDetalleSocios::SinDocumento() const {
-  const char* documento = Regla(TipoSocio()).documento;
+  const char* documento = ReglaDelTipo(TipoSocio()).documento;
   return documento && *documento == '\0' && documento_.Tipo().empty();
 }
 
@@ -298,7 +298,7 @@ void frmDetalleSocios::cboTipoSocio240_Click() {
     Fecha(fecha).SetMaskedText(shell::kFechaVacia);
     Habilita(Fecha(fecha), true);
   }
-  const ReglaSocio& regla = Regla(TipoSocio());
+  const ReglaSocio& regla = ReglaDelTipo(TipoSocio());
   LlenaPaises(regla.paises);
   if (regla.consolidado) {
     numero.SetText(kNumConsolidado);
@@ -330,7 +330,7 @@ void frmDetalleSocios::CmbTipDoc245_Click() {
   if (sinEleccion) numero.SetText("");
   numero.SetEnabled(!sinEleccion);
   if (bCargando) return;
-  const ReglaSocio& regla = Regla(TipoSocio());
+  const ReglaSocio& regla = ReglaDelTipo(TipoSocio());
   lista.SetLocked(regla.bloqueadaAlDocumento);
   lista.SetEnabled(regla.listaHabilitada);
   const std::string tipo = documento_.Tipo();

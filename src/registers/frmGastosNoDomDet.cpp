@@ -96,7 +96,7 @@ constexpr ReglaServicio kReglas[] = {
     {nullptr, {Estado::Apagada, false}, {Estado::Bloqueada, true}, {Estado::Bloqueada, false}, Estado::Bloqueada},
 };
 
-const ReglaServicio& Regla(const std::string& porcentaje) {
+const ReglaServicio& ReglaDelPorcentaje(const std::string& porcentaje) {
   for (const auto& r : kReglas)
     if (!r.porcentaje || porcentaje == r.porcentaje) return r;
   return kReglas[std::size(kReglas) - 1];
@@ -298,7 +298,7 @@ int frmGastosNoDomDet::Ayuda() const { return 1042; }
 void frmGastosNoDomDet::cboGastos_Click() {
   Get<forms::Label>(ctl::lblGastos).SetCaption(rt::Mid(Servicios().Text(), kPosTexto, kAnchoTexto));
   const std::string porcentaje = Porcentaje();
-  const ReglaServicio& regla = Regla(porcentaje);
+  const ReglaServicio& regla = ReglaDelPorcentaje(porcentaje);
   Aplica(Caja(ctl::txtTasa), regla.tasa, regla.tasa.estado);
   Aplica(Caja(ctl::txtBaseImp), regla.base, regla.base.estado);
   Aplica(Caja(ctl::txtTributo), regla.tributo, EsPaisEspecial(sCodPais) ? regla.tributoEspecial : regla.tributo.estado);

@@ -13,7 +13,7 @@ namespace zev::registers {
 namespace {
 
 using namespace forms::design;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Operacion financiera", 6810, 3885);
 
@@ -50,10 +50,10 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 
 // The number box takes no paste guard; the term is written by the dialog.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::cboTipoDoc, .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .guardado = Guardado::Recortado},
+    {.nombre = ctl::cboTipoDoc, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .guardado = ComoSeGuarda::Recortado},
     {.nombre = ctl::txtDesNomRazon, .vaciaConTeclado = true, .columna = "des_nom_razon"},
-    {.nombre = ctl::mkeFecContrato, .vaciaPortapapeles = false, .columna = "fec_contrato", .guardado = Guardado::Fecha},
+    {.nombre = ctl::mkeFecContrato, .vaciaPortapapeles = false, .columna = "fec_contrato", .guardado = ComoSeGuarda::Fecha},
     {.nombre = ctl::txtDuracion, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true},
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Pérdidas Extraordinarias", 7710, 6150);
 
@@ -82,17 +82,17 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{
 // "" or Null.
 constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::mkePerdidaExtraord, .vaciaPortapapeles = false, .columna = "fec_perd_extra",
-     .guardado = Guardado::Fecha},
-    {.nombre = kSeguro, .columna = "ind_perd_cub", .guardado = Guardado::Opcion},
-    {.nombre = kInutil, .columna = "ind_hech_inut", .guardado = Guardado::Opcion},
-    {.nombre = kProbado, .columna = "ind_hech_delic", .guardado = Guardado::Opcion},
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = kSeguro, .columna = "ind_perd_cub", .guardado = ComoSeGuarda::Opcion},
+    {.nombre = kInutil, .columna = "ind_hech_inut", .guardado = ComoSeGuarda::Opcion},
+    {.nombre = kProbado, .columna = "ind_hech_delic", .guardado = ComoSeGuarda::Opcion},
     {.nombre = ctl::mkeFecResolJudic, .vaciaPortapapeles = false, .columna = "fec_res_judic",
-     .guardado = Guardado::Fecha},
-    {.nombre = ctl::cboIdentifJuzgado, .columna = "ind_ident_juz", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboIdentifJuzgado, .columna = "ind_ident_juz", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
     {.nombre = ctl::txtvalor, .index = 0, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_caso_fort", .guardado = Guardado::Numero},
+     .columna = "mto_caso_fort", .guardado = ComoSeGuarda::Numero},
     {.nombre = ctl::txtvalor, .index = 1, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_del_comet", .guardado = Guardado::Numero},
+     .columna = "mto_del_comet", .guardado = ComoSeGuarda::Numero},
 };
 
 constexpr int kNo = 0;

@@ -80,14 +80,14 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917REDUIT", .dupli
 // Nothing can be pasted: Shift+Insert everywhere, the right button where the dialog clears it.
 // The document and the two dates hold the key; the dialog writes the rest itself.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = ctl::cboDocumento, .guardado = shell::Guardado::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::cboDocumento, .guardado = shell::ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
     {.nombre = ctl::TxtNumDoc, .vaciaConTeclado = true},
     {.nombre = ctl::TxtRazon, .vaciaConTeclado = true},
     {.nombre = ctl::TxtApePat, .vaciaConTeclado = true},
     {.nombre = ctl::txtApeMat, .vaciaPortapapeles = false, .vaciaConTeclado = true},
     {.nombre = ctl::txtNombre1, .vaciaConTeclado = true},
-    {.nombre = ctl::mkeFecDistrib, .vaciaPortapapeles = false, .guardado = shell::Guardado::Fecha},
-    {.nombre = ctl::mkeFecPago, .vaciaPortapapeles = false, .guardado = shell::Guardado::Fecha},
+    {.nombre = ctl::mkeFecDistrib, .vaciaPortapapeles = false, .guardado = shell::ComoSeGuarda::Fecha},
+    {.nombre = ctl::mkeFecPago, .vaciaPortapapeles = false, .guardado = shell::ComoSeGuarda::Fecha},
 };
 constexpr CampoLlave kLlave[] = {
     {.campo = 0, .columna = "tipo_doc", .miembro = "sTipoDoc", .numero = true},
