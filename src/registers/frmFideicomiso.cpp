@@ -203,10 +203,20 @@ void LlenaCodigos(shell::Context& ctx, forms::ComboBox& lista, const ListaCodigo
 
 std::string Codigo2(const std::string& codigo) { return rt::Format(rt::Val(codigo), "00"); }
 
+constexpr Verificacion kFiduciariaVerificada[] = {
+    SiVacio(ctl::cboTipoFid, "Seleccione el Tipo de Empresa Fiduciaria."),
+    SiVacio(ctl::txtRazonFidu, "Ingrese la razón social de la empresa Fiduciaria."),
+};
+constexpr Verificacion kPatrimonioVerificado[] = {
+    SiVacio(ctl::cboPatrimonio, "Seleccione el Tipo de Patrimonio Fideicometido."),
+    SiVacio(ctl::txtSaldo, "Debe registrar el Saldo ."),
+    Si(pregunta::Cero, ctl::txtSaldo, "El Saldo debe ser mayor a 0."),
+};
+
 }  // namespace
 
 frmFideicomiso::frmFideicomiso(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol, {kCampos, {}}),
       fide_(ctx_, *this, kFide, shell::UsoDocumento::Partes, kNombres, [this] { return bCargando; },
             [this] { Marca(); }),
       ben_(ctx_, *this, kBen, shell::UsoDocumento::Beneficiarios, kNombres, [this] { return bCargando; },
@@ -296,24 +306,12 @@ std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::ChequeosParte(const 
 std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::Chequeos() {
   auto chequeos = ChequeosParte(fide_, "Seleccione el Tipo de Documento del Fideicomitente.",
                                 "Ingrese el número de documento del Fideicomitente.");
-  auto* tipoFid = &Lista(ctl::cboTipoFid);
-  auto* razonFidu = &Caja(ctl::txtRazonFidu);
-  chequeos.push_back({[tipoFid] { return tipoFid->ListIndex() < 0; }, "Seleccione el Tipo de Empresa Fiduciaria.",
-                      tipoFid});
-  chequeos.push_back({[razonFidu] { return rt::Trim(razonFidu->Text()).empty(); },
-                      "Ingrese la razón social de la empresa Fiduciaria.", razonFidu});
-  for (auto& c : ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
-                               "Ingrese el número de documento del Beneficiario."))
-    chequeos.push_back(std::move(c));
-  auto* patrimonio = &Lista(ctl::cboPatrimonio);
-  auto* saldo = &Caja(ctl::txtSaldo);
-  chequeos.push_back({[patrimonio] { return patrimonio->ListIndex() < 0; },
-                      "Seleccione el Tipo de Patrimonio Fideicometido.", patrimonio});
-  chequeos.push_back({[saldo] { return rt::Trim(saldo->Text()).empty(); }, "Debe registrar el Saldo .", saldo});
-  chequeos.push_back({[saldo] { return rt::Val(rt::Trim(saldo->Text())) == 0; }, "El Saldo debe ser mayor a 0.",
-                      saldo});
   shell::SinFocoInhabilitado(chequeos);
-  return chequeos;
+  auto beneficiario = ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
+                                    "Ingrese el número de documento del Beneficiario.");
+  shell::SinFocoInhabilitado(beneficiario);
+  return EnOrden(std::move(chequeos), ChequeosDe(kFiduciariaVerificada), std::move(beneficiario),
+                 ChequeosDe(kPatrimonioVerificado));
 }
 
 // Each party starts as a business.

@@ -115,11 +115,38 @@ std::string TotalDe(const std::string& devuelto, long desde) {
   return total.empty() ? "0" : total;
 }
 
+bool SinPais(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Left(c.Window().Get<forms::ComboBox>(lista).Text(), kLargoPais)).empty();
+}
+bool ConMonto(const ConsultaRegistro& c, std::string_view caja) { return Dado(c.Text(caja, -1)); }
+// Below three UITs of the declaration's year.
+bool BajoElMinimo(const ConsultaRegistro& c, std::string_view caja) {
+  const rt::Currency minimo =
+      rt::Currency::FromVal(dynamic_cast<const frmNoDomic&>(c.Window()).sUitEjercicio) * kUits;
+  return ConMonto(c, caja) && family::Monto(c.Recortado(caja)) < minimo;
+}
+
+constexpr CondicionRegistro kSinMontos[] = {forms::Not(Pregunta(ConMonto, ctl::txtSinRetencion)),
+                                            forms::Not(Pregunta(ConMonto, ctl::txtConRetencion))};
+constexpr Verificacion kVerificaciones[] = {
+    SiVacio(ctl::txtTipoDoc, "Ingrese el tipo de documento."),
+    SiVacio(ctl::txtNumDoc, "Ingrese el número de documento."),
+    SiVacio(ctl::TxtBeneficiario, "Ingrese el beneficiario."),
+    Si(SinPais, ctl::cboPais, "Ingrese el País."),
+    SiVacio(ctl::txtDireccion, "Ingrese la dirección."),
+    {forms::All<ConsultaRegistro>(kSinMontos),
+     "Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a retención.",
+     ctl::txtSinRetencion},
+    Si(BajoElMinimo, ctl::txtSinRetencion, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT."),
+    Si(BajoElMinimo, ctl::txtConRetencion, "El monto Sujeto a retención debe ser mayor o igual a 3 UIT."),
+};
+
 bool AbreElDetalle(int tecla) { return (tecla >= '0' && tecla <= '9') || tecla == forms::keys::Back || tecla == forms::keys::Return; }
 
 }  // namespace
 
-frmNoDomic::frmNoDomic(shell::Context& ctx) : IngresoDetalle(ctx, "frmNoDomic", kDiseno, kVentana, kArbol) {
+frmNoDomic::frmNoDomic(shell::Context& ctx)
+    : RegistroCampos(ctx, "frmNoDomic", kDiseno, kVentana, kArbol, {kCampos, {}}) {
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
   const auto marca = [this](forms::TextBox&, int&) { Marca(); };
   assistants::CeldaMonto(ctx_)
@@ -185,26 +212,7 @@ shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
 
 std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(fila, 7); }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {
-  auto* sin = &Caja(ctl::txtSinRetencion);
-  auto* con = &Caja(ctl::txtConRetencion);
-  const rt::Currency minimo = rt::Currency::FromVal(sUitEjercicio) * kUits;
-  const auto vacia = [this](const char* nombre) { return rt::Trim(Caja(nombre).Text()).empty(); };
-  const auto bajo = [minimo](const forms::TextBox* caja) {
-    return Dado(caja->Text()) && family::Monto(rt::Trim(caja->Text())) < minimo;
-  };
-  return {
-      {[=] { return vacia(ctl::txtTipoDoc); }, "Ingrese el tipo de documento.", &Caja(ctl::txtTipoDoc)},
-      {[=] { return vacia(ctl::txtNumDoc); }, "Ingrese el número de documento.", &Caja(ctl::txtNumDoc)},
-      {[=] { return vacia(ctl::TxtBeneficiario); }, "Ingrese el beneficiario.", &Caja(ctl::TxtBeneficiario)},
-      {[this] { return rt::Trim(Pais()).empty(); }, "Ingrese el País.", &Paises()},
-      {[=] { return vacia(ctl::txtDireccion); }, "Ingrese la dirección.", &Caja(ctl::txtDireccion)},
-      {[=] { return !Dado(sin->Text()) && !Dado(con->Text()); },
-       "Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a retención.", sin},
-      {[=] { return bajo(sin); }, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT.", sin},
-      {[=] { return bajo(con); }, "El monto Sujeto a retención debe ser mayor o igual a 3 UIT.", con},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmNoDomic::LlenaListas() {
   shell::mod_Combo::AnchoLista(ctx_, Paises(), 40);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "registers/NombresControles.h"
-#include "shell/IngresoDetalle.h"
+#include "registers/RegistroCampos.h"
 
 namespace zev::registers {
 
-class frmNoDomic : public shell::IngresoDetalle {
+class frmNoDomic : public RegistroCampos {
  public:
   explicit frmNoDomic(shell::Context& ctx);
   static std::span<const forms::On<frmNoDomic>> Manejadores();
