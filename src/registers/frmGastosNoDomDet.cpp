@@ -68,6 +68,7 @@ constexpr long kAnchoCampo = 6;
 constexpr std::int16_t kLargoServicio = 2;
 constexpr std::int16_t kAnchoLista = 85;
 constexpr const char* kBaseTecleada = "999.99";
+constexpr double kTopePorcentaje = 100;
 constexpr const char* kMontoDecimal = "###,###,###,##0.00";
 
 // Their treaties leave the percentage and the tax to be typed, but for one service whose base
@@ -145,10 +146,44 @@ bool TeclaConPunto(forms::TextBox& caja, int& tecla) {
 
 db::Value TextoONulo(const std::string& texto) { return texto.empty() ? db::Value() : db::Value(texto); }
 
+std::string Servicio(const ConsultaRegistro& c, std::string_view lista) {
+  return c.Window().Get<forms::ComboBox>(lista).Text();
+}
+bool SinServicio(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Left(Servicio(c, lista), kLargoServicio)).empty();
+}
+// A service whose base is typed takes no percentage.
+bool PidePorcentaje(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Mid(Servicio(c, lista), kPosPorcentaje, kAnchoCampo)) != kBaseTecleada;
+}
+bool MontoCero(const ConsultaRegistro& c, std::string_view caja) {
+  return family::Monto(c.Text(caja, -1)) == rt::Currency();
+}
+bool PorcentajeFuera(const ConsultaRegistro& c, std::string_view caja) {
+  const double porcentaje = rt::Val(c.Text(caja, -1));
+  return porcentaje <= 0 || porcentaje > kTopePorcentaje;
+}
+bool TributoInvalido(const ConsultaRegistro& c, std::string_view caja) {
+  const std::string texto = c.Recortado(caja);
+  return texto.empty() || !rt::IsNumeric(texto);
+}
+
+constexpr CondicionRegistro kSinPorcentaje[] = {Pregunta(PidePorcentaje, ctl::cboGastos), Vacio(ctl::txtTasa)};
+constexpr CondicionRegistro kPorcentajeFuera[] = {Pregunta(PidePorcentaje, ctl::cboGastos),
+                                                  Pregunta(PorcentajeFuera, ctl::txtTasa)};
+constexpr Verificacion kVerificaciones[] = {
+    Si(SinServicio, ctl::cboGastos, "Debe seleccionar el servicio."),
+    SiVacio(ctl::txtGastoCosto, "Debe ingresar el Monto de Gasto-Costo."),
+    Si(MontoCero, ctl::txtGastoCosto, "El Monto Gasto-Costo debe ser mayor a 0."),
+    {forms::All<ConsultaRegistro>(kSinPorcentaje), "Debe ingresar el Porcentaje.", ctl::txtTasa},
+    {forms::All<ConsultaRegistro>(kPorcentajeFuera), "El porcentaje debe ser de 1 a 100.", ctl::txtTasa},
+    Si(TributoInvalido, ctl::txtTributo, "Debe ingresar el Tributo correctamente."),
+};
+
 }  // namespace
 
 frmGastosNoDomDet::frmGastosNoDomDet(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol) {
+    : RegistroCampos(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol, {}) {
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumeroDoc", sNumeroDoc);
   Expose("sCodServ", sCodServ);
@@ -243,27 +278,7 @@ shell::IngresoDetalle::Columnas frmGastosNoDomDet::Valores() const {
           {"mto_retenc", TextoONulo(rt::Format(Caja(ctl::txtTributo).Text(), "###########0.00"))}};
 }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmGastosNoDomDet::Chequeos() {
-  auto* gasto = &Caja(ctl::txtGastoCosto);
-  auto* tasa = &Caja(ctl::txtTasa);
-  auto* tributo = &Caja(ctl::txtTributo);
-  const bool pidePorcentaje = Porcentaje() != kBaseTecleada;
-  const auto porcentaje = [tasa] { return rt::Val(tasa->Text()); };
-  return {
-      {[this] { return rt::Trim(Servicio()).empty(); }, "Debe seleccionar el servicio.", &Servicios()},
-      {[gasto] { return rt::Trim(gasto->Text()).empty(); }, "Debe ingresar el Monto de Gasto-Costo.", gasto},
-      {[gasto] { return family::Monto(gasto->Text()) == rt::Currency(); }, "El Monto Gasto-Costo debe ser mayor a 0.", gasto},
-      {[=] { return pidePorcentaje && rt::Trim(tasa->Text()).empty(); }, "Debe ingresar el Porcentaje.",
-       tasa->Enabled() ? tasa : nullptr},
-      {[=] { return pidePorcentaje && (porcentaje() <= 0 || porcentaje() > 100); },
-       "El porcentaje debe ser de 1 a 100.", tasa->Enabled() ? tasa : nullptr},
-      {[tributo] {
-         const std::string texto = rt::Trim(tributo->Text());
-         return texto.empty() || !rt::IsNumeric(texto);
-       },
-       "Debe ingresar el Tributo correctamente.", tributo->Enabled() ? tributo : nullptr},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmGastosNoDomDet::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmGastosNoDomDet::LlenaListas() {
   CargaComboGastos(Servicios(), "840", "*", false);

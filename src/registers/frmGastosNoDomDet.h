@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "registers/NombresControles.h"
-#include "shell/IngresoDetalle.h"
+#include "registers/RegistroCampos.h"
 
 namespace zev::registers {
 
-class frmGastosNoDomDet : public shell::IngresoDetalle {
+class frmGastosNoDomDet : public RegistroCampos {
  public:
   explicit frmGastosNoDomDet(shell::Context& ctx);
   static std::span<const forms::On<frmGastosNoDomDet>> Manejadores();

@@ -114,19 +114,57 @@ constexpr ReglaRespuesta kReglas[] = {
 };
 
 constexpr const char* kColumnaCorrelativo = "num_corr_perd";
-constexpr const char* kDesde = "01/01/1950";
 constexpr int kRotuloProbado = 80;
 constexpr int kRotulosJuzgado[] = {73, 74, kRotuloProbado};
 constexpr std::int16_t kAnchoJuzgados = 20;
 constexpr std::int16_t kLargoJuzgado = 1;
 constexpr const char* kCero = "El importe debe ser mayor a 0 .";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+// An amount typed as nothing; a blank one is told by its own row.
+bool CeroEn(const ConsultaRegistro& c, int index) {
+  const std::string texto = rt::Trim(c.Text(ctl::txtvalor, index));
+  return !texto.empty() && rt::Val(texto) == 0;
+}
+bool FortuitoCero(const ConsultaRegistro& c, std::string_view) { return CeroEn(c, 0); }
+bool DelitoCero(const ConsultaRegistro& c, std::string_view) { return CeroEn(c, 1); }
+
+constexpr CondicionRegistro kSinProbar[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                            forms::Not(forms::Answered<ConsultaRegistro>(kProbado))};
+// The court's data is asked of a useless action "No" proven "Si".
+constexpr CondicionRegistro kResolucionFuera[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                                  forms::Chosen<ConsultaRegistro>(kProbado, kSi),
+                                                  Pregunta(pregunta::FueraDe1950AHoy, ctl::mkeFecResolJudic)};
+constexpr CondicionRegistro kSinJuzgado[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                             forms::Chosen<ConsultaRegistro>(kProbado, kSi),
+                                             Vacio(ctl::cboIdentifJuzgado)};
+constexpr CondicionRegistro kSinImportes[] = {Vacio(ctl::txtvalor, 0), Vacio(ctl::txtvalor, 1)};
+constexpr CondicionRegistro kDosImportes[] = {forms::Not(Vacio(ctl::txtvalor, 0)),
+                                              forms::Not(Vacio(ctl::txtvalor, 1))};
+
+constexpr Verificacion kVerificaciones[] = {
+    Si(pregunta::FechaIncompleta, ctl::mkePerdidaExtraord,
+       "Registre correctamente la fecha de pérdida extraordinaria."),
+    Si(pregunta::FueraDe1950AHoy, ctl::mkePerdidaExtraord,
+       "La Fecha de pérdida extraordinaria registrada no es Válida."),
+    {forms::Not(forms::Answered<ConsultaRegistro>(kSeguro)),
+     "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros."},
+    {forms::Not(forms::Answered<ConsultaRegistro>(kInutil)),
+     "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial."},
+    {forms::All<ConsultaRegistro>(kSinProbar), "Debe seleccionar si el hecho delictuoso ha sido probado judicialmente."},
+    {forms::All<ConsultaRegistro>(kResolucionFuera), "La fecha de resolución judicial no es válida.",
+     ctl::mkeFecResolJudic},
+    {forms::All<ConsultaRegistro>(kSinJuzgado), "Debe seleccionar la identificación del juzgado.",
+     ctl::cboIdentifJuzgado},
+    {forms::All<ConsultaRegistro>(kSinImportes), "Registre uno de los dos importes.", ctl::txtvalor, 0},
+    {forms::All<ConsultaRegistro>(kDosImportes), "Registre solo uno de los dos importes.", ctl::txtvalor, 0},
+    {Pregunta(FortuitoCero, ctl::txtvalor), kCero, ctl::txtvalor, 0},
+    {Pregunta(DelitoCero, ctl::txtvalor), kCero, ctl::txtvalor, 1},
+};
 
 }  // namespace
 
 frmPerdidasExtraord::frmPerdidasExtraord(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol) {
+    : RegistroCampos(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol, {kCampos, {}}) {
   Expose("sNumPerdida", sNumPerdida);
   forms::Bind(*this, Manejadores());
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
@@ -203,50 +241,7 @@ shell::IngresoDetalle::Columnas frmPerdidasExtraord::LlaveAbierta() const {
 
 shell::IngresoDetalle::Columnas frmPerdidasExtraord::Valores() const { return ValoresDe(kCampos); }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::Chequeos() {
-  auto* fecha = &Fecha(ctl::mkePerdidaExtraord);
-  std::vector<Chequeo> chequeos{
-      {[=] { return !shell::FechaCompleta(fecha->Text()); },
-       "Registre correctamente la fecha de pérdida extraordinaria.", fecha},
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       "La Fecha de pérdida extraordinaria registrada no es Válida.", fecha},
-      {[this] { return Respuesta(kSeguro) < 0; },
-       "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros.", nullptr},
-      {[this] { return Respuesta(kInutil) < 0; },
-       "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial.", nullptr},
-      {[this] { return Respuesta(kInutil) == kNo && Respuesta(kProbado) < 0; },
-       "Debe seleccionar si el hecho delictuoso ha sido probado judicialmente.", nullptr},
-  };
-  for (auto& c : ChequeosJuzgado()) chequeos.push_back(std::move(c));
-  for (auto& c : ChequeosImportes()) chequeos.push_back(std::move(c));
-  return chequeos;
-}
-
-// Asked only of a criminal act proven in court.
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::ChequeosJuzgado() {
-  auto* fecha = &Fecha(ctl::mkeFecResolJudic);
-  auto* juzgados = &Juzgados();
-  const auto probado = [this] { return Respuesta(kInutil) == kNo && Respuesta(kProbado) == kSi; };
-  return {
-      {[=, this] { return probado() && !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       "La fecha de resolución judicial no es válida.", fecha},
-      {[=] { return probado() && (juzgados->ListIndex() < 0 || rt::Trim(juzgados->Text()).empty()); },
-       "Debe seleccionar la identificación del juzgado.", juzgados},
-  };
-}
-
-// One amount of the two, not zero.
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::ChequeosImportes() {
-  auto* fortuito = &Importe(0);
-  auto* delito = &Importe(1);
-  const auto cero = [](const forms::TextBox* c) { return !Vacio(*c) && rt::Val(rt::Trim(c->Text())) == 0; };
-  return {
-      {[=] { return Vacio(*fortuito) && Vacio(*delito); }, "Registre uno de los dos importes.", fortuito},
-      {[=] { return !Vacio(*fortuito) && !Vacio(*delito); }, "Registre solo uno de los dos importes.", fortuito},
-      {[=] { return cero(fortuito); }, kCero, fortuito},
-      {[=] { return cero(delito); }, kCero, delito},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmPerdidasExtraord::LlenaListas() {
   mfg::CargaComboParam(ctx_, Juzgados(), "836", "", 20, 1, true, true, 1);

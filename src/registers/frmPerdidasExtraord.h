@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmPerdidasExtraord : public shell::IngresoDetalle {
+class frmPerdidasExtraord : public RegistroCampos {
  public:
   explicit frmPerdidasExtraord(shell::Context& ctx);
   static std::span<const forms::On<frmPerdidasExtraord>> Manejadores();
@@ -45,8 +45,6 @@ class frmPerdidasExtraord : public shell::IngresoDetalle {
   // The index of the chosen answer; -1 when none is.
   int Respuesta(const char* pregunta) const;
   void Elige(const char* pregunta, int index);
-  std::vector<Chequeo> ChequeosJuzgado();
-  std::vector<Chequeo> ChequeosImportes();
 
   forms::TextBox& Importe(int index) const { return Get<forms::TextBox>(ctl::txtvalor, index); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
