@@ -104,17 +104,61 @@ constexpr const char* kJuez = "2";
 constexpr const char* kTipoRuc = "06";
 constexpr const char* kRuc = "6";
 constexpr const char* kSinDocumento = "000000000000000";
-constexpr const char* kSoloGuiones = "--------------------";
-constexpr int kLargoGuiones = 20;
 constexpr std::int16_t kLargoTestigo = 1;
 constexpr const char* kColumnaCorrelativo = "num_corr_desm";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+bool TipoNoRuc(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::CStr(rt::Val(rt::Trim(rt::Left(c.Text(lista, -1), 2)))) != kRuc;
+}
+// The destruction runs to the filing's last day.
+bool DestruccionFuera(const ConsultaRegistro& c, std::string_view caja) {
+  return !c.Ctx().oUtil->ValidaFecha(c.Text(caja, -1), "01/01/2005", "07/04/2006");
+}
+// Only the order of the dates is tested, although the message speaks of six business days.
+bool DestruccionNoPosterior(const ConsultaRegistro& c, std::string_view caja) {
+  return shell::FechaAaaammdd(c.Text(caja, -1)) <= shell::FechaAaaammdd(c.Text(ctl::mkeFecComKovar, -1));
+}
+
+constexpr CondicionRegistro TestigoEs(const char* codigo) { return Codigo(ctl::cboDestruccionEfectuada, codigo); }
+constexpr CondicionRegistro kNotarioSinNombre[] = {TestigoEs(kNotario), Vacio(ctl::txtNombres)};
+constexpr CondicionRegistro kNotarioNoRuc[] = {TestigoEs(kNotario), Pregunta(TipoNoRuc, ctl::cboTipoDocumento)};
+constexpr CondicionRegistro kJuezSinIdentificacion[] = {TestigoEs(kJuez), Vacio(ctl::txtJuzgado)};
+constexpr CondicionRegistro kJuezSoloGuiones[] = {TestigoEs(kJuez), Pregunta(pregunta::SoloGuiones, ctl::txtJuzgado)};
+
+constexpr Verificacion kTestigoElegido[] = {
+    SiVacio(ctl::cboDestruccionEfectuada, "Debe seleccionar ante quien fue efectuada la destrucción."),
+};
+constexpr Verificacion kNombreNotario[] = {
+    {forms::All<ConsultaRegistro>(kNotarioSinNombre), "Registre los apellidos y nombres.", ctl::txtNombres},
+};
+constexpr Verificacion kNotarioSinRuc[] = {
+    {forms::All<ConsultaRegistro>(kNotarioNoRuc), "El tipo de documento debe ser RUC.", ctl::cboTipoDocumento},
+};
+constexpr const char* kAvisoInvalido = "La fecha de comunicación previa a KOVAR no es Válida.";
+constexpr const char* kDestruccionInvalida = "La fecha de destrucción no es Válida.";
+// The court's identification follows the notary's document; then the notice runs to the year's
+// end, the destruction after it; then the amount.
+constexpr Verificacion kFechasEImporte[] = {
+    {forms::All<ConsultaRegistro>(kJuezSinIdentificacion), "Registre la identificación Juzgado de Paz.",
+     ctl::txtJuzgado},
+    {forms::All<ConsultaRegistro>(kJuezSoloGuiones), "La identificación Juzgado de Paz es inválida.", ctl::txtJuzgado},
+    Si(pregunta::FechaIncompleta, ctl::mkeFecComKovar,
+       "Registre correctamente la fecha de comunicación previa a KOVAR."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecComKovar, kAvisoInvalido),
+    Si(pregunta::FueraDe1950A2005, ctl::mkeFecComKovar, kAvisoInvalido),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecDestrucc, "Registre correctamente la fecha de destrucción."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecDestrucc, kDestruccionInvalida),
+    Si(DestruccionFuera, ctl::mkeFecDestrucc, kDestruccionInvalida),
+    {Pregunta(DestruccionNoPosterior, ctl::mkeFecDestrucc),
+     "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR."},
+    SiVacio(ctl::txtImporteDesmedro, "Registre el importe del desmedro."),
+    Si(pregunta::Cero, ctl::txtImporteDesmedro, "El importe del desmedro debe ser mayor a 0."),
+};
 
 }  // namespace
 
 frmDetalleDesmedros::frmDetalleDesmedros(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol, {kCampos, {}}),
       documento_(ctx_, *this, {ctl::cboTipoDocumento, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndDestrucc", sIndDestrucc);
   Expose("sTipDocumento", sTipDocumento);
@@ -176,67 +220,22 @@ shell::IngresoDetalle::Columnas frmDetalleDesmedros::AlAgregar() const {
 shell::IngresoDetalle::Columnas frmDetalleDesmedros::Valores() const { return ValoresDe(kCampos); }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::Chequeos() {
-  std::vector<Chequeo> chequeos{{[this] { return Testigo().empty(); },
-                                 "Debe seleccionar ante quien fue efectuada la destrucción.", SiAbierto(Testigos())}};
-  for (auto& c : ChequeosTestigo()) chequeos.push_back(std::move(c));
-  for (auto& c : ChequeosFechas()) chequeos.push_back(std::move(c));
-  auto* importe = &Caja(ctl::txtImporteDesmedro);
-  chequeos.push_back({[=] { return Vacio(*importe); }, "Registre el importe del desmedro.", importe});
-  chequeos.push_back({[=] { return rt::Val(rt::Trim(importe->Text())) == 0; },
-                      "El importe del desmedro debe ser mayor a 0.", importe});
-  return chequeos;
+  return EnOrden(ChequeosDe(kTestigoElegido), ChequeosNotario(), ChequeosDe(kFechasEImporte));
 }
 
-// A notary's document (always a RUC, not the declarant's) and name, or the court's identification.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosTestigo() {
-  auto* lista = SiAbierto(documento_.Lista());
-  auto* nombres = SiAbierto(Caja(ctl::txtNombres));
-  auto* juzgado = SiAbierto(Caja(ctl::txtJuzgado));
-  const auto notario = [this] { return Testigo() == kNotario; };
-  const auto juez = [this] { return Testigo() == kJuez; };
-  const auto texto = [this](const char* caja) { return rt::Trim(Caja(caja).Text()); };
-  auto chequeos = ChequeosDocumento(ctx_, documento_, sRuc, {}, notario);
+// A notary's document (always a RUC, not the declarant's) and name; the name is asked after the
+// number, and the type must be a RUC before the RUC is checked.
+std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosNotario() {
+  auto chequeos = ChequeosDocumento(ctx_, documento_, sRuc, {}, [this] { return Notario(); });
   shell::SinFocoInhabilitado(chequeos);
-  // The name is asked after the number, and the type must be a RUC before the RUC is checked.
   constexpr std::ptrdiff_t kTrasNumero = 2;
   constexpr std::ptrdiff_t kAntesRuc = 4;
-  chequeos.insert(chequeos.begin() + kTrasNumero, {[=] { return notario() && texto(ctl::txtNombres).empty(); },
-                                                   "Registre los apellidos y nombres.", nombres});
-  chequeos.insert(chequeos.begin() + kAntesRuc,
-                  {[=, this] { return notario() && rt::CStr(rt::Val(documento_.Tipo())) != kRuc; },
-                   "El tipo de documento debe ser RUC.", lista});
-  chequeos.push_back(
-      {[=] { return juez() && texto(ctl::txtJuzgado).empty(); }, "Registre la identificación Juzgado de Paz.", juzgado});
-  const auto soloGuiones = [=, this] {
-    return juez() && ctx_.oUtil->RellenaTexto(texto(ctl::txtJuzgado), kLargoGuiones, "-") == kSoloGuiones;
-  };
-  chequeos.push_back({soloGuiones, "La identificación Juzgado de Paz es inválida.", juzgado});
+  for (const auto& [donde, filas] : {std::pair{kTrasNumero, std::span<const Verificacion>(kNombreNotario)},
+                                     std::pair{kAntesRuc, std::span<const Verificacion>(kNotarioSinRuc)}}) {
+    auto mas = ChequeosDe(filas);
+    chequeos.insert(chequeos.begin() + donde, mas.begin(), mas.end());
+  }
   return chequeos;
-}
-
-// The notice runs to the year's end, the destruction to the filing's last day; only their
-// order is tested, although the message speaks of six business days.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosFechas() {
-  auto* aviso = &Fecha(ctl::mkeFecComKovar);
-  auto* destruccion = &Fecha(ctl::mkeFecDestrucc);
-  const auto fuera = [this](const forms::MaskedEdit* c, const char* desde, const char* hasta) {
-    return !ctx_.oUtil->ValidaFecha(c->Text(), desde, hasta);
-  };
-  const auto noEsFecha = [](const forms::MaskedEdit* c) { return shell::FechaGuardada(c->Text()).IsNull(); };
-  const auto aMedias = [](const forms::MaskedEdit* c) { return !shell::FechaCompleta(c->Text()); };
-  constexpr const char* kAvisoInvalido = "La fecha de comunicación previa a KOVAR no es Válida.";
-  constexpr const char* kDestruccionInvalida = "La fecha de destrucción no es Válida.";
-  return {
-      {[=] { return aMedias(aviso); }, "Registre correctamente la fecha de comunicación previa a KOVAR.", aviso},
-      {[=] { return noEsFecha(aviso); }, kAvisoInvalido, aviso},
-      {[=] { return fuera(aviso, "01/01/1950", "31/12/2005"); }, kAvisoInvalido, aviso},
-      {[=] { return aMedias(destruccion); }, "Registre correctamente la fecha de destrucción.", destruccion},
-      {[=] { return noEsFecha(destruccion); }, kDestruccionInvalida, destruccion},
-      {[=] { return fuera(destruccion, "01/01/2005", "07/04/2006"); }, kDestruccionInvalida, destruccion},
-      {[=] { return shell::FechaAaaammdd(destruccion->Text()) <= shell::FechaAaaammdd(aviso->Text()); },
-       "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR.",
-       nullptr},
-  };
 }
 
 void frmDetalleDesmedros::LlenaListas() {
