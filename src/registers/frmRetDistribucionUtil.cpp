@@ -123,6 +123,52 @@ constexpr int kAyuda = 1054;
 
 std::string Anno(const std::string& fecha) { return rt::Right(fecha, 4); }
 
+bool SinTipo(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Left(c.Window().Get<forms::ComboBox>(lista).Text(), 2)).empty();
+}
+bool FueraDeRango(const ConsultaRegistro& c, std::string_view caja) {
+  return !c.Ctx().oUtil->ValidaFecha(c.Text(caja, -1), kDesde, kHasta);
+}
+// The agreement within the declaration's year or before; the payment in it or the next.
+bool AnnoAcuerdoFuera(const ConsultaRegistro& c, std::string_view caja) {
+  return Anno(c.Text(caja, -1)) > c.Ctx().sPeriodoDecl;
+}
+bool AnnoPagoFuera(const ConsultaRegistro& c, std::string_view caja) {
+  const double anno = rt::Val(Anno(c.Text(caja, -1)));
+  const double periodo = rt::Val(c.Ctx().sPeriodoDecl);
+  return anno < periodo || anno > periodo + 1;
+}
+bool BaseCero(const ConsultaRegistro& c, std::string_view caja) {
+  return rt::Val(rt::Trim(rt::Format(c.Text(caja, -1), kEntero))) == 0;
+}
+bool PagoTardio(const ConsultaRegistro& c, std::string_view caja) {
+  return shell::FechaAaaammdd(c.Text(caja, -1)) > kUltimoPago;
+}
+bool AcuerdoTrasPago(const ConsultaRegistro& c, std::string_view caja) {
+  return shell::FechaAaaammdd(c.Text(caja, -1)) > shell::FechaAaaammdd(c.Text(ctl::mkeFecPago, -1));
+}
+
+constexpr Verificacion kDocumentoVerificado[] = {
+    SiVacio(ctl::TxtNumDoc, "Número de Documento Inválido"),
+    Si(SinTipo, ctl::cboDocumento, "Tipo de Documento Inválido"),
+};
+constexpr const char* kAcuerdoInvalido = "La fecha de Acuerdo no es Válida.";
+constexpr const char* kPagoInvalido = "La fecha de Pago no es Válida.";
+constexpr Verificacion kDividendoVerificado[] = {
+    Si(pregunta::FechaIncompleta, ctl::mkeFecDistrib, "Ingrese correctamente la fecha de Acuerdo."),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecPago, "Ingrese correctamente la fecha de Pago."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecDistrib, kAcuerdoInvalido),
+    Si(FueraDeRango, ctl::mkeFecDistrib, kAcuerdoInvalido),
+    Si(AnnoAcuerdoFuera, ctl::mkeFecDistrib, "El año de la fecha de Acuerdo no es Válido."),
+    SiVacio(ctl::txtBaseImponible, "Debe ingresar la Base Imponible."),
+    Si(BaseCero, ctl::txtBaseImponible, "La Base Imponible debe ser mayor a 0."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecPago, kPagoInvalido),
+    Si(FueraDeRango, ctl::mkeFecPago, kPagoInvalido),
+    Si(AnnoPagoFuera, ctl::mkeFecPago, "El año de la fecha de Pago no es Válido."),
+    Si(PagoTardio, ctl::mkeFecPago, "La fecha de Pago no puede ser mayor a 07/04/2006."),
+    {Pregunta(AcuerdoTrasPago, ctl::mkeFecDistrib), "La Fecha de acuerdo no puede ser mayor a la fecha de pago."},
+};
+
 }  // namespace
 
 frmRetDistribucionUtil::frmRetDistribucionUtil(shell::Context& ctx)
@@ -191,50 +237,9 @@ shell::IngresoDetalle::Columnas frmRetDistribucionUtil::Valores() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmRetDistribucionUtil::Chequeos() {
-  const auto& documento = parte_.Documento();
-  auto* numero = &documento.CajaNumero();
-  std::vector<Chequeo> chequeos{
-      {[numero] { return rt::Trim(numero->Text()).empty(); }, "Número de Documento Inválido", numero},
-      {[&documento] { return documento.Tipo().empty(); }, "Tipo de Documento Inválido", &documento.Lista()},
-  };
-  for (auto& c : parte_.ChequeosNumero()) chequeos.push_back(std::move(c));
-  for (auto& c : parte_.Chequeos()) chequeos.push_back(std::move(c));
-  for (auto& c : ChequeosFechas()) chequeos.push_back(std::move(c));
-  shell::SinFocoInhabilitado(chequeos);
-  return chequeos;
-}
-
-// The agreement and the base, then the payment, then their order.
-std::vector<shell::IngresoDetalle::Chequeo> frmRetDistribucionUtil::ChequeosFechas() {
-  auto* acuerdo = &Fecha(ctl::mkeFecDistrib);
-  auto* pago = &Fecha(ctl::mkeFecPago);
-  auto* base = &Caja(ctl::txtBaseImponible);
-  const std::string periodo = ctx_.sPeriodoDecl;
-  const auto invalida = [](const forms::MaskedEdit* c) { return shell::FechaGuardada(c->Text()).IsNull(); };
-  const auto fuera = [this](const forms::MaskedEdit* c) { return !ctx_.oUtil->ValidaFecha(c->Text(), kDesde, kHasta); };
-  constexpr const char* kAcuerdoInvalido = "La fecha de Acuerdo no es Válida.";
-  constexpr const char* kPagoInvalido = "La fecha de Pago no es Válida.";
-  return {
-      {[=] { return !shell::FechaCompleta(acuerdo->Text()); }, "Ingrese correctamente la fecha de Acuerdo.", acuerdo},
-      {[=] { return !shell::FechaCompleta(pago->Text()); }, "Ingrese correctamente la fecha de Pago.", pago},
-      {[=] { return invalida(acuerdo); }, kAcuerdoInvalido, acuerdo},
-      {[=] { return fuera(acuerdo); }, kAcuerdoInvalido, acuerdo},
-      {[=] { return Anno(acuerdo->Text()) > periodo; }, "El año de la fecha de Acuerdo no es Válido.", acuerdo},
-      {[=] { return rt::Trim(base->Text()).empty(); }, "Debe ingresar la Base Imponible.", base},
-      {[=] { return rt::Val(rt::Trim(rt::Format(base->Text(), kEntero))) == 0; },
-       "La Base Imponible debe ser mayor a 0.", base},
-      {[=] { return invalida(pago); }, kPagoInvalido, pago},
-      {[=] { return fuera(pago); }, kPagoInvalido, pago},
-      {[=] {
-         const double anno = rt::Val(Anno(pago->Text()));
-         return anno < rt::Val(periodo) || anno > rt::Val(periodo) + 1;
-       },
-       "El año de la fecha de Pago no es Válido.", pago},
-      {[=] { return shell::FechaAaaammdd(pago->Text()) > kUltimoPago; }, "La fecha de Pago no puede ser mayor a 07/04/2006.",
-       pago},
-      {[=] { return shell::FechaAaaammdd(acuerdo->Text()) > shell::FechaAaaammdd(pago->Text()); },
-       "La Fecha de acuerdo no puede ser mayor a la fecha de pago.", nullptr},
-  };
+  auto parte = EnOrden(parte_.ChequeosNumero(), parte_.Chequeos());
+  shell::SinFocoInhabilitado(parte);
+  return EnOrden(ChequeosDe(kDocumentoVerificado), std::move(parte), ChequeosDe(kDividendoVerificado));
 }
 
 void frmRetDistribucionUtil::Prepara() {

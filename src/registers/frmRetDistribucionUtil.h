@@ -49,7 +49,6 @@ class frmRetDistribucionUtil : public RegistroCampos {
   // The base's whole value times the rate, to the cent of the rate's four decimals.
   rt::Currency Retencion() const;
   void AcuerdoTerminado(forms::MaskedEdit& caja);
-  std::vector<Chequeo> ChequeosFechas();
 
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
