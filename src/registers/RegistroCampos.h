@@ -2,6 +2,7 @@
 // The registers' frame over their field table: the row's key, the opened row shown, the key
 // locked and the fields emptied all follow from the fields and which of them hold the key.
 // A register states its fields once; it overrides a slot only for what the table cannot say.
+// Its checks are rows asked of the dialog itself.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -50,7 +51,9 @@ class RegistroCampos : public shell::IngresoDetalle {
   std::string Abierto(const CampoLlave& k) const;
   forms::Control& ControlDe(const shell::Campo& campo) const { return Get<forms::Control>(campo.nombre, campo.index); }
   // The checks of `filas`, asked of this dialog.
-  std::vector<Chequeo> ChequeosDe(std::span<const Verificacion> filas) const { return registers::Chequeos(consulta_, filas); }
+  std::vector<Chequeo> ChequeosDe(std::span<const Verificacion> filas) const {
+    return registers::Chequeos(consulta_, filas);
+  }
 
  private:
   const CampoLlave* LlaveDe(std::size_t campo) const;
