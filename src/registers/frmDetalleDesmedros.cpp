@@ -266,11 +266,7 @@ void frmDetalleDesmedros::BloqueaLlave() {
 }
 
 void frmDetalleDesmedros::VaciaCampos() {
-  Caja(ctl::txtImporteDesmedro).SetText("");
-  for (const auto& f : kFechas) Fecha(f.nombre).SetMaskedText(shell::kFechaVacia);
-  for (const char* caja : {ctl::txtJuzgado, ctl::txtNumDoc, ctl::txtNombres}) Caja(caja).SetText("");
-  documento_.Lista().SetListIndex(-1);
-  Testigos().SetListIndex(-1);
+  RegistroCampos::VaciaCampos();
   // No witness is a witness known by RUC: the list is left on it.
   cboDestruccionEfectuada_Click();
 }
