@@ -63,18 +63,21 @@ constexpr Node kArbol[] = {
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917SOCIOS", .cargandoAlCargar = false};
 
-// The key's three fields are written by the dialog itself (a byte, and a type "04" partner
-// with no document); the others in their stored forms.
+constexpr int kIndiceNombre = 10;       // of the TxtAccion array
+constexpr int kIndicePorcentaje = 265;  // of the TxtValor array
+
+// The key's three fields are written as the key (a type "04" partner with no document without
+// its type); the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::cboTipoSocio240, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
     {.nombre = ctl::CmbTipDoc245, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
     {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .vaciaConTeclado = true,
      .guardado = ComoSeGuarda::Recortado},
-    {.nombre = ctl::TxtAccion, .index = 10, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true,
+    {.nombre = ctl::TxtAccion, .index = kIndiceNombre, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true,
      .columna = "des_nom_razon"},
     {.nombre = ctl::MaskEdBox1, .vaciaPortapapeles = false, .columna = "fec_nac_socio", .guardado = ComoSeGuarda::Fecha},
     {.nombre = ctl::cboPais260, .columna = "cod_pais", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 4},
-    {.nombre = ctl::TxtValor, .index = 265, .vaciaConTeclado = true, .columna = "porcentaje",
+    {.nombre = ctl::TxtValor, .index = kIndicePorcentaje, .vaciaConTeclado = true, .columna = "porcentaje",
      .guardado = ComoSeGuarda::Numero},
     {.nombre = ctl::MaskEdBox2, .vaciaPortapapeles = false, .columna = "fec_cosnt_socio", .guardado = ComoSeGuarda::Fecha},
 };
@@ -130,7 +133,78 @@ constexpr const char* kOrden =
     "nacimiento.";
 constexpr const char* kMayor = "El Porcentaje no puede ser mayor a 100%.";
 
-bool Llena(const forms::MaskedEdit& caja) { return caja.Text() != shell::kFechaVacia; }
+bool Llena(const ConsultaRegistro& c, std::string_view caja) { return c.Text(caja, -1) != shell::kFechaVacia; }
+
+// The partner's fields by what they hold.
+std::string TipoDocumento(const ConsultaRegistro& c) {
+  return rt::Trim(rt::Left(c.Window().Get<forms::ComboBox>(ctl::CmbTipDoc245).Text(), 2));
+}
+std::string Porcentaje(const ConsultaRegistro& c) { return c.Text(ctl::TxtValor, kIndicePorcentaje); }
+
+bool DocumentoConsolidado(const ConsultaRegistro& c, std::string_view) { return TipoDocumento(c) == kDocConsolidado; }
+
+// Something typed and not all of it; a field is asked only while its control is open.
+bool Incompleto(const ConsultaRegistro& c, std::string_view) {
+  const bool tipo = !c.Code(ctl::cboTipoSocio240).empty();
+  const bool nombre = !rt::Trim(c.Text(ctl::TxtAccion, kIndiceNombre)).empty();
+  const bool documento = !TipoDocumento(c).empty();
+  const bool numero = !c.Recortado(ctl::txtNumDoc).empty();
+  const bool pais = c.Window().Get<forms::ListControl>(ctl::cboPais260).ListIndex() >= 0;
+  const bool porcentaje = !rt::Trim(Porcentaje(c)).empty();
+  const bool nacimiento = Llena(c, ctl::MaskEdBox1);
+  const bool constitucion = Llena(c, ctl::MaskEdBox2);
+  const auto tiene = [&c](const char* control, bool lleno) { return !c.Enabled(control, -1) || lleno; };
+  const bool algo = tipo || nombre || documento || numero || pais || porcentaje || nacimiento || constitucion;
+  const bool completo = tipo && nombre && porcentaje && constitucion && tiene(ctl::CmbTipDoc245, documento) &&
+                        tiene(ctl::txtNumDoc, numero) && tiene(ctl::cboPais260, pais) &&
+                        tiene(ctl::MaskEdBox1, nacimiento);
+  return algo && !completo;
+}
+
+// A complete date of a real month, from 1850 to today.
+bool PeriodoValido(const std::string& texto, const rt::DateTime& hoy) {
+  if (!shell::FechaCompleta(texto)) return false;
+  const std::string d = shell::FechaAaaammdd(texto);
+  if (rt::Val(d) <= 0) return false;
+  if (d < kPrimerDia || d > rt::Format(hoy, "yyyymmdd")) return false;
+  const double mes = rt::Val(rt::Mid(texto, 4, 2));
+  return mes >= 1 && mes <= 12;
+}
+bool FechaSocioInvalida(const ConsultaRegistro& c, std::string_view caja) {
+  const std::string texto = c.Text(caja, -1);
+  return Llena(c, caja) &&
+         (shell::FechaGuardada(texto).IsNull() || !PeriodoValido(texto, c.Ctx().clock.Today()));
+}
+// Both dates run from 1900 to the year's end; the birth only when typed.
+bool FueraDelEjercicio(const ConsultaRegistro& c, std::string_view caja) {
+  return !c.Ctx().oUtil->ValidaFecha(c.Text(caja, -1), kDesde, kHasta);
+}
+bool NacimientoFuera(const ConsultaRegistro& c, std::string_view caja) {
+  return Llena(c, ctl::MaskEdBox1) && FueraDelEjercicio(c, caja);
+}
+bool NacimientoTrasConstitucion(const ConsultaRegistro& c, std::string_view) {
+  return Llena(c, ctl::MaskEdBox1) &&
+         shell::FechaAaaammdd(c.Text(ctl::MaskEdBox1, -1)) > shell::FechaAaaammdd(c.Text(ctl::MaskEdBox2, -1));
+}
+bool MasDeCien(const ConsultaRegistro& c, std::string_view) { return rt::Val(Porcentaje(c)) > kTope; }
+bool SinPorcentaje(const ConsultaRegistro& c, std::string_view) { return rt::Val(Porcentaje(c)) == 0; }
+
+constexpr CondicionRegistro kDocumentoDeConsolidado[] = {forms::Not(Codigo(ctl::cboTipoSocio240, kConsolidado)),
+                                                         Pregunta(DocumentoConsolidado, ctl::CmbTipDoc245)};
+constexpr Verificacion kTipoDocumento[] = {
+    {forms::All<ConsultaRegistro>(kDocumentoDeConsolidado), "El tipo de documento es inválido."},
+};
+constexpr Verificacion kSocioVerificado[] = {
+    Si(Incompleto, ctl::cboTipoSocio240,
+       "Debe consignar toda la información del principal socio, asociado, participacionista u otros."),
+    Si(FechaSocioInvalida, ctl::MaskEdBox1, "La Fecha de Nacimiento no es Válida."),
+    Si(NacimientoFuera, ctl::MaskEdBox1, "La fecha de nacimiento registrada no es Válida."),
+    Si(FechaSocioInvalida, ctl::MaskEdBox2, "La Fecha en que se constituye como socio no es Válida."),
+    Si(FueraDelEjercicio, ctl::MaskEdBox2, "La fecha en que se constituye como socio no es Válida."),
+    {Pregunta(NacimientoTrasConstitucion, ctl::MaskEdBox1), kOrden},
+    {Pregunta(MasDeCien, ctl::TxtValor), kMayor},
+    {Pregunta(SinPorcentaje, ctl::TxtValor), "El Porcentaje no puede ser 0%."},
+};
 
 }  // namespace
 
@@ -168,8 +242,10 @@ std::span<const forms::On<frmDetalleSocios>> frmDetalleSocios::Manejadores() {
 std::span<const shell::Campo> frmDetalleSocios::Campos() { return kCampos; }
 std::span<const shell::CajaFecha> frmDetalleSocios::Fechas() { return kFechas; }
 
-forms::TextBox& frmDetalleSocios::Nombre() const { return Get<forms::TextBox>(ctl::TxtAccion, 10); }
-forms::TextBox& frmDetalleSocios::Porcentaje() const { return Get<forms::TextBox>(ctl::TxtValor, 265); }
+forms::TextBox& frmDetalleSocios::Nombre() const { return Get<forms::TextBox>(ctl::TxtAccion, kIndiceNombre); }
+forms::TextBox& frmDetalleSocios::Porcentaje() const {
+  return Get<forms::TextBox>(ctl::TxtValor, kIndicePorcentaje);
+}
 
 std::string frmDetalleSocios::TipoSocio() const { return shell::ValorGuardado(*this, kTipoSocio).Text(); }
 
@@ -203,68 +279,7 @@ shell::IngresoDetalle::Columnas frmDetalleSocios::AlAgregar() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::Chequeos() {
-  auto& tipo = Lista(ctl::cboTipoSocio240);
-  const auto* pais = &Lista(ctl::cboPais260);
-  const auto* numero = &documento_.CajaNumero();
-  // A field is asked only while its control is open.
-  const auto tiene = [](const forms::Control& c, bool lleno) { return !c.Enabled() || lleno; };
-  std::vector<Chequeo> chequeos{
-      {[this] { return TipoSocio() != kConsolidado && documento_.Tipo() == kDocConsolidado; },
-       "El tipo de documento es inválido.", nullptr}};
-  for (auto& c : documento_.Chequeos(sRuc)) chequeos.push_back(std::move(c));
-  chequeos.push_back(
-      {[this, pais, numero, tiene] {
-         const bool algo = !TipoSocio().empty() || !rt::Trim(Nombre().Text()).empty() || !documento_.Tipo().empty() ||
-                           !rt::Trim(numero->Text()).empty() || pais->ListIndex() >= 0 ||
-                           !rt::Trim(Porcentaje().Text()).empty() || Llena(Fecha(ctl::MaskEdBox1)) ||
-                           Llena(Fecha(ctl::MaskEdBox2));
-         const bool completo = !TipoSocio().empty() && !rt::Trim(Nombre().Text()).empty() &&
-                               !rt::Trim(Porcentaje().Text()).empty() && Llena(Fecha(ctl::MaskEdBox2)) &&
-                               tiene(documento_.Lista(), !documento_.Tipo().empty()) &&
-                               tiene(*numero, !rt::Trim(numero->Text()).empty()) &&
-                               tiene(*pais, pais->ListIndex() >= 0) &&
-                               tiene(Fecha(ctl::MaskEdBox1), Llena(Fecha(ctl::MaskEdBox1)));
-         return algo && !completo;
-       },
-       "Debe consignar toda la información del principal socio, asociado, participacionista u otros.",
-       tipo.Enabled() ? &tipo : nullptr});
-  for (auto& c : ChequeosFechas()) chequeos.push_back(std::move(c));
-  chequeos.push_back({[this] { return rt::Val(Porcentaje().Text()) > kTope; }, kMayor, nullptr});
-  chequeos.push_back({[this] { return rt::Val(Porcentaje().Text()) == 0; }, "El Porcentaje no puede ser 0%.", nullptr});
-  return chequeos;
-}
-
-// Both dates run from 1900 to the earlier of today and the year's end.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleSocios::ChequeosFechas() {
-  auto* nacimiento = &Fecha(ctl::MaskEdBox1);
-  auto* constitucion = &Fecha(ctl::MaskEdBox2);
-  const auto invalida = [this](const forms::MaskedEdit* c) {
-    return Llena(*c) && (shell::FechaGuardada(c->Text()).IsNull() || !ValidaPer(c->Text()));
-  };
-  const auto fuera = [this](const forms::MaskedEdit* c) {
-    return !ctx_.oUtil->ValidaFecha(c->Text(), kDesde, kHasta);
-  };
-  return {
-      {[=] { return invalida(nacimiento); }, "La Fecha de Nacimiento no es Válida.", nacimiento},
-      {[=] { return Llena(*nacimiento) && fuera(nacimiento); }, "La fecha de nacimiento registrada no es Válida.",
-       nacimiento},
-      {[=] { return invalida(constitucion); }, "La Fecha en que se constituye como socio no es Válida.", constitucion},
-      {[=] { return fuera(constitucion); }, "La fecha en que se constituye como socio no es Válida.", constitucion},
-      {[=] {
-         return Llena(*nacimiento) &&
-                shell::FechaAaaammdd(nacimiento->Text()) > shell::FechaAaaammdd(constitucion->Text());
-       },
-       kOrden, nullptr},
-  };
-}
-
-bool frmDetalleSocios::ValidaPer(const std::string& texto) const {
-  if (!shell::FechaCompleta(texto)) return false;
-  const std::string d = shell::FechaAaaammdd(texto);
-  if (rt::Val(d) <= 0) return false;
-  if (d < kPrimerDia || d > rt::Format(Hoy(), "yyyymmdd")) return false;
-  const double mes = rt::Val(rt::Mid(texto, 4, 2));
-  return mes >= 1 && mes <= 12;
+  return EnOrden(ChequeosDe(kTipoDocumento), documento_.Chequeos(sRuc), ChequeosDe(kSocioVerificado));
 }
 
 void frmDetalleSocios::LlenaListas() {
@@ -367,7 +382,7 @@ void frmDetalleSocios::TxtValor_Change(int) {
 }
 
 void frmDetalleSocios::FechaTerminada(forms::MaskedEdit& caja) {
-  if (!ValidaPer(caja.Text())) {
+  if (!PeriodoValido(caja.Text(), Hoy())) {
     Rechaza(shell::kFechaNoValida);
     caja.SetFocus();
     return;

@@ -46,11 +46,8 @@ class frmDetalleSocios : public RegistroCampos {
   std::string TipoSocio() const;
   // A type "04" partner may be stored with no document type: its key then leaves the type out.
   bool SinDocumento() const;
-  // The date sanity of a complete box: a month, from 1850 to today.
-  bool ValidaPer(const std::string& texto) const;
   void FechaTerminada(forms::MaskedEdit& caja);
   void LlenaPaises(bool llenar);
-  std::vector<Chequeo> ChequeosFechas();
 
   forms::ComboBox& Lista(const char* nombre) const { return Get<forms::ComboBox>(nombre); }
   forms::TextBox& Nombre() const;
