@@ -77,7 +77,7 @@ void frmAsisCasillasEF::Prepara() {
   grilla.ColumnsChanged();
 }
 
-shell::Sql frmAsisCasillasEF::Condicion() const { return {" AND casilla=?", {sCasilla}}; }
+shell::Sql frmAsisCasillasEF::FiltroPropio() const { return {" AND casilla=?", {sCasilla}}; }
 
 std::vector<std::string> frmAsisCasillasEF::DatosIngreso(const db::Row* fila) const {
   // The stored type code, never the name the grid shows for it.

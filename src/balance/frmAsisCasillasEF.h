@@ -20,7 +20,7 @@ class frmAsisCasillasEF : public shell::ListaDetalle {
 
  protected:
   void Prepara() override;
-  shell::Sql Condicion() const override;
+  shell::Sql FiltroPropio() const override;
   std::vector<std::string> DatosIngreso(const db::Row* fila) const override;
   std::vector<std::string> DatosImportar() const override;
   int Ayuda() const override;

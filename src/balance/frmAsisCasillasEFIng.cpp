@@ -72,7 +72,7 @@ constexpr shell::Campo kCampos[] = {
     {"txtApeMat", -1, shell::Filtro::Ninguno, true, false, true},
     {"txtNombre1", -1, shell::Filtro::Ninguno, true, false, true},
     {"TxtRazon", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::Guardado::SoloDigitos},
+    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::ComoSeGuarda::SoloDigitos},
 };
 
 constexpr const char* kEmpresas[] = {"00", "06"};

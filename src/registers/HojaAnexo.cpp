@@ -6,6 +6,7 @@
 #include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -38,15 +39,15 @@ constexpr int kColumna = kRotulo + kCaja + 300;
 constexpr int kMargen = 120;
 constexpr int kPrimeraFila = 660;
 constexpr int kBoton = 1215;
-constexpr forms::In kDatos = Inside("fraAnexo");
+constexpr forms::In kDatos = Inside(ctl::fraAnexo);
 
 bool Numerica(Clase c) { return c != Clase::Llave && c != Clase::Texto && c != Clase::Fecha; }
 bool EsDeduccion(Clase c) { return c == Clase::Deduccion || c == Clase::CalculadoDeduccion; }
 bool EsCalculada(Clase c) { return c == Clase::Calculado || c == Clase::CalculadoDeduccion; }
 
-shell::Guardado GuardadoDe(Clase c) {
-  if (c == Clase::Fecha) return shell::Guardado::Fecha;
-  return Numerica(c) ? shell::Guardado::Entero : shell::Guardado::ComoSeEscribe;
+shell::ComoSeGuarda GuardadoDe(Clase c) {
+  if (c == Clase::Fecha) return shell::ComoSeGuarda::Fecha;
+  return Numerica(c) ? shell::ComoSeGuarda::Entero : shell::ComoSeGuarda::ComoSeEscribe;
 }
 
 std::string Texto(long long valor, const char* mascara) { return rt::Format(static_cast<double>(valor), mascara); }
@@ -100,21 +101,21 @@ std::vector<Node> Arbol(const DescriptorHoja& hoja) {
     const Casilla& c = hoja.casillas[i];
     for (std::size_t s = 0; s < hoja.secciones.size(); ++s)
       if (hoja.secciones[s].antesDe == c.indice)
-        arbol.push_back(Fixed(Kind::Label, kDatos, "lblSeccion", static_cast<int>(s), hoja.secciones[s].texto)
+        arbol.push_back(Fixed(Kind::Label, kDatos, ctl::lblSeccion, static_cast<int>(s), hoja.secciones[s].texto)
                             .At(X(c.lado), Y(filas.De(c.lado)++) + 45, kRotulo, 255));
     const int y = Y(filas.De(c.lado)++);
     arbol.push_back(
-        Fixed(Kind::Label, kDatos, "lblCasilla", rotulo++, c.rotulo).At(X(c.lado), y + 45, kRotulo - 60, 255));
+        Fixed(Kind::Label, kDatos, ctl::lblCasilla, rotulo++, c.rotulo).At(X(c.lado), y + 45, kRotulo - 60, 255));
     arbol.push_back(NodoCasilla(c, y, tab++));
   }
   const int ancho = AnchoMarco();
   const int alto = AltoMarco(hoja);
-  arbol.insert(arbol.begin(), {Fixed(Kind::Frame, kForm, "fraAnexo", -1, hoja.marco).At(kMargen, 60, ancho, alto),
-                               Fixed(Kind::Label, kDatos, "lblTab2", 0).At(kMargen, 300, kRotulo, 255)});
+  arbol.insert(arbol.begin(), {Fixed(Kind::Frame, kForm, ctl::fraAnexo, -1, hoja.marco).At(kMargen, 60, ancho, alto),
+                               Fixed(Kind::Label, kDatos, ctl::lblTab2, 0).At(kMargen, 300, kRotulo, 255)});
   const int yBotones = alto + 180;
-  arbol.push_back(Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar")
+  arbol.push_back(Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar")
                       .At(ancho - 2 * kBoton - 60, yBotones, kBoton, 375).TabIndex(tab++));
-  arbol.push_back(Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir")
+  arbol.push_back(Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir")
                       .At(ancho - kBoton + kMargen, yBotones, kBoton, 375).TabIndex(tab));
   return arbol;
 }
@@ -131,7 +132,7 @@ forms::FormSpec Ventana(const DescriptorHoja& hoja) {
 }
 
 shell::IngresoDetalle::Diseno DisenoDe(const DescriptorHoja& hoja) {
-  return {.tabla = hoja.tabla, .duplicado = hoja.duplicado, .botones = "CmdGrabar", .cancelar = "CmdCancelar"};
+  return {.tabla = hoja.tabla, .duplicado = hoja.duplicado, .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar};
 }
 
 // The fields in the stored column order of the topic; the key box is written as the key.
@@ -175,7 +176,7 @@ HojaAnexo::HojaAnexo(shell::Context& ctx, const DescriptorHoja& hoja)
     });
   }
   using E = forms::Event;
-  auto cajas = Array<forms::TextBox>("TxtValor");
+  auto cajas = Array<forms::TextBox>(ctl::TxtValor);
   cajas.On(E::Change, [this](forms::EventArgs& a) { TxtValor_Change(a.index); });
   cajas.On(E::KeyPress, [this](forms::EventArgs& a) { TxtValor_KeyPress(a); });
   cajas.On(E::GotFocus, [this](forms::EventArgs& a) { TxtValor_GotFocus(a.index); });
@@ -216,7 +217,7 @@ void HojaAnexo::Cierra(int indice, bool abierta) {
   caja.SetBackColor(abierta ? White : ButtonFace);
 }
 
-void HojaAnexo::MuestraAnexo() { Get<forms::Label>("lblTab2", 0).SetCaption("Anexo " + sNumAnexo); }
+void HojaAnexo::MuestraAnexo() { Get<forms::Label>(ctl::lblTab2, 0).SetCaption("Anexo " + sNumAnexo); }
 
 // ---- the frame's slots ----
 

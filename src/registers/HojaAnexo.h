@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
 #include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 
@@ -165,7 +166,7 @@ class HojaAnexo : public shell::IngresoDetalle {
   int Ayuda() const override;
 
  private:
-  forms::TextBox& Caja(int indice) const { return Get<forms::TextBox>("TxtValor", indice); }
+  forms::TextBox& Caja(int indice) const { return Get<forms::TextBox>(ctl::TxtValor, indice); }
   forms::MaskedEdit& Fecha(const Casilla& c) const { return Get<forms::MaskedEdit>(c.control); }
   const Casilla* CasillaDe(int indice) const;
   const char* ColumnaLlave() const;

@@ -1,14 +1,15 @@
 // The two annex sheets as data: their boxes, change rules, computations and checks.
 #include "registers/HojaAnexo.h"
+#include "registers/NombresControles.h"
 
 namespace zev::registers {
 
 namespace {
 
-constexpr const char* kTxt = "TxtValor";
+constexpr const char* kTxt = ctl::TxtValor;
 constexpr Muestra kParen = Muestra::Parentesis;
-constexpr const char* kFechaFirma = "mkeFecFirma";
-constexpr const char* kFechaVigencia = "mkeFecVigencia";
+constexpr const char* kFechaFirma = ctl::mkeFecFirma;
+constexpr const char* kFechaVigencia = ctl::mkeFecVigencia;
 
 constexpr Casilla Caja(int i, const char* rotulo, const char* columna, Clase clase, int limite, int lado = 0,
                        Muestra muestra = Muestra::Tal) {

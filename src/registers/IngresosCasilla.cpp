@@ -1,6 +1,7 @@
 #include "registers/IngresosCasilla.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "registers/VentanaCasilla.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
 using shell::Filtro;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr Node Rotulo(In in, const char* texto, int x, int y, int ancho) {
   return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
@@ -29,21 +30,21 @@ constexpr Node Caja(In in, const char* nombre, int limite, int x, int y, int anc
       .TabIndex(orden);
 }
 constexpr Node Boton(int index, const char* titulo, int x, int y, int orden) {
-  return Fixed(Kind::CommandButton, kForm, "cmdAccion", index, titulo).At(x, y, 1305, 375).TabIndex(orden);
+  return Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, index, titulo).At(x, y, 1305, 375).TabIndex(orden);
 }
 
 // Nothing can be pasted into a field: Shift+Insert and the right button empty the clipboard.
 constexpr shell::Campo Digitos(const char* nombre, const char* columna = nullptr,
-                               Guardado guardado = Guardado::Recortado) {
+                               ComoSeGuarda guardado = ComoSeGuarda::Recortado) {
   return {.nombre = nombre, .filtro = Filtro::Digitos, .vaciaConTeclado = true, .columna = columna,
           .guardado = guardado};
 }
 constexpr shell::Campo Texto(const char* nombre, Filtro filtro, const char* columna = nullptr) {
   return {.nombre = nombre, .filtro = filtro, .vaciaConTeclado = true, .columna = columna,
-          .guardado = Guardado::Recortado};
+          .guardado = ComoSeGuarda::Recortado};
 }
 constexpr shell::Campo Lista(const char* nombre) {
-  return {.nombre = nombre, .guardado = Guardado::CodigoFinal, .largoCodigo = 10};
+  return {.nombre = nombre, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10};
 }
 
 constexpr CampoLlave kLlaveRuc[] = {{.campo = 0, .columna = "nro_ruc", .miembro = "sNumRuc"}};
@@ -51,29 +52,29 @@ constexpr const char* kYaRegistrado = "Ya se registró el dato.";
 
 // ---- the reorganised company of box 278 ----
 
-constexpr In kEmpresa = Inside("fraDesc");
+constexpr In kEmpresa = Inside(ctl::fraDesc);
 
 constexpr Node kArbolEmpresa[] = {
-    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 2295),
+    Fixed(Kind::Frame, kForm, ctl::fraDesc, -1, "Empresa").At(120, 180, 5715, 2295),
     Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
-    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Caja(kEmpresa, ctl::TxtNumDoc, 11, 360, 720, 1650, 0, Align::Right),
     Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
-    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Caja(kEmpresa, ctl::TxtRazon, 40, 360, 1620, 4995, 1),
     Boton(0, "&Grabar", 3120, 2640, 2),
     Boton(1, "&Salir", 4500, 2640, 3),
 };
 
 constexpr shell::Campo kCamposEmpresa[] = {
-    Digitos("TxtNumDoc"),
-    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
+    Digitos(ctl::TxtNumDoc),
+    Texto(ctl::TxtRazon, Filtro::NombreMayusculas, "des_razon"),
 };
 
-constexpr Regla kReglasEmpresa[] = {
-    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
-    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
-    {"TxtNumDoc", Prueba::No20, "Número de RUC es Invalido. Debe empezar con 20"},
-    {"TxtNumDoc", Prueba::Declarante, "El número de RUC no debe ser igual al del declarante."},
-    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
+constexpr Verificacion kVerificacionesEmpresa[] = {
+    SiVacio(ctl::TxtNumDoc, "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, ctl::TxtNumDoc, "Número de RUC es Invalido"),
+    Si(pregunta::RucNoDeEmpresa, ctl::TxtNumDoc, "Número de RUC es Invalido. Debe empezar con 20"),
+    Si(pregunta::RucDelDeclarante, ctl::TxtNumDoc, "El número de RUC no debe ser igual al del declarante."),
+    SiVacio(ctl::TxtRazon, "Ingrese la Razón Social"),
 };
 
 constexpr FichaIngreso kFichaEmpresa{
@@ -86,7 +87,7 @@ constexpr FichaIngreso kFichaEmpresa{
     .campos = kCamposEmpresa,
     .llave = kLlaveRuc,
     .cargaCon = 0,
-    .reglas = kReglasEmpresa,
+    .verificaciones = kVerificacionesEmpresa,
     .lista = {},
     .ayuda = 0,
 };
@@ -94,30 +95,30 @@ constexpr FichaIngreso kFichaEmpresa{
 // ---- the Amazon investment of box 150 ----
 
 constexpr Node kArbolAmazonia[] = {
-    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Empresa").At(120, 180, 5715, 3315),
+    Fixed(Kind::Frame, kForm, ctl::fraDesc, -1, "Empresa").At(120, 180, 5715, 3315),
     Rotulo(kEmpresa, "Número de RUC :", 360, 420, 1800),
-    Caja(kEmpresa, "TxtNumDoc", 11, 360, 720, 1650, 0, Align::Right),
+    Caja(kEmpresa, ctl::TxtNumDoc, 11, 360, 720, 1650, 0, Align::Right),
     Rotulo(kEmpresa, "Razón Social :", 360, 1320, 1800),
-    Caja(kEmpresa, "TxtRazon", 40, 360, 1620, 4995, 1),
+    Caja(kEmpresa, ctl::TxtRazon, 40, 360, 1620, 4995, 1),
     Rotulo(kEmpresa, "Monto Invertido :", 360, 2220, 1800),
-    Caja(kEmpresa, "txtMontoInv", 12, 360, 2520, 1830, 2, Align::Right),
+    Caja(kEmpresa, ctl::txtMontoInv, 12, 360, 2520, 1830, 2, Align::Right),
     Boton(0, "&Grabar", 3120, 3660, 3),
     Boton(1, "&Salir", 4500, 3660, 4),
 };
 
 constexpr shell::Campo kCamposAmazonia[] = {
-    Digitos("TxtNumDoc"),
-    Texto("TxtRazon", Filtro::NombreMayusculas, "des_razon"),
-    Digitos("txtMontoInv", "monto", Guardado::SoloDigitos),
+    Digitos(ctl::TxtNumDoc),
+    Texto(ctl::TxtRazon, Filtro::NombreMayusculas, "des_razon"),
+    Digitos(ctl::txtMontoInv, "monto", ComoSeGuarda::SoloDigitos),
 };
 
-constexpr Regla kReglasAmazonia[] = {
-    {"TxtNumDoc", Prueba::Vacio, "Registre el número de RUC"},
-    {"TxtNumDoc", Prueba::RucInvalido, "Número de RUC es Invalido"},
-    {"TxtNumDoc", Prueba::Declarante, "El Número de RUC no puede ser igual al del declarante"},
-    {"TxtRazon", Prueba::Vacio, "Ingrese la Razón Social"},
-    {"txtMontoInv", Prueba::Vacio, "Registre el monto invertido."},
-    {"txtMontoInv", Prueba::Cero, "El monto invertido debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesAmazonia[] = {
+    SiVacio(ctl::TxtNumDoc, "Registre el número de RUC"),
+    Si(pregunta::RucInvalido, ctl::TxtNumDoc, "Número de RUC es Invalido"),
+    Si(pregunta::RucDelDeclarante, ctl::TxtNumDoc, "El Número de RUC no puede ser igual al del declarante"),
+    SiVacio(ctl::TxtRazon, "Ingrese la Razón Social"),
+    SiVacio(ctl::txtMontoInv, "Registre el monto invertido."),
+    Si(pregunta::Cero, ctl::txtMontoInv, "El monto invertido debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaAmazonia{
@@ -130,38 +131,38 @@ constexpr FichaIngreso kFichaAmazonia{
     .campos = kCamposAmazonia,
     .llave = kLlaveRuc,
     .cargaCon = 0,
-    .reglas = kReglasAmazonia,
+    .verificaciones = kVerificacionesAmazonia,
     .lista = {},
     .ayuda = 1045,
 };
 
 // ---- the foreign tax of box 123, per country ----
 
-constexpr In kInversion = Inside("fra001");
-constexpr In kPais = Inside("Frame2");
+constexpr In kInversion = Inside(ctl::fra001);
+constexpr In kPais = Inside(ctl::Frame2);
 
 constexpr Node kArbolFuenteExt[] = {
-    Fixed(Kind::Frame, kForm, "fra001", -1, "Detalle de la Inversión en el Extranjero").At(120, 120, 5955, 2115),
-    Fixed(Kind::Frame, kInversion, "Frame2", -1, "País").At(120, 240, 5655, 1095),
+    Fixed(Kind::Frame, kForm, ctl::fra001, -1, "Detalle de la Inversión en el Extranjero").At(120, 120, 5955, 2115),
+    Fixed(Kind::Frame, kInversion, ctl::Frame2, -1, "País").At(120, 240, 5655, 1095),
     Rotulo(kPais, "Código :", 200, 240, 1200),
-    List(kPais, "cboPais").At(195, 480, 5340, 315).TabIndex(0),
+    List(kPais, ctl::cboPais).At(195, 480, 5340, 315).TabIndex(0),
     Rotulo(kInversion, "Monto del Impuesto :", 150, 1500, 1800),
-    Caja(kInversion, "TxtMtoImpuesto", 12, 2040, 1500, 1815, 1, Align::Right),
+    Caja(kInversion, ctl::TxtMtoImpuesto, 12, 2040, 1500, 1815, 1, Align::Right),
     Boton(0, "&Aceptar", 3300, 2400, 2),
     Boton(1, "&Salir", 4740, 2400, 3),
 };
 
 constexpr shell::Campo kCamposFuenteExt[] = {
-    Lista("cboPais"),
-    Digitos("TxtMtoImpuesto", "mto_impuesto", Guardado::SoloDigitos),
+    Lista(ctl::cboPais),
+    Digitos(ctl::TxtMtoImpuesto, "mto_impuesto", ComoSeGuarda::SoloDigitos),
 };
 
 constexpr CampoLlave kLlavePais[] = {{.campo = 0, .columna = "cod_pais", .miembro = "sCodPais", .compara = 4}};
 
-constexpr Regla kReglasFuenteExt[] = {
-    {"cboPais", Prueba::Vacio, "Seleccione el país "},
-    {"TxtMtoImpuesto", Prueba::Vacio, "Registre el monto del impuesto."},
-    {"TxtMtoImpuesto", Prueba::Cero, "El monto del impuesto debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesFuenteExt[] = {
+    SiVacio(ctl::cboPais, "Seleccione el país "),
+    SiVacio(ctl::TxtMtoImpuesto, "Registre el monto del impuesto."),
+    Si(pregunta::Cero, ctl::TxtMtoImpuesto, "El monto del impuesto debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaFuenteExt{
@@ -174,39 +175,39 @@ constexpr FichaIngreso kFichaFuenteExt{
     .campos = kCamposFuenteExt,
     .llave = kLlavePais,
     .cargaCon = 0,
-    .reglas = kReglasFuenteExt,
+    .verificaciones = kVerificacionesFuenteExt,
     // The declarant's own country is never abroad.
-    .lista = {.campo = "cboPais", .grupo = "976", .condicion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
+    .lista = {.campo = ctl::cboPais, .grupo = "976", .restriccion = " and argumento <> ? ", .excluido = "9589", .largo = 45},
     .ayuda = 1032,
 };
 
 // ---- the credits of boxes 136 and 125, per legal norm ----
 
-constexpr In kNorma = Inside("Frame1");
+constexpr In kNorma = Inside(ctl::Frame1);
 
 constexpr Node kArbolCredito[] = {
-    Fixed(Kind::Frame, kForm, "Frame1", -1, "Norma").At(180, 180, 3795, 3135),
+    Fixed(Kind::Frame, kForm, ctl::Frame1, -1, "Norma").At(180, 180, 3795, 3135),
     Rotulo(kNorma, "Tipo  :", 240, 420, 720),
-    List(kNorma, "cboNorma").At(1020, 360, 2040, 315).TabIndex(0),
+    List(kNorma, ctl::cboNorma).At(1020, 360, 2040, 315).TabIndex(0),
     Rotulo(kNorma, "Número :", 240, 900, 720),
-    Caja(kNorma, "txtNumero", 15, 1020, 900, 1995, 1),
+    Caja(kNorma, ctl::txtNumero, 15, 1020, 900, 1995, 1),
     Rotulo(kNorma, "Año :", 300, 1440, 660),
-    Caja(kNorma, "txtAnno", 4, 1020, 1380, 855, 2),
+    Caja(kNorma, ctl::txtAnno, 4, 1020, 1380, 855, 2),
     Rotulo(kNorma, "Artículo :", 300, 1920, 700),
-    Caja(kNorma, "txtArt", 5, 1020, 1920, 975, 3),
+    Caja(kNorma, ctl::txtArt, 5, 1020, 1920, 975, 3),
     Rotulo(kNorma, "Monto :", 360, 2580, 640),
-    Caja(kNorma, "TxtMtoRetenido", 12, 1020, 2460, 2055, 4, Align::Right),
+    Caja(kNorma, ctl::TxtMtoRetenido, 12, 1020, 2460, 2055, 4, Align::Right),
     Boton(0, "&Aceptar", 780, 3480, 5),
     Boton(1, "&Salir", 2220, 3480, 6),
 };
 
 // The number's own KeyPress drops the apostrophe before the name filter.
 constexpr shell::Campo kCamposCredito[] = {
-    Lista("cboNorma"),
-    Texto("txtNumero", Filtro::Ninguno),
-    Digitos("txtAnno"),
-    Texto("txtArt", Filtro::Nombre),
-    Digitos("TxtMtoRetenido", "mto_credito", Guardado::SoloDigitos),
+    Lista(ctl::cboNorma),
+    Texto(ctl::txtNumero, Filtro::Ninguno),
+    Digitos(ctl::txtAnno),
+    Texto(ctl::txtArt, Filtro::Nombre),
+    Digitos(ctl::TxtMtoRetenido, "mto_credito", ComoSeGuarda::SoloDigitos),
 };
 
 constexpr CampoLlave kLlaveNorma[] = {
@@ -216,14 +217,14 @@ constexpr CampoLlave kLlaveNorma[] = {
     {.campo = 3, .columna = "art_norma", .miembro = "sArticNorma"},
 };
 
-constexpr Regla kReglasCredito[] = {
-    {"cboNorma", Prueba::Vacio, "Seleccione el tipo de norma "},
-    {"txtNumero", Prueba::Vacio, "Registre el número de la norma."},
-    {"txtAnno", Prueba::Vacio, "Registre el año de la norma."},
-    {"txtAnno", Prueba::AnnoFuera, "Registre correctamente el año de la norma."},
-    {"txtArt", Prueba::Vacio, "Registre el artículo la norma."},
-    {"TxtMtoRetenido", Prueba::Vacio, "Registre el monto del crédito."},
-    {"TxtMtoRetenido", Prueba::Cero, "El monto del crédito debe ser mayor a 0."},
+constexpr Verificacion kVerificacionesCredito[] = {
+    SiVacio(ctl::cboNorma, "Seleccione el tipo de norma "),
+    SiVacio(ctl::txtNumero, "Registre el número de la norma."),
+    SiVacio(ctl::txtAnno, "Registre el año de la norma."),
+    Si(pregunta::AnnoFuera, ctl::txtAnno, "Registre correctamente el año de la norma."),
+    SiVacio(ctl::txtArt, "Registre el artículo la norma."),
+    SiVacio(ctl::TxtMtoRetenido, "Registre el monto del crédito."),
+    Si(pregunta::Cero, ctl::TxtMtoRetenido, "El monto del crédito debe ser mayor a 0."),
 };
 
 constexpr FichaIngreso kFichaCredito{
@@ -236,8 +237,8 @@ constexpr FichaIngreso kFichaCredito{
     .campos = kCamposCredito,
     .llave = kLlaveNorma,
     .cargaCon = 1,
-    .reglas = kReglasCredito,
-    .lista = {.campo = "cboNorma", .grupo = "833", .largo = 25},
+    .verificaciones = kVerificacionesCredito,
+    .lista = {.campo = ctl::cboNorma, .grupo = "833", .largo = 25},
     .ayuda = 1032,
 };
 
@@ -251,15 +252,13 @@ constexpr TituloCredito kTitulosCredito[] = {
     {"125", "Detalle Otros Créditos sin Derecho a Devolución"},
 };
 
-constexpr double kPrimerAnno = 1950;
-constexpr double kUltimoAnno = 2005;
-constexpr double kRucEmpresa = 20;
 constexpr int kApostrofo = '\'';
 
 }  // namespace
 
 IngresoCasilla::IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha)
-    : IngresoDetalle(ctx, ficha.nombre, ficha.diseno, ficha.ventana, ficha.arbol), ficha_(ficha) {
+    : RegistroCampos(ctx, ficha.nombre, ficha.diseno, ficha.ventana, ficha.arbol, {ficha.campos, ficha.llave}),
+      ficha_(ficha) {
   for (std::size_t i = 0; i < ficha_.llave.size(); ++i) Expose(ficha_.llave[i].miembro, abiertos_[i]);
   if (ficha_.exponeCasilla) Expose("sCasilla", sCasilla);
   shell::EnlazaCampos(ctx_, *this, ficha_.campos, [this] { Marca(); });
@@ -267,51 +266,10 @@ IngresoCasilla::IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha)
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas IngresoCasilla::Llave() const {
-  Columnas llave{{"casilla", Casilla()}};
-  for (const auto& k : ficha_.llave) {
-    const db::Value valor = shell::ValorGuardado(*this, ficha_.campos[k.campo]);
-    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(valor.Text())));
-    else llave.emplace_back(k.columna, valor);
-  }
+// The box comes first in the key.
+shell::IngresoDetalle::Columnas IngresoCasilla::ConCasilla(Columnas llave) const {
+  llave.insert(llave.begin(), {"casilla", Casilla()});
   return llave;
-}
-
-shell::IngresoDetalle::Columnas IngresoCasilla::LlaveAbierta() const {
-  Columnas llave{{"casilla", Casilla()}};
-  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
-    const auto& k = ficha_.llave[i];
-    if (k.numero) llave.emplace_back(k.columna, static_cast<long>(rt::Val(abiertos_[i])));
-    else llave.emplace_back(k.columna, abiertos_[i]);
-  }
-  return llave;
-}
-
-bool IngresoCasilla::Falla(const Regla& regla) const {
-  if (const auto* lista = dynamic_cast<const forms::ListControl*>(&Control(regla.campo)))
-    return regla.prueba == Prueba::Vacio && lista->ListIndex() < 0;
-  const std::string texto = Get<forms::TextBox>(regla.campo).Text();
-  const std::string recortado = rt::Trim(texto);
-  switch (regla.prueba) {
-    case Prueba::Vacio: return recortado.empty();
-    case Prueba::RucInvalido: return !ctx_.oUtil->ValidaRuc(texto);
-    case Prueba::No20: return rt::Val(rt::Left(texto, 2)) != kRucEmpresa;
-    case Prueba::Declarante: return recortado == sRuc;
-    case Prueba::Cero: return rt::Val(recortado) == 0;
-    case Prueba::AnnoFuera: return rt::Val(recortado) < kPrimerAnno || rt::Val(recortado) > kUltimoAnno;
-  }
-  return false;
-}
-
-// A locked field keeps no focus: the message is shown and the focus stays where it is.
-std::vector<shell::IngresoDetalle::Chequeo> IngresoCasilla::Chequeos() {
-  std::vector<Chequeo> chequeos;
-  for (const auto& regla : ficha_.reglas) {
-    auto& control = Control(regla.campo);
-    chequeos.push_back({[this, r = &regla] { return Falla(*r); }, regla.mensaje,
-                        control.Enabled() ? &control : nullptr});
-  }
-  return chequeos;
 }
 
 void IngresoCasilla::LlenaListas() {
@@ -319,38 +277,8 @@ void IngresoCasilla::LlenaListas() {
   if (!l.campo) return;
   db::Params valores;
   if (l.excluido) valores.emplace_back(l.excluido);
-  mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.condicion, l.largo, 1, true, false, 2,
+  mfg::CargaComboParam(ctx_, Get<forms::ComboBox>(l.campo), l.grupo, l.restriccion, l.largo, 1, true, false, 2,
                        valores);
-}
-
-void IngresoCasilla::MuestraFila(const db::Row& fila) {
-  for (std::size_t i = 0; i < ficha_.llave.size(); ++i) {
-    const auto& k = ficha_.llave[i];
-    auto& control = Control(ficha_.campos[k.campo].nombre);
-    if (auto* lista = dynamic_cast<forms::ListControl*>(&control))
-      mfg::BuscaCodigoFinal(ctx_, *lista, abiertos_[i], k.compara);
-    else
-      dynamic_cast<forms::TextBox&>(control).SetText(abiertos_[i]);
-  }
-  // The other columns as stored.
-  for (const auto& c : ficha_.campos)
-    if (c.columna) Get<forms::TextBox>(c.nombre).SetText(fila[c.columna].Text());
-}
-
-void IngresoCasilla::BloqueaLlave() {
-  for (const auto& k : ficha_.llave) {
-    auto& control = Control(ficha_.campos[k.campo].nombre);
-    control.SetEnabled(false);
-    control.SetBackColor(ButtonFace);
-  }
-}
-
-void IngresoCasilla::VaciaCampos() {
-  for (const auto& c : ficha_.campos) {
-    auto& control = Control(c.nombre);
-    if (auto* lista = dynamic_cast<forms::ListControl*>(&control)) lista->SetListIndex(-1);
-    else dynamic_cast<forms::TextBox&>(control).SetText("");
-  }
 }
 
 forms::Control& IngresoCasilla::PrimerCampo() { return Control(ficha_.campos[ficha_.llave.front().campo].nombre); }
@@ -365,7 +293,7 @@ frmDetalleCredReinversIng::frmDetalleCredReinversIng(shell::Context& ctx) : Ingr
 
 std::span<const forms::On<frmDetalleCredReinversIng>> frmDetalleCredReinversIng::Manejadores() {
   static const forms::On<frmDetalleCredReinversIng> kManejadores[] = {
-      {"txtNumero", forms::Event::KeyPress, &frmDetalleCredReinversIng::txtNumero_KeyPress},
+      {ctl::txtNumero, forms::Event::KeyPress, &frmDetalleCredReinversIng::txtNumero_KeyPress},
   };
   return kManejadores;
 }

@@ -10,42 +10,16 @@
 #include <vector>
 
 #include "platform/forms/Layout.h"
+#include "registers/RegistroCampos.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
-
-// What a check finds wrong with its field.
-enum class Prueba : std::uint8_t {
-  Vacio,        // blank, or a list with nothing chosen
-  RucInvalido,  // the RUC's check digit
-  No20,         // a RUC not of a company
-  Declarante,   // the declarant's own RUC
-  Cero,         // an amount of nothing
-  AnnoFuera,    // a year outside 1950..2005
-};
-
-struct Regla {
-  const char* campo;
-  Prueba prueba;
-  const char* mensaje;
-};
-
-// A column of the row's key: the field that holds it and the member that names the row to
-// modify. A list gives its code and is found again by the last `compara` characters.
-struct CampoLlave {
-  std::size_t campo;  // its place in the fields
-  const char* columna;
-  const char* miembro;
-  bool numero = false;  // the column takes the code as a number
-  std::int16_t compara = 0;
-};
 
 // A drop-down list filled from a PARAM group: description first, ordered by it.
 struct ListaParam {
   const char* campo = nullptr;  // none: the entry has no list
   const char* grupo = nullptr;
-  const char* condicion = "";
+  const char* restriccion = "";  // SQL after the group's, with `excluido` bound
   const char* excluido = nullptr;  // the value the condition binds
   std::int16_t largo = 0;
 };
@@ -60,12 +34,12 @@ struct FichaIngreso {
   std::span<const shell::Campo> campos;
   std::span<const CampoLlave> llave;
   std::size_t cargaCon;  // the key member whose value opens a row to modify
-  std::span<const Regla> reglas;
+  std::span<const Verificacion> verificaciones;
   ListaParam lista;
   int ayuda;
 };
 
-class IngresoCasilla : public shell::IngresoDetalle {
+class IngresoCasilla : public RegistroCampos {
  public:
   IngresoCasilla(shell::Context& ctx, const FichaIngreso& ficha);
   const FichaIngreso& Ficha() const { return ficha_; }
@@ -73,22 +47,18 @@ class IngresoCasilla : public shell::IngresoDetalle {
   std::string sCasilla;
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
-  Columnas Valores() const override { return ValoresDe(ficha_.campos); }
-  std::vector<Chequeo> Chequeos() override;
+  Columnas Llave() const override { return ConCasilla(LlaveCampos()); }
+  Columnas LlaveAbierta() const override { return ConCasilla(LlaveCamposAbierta()); }
+  std::vector<Chequeo> Chequeos() override { return ChequeosDe(ficha_.verificaciones); }
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !abiertos_[ficha_.cargaCon].empty(); }
-  void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
-  void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override { return ficha_.ayuda; }
 
  private:
   std::string Casilla() const { return ficha_.casilla ? ficha_.casilla : sCasilla; }
+  Columnas ConCasilla(Columnas llave) const;
   forms::Control& Control(const char* nombre) const { return Get<forms::Control>(nombre); }
-  bool Falla(const Regla& regla) const;
 
   const FichaIngreso& ficha_;
   std::array<std::string, 4> abiertos_;  // the key of the row to modify, by the key's order

@@ -4,6 +4,7 @@
 
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "registers/VentanaCasilla.h"
 #include "shell/CodeTables.h"
 
@@ -43,7 +44,7 @@ constexpr Node Total(const Geometria& g) {
 }
 
 constexpr Node Boton(const Geometria& g, int index, const char* titulo) {
-  return Fixed(Kind::CommandButton, kForm, "cmdAccion", index, titulo)
+  return Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, index, titulo)
       .At(g.botonX + index * g.paso, g.botonesY, g.botonAncho, 375)
       .TabIndex(index + 1);
 }
@@ -52,8 +53,8 @@ constexpr std::array<Node, 9> Arbol(const Geometria& g) {
   const In marco = Inside(g.marco);
   return {
       En(Fixed(Kind::Frame, kForm, g.marco, -1, g.tituloMarco), g.cajaMarco),
-      Data(kForm, "dtaDatos"),
-      En(Fixed(Kind::Grid, marco, "grdDetalleCasilla"), g.grilla).TabIndex(0),
+      Data(kForm, ctl::dtaDatos),
+      En(Fixed(Kind::Grid, marco, ctl::grdDetalleCasilla), g.grilla).TabIndex(0),
       En(Fixed(Kind::Label, marco, g.rotulo, -1, g.tituloTotal).Aligned(g.alineaRotulo), g.cajaRotulo),
       Total(g),
       Boton(g, shell::ListaDetalle::kNuevo, "&Nuevo"),
@@ -72,20 +73,20 @@ constexpr ColumnSpec kOcultas[] = {
     {"Casilla", nullptr, nullptr, {}, nullptr, 0, Align::Left, false},
 };
 
-constexpr const char* kGrilla = "grdDetalleCasilla";
+constexpr const char* kGrilla = ctl::grdDetalleCasilla;
 constexpr const char* kFilaRuc[] = {"nro_ruc"};
 constexpr const char* kElementosRuc[] = {nullptr, "nro_ruc"};
 
 // ---- box 278: the reorganised companies, counted ----
 
-constexpr auto kArbol278 = Arbol({"Frame1", "Empresas Registradas", {180, 180, 7275, 3915}, {240, 360, 6735, 2835},
-                                  "lblDesTot", "Total de Empresas Registradas :", {3180, 3360, 2295, 270}, Align::Right,
-                                  "TxtTotalEmpresas", false, {5640, 3300, 1335, 345}, 4260, 2220, 1320, 1220});
+constexpr auto kArbol278 = Arbol({ctl::Frame1, "Empresas Registradas", {180, 180, 7275, 3915}, {240, 360, 6735, 2835},
+                                  ctl::lblDesTot, "Total de Empresas Registradas :", {3180, 3360, 2295, 270}, Align::Right,
+                                  ctl::TxtTotalEmpresas, false, {5640, 3300, 1335, 345}, 4260, 2220, 1320, 1220});
 constexpr ColumnSpec kColumnas278[] = {
     {"Número de RUC", "nro_ruc", nullptr, {}, nullptr, 1500},
     {"Razón Social", "des_razon", nullptr, {}, nullptr, 4900},
 };
-constexpr GridSpec kGrillas278[] = {{kGrilla, "dtaDatos", kOcultas, kColumnas278}};
+constexpr GridSpec kGrillas278[] = {{kGrilla, ctl::dtaDatos, kOcultas, kColumnas278}};
 
 constexpr FichaLista kFicha278{
     .nombre = "frmListaDetEmpReorg",
@@ -95,7 +96,7 @@ constexpr FichaLista kFicha278{
     .diseno = {.tabla = "TMPF917DETVAR",
                .fila = kFilaRuc,
                .claveIngreso = "frmDetEmpresasReorg",
-               .campoTotal = "TxtTotalEmpresas",
+               .campoTotal = ctl::TxtTotalEmpresas,
                .reposiciona = false},
     .casilla = "278",
     .elementosNuevos = 3,
@@ -107,16 +108,16 @@ constexpr FichaLista kFicha278{
 
 // ---- box 150: the investments in the Amazon region ----
 
-constexpr auto kArbol150 = Arbol({"Frame1", "Registro Detalle Inversión en la Amazonía", {60, 120, 7695, 3915},
-                                  {180, 360, 7335, 2835}, "lblDesTot", "Total Monto Invertido :",
-                                  {3420, 3360, 1995, 270}, Align::Right, "TxtTotalEmpresas", false,
+constexpr auto kArbol150 = Arbol({ctl::Frame1, "Registro Detalle Inversión en la Amazonía", {60, 120, 7695, 3915},
+                                  {180, 360, 7335, 2835}, ctl::lblDesTot, "Total Monto Invertido :",
+                                  {3420, 3360, 1995, 270}, Align::Right, ctl::TxtTotalEmpresas, false,
                                   {5700, 3300, 1815, 345}, 4200, 2520, 1320, 1220});
 constexpr ColumnSpec kColumnas150[] = {
     {"Número de RUC", "nro_ruc", nullptr, {}, nullptr, 1500},
     {"Razón Social", "des_razon", nullptr, {}, nullptr, 3900},
     {"Monto Invertido", "monto", nullptr, {}, nullptr, 1560, Align::Right},
 };
-constexpr GridSpec kGrillas150[] = {{kGrilla, "dtaDatos", kOcultas, kColumnas150}};
+constexpr GridSpec kGrillas150[] = {{kGrilla, ctl::dtaDatos, kOcultas, kColumnas150}};
 
 constexpr FichaLista kFicha150{
     .nombre = "frmListDetInverAmazonia",
@@ -127,7 +128,7 @@ constexpr FichaLista kFicha150{
                .fila = kFilaRuc,
                .claveIngreso = "frmDetInverAmazoniaIng",
                .suma = "sum(val(monto))",
-               .campoTotal = "TxtTotalEmpresas",
+               .campoTotal = ctl::TxtTotalEmpresas,
                .mascaraEntrega = family::kParentesis},
     .casilla = "150",
     .elementosNuevos = 2,
@@ -139,15 +140,15 @@ constexpr FichaLista kFicha150{
 
 // ---- box 123: the tax paid abroad, per country ----
 
-constexpr auto kArbol123 = Arbol({"Frame1", "Registro Detalle Fuente Extranjera", {120, 120, 6915, 3675},
-                                  {180, 300, 6495, 2775}, "lblDesTot", "Total Monto del Impuesto :",
-                                  {2640, 3240, 2295, 270}, Align::Right, "TxtTotalEmpresas", false,
+constexpr auto kArbol123 = Arbol({ctl::Frame1, "Registro Detalle Fuente Extranjera", {120, 120, 6915, 3675},
+                                  {180, 300, 6495, 2775}, ctl::lblDesTot, "Total Monto del Impuesto :",
+                                  {2640, 3240, 2295, 270}, Align::Right, ctl::TxtTotalEmpresas, false,
                                   {5100, 3180, 1575, 345}, 3960, 1740, 1320, 1220});
 constexpr ColumnSpec kColumnas123[] = {
     {"Nombre del País", "cod_pais", nullptr, {}, nullptr, 4200},
     {"Monto del Impuesto", "mto_impuesto", nullptr, {}, nullptr, 1900, Align::Right},
 };
-constexpr GridSpec kGrillas123[] = {{kGrilla, "dtaDatos", kOcultas, kColumnas123}};
+constexpr GridSpec kGrillas123[] = {{kGrilla, ctl::dtaDatos, kOcultas, kColumnas123}};
 constexpr const char* kFilaPais[] = {"cod_pais"};
 constexpr const char* kElementosPais[] = {nullptr, "cod_pais"};
 
@@ -161,7 +162,7 @@ constexpr FichaLista kFicha123{
                .fila = kFilaPais,
                .claveIngreso = "frmDetalleFuenteExt",
                .suma = "sum(val(mto_impuesto))",
-               .campoTotal = "TxtTotalEmpresas",
+               .campoTotal = ctl::TxtTotalEmpresas,
                .mascaraEntrega = family::kParentesis},
     .casilla = "123",
     .elementosNuevos = 2,
@@ -173,9 +174,9 @@ constexpr FichaLista kFicha123{
 
 // ---- boxes 136 and 125: the credits per legal norm ----
 
-constexpr auto kArbol136 = Arbol({"fraGrid", "Detalle de Crédito por Reinversiones", {60, 180, 7635, 3435},
-                                  {240, 480, 7215, 2295}, "Label12", "Total Monto Crédito :", {3960, 2940, 1575, 255},
-                                  Align::Left, "lblTotal", true, {5640, 2940, 1815, 345}, 3780, 2040, 1440, 1305});
+constexpr auto kArbol136 = Arbol({ctl::fraGrid, "Detalle de Crédito por Reinversiones", {60, 180, 7635, 3435},
+                                  {240, 480, 7215, 2295}, ctl::Label12, "Total Monto Crédito :", {3960, 2940, 1575, 255},
+                                  Align::Left, ctl::lblTotal, true, {5640, 2940, 1815, 345}, 3780, 2040, 1440, 1305});
 constexpr ColumnSpec kColumnas136[] = {
     {"Tipo de norma", "tip_norma", nullptr, {}, nullptr, 2100},
     {"Número", "num_norma", nullptr, {}, nullptr, 1500},
@@ -183,7 +184,7 @@ constexpr ColumnSpec kColumnas136[] = {
     {"Artículo", "art_norma", nullptr, {}, nullptr, 900},
     {"Monto", "mto_credito", "#,###,###,##0", {}, nullptr, 1600, Align::Right},
 };
-constexpr GridSpec kGrillas136[] = {{kGrilla, "dtaDatos", kColumnas136}};
+constexpr GridSpec kGrillas136[] = {{kGrilla, ctl::dtaDatos, kColumnas136}};
 constexpr const char* kFilaNorma[] = {"tip_norma", "num_norma", "anho_norma", "art_norma"};
 
 constexpr FichaLista kFicha136{
@@ -195,7 +196,7 @@ constexpr FichaLista kFicha136{
                .fila = kFilaNorma,
                .claveIngreso = "frmDetalleCredReinversIng",
                .suma = "sum(val(mto_credito))",
-               .campoTotal = "lblTotal",
+               .campoTotal = ctl::lblTotal,
                .dobleClic = false,
                .mascaraEntrega = family::kParentesis},
     .casilla = nullptr,
@@ -231,7 +232,7 @@ void ListaCasilla::Prepara() {
   grilla.ColumnsChanged();
 }
 
-shell::Sql ListaCasilla::Condicion() const { return {" AND casilla=?", {Casilla()}}; }
+shell::Sql ListaCasilla::FiltroPropio() const { return {" AND casilla=?", {Casilla()}}; }
 
 // The stored key of the current row, never what the grid shows for it.
 std::vector<std::string> ListaCasilla::DatosIngreso(const db::Row* fila) const {
@@ -255,7 +256,7 @@ void frmLstDetalleCredReinvers::Prepara() {
   for (const auto& t : kTitulosCredito) {
     if (sCasilla != t.casilla) continue;
     SetCaption(t.ventana);
-    Get<forms::Frame>("fraGrid").SetCaption(t.marco);
+    Get<forms::Frame>(ctl::fraGrid).SetCaption(t.marco);
   }
   ListaCasilla::Prepara();
 }

@@ -42,7 +42,7 @@ class ListaCasilla : public shell::ListaDetalle {
 
  protected:
   void Prepara() override;
-  shell::Sql Condicion() const override;
+  shell::Sql FiltroPropio() const override;
   std::vector<std::string> DatosIngreso(const db::Row* fila) const override;
   std::string ValorIngreso() const override;
   int Ayuda() const override { return ficha_.ayuda; }

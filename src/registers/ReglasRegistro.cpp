@@ -28,20 +28,27 @@ void TeclaNombre(shell::Context& ctx, forms::Form& form, int& keyAscii) {
 }
 
 std::vector<shell::Chequeo> ChequeosDocumento(shell::Context& ctx, const shell::BloqueDocumento& documento,
-                                              const std::string& sRuc, const char* declarante) {
-  const std::string tipo = documento.Tipo();
-  const std::string numero = documento.Numero();
-  const bool ruc = rt::Val(tipo) == kRuc;
+                                              const std::string& sRuc, const TextosDocumento& textos,
+                                              std::function<bool()> pide, std::function<bool()> valida) {
+  const auto* d = &documento;
   auto* lista = &documento.Lista();
   auto* caja = &documento.CajaNumero();
-  return {
-      {[=] { return lista->ListIndex() < 0; }, "Debe seleccionar el tipo de documento.", lista},
-      {[=] { return rt::Trim(numero).empty(); }, "Registre el número de documento.", caja},
-      {[=, &ctx] { return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, tipo, numero); },
-       "El número de documento es incorrecto.", caja},
-      {[=, &ctx] { return ruc && !ctx.oUtil->ValidaRuc(numero); }, "El número de RUC es incorrecto.", caja},
-      {[=] { return ruc && rt::Trim(numero) == sRuc; }, declarante, caja},
+  const auto pedido = [pide] { return !pide || pide(); };
+  const auto validado = [pedido, valida] { return pedido() && (!valida || valida()); };
+  const auto ruc = [d, validado] { return validado() && rt::Val(d->Tipo()) == kRuc; };
+  shell::Chequeo tipo{[d, pedido] { return pedido() && d->Tipo().empty(); }, textos.sinTipo, lista};
+  shell::Chequeo numero{[d, pedido] { return pedido() && rt::Trim(d->Numero()).empty(); }, textos.sinNumero, caja};
+  std::vector<shell::Chequeo> chequeos;
+  if (textos.numeroPrimero) chequeos = {numero, tipo};
+  else chequeos = {tipo, numero};
+  const auto incorrecto = [d, validado, &ctx] {
+    return validado() && !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, d->Tipo(), d->Numero());
   };
+  chequeos.push_back({incorrecto, textos.incorrecto, caja});
+  chequeos.push_back(
+      {[d, ruc, &ctx] { return ruc() && !ctx.oUtil->ValidaRuc(d->Numero()); }, textos.rucIncorrecto, caja});
+  chequeos.push_back({[d, ruc, sRuc] { return ruc() && rt::Trim(d->Numero()) == sRuc; }, textos.declarante, caja});
+  return chequeos;
 }
 
 }  // namespace zev::registers

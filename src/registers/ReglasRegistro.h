@@ -1,6 +1,7 @@
 #pragma once
 // What several registers do alike: Enter moving on, the keys of a name, and the checks of a
 // counterpart's document.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,22 @@ int Mayuscula(int keyAscii);
 // may hold it.
 void TeclaNombre(shell::Context& ctx, forms::Form& form, int& keyAscii);
 
-// The counterpart's document in order: a type chosen, a number, the number valid for its type,
-// a valid RUC, and not the declarant's own RUC (`declarante` is that refusal's text).
+// What the document checks tell; the empty number may be told before the missing type.
+struct TextosDocumento {
+  const char* sinTipo = "Debe seleccionar el tipo de documento.";
+  const char* sinNumero = "Registre el número de documento.";
+  const char* incorrecto = "El número de documento es incorrecto.";
+  const char* rucIncorrecto = "El número de RUC es incorrecto.";
+  const char* declarante = "El número de RUC no debe ser igual al RUC del declarante.";
+  bool numeroPrimero = false;
+};
+
+// The counterpart's document in order: a type chosen and a number (or the number first), the
+// number valid for its type, a valid RUC, and not the declarant's own RUC. `pide` says whether
+// the register asks a document at all, `valida` whether the number is checked beyond being
+// there; none: always.
 std::vector<shell::Chequeo> ChequeosDocumento(shell::Context& ctx, const shell::BloqueDocumento& documento,
-                                              const std::string& sRuc, const char* declarante);
+                                              const std::string& sRuc, const TextosDocumento& textos = {},
+                                              std::function<bool()> pide = {}, std::function<bool()> valida = {});
 
 }  // namespace zev::registers

@@ -1,6 +1,7 @@
 #include "registers/frmAsistGastosSujRet.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "shell/CodeTables.h"
 
 namespace zev::registers {
@@ -12,34 +13,34 @@ using Lista = shell::ListaDetalle;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Asistente de Gastos Sujetos a Retención", 9240, 5895);
 
-constexpr forms::In kMarco = Inside("fraDetalle");
+constexpr forms::In kMarco = Inside(ctl::fraDetalle);
 
 constexpr Node Total(const char* caption, int index, int x) {
-  return Fixed(Kind::Label, kForm, "lblCab", index, caption).At(x, 3960, 2535, 255);
+  return Fixed(Kind::Label, kForm, ctl::lblCab, index, caption).At(x, 3960, 2535, 255);
 }
 constexpr Node Suma(const char* etiqueta, int x) {
   return Fixed(Kind::Label, kForm, etiqueta).At(x, 4245, 2535, 315).Bordered().Aligned(forms::Align::Right);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraDetalle", -1).At(120, 60, 9000, 3795),
-    Fixed(Kind::Label, kMarco, "lblCab", 0,
+    Fixed(Kind::Frame, kForm, ctl::fraDetalle, -1).At(120, 60, 9000, 3795),
+    Fixed(Kind::Label, kMarco, ctl::lblCab, 0,
           "Ingresar datos de los Gastos realizados con No domiciliados deducibles de la Renta Bruta :")
         .At(120, 240, 8760, 255),
-    Data(kMarco, "dtaDatos"),
-    Fixed(Kind::Grid, kMarco, "grdDetalleCasilla").At(120, 540, 8760, 3135).TabIndex(0),
+    Data(kMarco, ctl::dtaDatos),
+    Fixed(Kind::Grid, kMarco, ctl::grdDetalleCasilla).At(120, 540, 8760, 3135).TabIndex(0),
     Total("Total Gasto / Costo :", 3, 840),
-    Suma("lblTotalGastoCosto", 840),
+    Suma(ctl::lblTotalGastoCosto, 840),
     Total("Total Base Imponible :", 1, 3480),
-    Suma("lblTotBase", 3480),
+    Suma(ctl::lblTotBase, 3480),
     Total("Total Monto Retenido :", 2, 6120),
-    Suma("lblTotMtoRet", 6120),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", Lista::kNuevo, "&Nuevo").At(3000, 4860, 1215, 375).TabIndex(1),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", Lista::kModificar, "&Modificar").At(4380, 4860, 1215, 375)
+    Suma(ctl::lblTotMtoRet, 6120),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, Lista::kNuevo, "&Nuevo").At(3000, 4860, 1215, 375).TabIndex(1),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, Lista::kModificar, "&Modificar").At(4380, 4860, 1215, 375)
         .TabIndex(2),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", Lista::kEliminar, "&Eliminar").At(5760, 4860, 1215, 375)
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, Lista::kEliminar, "&Eliminar").At(5760, 4860, 1215, 375)
         .TabIndex(3),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", Lista::kSalir, "&Salir").At(7140, 4860, 1215, 375).TabIndex(4),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, Lista::kSalir, "&Salir").At(7140, 4860, 1215, 375).TabIndex(4),
 };
 
 // The first six carry the beneficiary's key and stay hidden.
@@ -57,15 +58,15 @@ constexpr forms::ColumnSpec kColumnas[] = {
     {"Monto Retenido", "mto_retenc", nullptr, {}, nullptr, 1335, forms::Align::Right},
 };
 constexpr int kColumnaServicio = 6;
-constexpr forms::GridSpec kGrillas[] = {{"grdDetalleCasilla", "dtaDatos", kColumnas}};
+constexpr forms::GridSpec kGrillas[] = {{ctl::grdDetalleCasilla, ctl::dtaDatos, kColumnas}};
 
 constexpr const char* kFila[] = {"cod_denom"};
-constexpr Lista::Suma kSumas[] = {{"sum(val(mto_base))", "lblTotBase"}, {"sum(val(mto_retenc))", "lblTotMtoRet"}};
+constexpr Lista::Suma kSumas[] = {{"sum(val(mto_base))", ctl::lblTotBase}, {"sum(val(mto_retenc))", ctl::lblTotMtoRet}};
 constexpr Lista::Diseno kDiseno{.tabla = "TMPF917GNDOMRRTA",
                                 .fila = kFila,
                                 .claveIngreso = "frmGastosNoDomDet",
                                 .suma = "sum(val(mto_gasto_costo))",
-                                .campoTotal = "lblTotalGastoCosto",
+                                .campoTotal = ctl::lblTotalGastoCosto,
                                 .reposiciona = false,
                                 .dobleClic = false,
                                 .sumas = kSumas,
@@ -86,14 +87,14 @@ std::span<const forms::GridSpec> frmAsistGastosSujRet::Grillas() { return kGrill
 
 // Each row shows its service's text in place of its code.
 void frmAsistGastosSujRet::Prepara() {
-  auto& grilla = Get<forms::Grid>("grdDetalleCasilla");
+  auto& grilla = Get<forms::Grid>(ctl::grdDetalleCasilla);
   grilla.EditColumn(kColumnaServicio).valueItems =
       shell::ModFuncionesGenerales::CargaValoresParam(ctx_, "840", 1, 70, false);
   grilla.ColumnsChanged();
 }
 
 // The beneficiary's rows; the country is no column of theirs.
-shell::Sql frmAsistGastosSujRet::Condicion() const {
+shell::Sql frmAsistGastosSujRet::FiltroPropio() const {
   return {" AND tipo_doc=? AND nro_doc=?", {sTipoDoc, sNumeroDoc}};
 }
 

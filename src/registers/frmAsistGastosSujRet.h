@@ -19,7 +19,7 @@ class frmAsistGastosSujRet : public shell::ListaDetalle {
 
  protected:
   void Prepara() override;
-  shell::Sql Condicion() const override;
+  shell::Sql FiltroPropio() const override;
   std::vector<std::string> DatosIngreso(const db::Row* fila) const override;
   int Ayuda() const override;
 };

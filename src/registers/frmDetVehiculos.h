@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetVehiculos : public shell::IngresoDetalle {
+class frmDetVehiculos : public RegistroCampos {
  public:
   explicit frmDetVehiculos(shell::Context& ctx);
   static std::span<const forms::On<frmDetVehiculos>> Manejadores();
@@ -29,21 +30,18 @@ class frmDetVehiculos : public shell::IngresoDetalle {
   void MkeAnho_Change();
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   bool CargaAlAbrir() const override;
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Anho() const { return Get<forms::MaskedEdit>("MkeAnho"); }
+  forms::MaskedEdit& Anho() const { return Get<forms::MaskedEdit>(ctl::MkeAnho); }
   // The year's four digits; "" while the box shows only prompts.
   std::string AnhoTecleado() const;
 };

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetalleAlquileres : public shell::IngresoDetalle {
+class frmDetalleAlquileres : public RegistroCampos {
  public:
   explicit frmDetalleAlquileres(shell::Context& ctx);
   static std::span<const forms::On<frmDetalleAlquileres>> Manejadores();
@@ -29,14 +29,9 @@ class frmDetalleAlquileres : public shell::IngresoDetalle {
   void txtNombresAlquiler_LostFocus();
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDoc.empty(); }
-  void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;

@@ -2,6 +2,8 @@
 
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/NombresControles.h"
+#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -14,7 +16,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Desmedros", 7200, 4770);
 
@@ -22,7 +24,7 @@ constexpr int kAlto = 315;
 constexpr int kPaso = 405;
 constexpr int kCampoX = 3480;
 constexpr int kAncho = 3285;
-constexpr forms::In kDatos = Inside("fraDesmedro");
+constexpr forms::In kDatos = Inside(ctl::fraDesmedro);
 
 constexpr int Fila(int n) { return 300 + n * kPaso; }
 
@@ -35,48 +37,48 @@ constexpr Node Caja(const char* nombre, int largo, int n, int ancho, int tab) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraDesmedro", -1, "Desmedro").At(120, 60, 6945, 3555),
-    Rotulo("lblDestruccion", "Destrucción efectuada ante :", 0),
-    List(kDatos, "cboDestruccionEfectuada").At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
-    Rotulo("lblTipoDocumento", "Tipo de Documento :", 1),
-    List(kDatos, "cboTipoDocumento").At(kCampoX, Fila(1), 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, Fila(1), kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::Frame, kForm, ctl::fraDesmedro, -1, "Desmedro").At(120, 60, 6945, 3555),
+    Rotulo(ctl::lblDestruccion, "Destrucción efectuada ante :", 0),
+    List(kDatos, ctl::cboDestruccionEfectuada).At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
+    Rotulo(ctl::lblTipoDocumento, "Tipo de Documento :", 1),
+    List(kDatos, ctl::cboTipoDocumento).At(kCampoX, Fila(1), 705, kAlto).TabIndex(1),
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(1), kAncho - 765, kAlto).Limit(25).MultiLine()
         .Disabled().Colour(ButtonFace).NoTabStop(),
-    Rotulo("lblNumDoc", "Número de Documento :", 2),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, Fila(2), 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
-    Rotulo("lblNombres", "Apellidos y Nombres :", 3),
-    Caja("txtNombres", 40, 3, kAncho, 3),
-    Rotulo("lblJuzgado", "Identificación Juzgado de Paz :", 4),
-    Caja("txtJuzgado", 20, 4, 2415, 4),
-    Rotulo("lblFecComKovar", "Fecha de Comunicación Previa a KOVAR :", 5),
-    Date(kDatos, "mkeFecComKovar").At(kCampoX, Fila(5), 1215, kAlto).Limit(10).TabIndex(5),
-    Rotulo("lblFecDestrucc", "Fecha de Destrucción :", 6),
-    Date(kDatos, "mkeFecDestrucc").At(kCampoX, Fila(6), 1215, kAlto).Limit(10).TabIndex(6),
-    Rotulo("lblImporte", "Importe del Desmedro en S/. :", 7),
-    Caja("txtImporteDesmedro", 12, 7, 1815, 7),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4410, 3705, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5850, 3705, 1215, 375).TabIndex(9),
+    Rotulo(ctl::lblNumDoc, "Número de Documento :", 2),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, Fila(2), 1815, kAlto).Limit(15).Colour(White).TabIndex(2),
+    Rotulo(ctl::lblNombres, "Apellidos y Nombres :", 3),
+    Caja(ctl::txtNombres, 40, 3, kAncho, 3),
+    Rotulo(ctl::lblJuzgado, "Identificación Juzgado de Paz :", 4),
+    Caja(ctl::txtJuzgado, 20, 4, 2415, 4),
+    Rotulo(ctl::lblFecComKovar, "Fecha de Comunicación Previa a KOVAR :", 5),
+    Date(kDatos, ctl::mkeFecComKovar).At(kCampoX, Fila(5), 1215, kAlto).Limit(10).TabIndex(5),
+    Rotulo(ctl::lblFecDestrucc, "Fecha de Destrucción :", 6),
+    Date(kDatos, ctl::mkeFecDestrucc).At(kCampoX, Fila(6), 1215, kAlto).Limit(10).TabIndex(6),
+    Rotulo(ctl::lblImporte, "Importe del Desmedro en S/. :", 7),
+    Caja(ctl::txtImporteDesmedro, 12, 7, 1815, 7),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar").At(4410, 3705, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir").At(5850, 3705, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917DESMEDROS", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
+    .tabla = "TMPF917DESMEDROS", .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar, .cargandoAlCargar = false};
 
 // The witness's fields are written by the dialog itself, on a new row only.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "cboDestruccionEfectuada", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "cboTipoDocumento", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "txtNombres", .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "txtJuzgado", .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "mkeFecComKovar", .vaciaPortapapeles = false, .columna = "fec_com_kovar", .guardado = Guardado::Fecha},
-    {.nombre = "mkeFecDestrucc", .vaciaPortapapeles = false, .columna = "fec_destruccion", .guardado = Guardado::Fecha},
-    {.nombre = "txtImporteDesmedro", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_desmedro", .guardado = Guardado::Numero},
+    {.nombre = ctl::cboDestruccionEfectuada, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::cboTipoDocumento, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtNombres, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtJuzgado, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::mkeFecComKovar, .vaciaPortapapeles = false, .columna = "fec_com_kovar", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::mkeFecDestrucc, .vaciaPortapapeles = false, .columna = "fec_destruccion", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::txtImporteDesmedro, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
+     .columna = "mto_desmedro", .guardado = ComoSeGuarda::Numero},
 };
 constexpr const shell::Campo& kTestigo = kCampos[0];
 constexpr shell::CajaFecha kFechas[] = {
-    {"mkeFecComKovar", -1, "La Fecha de comunicación previa a KOVAR no es Válida."},
-    {"mkeFecDestrucc", -1, "La Fecha de destrucción no es Válida."},
+    {ctl::mkeFecComKovar, -1, "La Fecha de comunicación previa a KOVAR no es Válida."},
+    {ctl::mkeFecDestrucc, -1, "La Fecha de destrucción no es Válida."},
 };
 
 // What a witness kind opens: a justice of the peace is known by the court, anyone else by the
@@ -91,7 +93,7 @@ constexpr ReglaTestigo kReglas[] = {
     {nullptr, true, false},
 };
 
-const ReglaTestigo& Regla(const std::string& codigo) {
+const ReglaTestigo& ReglaDelTestigo(const std::string& codigo) {
   for (const auto& r : kReglas)
     if (!r.codigo || codigo == r.codigo) return r;
   return kReglas[std::size(kReglas) - 1];
@@ -102,18 +104,62 @@ constexpr const char* kJuez = "2";
 constexpr const char* kTipoRuc = "06";
 constexpr const char* kRuc = "6";
 constexpr const char* kSinDocumento = "000000000000000";
-constexpr const char* kSoloGuiones = "--------------------";
-constexpr int kLargoGuiones = 20;
 constexpr std::int16_t kLargoTestigo = 1;
 constexpr const char* kColumnaCorrelativo = "num_corr_desm";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+bool TipoNoRuc(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::CStr(rt::Val(rt::Trim(rt::Left(c.Text(lista, -1), 2)))) != kRuc;
+}
+// The destruction runs to the filing's last day.
+bool DestruccionFuera(const ConsultaRegistro& c, std::string_view caja) {
+  return !c.Ctx().oUtil->ValidaFecha(c.Text(caja, -1), "01/01/2005", "07/04/2006");
+}
+// Only the order of the dates is tested, although the message speaks of six business days.
+bool DestruccionNoPosterior(const ConsultaRegistro& c, std::string_view caja) {
+  return shell::FechaAaaammdd(c.Text(caja, -1)) <= shell::FechaAaaammdd(c.Text(ctl::mkeFecComKovar, -1));
+}
+
+constexpr CondicionRegistro TestigoEs(const char* codigo) { return Codigo(ctl::cboDestruccionEfectuada, codigo); }
+constexpr CondicionRegistro kNotarioSinNombre[] = {TestigoEs(kNotario), Vacio(ctl::txtNombres)};
+constexpr CondicionRegistro kNotarioNoRuc[] = {TestigoEs(kNotario), Pregunta(TipoNoRuc, ctl::cboTipoDocumento)};
+constexpr CondicionRegistro kJuezSinIdentificacion[] = {TestigoEs(kJuez), Vacio(ctl::txtJuzgado)};
+constexpr CondicionRegistro kJuezSoloGuiones[] = {TestigoEs(kJuez), Pregunta(pregunta::SoloGuiones, ctl::txtJuzgado)};
+
+constexpr Verificacion kTestigoElegido[] = {
+    SiVacio(ctl::cboDestruccionEfectuada, "Debe seleccionar ante quien fue efectuada la destrucción."),
+};
+constexpr Verificacion kNombreNotario[] = {
+    {forms::All<ConsultaRegistro>(kNotarioSinNombre), "Registre los apellidos y nombres.", ctl::txtNombres},
+};
+constexpr Verificacion kNotarioSinRuc[] = {
+    {forms::All<ConsultaRegistro>(kNotarioNoRuc), "El tipo de documento debe ser RUC.", ctl::cboTipoDocumento},
+};
+constexpr const char* kAvisoInvalido = "La fecha de comunicación previa a KOVAR no es Válida.";
+constexpr const char* kDestruccionInvalida = "La fecha de destrucción no es Válida.";
+// The court's identification follows the notary's document; then the notice runs to the year's
+// end, the destruction after it; then the amount.
+constexpr Verificacion kFechasEImporte[] = {
+    {forms::All<ConsultaRegistro>(kJuezSinIdentificacion), "Registre la identificación Juzgado de Paz.",
+     ctl::txtJuzgado},
+    {forms::All<ConsultaRegistro>(kJuezSoloGuiones), "La identificación Juzgado de Paz es inválida.", ctl::txtJuzgado},
+    Si(pregunta::FechaIncompleta, ctl::mkeFecComKovar,
+       "Registre correctamente la fecha de comunicación previa a KOVAR."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecComKovar, kAvisoInvalido),
+    Si(pregunta::FueraDe1950A2005, ctl::mkeFecComKovar, kAvisoInvalido),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecDestrucc, "Registre correctamente la fecha de destrucción."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecDestrucc, kDestruccionInvalida),
+    Si(DestruccionFuera, ctl::mkeFecDestrucc, kDestruccionInvalida),
+    {Pregunta(DestruccionNoPosterior, ctl::mkeFecDestrucc),
+     "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR."},
+    SiVacio(ctl::txtImporteDesmedro, "Registre el importe del desmedro."),
+    Si(pregunta::Cero, ctl::txtImporteDesmedro, "El importe del desmedro debe ser mayor a 0."),
+};
 
 }  // namespace
 
 frmDetalleDesmedros::frmDetalleDesmedros(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol),
-      documento_(ctx_, *this, {"cboTipoDocumento", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
+    : RegistroCampos(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol, {kCampos, {}}),
+      documento_(ctx_, *this, {ctl::cboTipoDocumento, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndDestrucc", sIndDestrucc);
   Expose("sTipDocumento", sTipDocumento);
   Expose("sNumDocumento", sNumDocumento);
@@ -128,11 +174,11 @@ std::span<const forms::On<frmDetalleDesmedros>> frmDetalleDesmedros::Manejadores
   using E = forms::Event;
   using W = frmDetalleDesmedros;
   static const forms::On<W> kManejadores[] = {
-      {"cboDestruccionEfectuada", E::Click, &W::cboDestruccionEfectuada_Click},
-      {"cboTipoDocumento", E::Click, &W::cboTipoDocumento_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"txtNombres", E::KeyPress, &W::txtNombres_KeyPress},
-      {"txtJuzgado", E::KeyPress, &W::txtJuzgado_KeyPress},
+      {ctl::cboDestruccionEfectuada, E::Click, &W::cboDestruccionEfectuada_Click},
+      {ctl::cboTipoDocumento, E::Click, &W::cboTipoDocumento_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::txtNombres, E::KeyPress, &W::txtNombres_KeyPress},
+      {ctl::txtJuzgado, E::KeyPress, &W::txtJuzgado_KeyPress},
   };
   return kManejadores;
 }
@@ -167,74 +213,29 @@ shell::IngresoDetalle::Columnas frmDetalleDesmedros::AlAgregar() const {
   return {{"ind_destruccion", static_cast<long>(rt::Val(Testigo()))},
           {"tip_documento", notario ? static_cast<long>(rt::Val(documento_.Tipo())) : 0L},
           {"num_documento", notario ? rt::Trim(documento_.Numero()) : std::string(kSinDocumento)},
-          {"des_ape_nom", notario ? rt::Trim(Caja("txtNombres").Text()) : std::string()},
-          {"id_juzg_paz", notario ? std::string() : rt::Trim(Caja("txtJuzgado").Text())}};
+          {"des_ape_nom", notario ? rt::Trim(Caja(ctl::txtNombres).Text()) : std::string()},
+          {"id_juzg_paz", notario ? std::string() : rt::Trim(Caja(ctl::txtJuzgado).Text())}};
 }
 
 shell::IngresoDetalle::Columnas frmDetalleDesmedros::Valores() const { return ValoresDe(kCampos); }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::Chequeos() {
-  std::vector<Chequeo> chequeos{{[this] { return Testigo().empty(); },
-                                 "Debe seleccionar ante quien fue efectuada la destrucción.", SiAbierto(Testigos())}};
-  for (auto& c : ChequeosTestigo()) chequeos.push_back(std::move(c));
-  for (auto& c : ChequeosFechas()) chequeos.push_back(std::move(c));
-  auto* importe = &Caja("txtImporteDesmedro");
-  chequeos.push_back({[=] { return Vacio(*importe); }, "Registre el importe del desmedro.", importe});
-  chequeos.push_back({[=] { return rt::Val(rt::Trim(importe->Text())) == 0; },
-                      "El importe del desmedro debe ser mayor a 0.", importe});
+  return EnOrden(ChequeosDe(kTestigoElegido), ChequeosNotario(), ChequeosDe(kFechasEImporte));
+}
+
+// A notary's document (always a RUC, not the declarant's) and name; the name is asked after the
+// number, and the type must be a RUC before the RUC is checked.
+std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosNotario() {
+  auto chequeos = ChequeosDocumento(ctx_, documento_, sRuc, {}, [this] { return Notario(); });
+  shell::SinFocoInhabilitado(chequeos);
+  constexpr std::ptrdiff_t kTrasNumero = 2;
+  constexpr std::ptrdiff_t kAntesRuc = 4;
+  for (const auto& [donde, filas] : {std::pair{kTrasNumero, std::span<const Verificacion>(kNombreNotario)},
+                                     std::pair{kAntesRuc, std::span<const Verificacion>(kNotarioSinRuc)}}) {
+    auto mas = ChequeosDe(filas);
+    chequeos.insert(chequeos.begin() + donde, mas.begin(), mas.end());
+  }
   return chequeos;
-}
-
-// A notary's document (always a RUC, not the declarant's) and name, or the court's identification.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosTestigo() {
-  auto* lista = SiAbierto(documento_.Lista());
-  auto* numero = SiAbierto(documento_.CajaNumero());
-  auto* nombres = SiAbierto(Caja("txtNombres"));
-  auto* juzgado = SiAbierto(Caja("txtJuzgado"));
-  const auto notario = [this] { return Testigo() == kNotario; };
-  const auto juez = [this] { return Testigo() == kJuez; };
-  const auto codigo = [this] { return rt::CStr(rt::Val(documento_.Tipo())); };
-  const auto texto = [this](const char* caja) { return rt::Trim(Caja(caja).Text()); };
-  return {
-      {[=, this] { return notario() && documento_.Tipo().empty(); }, "Debe seleccionar el tipo de documento.", lista},
-      {[=] { return notario() && texto("txtNumDoc").empty(); }, "Registre el número de documento.", numero},
-      {[=] { return notario() && texto("txtNombres").empty(); }, "Registre los apellidos y nombres.", nombres},
-      {[=, this] { return notario() && !mfg::ValidaNumeroDoc(ctx_, codigo(), documento_.Numero()); },
-       "El número de documento es incorrecto.", numero},
-      {[=] { return notario() && codigo() != kRuc; }, "El tipo de documento debe ser RUC.", lista},
-      {[=, this] { return notario() && !ctx_.oUtil->ValidaRuc(documento_.Numero()); },
-       "El número de RUC es incorrecto.", numero},
-      {[=, this] { return notario() && texto("txtNumDoc") == sRuc; },
-       "El número de RUC no debe ser igual al RUC del declarante.", numero},
-      {[=] { return juez() && texto("txtJuzgado").empty(); }, "Registre la identificación Juzgado de Paz.", juzgado},
-      {[=, this] { return juez() && ctx_.oUtil->RellenaTexto(texto("txtJuzgado"), kLargoGuiones, "-") == kSoloGuiones; },
-       "La identificación Juzgado de Paz es inválida.", juzgado},
-  };
-}
-
-// The notice runs to the year's end, the destruction to the filing's last day; only their
-// order is tested, although the message speaks of six business days.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosFechas() {
-  auto* aviso = &Fecha("mkeFecComKovar");
-  auto* destruccion = &Fecha("mkeFecDestrucc");
-  const auto fuera = [this](const forms::MaskedEdit* c, const char* desde, const char* hasta) {
-    return !ctx_.oUtil->ValidaFecha(c->Text(), desde, hasta);
-  };
-  const auto noEsFecha = [](const forms::MaskedEdit* c) { return shell::FechaGuardada(c->Text()).IsNull(); };
-  const auto aMedias = [](const forms::MaskedEdit* c) { return !shell::FechaCompleta(c->Text()); };
-  constexpr const char* kAvisoInvalido = "La fecha de comunicación previa a KOVAR no es Válida.";
-  constexpr const char* kDestruccionInvalida = "La fecha de destrucción no es Válida.";
-  return {
-      {[=] { return aMedias(aviso); }, "Registre correctamente la fecha de comunicación previa a KOVAR.", aviso},
-      {[=] { return noEsFecha(aviso); }, kAvisoInvalido, aviso},
-      {[=] { return fuera(aviso, "01/01/1950", "31/12/2005"); }, kAvisoInvalido, aviso},
-      {[=] { return aMedias(destruccion); }, "Registre correctamente la fecha de destrucción.", destruccion},
-      {[=] { return noEsFecha(destruccion); }, kDestruccionInvalida, destruccion},
-      {[=] { return fuera(destruccion, "01/01/2005", "07/04/2006"); }, kDestruccionInvalida, destruccion},
-      {[=] { return shell::FechaAaaammdd(destruccion->Text()) <= shell::FechaAaaammdd(aviso->Text()); },
-       "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR.",
-       nullptr},
-  };
 }
 
 void frmDetalleDesmedros::LlenaListas() {
@@ -247,29 +248,25 @@ void frmDetalleDesmedros::MuestraFila(const db::Row& fila) {
   if (sIndDestrucc == kNotario) {
     documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
     documento_.CajaNumero().SetText(sNumDocumento);
-    Caja("txtNombres").SetText(fila["des_ape_nom"].Text());
+    Caja(ctl::txtNombres).SetText(fila["des_ape_nom"].Text());
   } else {
-    Caja("txtJuzgado").SetText(fila["id_juzg_paz"].Text());
+    Caja(ctl::txtJuzgado).SetText(fila["id_juzg_paz"].Text());
   }
-  shell::MuestraFecha(Fecha("mkeFecComKovar"), fila["fec_com_kovar"]);
-  shell::MuestraFecha(Fecha("mkeFecDestrucc"), fila["fec_destruccion"]);
-  Caja("txtImporteDesmedro").SetText(fila["mto_desmedro"].Text());
+  shell::MuestraFecha(Fecha(ctl::mkeFecComKovar), fila["fec_com_kovar"]);
+  shell::MuestraFecha(Fecha(ctl::mkeFecDestrucc), fila["fec_destruccion"]);
+  Caja(ctl::txtImporteDesmedro).SetText(fila["mto_desmedro"].Text());
 }
 
 // The witness never changes once stored: only the dates and the amount stay open.
 void frmDetalleDesmedros::BloqueaLlave() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{&Testigos(), &documento_.Lista(),
-                                                                  &documento_.CajaNumero(), &Caja("txtNombres"),
-                                                                  &Caja("txtJuzgado")})
+                                                                  &documento_.CajaNumero(), &Caja(ctl::txtNombres),
+                                                                  &Caja(ctl::txtJuzgado)})
     Habilita(*c, false);
 }
 
 void frmDetalleDesmedros::VaciaCampos() {
-  Caja("txtImporteDesmedro").SetText("");
-  for (const auto& f : kFechas) Fecha(f.nombre).SetMaskedText(shell::kFechaVacia);
-  for (const char* caja : {"txtJuzgado", "txtNumDoc", "txtNombres"}) Caja(caja).SetText("");
-  documento_.Lista().SetListIndex(-1);
-  Testigos().SetListIndex(-1);
+  RegistroCampos::VaciaCampos();
   // No witness is a witness known by RUC: the list is left on it.
   cboDestruccionEfectuada_Click();
 }
@@ -281,7 +278,7 @@ int frmDetalleDesmedros::Ayuda() const { return 1050; }
 // ---- handlers ----
 
 void frmDetalleDesmedros::cboDestruccionEfectuada_Click() {
-  const ReglaTestigo& regla = Regla(Testigo());
+  const ReglaTestigo& regla = ReglaDelTestigo(Testigo());
   auto& lista = documento_.Lista();
   if (regla.porRuc) {
     lista.SetEnabled(true);
@@ -293,11 +290,11 @@ void frmDetalleDesmedros::cboDestruccionEfectuada_Click() {
     lista.SetListIndex(-1);
     Habilita(lista, false);
   }
-  for (forms::TextBox* caja : {&documento_.CajaNumero(), &Caja("txtNombres")}) {
+  for (forms::TextBox* caja : {&documento_.CajaNumero(), &Caja(ctl::txtNombres)}) {
     if (!regla.porRuc) caja->SetText("");
     Habilita(*caja, regla.porRuc);
   }
-  auto& juzgado = Caja("txtJuzgado");
+  auto& juzgado = Caja(ctl::txtJuzgado);
   if (!regla.porJuzgado) juzgado.SetText("");
   Habilita(juzgado, regla.porJuzgado);
 }

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetalleDesmedros : public shell::IngresoDetalle {
+class frmDetalleDesmedros : public RegistroCampos {
  public:
   explicit frmDetalleDesmedros(shell::Context& ctx);
   static std::span<const forms::On<frmDetalleDesmedros>> Manejadores();
@@ -45,12 +46,9 @@ class frmDetalleDesmedros : public shell::IngresoDetalle {
  private:
   std::string Testigo() const;
   bool Notario() const;
-  std::vector<Chequeo> ChequeosTestigo();
-  std::vector<Chequeo> ChequeosFechas();
-  // The control, or none when it is closed: a check moves the focus only to an open one.
-  static forms::Control* SiAbierto(forms::Control& control) { return control.Enabled() ? &control : nullptr; }
+  std::vector<Chequeo> ChequeosNotario();
 
-  forms::ComboBox& Testigos() const { return Get<forms::ComboBox>("cboDestruccionEfectuada"); }
+  forms::ComboBox& Testigos() const { return Get<forms::ComboBox>(ctl::cboDestruccionEfectuada); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
 

@@ -7,6 +7,7 @@
 #include "assistants/CasillasDet.h"
 #include "engine/Casillas.h"
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -65,7 +66,7 @@ constexpr forms::FormSpec kVentana{.caption = "Detalle de Donaciones -  Casilla 
                                    .minButton = false,
                                    .maxButton = false,
                                    .showInTaskbar = false};
-constexpr forms::In kGrilla = Inside("Frame1");
+constexpr forms::In kGrilla = Inside(ctl::Frame1);
 constexpr int kTopes[] = {780, 1110, 1425, 1755, 2085};
 constexpr int kAlto = 315;
 struct Columna {
@@ -91,7 +92,7 @@ constexpr int kCamposPorFila = 4;
 
 constexpr Node Gris(Node n) { return n.ReadOnly().NoTabStop().Colour(ButtonFace); }
 constexpr Node NumeroGris(int casilla, Columna c, int y) {
-  return Gris(Fixed(Kind::TextBox, kGrilla, "txtCasilla", casilla).At(c.left, y, c.width, kAlto))
+  return Gris(Fixed(Kind::TextBox, kGrilla, ctl::txtCasilla, casilla).At(c.left, y, c.width, kAlto))
       .Aligned(Align::Center)
       .Face(kNegrita);
 }
@@ -103,13 +104,13 @@ constexpr std::size_t kNodos = 1 + std::size(kEncabezados) + 1 + 7 * std::size(k
 constexpr std::array<Node, kNodos> Arbol() {
   std::array<Node, kNodos> a{};
   std::size_t n = 0;
-  a[n++] = Fixed(Kind::Frame, kForm, "Frame1", -1, "Registro del Detalle de Donaciones").At(120, 180, 9135, 3015);
+  a[n++] = Fixed(Kind::Frame, kForm, ctl::Frame1, -1, "Registro del Detalle de Donaciones").At(120, 180, 9135, 3015);
   int i = 0;
   for (const auto& e : kEncabezados)
-    a[n++] = Gris(Fixed(Kind::TextBox, kGrilla, "txtEncabezado", i++, e.texto)
+    a[n++] = Gris(Fixed(Kind::TextBox, kGrilla, ctl::txtEncabezado, i++, e.texto)
                       .At(e.columna.left, kTopeEncabezado, e.columna.width, kAltoEncabezado))
                  .Aligned(Align::Center);
-  a[n++] = Text(kGrilla, "lblEncabezado", -1, kEncabezadoMonto.texto)
+  a[n++] = Text(kGrilla, ctl::lblEncabezado, -1, kEncabezadoMonto.texto)
                .At(kEncabezadoMonto.columna.left, kTopeEncabezado, kEncabezadoMonto.columna.width, kAltoEncabezado)
                .Bordered()
                .Aligned(Align::Center);
@@ -118,28 +119,28 @@ constexpr std::array<Node, kNodos> Arbol() {
     const Donacion& d = kDonaciones[r];
     const int y = kTopes[r];
     a[n++] = NumeroGris(d.ruc, kNumeroRuc, y);
-    a[n++] = Campo("TxtValor", d.ruc, kRuc, y, 11).Aligned(Align::Right).TabIndex(orden++);
-    a[n++] = Campo("txtNombres", d.indiceNombre, kNombre, y, 2 * kMitadNombre).TabIndex(orden++);
+    a[n++] = Campo(ctl::TxtValor, d.ruc, kRuc, y, 11).Aligned(Align::Right).TabIndex(orden++);
+    a[n++] = Campo(ctl::txtNombres, d.indiceNombre, kNombre, y, 2 * kMitadNombre).TabIndex(orden++);
     a[n++] = NumeroGris(d.fecha, kNumeroFecha, y);
-    a[n++] = Date(kGrilla, "mkeFecDonacion").Member(d.indiceFecha).At(kFecha.left, y, kFecha.width, kAlto)
+    a[n++] = Date(kGrilla, ctl::mkeFecDonacion).Member(d.indiceFecha).At(kFecha.left, y, kFecha.width, kAlto)
                  .TabIndex(orden++);
-    a[n++] = Fixed(Kind::Label, kGrilla, "lblCasilla", d.monto)
+    a[n++] = Fixed(Kind::Label, kGrilla, ctl::lblCasilla, d.monto)
                  .At(kNumeroMonto.left, y, kNumeroMonto.width, kAlto)
                  .Bordered()
                  .Aligned(Align::Center)
                  .Face(kNegrita);
-    a[n++] = Campo("TxtValor", d.monto, kMonto, y, 10).Aligned(Align::Right).TabIndex(orden++);
+    a[n++] = Campo(ctl::TxtValor, d.monto, kMonto, y, 10).Aligned(Align::Right).TabIndex(orden++);
   }
-  a[n++] = Text(kGrilla, "Label1", -1, "Total :").At(6300, 2580, 600, 255);
-  a[n++] = Fixed(Kind::TextBox, kGrilla, "txtTotal")
+  a[n++] = Text(kGrilla, ctl::Label1, -1, "Total :").At(6300, 2580, 600, 255);
+  a[n++] = Fixed(Kind::TextBox, kGrilla, ctl::txtTotal)
                .At(6960, 2460, 2010, 360)
                .Limit(15)
                .Aligned(Align::Right)
                .Disabled()
                .NoTabStop()
                .Colour(ButtonFace);
-  a[n++] = Button(kForm, "CmdGrabar", "&Grabar").At(6720, 3420, 1220, 375).TabIndex(orden++);
-  a[n++] = Button(kForm, "CmdCancelar", "&Salir").At(7965, 3420, 1220, 375).TabIndex(orden);
+  a[n++] = Button(kForm, ctl::CmdGrabar, "&Grabar").At(6720, 3420, 1220, 375).TabIndex(orden++);
+  a[n++] = Button(kForm, ctl::CmdCancelar, "&Salir").At(7965, 3420, 1220, 375).TabIndex(orden);
   return a;
 }
 constexpr auto kArbol = Arbol();
@@ -166,12 +167,12 @@ frmDetalleDonaciones::frmDetalleDonaciones(shell::Context& ctx)
   forms::Build(*this, kVentana, kArbol);
   std::vector<shell::Campo> cifras;
   for (const auto& d : kDonaciones) {
-    for (int casilla : {d.ruc, d.fecha}) Get<forms::TextBox>("txtCasilla", casilla).SetText(rt::CStr(casilla));
-    Get<forms::Label>("lblCasilla", d.monto).SetCaption(rt::CStr(d.monto));
+    for (int casilla : {d.ruc, d.fecha}) Get<forms::TextBox>(ctl::txtCasilla, casilla).SetText(rt::CStr(casilla));
+    Get<forms::Label>(ctl::lblCasilla, d.monto).SetCaption(rt::CStr(d.monto));
     for (int casilla : {d.ruc, d.monto})
-      cifras.push_back({.nombre = "TxtValor", .index = casilla, .filtro = shell::Filtro::Digitos,
+      cifras.push_back({.nombre = ctl::TxtValor, .index = casilla, .filtro = shell::Filtro::Digitos,
                         .vaciaPortapapeles = false, .marcaCambio = false});
-    shell::EnlazaFecha(ctx_, *this, {"mkeFecDonacion", d.indiceFecha}, [this] { Marca(); });
+    shell::EnlazaFecha(ctx_, *this, {ctl::mkeFecDonacion, d.indiceFecha}, [this] { Marca(); });
   }
   shell::EnlazaCampos(ctx_, *this, cifras, {});
   forms::Bind(*this, Manejadores());
@@ -181,13 +182,13 @@ std::span<const forms::On<frmDetalleDonaciones>> frmDetalleDonaciones::Manejador
   using E = forms::Event;
   using W = frmDetalleDonaciones;
   static const forms::On<W> kManejadores[] = {
-      {"CmdGrabar", E::Click, &W::CmdGrabar_Click},
-      {"CmdCancelar", E::Click, &W::CmdCancelar_Click},
-      {"TxtValor", E::Change, &W::TxtValor_Change},
-      {"txtNombres", E::Change, &W::txtNombres_Change},
-      {"txtNombres", E::KeyPress, &W::txtNombres_KeyPress},
-      {"mkeFecDonacion", E::KeyPress, &W::mkeFecDonacion_KeyPress},
-      {"txtTotal", E::Change, &W::TxtTotal_Change},
+      {ctl::CmdGrabar, E::Click, &W::CmdGrabar_Click},
+      {ctl::CmdCancelar, E::Click, &W::CmdCancelar_Click},
+      {ctl::TxtValor, E::Change, &W::TxtValor_Change},
+      {ctl::txtNombres, E::Change, &W::txtNombres_Change},
+      {ctl::txtNombres, E::KeyPress, &W::txtNombres_KeyPress},
+      {ctl::mkeFecDonacion, E::KeyPress, &W::mkeFecDonacion_KeyPress},
+      {ctl::txtTotal, E::Change, &W::TxtTotal_Change},
   };
   return kManejadores;
 }
@@ -224,7 +225,7 @@ void frmDetalleDonaciones::MuestraEnviada() {
     SoloLectura(mkeFecDonacion(d.indiceFecha), true);
     SoloLectura(txtNombres(d.indiceNombre), false);
   }
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
 }
 
 // ---- typing ----

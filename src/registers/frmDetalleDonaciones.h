@@ -8,6 +8,7 @@
 
 #include "assistants/Asistente.h"
 #include "platform/forms/Layout.h"
+#include "registers/NombresControles.h"
 
 namespace zev::registers {
 
@@ -46,10 +47,10 @@ class frmDetalleDonaciones : public assistants::Asistente {
   void GrabaDonaciones();
   void Graba();
 
-  forms::TextBox& TxtValor(int casilla) const { return Get<forms::TextBox>("TxtValor", casilla); }
-  forms::TextBox& txtNombres(int index) const { return Get<forms::TextBox>("txtNombres", index); }
-  forms::MaskedEdit& mkeFecDonacion(int index) const { return Get<forms::MaskedEdit>("mkeFecDonacion", index); }
-  forms::TextBox& TxtTotal() const { return Get<forms::TextBox>("txtTotal"); }
+  forms::TextBox& TxtValor(int casilla) const { return Get<forms::TextBox>(ctl::TxtValor, casilla); }
+  forms::TextBox& txtNombres(int index) const { return Get<forms::TextBox>(ctl::txtNombres, index); }
+  forms::MaskedEdit& mkeFecDonacion(int index) const { return Get<forms::MaskedEdit>(ctl::mkeFecDonacion, index); }
+  forms::TextBox& TxtTotal() const { return Get<forms::TextBox>(ctl::txtTotal); }
   std::string Total() const;
 
   bool bCargando = false;

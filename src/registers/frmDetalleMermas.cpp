@@ -3,6 +3,8 @@
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/NombresControles.h"
+#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -15,7 +17,7 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Registro de Detalle de Mermas", 6990, 4770);
 
@@ -23,7 +25,7 @@ constexpr int kAlto = 315;
 constexpr int kPaso = 405;
 constexpr int kCampoX = 3300;
 constexpr int kAncho = 3255;
-constexpr forms::In kDatos = Inside("fraMerma");
+constexpr forms::In kDatos = Inside(ctl::fraMerma);
 
 constexpr int Fila(int n) { return 300 + n * kPaso; }
 
@@ -36,63 +38,80 @@ constexpr Node Caja(const char* nombre, int largo, int n, int ancho, int tab) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraMerma", -1, "Merma").At(120, 60, 6735, 3555),
-    Rotulo("lblInformeElabPor", "Informe Técnico Elaborado por :", 0),
-    List(kDatos, "cboInformeElabPor").At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
-    Rotulo("lblNumInforme", "N° de Informe Técnico :", 1),
-    Caja("txtNumInforme", 15, 1, 1815, 1),
-    Rotulo("lblFecInfTecnico", "Fecha de Informe Técnico :", 2),
-    Date(kDatos, "mkeFecInfTecnico").At(kCampoX, Fila(2), 1215, kAlto).Limit(10).TabIndex(2),
-    Rotulo("lblTipoDoc", "Tipo de Documento :", 3),
-    List(kDatos, "cboTipoDoc").At(kCampoX, Fila(3), 705, kAlto).TabIndex(3),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::Frame, kForm, ctl::fraMerma, -1, "Merma").At(120, 60, 6735, 3555),
+    Rotulo(ctl::lblInformeElabPor, "Informe Técnico Elaborado por :", 0),
+    List(kDatos, ctl::cboInformeElabPor).At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
+    Rotulo(ctl::lblNumInforme, "N° de Informe Técnico :", 1),
+    Caja(ctl::txtNumInforme, 15, 1, 1815, 1),
+    Rotulo(ctl::lblFecInfTecnico, "Fecha de Informe Técnico :", 2),
+    Date(kDatos, ctl::mkeFecInfTecnico).At(kCampoX, Fila(2), 1215, kAlto).Limit(10).TabIndex(2),
+    Rotulo(ctl::lblTipoDoc, "Tipo de Documento :", 3),
+    List(kDatos, ctl::cboTipoDoc).At(kCampoX, Fila(3), 705, kAlto).TabIndex(3),
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25).MultiLine()
         .Disabled().Colour(ButtonFace).NoTabStop(),
-    Rotulo("lblNumDoc", "Número de Documento :", 4),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, Fila(4), 1815, kAlto).Limit(15).Colour(White).TabIndex(4),
-    Rotulo("lblDesNomRazon", "Apellidos y nombres / Razón Social :", 5),
-    Caja("txtDesNomRazon", 40, 5, kAncho, 5),
-    Rotulo("lblNumColegiatura", "Nro. Colegiatura :", 6),
-    Caja("txtNumColegiatura", 15, 6, 1815, 6),
-    Rotulo("lblMontoMerma", "Importe de la Merma en S/.  :", 7),
-    Caja("txtMontoMerma", 12, 7, 1815, 7),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4200, 3705, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5640, 3705, 1215, 375).TabIndex(9),
+    Rotulo(ctl::lblNumDoc, "Número de Documento :", 4),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, Fila(4), 1815, kAlto).Limit(15).Colour(White).TabIndex(4),
+    Rotulo(ctl::lblDesNomRazon, "Apellidos y nombres / Razón Social :", 5),
+    Caja(ctl::txtDesNomRazon, 40, 5, kAncho, 5),
+    Rotulo(ctl::lblNumColegiatura, "Nro. Colegiatura :", 6),
+    Caja(ctl::txtNumColegiatura, 15, 6, 1815, 6),
+    Rotulo(ctl::lblMontoMerma, "Importe de la Merma en S/.  :", 7),
+    Caja(ctl::txtMontoMerma, 12, 7, 1815, 7),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar").At(4200, 3705, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir").At(5640, 3705, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917MERMAS", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
+    .tabla = "TMPF917MERMAS", .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar, .cargandoAlCargar = false};
 
-// The key's four fields are written by the dialog itself; the others in their stored forms.
+// The key's four fields are written as the key; the others in their stored forms.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "cboInformeElabPor", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "txtNumInforme", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "mkeFecInfTecnico", .vaciaPortapapeles = false, .columna = "fec_inf_tecnico",
-     .guardado = Guardado::Fecha},
-    {.nombre = "cboTipoDoc", .guardado = Guardado::CodigoInicio, .largoCodigo = 2},
-    {.nombre = "txtNumDoc", .marcaCambio = false, .vaciaConTeclado = true, .guardado = Guardado::Recortado},
-    {.nombre = "txtDesNomRazon", .vaciaConTeclado = true, .columna = "des_nom_razon"},
-    {.nombre = "txtNumColegiatura", .marcaCambio = false, .vaciaConTeclado = true, .columna = "num_colegiatura"},
-    {.nombre = "txtMontoMerma", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
-     .guardado = Guardado::Numero},
+    {.nombre = ctl::cboInformeElabPor, .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::txtNumInforme, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::mkeFecInfTecnico, .vaciaPortapapeles = false, .columna = "fec_inf_tecnico",
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboTipoDoc, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .marcaCambio = false, .vaciaConTeclado = true, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtDesNomRazon, .vaciaConTeclado = true, .columna = "des_nom_razon"},
+    {.nombre = ctl::txtNumColegiatura, .marcaCambio = false, .vaciaConTeclado = true, .columna = "num_colegiatura"},
+    {.nombre = ctl::txtMontoMerma, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_merma",
+     .guardado = ComoSeGuarda::Numero},
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "ind_inf_tecnico", .miembro = "sIndInfTecnico", .numero = true, .compara = 1},
+    {.campo = 1, .columna = "num_inf_tecnico", .miembro = "sNumInfTecnico"},
+    {.campo = 3, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
+    {.campo = 4, .columna = "num_documento", .miembro = "sNumDocumento"},
 };
 constexpr const shell::Campo& kAutor = kCampos[0];
-constexpr shell::CajaFecha kFecha{"mkeFecInfTecnico"};
+constexpr shell::CajaFecha kFecha{ctl::mkeFecInfTecnico};
 
-constexpr const char* kProfesional = "1";  // the independent professional, who has a licence
-constexpr const char* kRuc = "6";
-constexpr const char* kDesde = "01/01/1950";
-constexpr const char* kSoloGuiones = "--------------------";
-constexpr int kLargoGuiones = 20;
-constexpr std::int16_t kLargoAutor = 1;
 constexpr const char* kFechaInvalida = "La registrada Fecha no es Válida.";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+constexpr Verificacion kInforme[] = {
+    SiVacio(ctl::cboInformeElabPor, "Debe seleccionar quién elaboró el informe técnico."),
+    SiVacio(ctl::txtNumInforme, "Registre el número del informe técnico."),
+    Si(pregunta::SoloGuiones, ctl::txtNumInforme, "El número del informe técnico es inválido."),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecInfTecnico, "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecInfTecnico, kFechaInvalida),
+    Si(pregunta::FueraDe1950AHoy, ctl::mkeFecInfTecnico, kFechaInvalida),
+};
+// The independent professional (code 1) has a licence.
+constexpr CondicionRegistro kProfesionalSinColegiatura[] = {Codigo(ctl::cboInformeElabPor, "1"),
+                                                             Vacio(ctl::txtNumColegiatura)};
+constexpr Verificacion kAutorYMonto[] = {
+    SiVacio(ctl::txtDesNomRazon, "Registre los nombres o razón social ."),
+    {forms::All<ConsultaRegistro>(kProfesionalSinColegiatura), "Debe registrar el número de colegiatura .",
+     ctl::txtNumColegiatura},
+    SiVacio(ctl::txtMontoMerma, "Registre el monto de la merma."),
+    Si(pregunta::Cero, ctl::txtMontoMerma, "El monto de la merma debe ser mayor a 0."),
+};
 
 }  // namespace
 
 frmDetalleMermas::frmDetalleMermas(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmDetalleMermas", kDiseno, kVentana, kArbol),
-      documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
+    : RegistroCampos(ctx, "frmDetalleMermas", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
+      documento_(ctx_, *this, {ctl::cboTipoDoc, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndInfTecnico", sIndInfTecnico);
   Expose("sNumInfTecnico", sNumInfTecnico);
   Expose("sTipDocumento", sTipDocumento);
@@ -106,11 +125,11 @@ std::span<const forms::On<frmDetalleMermas>> frmDetalleMermas::Manejadores() {
   using E = forms::Event;
   using W = frmDetalleMermas;
   static const forms::On<W> kManejadores[] = {
-      {"cboTipoDoc", E::Click, &W::cboTipoDoc_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"txtNumInforme", E::KeyPress, &W::txtNumInforme_KeyPress},
-      {"txtNumColegiatura", E::KeyPress, &W::txtNumColegiatura_KeyPress},
-      {"txtDesNomRazon", E::KeyPress, &W::txtDesNomRazon_KeyPress},
+      {ctl::cboTipoDoc, E::Click, &W::cboTipoDoc_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::txtNumInforme, E::KeyPress, &W::txtNumInforme_KeyPress},
+      {ctl::txtNumColegiatura, E::KeyPress, &W::txtNumColegiatura_KeyPress},
+      {ctl::txtDesNomRazon, E::KeyPress, &W::txtDesNomRazon_KeyPress},
   };
   return kManejadores;
 }
@@ -121,63 +140,9 @@ std::string frmDetalleMermas::Autor() const { return shell::ValorGuardado(*this,
 
 // ---- the frame's slots ----
 
-shell::IngresoDetalle::Columnas frmDetalleMermas::Llave() const {
-  return {{"ind_inf_tecnico", static_cast<long>(rt::Val(Autor()))},
-          {"num_inf_tecnico", rt::Trim(Caja("txtNumInforme").Text())},
-          {"tip_documento", static_cast<long>(rt::Val(documento_.Tipo()))},
-          {"num_documento", rt::Trim(documento_.Numero())}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleMermas::LlaveAbierta() const {
-  return {{"ind_inf_tecnico", static_cast<long>(rt::Val(sIndInfTecnico))},
-          {"num_inf_tecnico", sNumInfTecnico},
-          {"tip_documento", static_cast<long>(rt::Val(sTipDocumento))},
-          {"num_documento", sNumDocumento}};
-}
-
-shell::IngresoDetalle::Columnas frmDetalleMermas::Valores() const { return ValoresDe(kCampos); }
-
+// The document's checks stand between the report's and the author's.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Chequeos() {
-  auto* numero = &Caja("txtNumInforme");
-  auto* fecha = &Fecha();
-  auto* nombre = &Caja("txtDesNomRazon");
-  auto* colegiatura = &Caja("txtNumColegiatura");
-  auto* monto = &Caja("txtMontoMerma");
-  std::vector<Chequeo> chequeos{
-      {[this] { return Autor().empty(); }, "Debe seleccionar quién elaboró el informe técnico.", &Autores()},
-      {[=] { return Vacio(*numero); }, "Registre el número del informe técnico.", numero},
-      {[=, this] { return ctx_.oUtil->RellenaTexto(rt::Trim(numero->Text()), kLargoGuiones, "-") == kSoloGuiones; },
-       "El número del informe técnico es inválido.", numero},
-      {[=] { return !shell::FechaCompleta(fecha->Text()); }, "Registre correctamente la fecha .", fecha},
-      {[=] { return shell::FechaGuardada(fecha->Text()).IsNull(); }, kFechaInvalida, fecha},
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       kFechaInvalida, fecha},
-  };
-  for (auto& c : ChequeosDocumento()) chequeos.push_back(std::move(c));
-  chequeos.push_back({[=] { return Vacio(*nombre); }, "Registre los nombres o razón social .", nombre});
-  chequeos.push_back({[=, this] { return Autor() == kProfesional && Vacio(*colegiatura); },
-                      "Debe registrar el número de colegiatura .", colegiatura});
-  chequeos.push_back({[=] { return Vacio(*monto); }, "Registre el monto de la merma.", monto});
-  chequeos.push_back(
-      {[=] { return rt::Val(rt::Trim(monto->Text())) == 0; }, "El monto de la merma debe ser mayor a 0.", monto});
-  return chequeos;
-}
-
-// The number is checked against its type's table; a RUC also by its check digit and against
-// the declarant's own.
-std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::ChequeosDocumento() {
-  auto* numero = &documento_.CajaNumero();
-  const auto codigo = [this] { return rt::CStr(rt::Val(documento_.Tipo())); };
-  return {
-      {[this] { return documento_.Tipo().empty(); }, "Debe seleccionar el tipo de documento.", &documento_.Lista()},
-      {[=] { return Vacio(*numero); }, "Registre el número de documento.", numero},
-      {[=, this] { return !mfg::ValidaNumeroDoc(ctx_, codigo(), numero->Text()); },
-       "El número de documento es incorrecto.", numero},
-      {[=, this] { return codigo() == kRuc && !ctx_.oUtil->ValidaRuc(numero->Text()); },
-       "El número de RUC es incorrecto.", numero},
-      {[=, this] { return codigo() == kRuc && rt::Trim(numero->Text()) == sRuc; },
-       "El número de RUC no debe ser igual al RUC del declarante.", numero},
-  };
+  return EnOrden(ChequeosDe(kInforme), ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kAutorYMonto));
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Duplicados() {
@@ -206,32 +171,6 @@ bool frmDetalleMermas::ExisteDocOtroElaborador() {
 void frmDetalleMermas::LlenaListas() {
   documento_.Llena();
   mfg::CargaComboParam(ctx_, Autores(), "838", "", 45, 1, true, false, 1);
-}
-
-void frmDetalleMermas::MuestraFila(const db::Row& fila) {
-  mfg::BuscaCodigoFinal(ctx_, Autores(), sIndInfTecnico, kLargoAutor);
-  Caja("txtNumInforme").SetText(sNumInfTecnico);
-  shell::MuestraFecha(Fecha(), fila["fec_inf_tecnico"]);
-  documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
-  documento_.CajaNumero().SetText(sNumDocumento);
-  Caja("txtDesNomRazon").SetText(fila["des_nom_razon"].Text());
-  Caja("txtNumColegiatura").SetText(fila["num_colegiatura"].Text());
-  Caja("txtMontoMerma").SetText(fila["mto_merma"].Text());
-}
-
-void frmDetalleMermas::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&Autores(), &Caja("txtNumInforme"),
-                                                                      &documento_.Lista(), &documento_.CajaNumero()})
-    Habilita(*llave, false);
-}
-
-void frmDetalleMermas::VaciaCampos() {
-  Autores().SetListIndex(-1);
-  Caja("txtNumInforme").SetText("");
-  Fecha().SetMaskedText(shell::kFechaVacia);
-  documento_.Lista().SetListIndex(-1);
-  for (const char* caja : {"txtNumDoc", "txtDesNomRazon", "txtNumColegiatura", "txtMontoMerma"})
-    Caja(caja).SetText("");
 }
 
 forms::Control& frmDetalleMermas::PrimerCampo() { return Autores(); }

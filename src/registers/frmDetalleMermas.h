@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetalleMermas : public shell::IngresoDetalle {
+class frmDetalleMermas : public RegistroCampos {
  public:
   explicit frmDetalleMermas(shell::Context& ctx);
   static std::span<const forms::On<frmDetalleMermas>> Manejadores();
@@ -29,16 +30,10 @@ class frmDetalleMermas : public shell::IngresoDetalle {
   void txtDesNomRazon_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   std::vector<Chequeo> Duplicados() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDocumento.empty(); }
-  void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
-  void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
 
@@ -46,11 +41,10 @@ class frmDetalleMermas : public shell::IngresoDetalle {
   std::string Autor() const;
   // The same document already stands under another kind of author.
   bool ExisteDocOtroElaborador();
-  std::vector<Chequeo> ChequeosDocumento();
 
-  forms::ComboBox& Autores() const { return Get<forms::ComboBox>("cboInformeElabPor"); }
+  forms::ComboBox& Autores() const { return Get<forms::ComboBox>(ctl::cboInformeElabPor); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecInfTecnico"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecInfTecnico); }
 
   shell::BloqueDocumento documento_;
 };

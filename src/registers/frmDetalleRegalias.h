@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetalleRegalias : public shell::IngresoDetalle {
+class frmDetalleRegalias : public RegistroCampos {
  public:
   explicit frmDetalleRegalias(shell::Context& ctx);
   static std::span<const forms::On<frmDetalleRegalias>> Manejadores();
@@ -28,21 +29,15 @@ class frmDetalleRegalias : public shell::IngresoDetalle {
   void txtNomBeneficiario_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDocumento.empty(); }
-  void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
-  void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecContrato"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecContrato); }
 
   shell::BloqueDocumento documento_;
 };

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmDetalleSocios : public shell::IngresoDetalle {
+class frmDetalleSocios : public RegistroCampos {
  public:
   explicit frmDetalleSocios(shell::Context& ctx);
   static std::span<const forms::On<frmDetalleSocios>> Manejadores();
@@ -34,15 +34,10 @@ class frmDetalleSocios : public shell::IngresoDetalle {
 
  protected:
   Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sTipoSocio.empty(); }
-  void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
-  void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
   void TrasGrabarNuevo() override;
@@ -51,12 +46,8 @@ class frmDetalleSocios : public shell::IngresoDetalle {
   std::string TipoSocio() const;
   // A type "04" partner may be stored with no document type: its key then leaves the type out.
   bool SinDocumento() const;
-  // The date sanity of a complete box: a month, from 1850 to today.
-  bool ValidaPer(const std::string& texto) const;
   void FechaTerminada(forms::MaskedEdit& caja);
-  void Habilita(forms::Control& control, bool habilitado) const;
   void LlenaPaises(bool llenar);
-  std::vector<Chequeo> ChequeosFechas();
 
   forms::ComboBox& Lista(const char* nombre) const { return Get<forms::ComboBox>(nombre); }
   forms::TextBox& Nombre() const;

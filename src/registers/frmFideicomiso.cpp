@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -86,37 +87,37 @@ constexpr auto Junta(const std::array<Node, N>&... partes) {
   return todo;
 }
 
-constexpr forms::In kFiduciaria = Inside("fraFiduciaria");
-constexpr forms::In kPatrimonio = Inside("fraPatrimonio");
-constexpr forms::In kSaldo = Inside("fraSaldo");
+constexpr forms::In kFiduciaria = Inside(ctl::fraFiduciaria);
+constexpr forms::In kPatrimonio = Inside(ctl::fraPatrimonio);
+constexpr forms::In kSaldo = Inside(ctl::fraSaldo);
 
 constexpr std::array<Node, 7> kNodosFiduciaria = {
-    Fixed(Kind::Frame, kForm, "fraFiduciaria", -1, "Empresa Fiduciaria").At(120, 2355, 9015, 1035),
+    Fixed(Kind::Frame, kForm, ctl::fraFiduciaria, -1, "Empresa Fiduciaria").At(120, 2355, 9015, 1035),
     Rotulo(kFiduciaria, "Cod.Tipo :  ", 120, 300, 735),
-    List(kFiduciaria, "cboTipoFid").At(120, 540, 735, 315).TabIndex(8),
+    List(kFiduciaria, ctl::cboTipoFid).At(120, 540, 735, 315).TabIndex(8),
     Rotulo(kFiduciaria, "Descripción :  ", 960, 300, 3675),
-    Gris(kFiduciaria, "txtDescTipoEmpFidu", 960, 540, 3675),
+    Gris(kFiduciaria, ctl::txtDescTipoEmpFidu, 960, 540, 3675),
     Rotulo(kFiduciaria, "Razón Social  Fiduciario :", 4740, 300, 4155),
-    Caja(kFiduciaria, "txtRazonFidu", 40, 4740, 540, 4155).TabIndex(9),
+    Caja(kFiduciaria, ctl::txtRazonFidu, 40, 4740, 540, 4155).TabIndex(9),
 };
 constexpr std::array<Node, 7> kNodosResto = {
-    Fixed(Kind::Frame, kForm, "fraPatrimonio", -1, "Patrimonio Fideicometido").At(120, 5745, 5535, 855),
-    List(kPatrimonio, "cboPatrimonio").At(120, 360, 735, 315).TabIndex(18),
-    Gris(kPatrimonio, "txtDescTipoPat", 960, 360, 4455),
-    Fixed(Kind::Frame, kForm, "fraSaldo", -1, "Saldo al 31/12/2004").At(5775, 5745, 3360, 855),
-    Caja(kSaldo, "txtSaldo", 12, 120, 360, 3075).Aligned(Align::Right).TabIndex(19),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Grabar").At(6300, 6720, 1305, 375).TabIndex(20),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(7830, 6720, 1305, 375).TabIndex(21),
+    Fixed(Kind::Frame, kForm, ctl::fraPatrimonio, -1, "Patrimonio Fideicometido").At(120, 5745, 5535, 855),
+    List(kPatrimonio, ctl::cboPatrimonio).At(120, 360, 735, 315).TabIndex(18),
+    Gris(kPatrimonio, ctl::txtDescTipoPat, 960, 360, 4455),
+    Fixed(Kind::Frame, kForm, ctl::fraSaldo, -1, "Saldo al 31/12/2004").At(5775, 5745, 3360, 855),
+    Caja(kSaldo, ctl::txtSaldo, 12, 120, 360, 3075).Aligned(Align::Right).TabIndex(19),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Grabar").At(6300, 6720, 1305, 375).TabIndex(20),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(7830, 6720, 1305, 375).TabIndex(21),
 };
 
 constexpr auto kArbol = Junta(
-    NodosParte({"fraFideicomitente", "Fideicomitente", "cboDocumentoFide", "txtDescDocFide", "txtNumDocFide",
-                "optDescFide", "fraDescripcionFide", "TxtRazonFide", "txtApePatFide", "txtApeMatFide",
-                "txtNombresFide"},
+    NodosParte({ctl::fraFideicomitente, "Fideicomitente", ctl::cboDocumentoFide, ctl::txtDescDocFide, ctl::txtNumDocFide,
+                ctl::optDescFide, ctl::fraDescripcionFide, ctl::TxtRazonFide, ctl::txtApePatFide, ctl::txtApeMatFide,
+                ctl::txtNombresFide},
                60, 0),
     kNodosFiduciaria,
-    NodosParte({"fraBeneficiario", "Beneficiario", "cboDocumentoBen", "txtDescDocBen", "txtNumDocBen", "optDescBen",
-                "fraDescripcionBen", "TxtRazonBen", "TxtApePatBen", "txtApeMatBen", "txtNombresBen"},
+    NodosParte({ctl::fraBeneficiario, "Beneficiario", ctl::cboDocumentoBen, ctl::txtDescDocBen, ctl::txtNumDocBen, ctl::optDescBen,
+                ctl::fraDescripcionBen, ctl::TxtRazonBen, ctl::TxtApePatBen, ctl::txtApeMatBen, ctl::txtNombresBen},
                3450, 10),
     kNodosResto);
 
@@ -124,13 +125,13 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917FIDEICO", .acci
 
 // Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "txtNumDocFide", .vaciaConTeclado = true},  {.nombre = "txtNumDocBen", .vaciaConTeclado = true},
-    {.nombre = "TxtRazonFide", .vaciaConTeclado = true},   {.nombre = "TxtRazonBen", .vaciaConTeclado = true},
-    {.nombre = "txtRazonFidu", .vaciaConTeclado = true},   {.nombre = "txtApePatFide", .vaciaConTeclado = true},
-    {.nombre = "txtApeMatFide", .vaciaConTeclado = true},  {.nombre = "txtNombresFide", .vaciaConTeclado = true},
-    {.nombre = "TxtApePatBen", .vaciaConTeclado = true},   {.nombre = "txtApeMatBen", .vaciaConTeclado = true},
-    {.nombre = "txtNombresBen", .vaciaConTeclado = true},
-    {.nombre = "txtSaldo", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_saldo"},
+    {.nombre = ctl::txtNumDocFide, .vaciaConTeclado = true},  {.nombre = ctl::txtNumDocBen, .vaciaConTeclado = true},
+    {.nombre = ctl::TxtRazonFide, .vaciaConTeclado = true},   {.nombre = ctl::TxtRazonBen, .vaciaConTeclado = true},
+    {.nombre = ctl::txtRazonFidu, .vaciaConTeclado = true},   {.nombre = ctl::txtApePatFide, .vaciaConTeclado = true},
+    {.nombre = ctl::txtApeMatFide, .vaciaConTeclado = true},  {.nombre = ctl::txtNombresFide, .vaciaConTeclado = true},
+    {.nombre = ctl::TxtApePatBen, .vaciaConTeclado = true},   {.nombre = ctl::txtApeMatBen, .vaciaConTeclado = true},
+    {.nombre = ctl::txtNombresBen, .vaciaConTeclado = true},
+    {.nombre = ctl::txtSaldo, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_saldo"},
 };
 
 constexpr const char* kEmpresas[] = {"06"};
@@ -143,24 +144,24 @@ constexpr shell::VarianteNombre kNombres{.empresas = kEmpresas,
                                          .recortaRazon = true,
                                          .recortaPersona = true,
                                          .avisaConEnter = true};
-constexpr shell::Parte kFide{.documento = {"cboDocumentoFide", "txtDescDocFide", "txtNumDocFide"},
-                             .opciones = "optDescFide",
-                             .paneles = "fraDescripcionFide",
-                             .razon = "TxtRazonFide",
-                             .paterno = "txtApePatFide",
-                             .materno = "txtApeMatFide",
-                             .nombres = "txtNombresFide",
+constexpr shell::Parte kFide{.documento = {ctl::cboDocumentoFide, ctl::txtDescDocFide, ctl::txtNumDocFide},
+                             .opciones = ctl::optDescFide,
+                             .paneles = ctl::fraDescripcionFide,
+                             .razon = ctl::TxtRazonFide,
+                             .paterno = ctl::txtApePatFide,
+                             .materno = ctl::txtApeMatFide,
+                             .nombres = ctl::txtNombresFide,
                              .sufijo = "_fide",
                              .tipoNumerico = true,
                              .faltaRazon = "Ingrese Razón Social del Fideicomitente",
                              .sufijoPersona = " del Fideicomitente"};
-constexpr shell::Parte kBen{.documento = {"cboDocumentoBen", "txtDescDocBen", "txtNumDocBen"},
-                            .opciones = "optDescBen",
-                            .paneles = "fraDescripcionBen",
-                            .razon = "TxtRazonBen",
-                            .paterno = "TxtApePatBen",
-                            .materno = "txtApeMatBen",
-                            .nombres = "txtNombresBen",
+constexpr shell::Parte kBen{.documento = {ctl::cboDocumentoBen, ctl::txtDescDocBen, ctl::txtNumDocBen},
+                            .opciones = ctl::optDescBen,
+                            .paneles = ctl::fraDescripcionBen,
+                            .razon = ctl::TxtRazonBen,
+                            .paterno = ctl::TxtApePatBen,
+                            .materno = ctl::txtApeMatBen,
+                            .nombres = ctl::txtNombresBen,
                             .sufijo = "_ben",
                             .tipoNumerico = true,
                             .faltaRazon = "Ingrese Razón Social del Beneficiario.",
@@ -176,8 +177,8 @@ struct ListaCodigos {
   std::int16_t ancho;
 };
 constexpr ListaCodigos kListas[] = {
-    {"cboTipoFid", "txtDescTipoEmpFidu", "927", 45, false, 65},
-    {"cboPatrimonio", "txtDescTipoPat", "926", 69, true, 80},
+    {ctl::cboTipoFid, ctl::txtDescTipoEmpFidu, "927", 45, false, 65},
+    {ctl::cboPatrimonio, ctl::txtDescTipoPat, "926", 69, true, 80},
 };
 constexpr long kEnUso = 71;
 constexpr long kInicioDescripcion = 18;
@@ -202,10 +203,20 @@ void LlenaCodigos(shell::Context& ctx, forms::ComboBox& lista, const ListaCodigo
 
 std::string Codigo2(const std::string& codigo) { return rt::Format(rt::Val(codigo), "00"); }
 
+constexpr Verificacion kFiduciariaVerificada[] = {
+    SiVacio(ctl::cboTipoFid, "Seleccione el Tipo de Empresa Fiduciaria."),
+    SiVacio(ctl::txtRazonFidu, "Ingrese la razón social de la empresa Fiduciaria."),
+};
+constexpr Verificacion kPatrimonioVerificado[] = {
+    SiVacio(ctl::cboPatrimonio, "Seleccione el Tipo de Patrimonio Fideicometido."),
+    SiVacio(ctl::txtSaldo, "Debe registrar el Saldo ."),
+    Si(pregunta::Cero, ctl::txtSaldo, "El Saldo debe ser mayor a 0."),
+};
+
 }  // namespace
 
 frmFideicomiso::frmFideicomiso(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol),
+    : RegistroCampos(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol, {kCampos, {}}),
       fide_(ctx_, *this, kFide, shell::UsoDocumento::Partes, kNombres, [this] { return bCargando; },
             [this] { Marca(); }),
       ben_(ctx_, *this, kBen, shell::UsoDocumento::Beneficiarios, kNombres, [this] { return bCargando; },
@@ -225,16 +236,16 @@ std::span<const forms::On<frmFideicomiso>> frmFideicomiso::Manejadores() {
   using E = forms::Event;
   using W = frmFideicomiso;
   static const forms::On<W> kManejadores[] = {
-      {"cboDocumentoFide", E::Click, &W::cboDocumentoFide_Click},
-      {"cboDocumentoBen", E::Click, &W::cboDocumentoBen_Click},
-      {"cboDocumentoFide", E::KeyPress, &W::cboDocumentoFide_KeyPress},
-      {"cboDocumentoBen", E::KeyPress, &W::cboDocumentoBen_KeyPress},
-      {"cboTipoFid", E::Click, &W::Codigo_Click},
-      {"cboTipoFid", E::KeyPress, &W::Codigo_Click},
-      {"cboPatrimonio", E::Click, &W::Codigo_Click},
-      {"cboPatrimonio", E::KeyPress, &W::Codigo_Click},
-      {"txtRazonFidu", E::KeyPress, &W::txtRazonFidu_KeyPress},
-      {"txtRazonFidu", E::LostFocus, &W::txtRazonFidu_LostFocus},
+      {ctl::cboDocumentoFide, E::Click, &W::cboDocumentoFide_Click},
+      {ctl::cboDocumentoBen, E::Click, &W::cboDocumentoBen_Click},
+      {ctl::cboDocumentoFide, E::KeyPress, &W::cboDocumentoFide_KeyPress},
+      {ctl::cboDocumentoBen, E::KeyPress, &W::cboDocumentoBen_KeyPress},
+      {ctl::cboTipoFid, E::Click, &W::Codigo_Click},
+      {ctl::cboTipoFid, E::KeyPress, &W::Codigo_Click},
+      {ctl::cboPatrimonio, E::Click, &W::Codigo_Click},
+      {ctl::cboPatrimonio, E::KeyPress, &W::Codigo_Click},
+      {ctl::txtRazonFidu, E::KeyPress, &W::txtRazonFidu_KeyPress},
+      {ctl::txtRazonFidu, E::LostFocus, &W::txtRazonFidu_LostFocus},
   };
   return kManejadores;
 }
@@ -253,11 +264,11 @@ std::string frmFideicomiso::Codigo(const char* lista) const { return rt::Left(Li
 shell::IngresoDetalle::Columnas frmFideicomiso::Llave() const {
   return {{"tipo_doc_fide", static_cast<int>(rt::Val(fide_.Documento().Tipo()))},
           {"nro_doc_fide", fide_.Documento().Numero()},
-          {"tip_emp_fidu", Codigo("cboTipoFid")},
-          {"des_razon_fidu", Caja("txtRazonFidu").Text()},
+          {"tip_emp_fidu", Codigo(ctl::cboTipoFid)},
+          {"des_razon_fidu", Caja(ctl::txtRazonFidu).Text()},
           {"tipo_doc_ben", static_cast<int>(rt::Val(ben_.Documento().Tipo()))},
           {"nro_doc_ben", ben_.Documento().Numero()},
-          {"cod_pat_fide", Codigo("cboPatrimonio")}};
+          {"cod_pat_fide", Codigo(ctl::cboPatrimonio)}};
 }
 
 shell::IngresoDetalle::Columnas frmFideicomiso::LlaveAbierta() const {
@@ -295,24 +306,12 @@ std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::ChequeosParte(const 
 std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::Chequeos() {
   auto chequeos = ChequeosParte(fide_, "Seleccione el Tipo de Documento del Fideicomitente.",
                                 "Ingrese el número de documento del Fideicomitente.");
-  auto* tipoFid = &Lista("cboTipoFid");
-  auto* razonFidu = &Caja("txtRazonFidu");
-  chequeos.push_back({[tipoFid] { return tipoFid->ListIndex() < 0; }, "Seleccione el Tipo de Empresa Fiduciaria.",
-                      tipoFid});
-  chequeos.push_back({[razonFidu] { return rt::Trim(razonFidu->Text()).empty(); },
-                      "Ingrese la razón social de la empresa Fiduciaria.", razonFidu});
-  for (auto& c : ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
-                               "Ingrese el número de documento del Beneficiario."))
-    chequeos.push_back(std::move(c));
-  auto* patrimonio = &Lista("cboPatrimonio");
-  auto* saldo = &Caja("txtSaldo");
-  chequeos.push_back({[patrimonio] { return patrimonio->ListIndex() < 0; },
-                      "Seleccione el Tipo de Patrimonio Fideicometido.", patrimonio});
-  chequeos.push_back({[saldo] { return rt::Trim(saldo->Text()).empty(); }, "Debe registrar el Saldo .", saldo});
-  chequeos.push_back({[saldo] { return rt::Val(rt::Trim(saldo->Text())) == 0; }, "El Saldo debe ser mayor a 0.",
-                      saldo});
   shell::SinFocoInhabilitado(chequeos);
-  return chequeos;
+  auto beneficiario = ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
+                                    "Ingrese el número de documento del Beneficiario.");
+  shell::SinFocoInhabilitado(beneficiario);
+  return EnOrden(std::move(chequeos), ChequeosDe(kFiduciariaVerificada), std::move(beneficiario),
+                 ChequeosDe(kPatrimonioVerificado));
 }
 
 // Each party starts as a business.
@@ -336,17 +335,17 @@ void frmFideicomiso::MuestraFila(const db::Row& fila) {
     parte.Muestra(fila);
   };
   muestraParte(fide_, sTipoDocFide, sNroDocFide);
-  mfg::BuscaCodigoInicio(ctx_, Lista("cboTipoFid"), Codigo2(sTipoEmpFidu), kLargoCodigo);
-  Caja("txtRazonFidu").SetText(fila["des_razon_fidu"].Text());
+  mfg::BuscaCodigoInicio(ctx_, Lista(ctl::cboTipoFid), Codigo2(sTipoEmpFidu), kLargoCodigo);
+  Caja(ctl::txtRazonFidu).SetText(fila["des_razon_fidu"].Text());
   muestraParte(ben_, sTipoDocBen, sNroDocBen);
-  mfg::BuscaCodigoInicio(ctx_, Lista("cboPatrimonio"), Codigo2(sCodPatFide), kLargoCodigo);
-  Caja("txtSaldo").SetText(fila["mto_saldo"].Text());
+  mfg::BuscaCodigoInicio(ctx_, Lista(ctl::cboPatrimonio), Codigo2(sCodPatFide), kLargoCodigo);
+  Caja(ctl::txtSaldo).SetText(fila["mto_saldo"].Text());
 }
 
 void frmFideicomiso::BloqueaLlave() {
   for (forms::Control* llave : std::initializer_list<forms::Control*>{
-           &fide_.Documento().Lista(), &fide_.Documento().CajaNumero(), &Lista("cboTipoFid"), &Caja("txtRazonFidu"),
-           &ben_.Documento().Lista(), &ben_.Documento().CajaNumero(), &Lista("cboPatrimonio")}) {
+           &fide_.Documento().Lista(), &fide_.Documento().CajaNumero(), &Lista(ctl::cboTipoFid), &Caja(ctl::txtRazonFidu),
+           &ben_.Documento().Lista(), &ben_.Documento().CajaNumero(), &Lista(ctl::cboPatrimonio)}) {
     llave->SetEnabled(false);
     llave->SetBackColor(ButtonFace);
   }
@@ -354,8 +353,8 @@ void frmFideicomiso::BloqueaLlave() {
 
 // The kinds chosen and the numbers' lengths stay until a type is chosen again.
 void frmFideicomiso::VaciaCampos() {
-  for (const char* caja : {"txtDescDocFide", "txtDescTipoEmpFidu", "txtDescDocBen", "txtDescTipoPat", "txtNumDocFide",
-                           "txtNumDocBen", "txtRazonFidu", "txtSaldo"})
+  for (const char* caja : {ctl::txtDescDocFide, ctl::txtDescTipoEmpFidu, ctl::txtDescDocBen, ctl::txtDescTipoPat, ctl::txtNumDocFide,
+                           ctl::txtNumDocBen, ctl::txtRazonFidu, ctl::txtSaldo})
     Caja(caja).SetText("");
   fide_.VaciaNombre();
   ben_.VaciaNombre();
@@ -386,7 +385,7 @@ void frmFideicomiso::txtRazonFidu_KeyPress(int& keyAscii) {
 }
 
 void frmFideicomiso::txtRazonFidu_LostFocus() {
-  auto& razon = Caja("txtRazonFidu");
+  auto& razon = Caja(ctl::txtRazonFidu);
   razon.SetText(rt::Trim(razon.Text()));
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueParte.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmFideicomiso : public shell::IngresoDetalle {
+class frmFideicomiso : public RegistroCampos {
  public:
   explicit frmFideicomiso(shell::Context& ctx);
   static std::span<const forms::On<frmFideicomiso>> Manejadores();

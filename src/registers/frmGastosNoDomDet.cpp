@@ -7,6 +7,7 @@
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -24,8 +25,8 @@ using Formato = assistants::CeldaMonto::Formato;
 constexpr forms::FormSpec kVentana = forms::FixedDialog(kTituloGastosNoDom, 6090, 4200);
 
 constexpr int kAlto = 315;
-constexpr forms::In kServicio = Inside("fraServicio");
-constexpr forms::In kBase = Inside("fraBase");
+constexpr forms::In kServicio = Inside(ctl::fraServicio);
+constexpr forms::In kBase = Inside(ctl::fraBase);
 
 constexpr Node Rotulo(forms::In in, const char* nombre, const char* texto, int x, int y, int ancho) {
   return Fixed(Kind::Label, in, nombre, -1, texto).At(x, y, ancho, 255);
@@ -35,23 +36,23 @@ constexpr Node Monto(const char* nombre, int x, int y, int ancho, int largo) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraServicio", -1, "Identificación del Servicio Prestado").At(120, 120, 5775, 1095),
-    Rotulo(kServicio, "lblCodigo", "Código :", 180, 300, 900),
-    List(kServicio, "cboGastos").At(180, 570, 900, kAlto).TabIndex(0),
-    Rotulo(kServicio, "lblDescripcion", "Descripción :", 1260, 300, 1200),
-    Fixed(Kind::Label, kServicio, "lblGastos").At(1260, 570, 4335, kAlto).Bordered(),
-    Fixed(Kind::Frame, kForm, "fraBase", -1, "Determinación de la Base Imponible y Tributo").At(120, 1320, 5775, 1635),
-    Rotulo(kBase, "lblGastoCosto", "Gasto / Costo :", 180, 300, 1695),
-    Monto("txtGastoCosto", 180, 570, 1695, 18).Colour(White).TabIndex(1),
-    Rotulo(kBase, "lblTasa", "Porcentaje :", 2160, 300, 1200),
-    Monto("txtTasa", 2160, 570, 735, 3).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(2),
-    Rotulo(kBase, "lblPorc", "%", 2940, 615, 240),
-    Rotulo(kBase, "lblBaseImp", "Base Imponible :", 180, 1005, 1695),
-    Monto("txtBaseImp", 180, 1245, 1695, 18).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(3),
-    Rotulo(kBase, "lblTributo", "Tributo :", 2160, 1005, 1695),
-    Monto("txtTributo", 2160, 1245, 1695, 15).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(4),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Aceptar").At(3240, 3120, 1215, 375).TabIndex(5),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(4680, 3120, 1215, 375).TabIndex(6),
+    Fixed(Kind::Frame, kForm, ctl::fraServicio, -1, "Identificación del Servicio Prestado").At(120, 120, 5775, 1095),
+    Rotulo(kServicio, ctl::lblCodigo, "Código :", 180, 300, 900),
+    List(kServicio, ctl::cboGastos).At(180, 570, 900, kAlto).TabIndex(0),
+    Rotulo(kServicio, ctl::lblDescripcion, "Descripción :", 1260, 300, 1200),
+    Fixed(Kind::Label, kServicio, ctl::lblGastos).At(1260, 570, 4335, kAlto).Bordered(),
+    Fixed(Kind::Frame, kForm, ctl::fraBase, -1, "Determinación de la Base Imponible y Tributo").At(120, 1320, 5775, 1635),
+    Rotulo(kBase, ctl::lblGastoCosto, "Gasto / Costo :", 180, 300, 1695),
+    Monto(ctl::txtGastoCosto, 180, 570, 1695, 18).Colour(White).TabIndex(1),
+    Rotulo(kBase, ctl::lblTasa, "Porcentaje :", 2160, 300, 1200),
+    Monto(ctl::txtTasa, 2160, 570, 735, 3).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(2),
+    Rotulo(kBase, ctl::lblPorc, "%", 2940, 615, 240),
+    Rotulo(kBase, ctl::lblBaseImp, "Base Imponible :", 180, 1005, 1695),
+    Monto(ctl::txtBaseImp, 180, 1245, 1695, 18).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(3),
+    Rotulo(kBase, ctl::lblTributo, "Tributo :", 2160, 1005, 1695),
+    Monto(ctl::txtTributo, 2160, 1245, 1695, 15).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(4),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Aceptar").At(3240, 3120, 1215, 375).TabIndex(5),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(4680, 3120, 1215, 375).TabIndex(6),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
@@ -67,6 +68,7 @@ constexpr long kAnchoCampo = 6;
 constexpr std::int16_t kLargoServicio = 2;
 constexpr std::int16_t kAnchoLista = 85;
 constexpr const char* kBaseTecleada = "999.99";
+constexpr double kTopePorcentaje = 100;
 constexpr const char* kMontoDecimal = "###,###,###,##0.00";
 
 // Their treaties leave the percentage and the tax to be typed, but for one service whose base
@@ -95,7 +97,7 @@ constexpr ReglaServicio kReglas[] = {
     {nullptr, {Estado::Apagada, false}, {Estado::Bloqueada, true}, {Estado::Bloqueada, false}, Estado::Bloqueada},
 };
 
-const ReglaServicio& Regla(const std::string& porcentaje) {
+const ReglaServicio& ReglaDelPorcentaje(const std::string& porcentaje) {
   for (const auto& r : kReglas)
     if (!r.porcentaje || porcentaje == r.porcentaje) return r;
   return kReglas[std::size(kReglas) - 1];
@@ -122,10 +124,10 @@ struct CajaMonto {
   bool raton = true;
 };
 constexpr CajaMonto kCajas[] = {
-    {"txtGastoCosto", {"############", 12}, {"###,###,###,###", 15}},
-    {"txtTasa", {}, {}},
-    {"txtBaseImp", {"############", 12}, {}},
-    {"txtTributo", {"#########0.00", 13}, {"#,###,###,##0.00", 17}, true, false},
+    {ctl::txtGastoCosto, {"############", 12}, {"###,###,###,###", 15}},
+    {ctl::txtTasa, {}, {}},
+    {ctl::txtBaseImp, {"############", 12}, {}},
+    {ctl::txtTributo, {"#########0.00", 13}, {"#,###,###,##0.00", 17}, true, false},
 };
 // While typing the tax: ten whole digits, and room for two decimals once a point is there.
 constexpr int kLargoEntero = 10;
@@ -144,10 +146,44 @@ bool TeclaConPunto(forms::TextBox& caja, int& tecla) {
 
 db::Value TextoONulo(const std::string& texto) { return texto.empty() ? db::Value() : db::Value(texto); }
 
+std::string Servicio(const ConsultaRegistro& c, std::string_view lista) {
+  return c.Window().Get<forms::ComboBox>(lista).Text();
+}
+bool SinServicio(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Left(Servicio(c, lista), kLargoServicio)).empty();
+}
+// A service whose base is typed takes no percentage.
+bool PidePorcentaje(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Mid(Servicio(c, lista), kPosPorcentaje, kAnchoCampo)) != kBaseTecleada;
+}
+bool MontoCero(const ConsultaRegistro& c, std::string_view caja) {
+  return family::Monto(c.Text(caja, -1)) == rt::Currency();
+}
+bool PorcentajeFuera(const ConsultaRegistro& c, std::string_view caja) {
+  const double porcentaje = rt::Val(c.Text(caja, -1));
+  return porcentaje <= 0 || porcentaje > kTopePorcentaje;
+}
+bool TributoInvalido(const ConsultaRegistro& c, std::string_view caja) {
+  const std::string texto = c.Recortado(caja);
+  return texto.empty() || !rt::IsNumeric(texto);
+}
+
+constexpr CondicionRegistro kSinPorcentaje[] = {Pregunta(PidePorcentaje, ctl::cboGastos), Vacio(ctl::txtTasa)};
+constexpr CondicionRegistro kPorcentajeFuera[] = {Pregunta(PidePorcentaje, ctl::cboGastos),
+                                                  Pregunta(PorcentajeFuera, ctl::txtTasa)};
+constexpr Verificacion kVerificaciones[] = {
+    Si(SinServicio, ctl::cboGastos, "Debe seleccionar el servicio."),
+    SiVacio(ctl::txtGastoCosto, "Debe ingresar el Monto de Gasto-Costo."),
+    Si(MontoCero, ctl::txtGastoCosto, "El Monto Gasto-Costo debe ser mayor a 0."),
+    {forms::All<ConsultaRegistro>(kSinPorcentaje), "Debe ingresar el Porcentaje.", ctl::txtTasa},
+    {forms::All<ConsultaRegistro>(kPorcentajeFuera), "El porcentaje debe ser de 1 a 100.", ctl::txtTasa},
+    Si(TributoInvalido, ctl::txtTributo, "Debe ingresar el Tributo correctamente."),
+};
+
 }  // namespace
 
 frmGastosNoDomDet::frmGastosNoDomDet(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol) {
+    : RegistroCampos(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol, {}) {
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumeroDoc", sNumeroDoc);
   Expose("sCodServ", sCodServ);
@@ -160,10 +196,10 @@ std::span<const forms::On<frmGastosNoDomDet>> frmGastosNoDomDet::Manejadores() {
   using E = forms::Event;
   using W = frmGastosNoDomDet;
   static const forms::On<W> kManejadores[] = {
-      {"cboGastos", E::Click, &W::cboGastos_Click},
-      {"txtGastoCosto", E::Change, &W::txtGastoCosto_Change},
-      {"txtTasa", E::Change, &W::txtTasa_Change},
-      {"txtBaseImp", E::Change, &W::txtBaseImp_Change},
+      {ctl::cboGastos, E::Click, &W::cboGastos_Click},
+      {ctl::txtGastoCosto, E::Change, &W::txtGastoCosto_Change},
+      {ctl::txtTasa, E::Change, &W::txtTasa_Change},
+      {ctl::txtBaseImp, E::Change, &W::txtBaseImp_Change},
   };
   return kManejadores;
 }
@@ -213,13 +249,13 @@ std::string frmGastosNoDomDet::Tasa() const { return rt::Trim(rt::Mid(Servicios(
 
 // In doubles, in this order: the percentage over 100, times the whole expense.
 std::string frmGastosNoDomDet::BaseCalculada() const {
-  const double base = (rt::Val(Caja("txtTasa").Text()) / 100) * family::MontoBinario(Caja("txtGastoCosto").Text());
+  const double base = (rt::Val(Caja(ctl::txtTasa).Text()) / 100) * family::MontoBinario(Caja(ctl::txtGastoCosto).Text());
   return rt::Format(base, kMontoDecimal);
 }
 
 void frmGastosNoDomDet::CalculaBase() {
-  const bool falta = Caja("txtGastoCosto").Text().empty() || Caja("txtTasa").Text().empty();
-  Caja("txtBaseImp").SetText(falta ? std::string() : BaseCalculada());
+  const bool falta = Caja(ctl::txtGastoCosto).Text().empty() || Caja(ctl::txtTasa).Text().empty();
+  Caja(ctl::txtBaseImp).SetText(falta ? std::string() : BaseCalculada());
 }
 
 // ---- the frame's slots ----
@@ -236,33 +272,13 @@ shell::IngresoDetalle::Columnas frmGastosNoDomDet::AlAgregar() const { return {{
 
 // A blank percentage or base is no empty text but Null.
 shell::IngresoDetalle::Columnas frmGastosNoDomDet::Valores() const {
-  return {{"mto_tasa", TextoONulo(rt::Format(Caja("txtTasa").Text(), "############"))},
-          {"mto_gasto_costo", TextoONulo(rt::Format(Caja("txtGastoCosto").Text(), "############"))},
-          {"mto_base", TextoONulo(rt::Format(Caja("txtBaseImp").Text(), "############0.00"))},
-          {"mto_retenc", TextoONulo(rt::Format(Caja("txtTributo").Text(), "###########0.00"))}};
+  return {{"mto_tasa", TextoONulo(rt::Format(Caja(ctl::txtTasa).Text(), "############"))},
+          {"mto_gasto_costo", TextoONulo(rt::Format(Caja(ctl::txtGastoCosto).Text(), "############"))},
+          {"mto_base", TextoONulo(rt::Format(Caja(ctl::txtBaseImp).Text(), "############0.00"))},
+          {"mto_retenc", TextoONulo(rt::Format(Caja(ctl::txtTributo).Text(), "###########0.00"))}};
 }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmGastosNoDomDet::Chequeos() {
-  auto* gasto = &Caja("txtGastoCosto");
-  auto* tasa = &Caja("txtTasa");
-  auto* tributo = &Caja("txtTributo");
-  const bool pidePorcentaje = Porcentaje() != kBaseTecleada;
-  const auto porcentaje = [tasa] { return rt::Val(tasa->Text()); };
-  return {
-      {[this] { return rt::Trim(Servicio()).empty(); }, "Debe seleccionar el servicio.", &Servicios()},
-      {[gasto] { return rt::Trim(gasto->Text()).empty(); }, "Debe ingresar el Monto de Gasto-Costo.", gasto},
-      {[gasto] { return family::Monto(gasto->Text()) == rt::Currency(); }, "El Monto Gasto-Costo debe ser mayor a 0.", gasto},
-      {[=] { return pidePorcentaje && rt::Trim(tasa->Text()).empty(); }, "Debe ingresar el Porcentaje.",
-       tasa->Enabled() ? tasa : nullptr},
-      {[=] { return pidePorcentaje && (porcentaje() <= 0 || porcentaje() > 100); },
-       "El porcentaje debe ser de 1 a 100.", tasa->Enabled() ? tasa : nullptr},
-      {[tributo] {
-         const std::string texto = rt::Trim(tributo->Text());
-         return texto.empty() || !rt::IsNumeric(texto);
-       },
-       "Debe ingresar el Tributo correctamente.", tributo->Enabled() ? tributo : nullptr},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmGastosNoDomDet::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmGastosNoDomDet::LlenaListas() {
   CargaComboGastos(Servicios(), "840", "*", false);
@@ -272,10 +288,10 @@ void frmGastosNoDomDet::LlenaListas() {
 // The stored amounts run their rules: what the service computes is computed again.
 void frmGastosNoDomDet::MuestraFila(const db::Row& fila) {
   mfg::BuscaCodigoInicio(ctx_, Servicios(), fila["cod_denom"].Text(), kLargoServicio);
-  Caja("txtGastoCosto").SetText(fila["mto_gasto_costo"].Text());
-  Caja("txtBaseImp").SetText(fila["mto_base"].Text());
-  Caja("txtTributo").SetText(fila["mto_retenc"].Text());
-  Caja("txtTasa").SetText(fila["mto_tasa"].Text());
+  Caja(ctl::txtGastoCosto).SetText(fila["mto_gasto_costo"].Text());
+  Caja(ctl::txtBaseImp).SetText(fila["mto_base"].Text());
+  Caja(ctl::txtTributo).SetText(fila["mto_retenc"].Text());
+  Caja(ctl::txtTasa).SetText(fila["mto_tasa"].Text());
 }
 
 void frmGastosNoDomDet::BloqueaLlave() {
@@ -284,8 +300,8 @@ void frmGastosNoDomDet::BloqueaLlave() {
 }
 
 void frmGastosNoDomDet::VaciaCampos() {
-  Get<forms::Label>("lblGastos").SetCaption("");
-  for (const char* nombre : {"txtTasa", "txtGastoCosto", "txtBaseImp", "txtTributo"}) Caja(nombre).SetText("");
+  Get<forms::Label>(ctl::lblGastos).SetCaption("");
+  for (const char* nombre : {ctl::txtTasa, ctl::txtGastoCosto, ctl::txtBaseImp, ctl::txtTributo}) Caja(nombre).SetText("");
 }
 
 forms::Control& frmGastosNoDomDet::PrimerCampo() { return Servicios(); }
@@ -295,15 +311,15 @@ int frmGastosNoDomDet::Ayuda() const { return 1042; }
 // ---- handlers ----
 
 void frmGastosNoDomDet::cboGastos_Click() {
-  Get<forms::Label>("lblGastos").SetCaption(rt::Mid(Servicios().Text(), kPosTexto, kAnchoTexto));
+  Get<forms::Label>(ctl::lblGastos).SetCaption(rt::Mid(Servicios().Text(), kPosTexto, kAnchoTexto));
   const std::string porcentaje = Porcentaje();
-  const ReglaServicio& regla = Regla(porcentaje);
-  Aplica(Caja("txtTasa"), regla.tasa, regla.tasa.estado);
-  Aplica(Caja("txtBaseImp"), regla.base, regla.base.estado);
-  Aplica(Caja("txtTributo"), regla.tributo, EsPaisEspecial(sCodPais) ? regla.tributoEspecial : regla.tributo.estado);
+  const ReglaServicio& regla = ReglaDelPorcentaje(porcentaje);
+  Aplica(Caja(ctl::txtTasa), regla.tasa, regla.tasa.estado);
+  Aplica(Caja(ctl::txtBaseImp), regla.base, regla.base.estado);
+  Aplica(Caja(ctl::txtTributo), regla.tributo, EsPaisEspecial(sCodPais) ? regla.tributoEspecial : regla.tributo.estado);
   if (regla.porcentaje) return;
-  Caja("txtTasa").SetText(rt::CStr(rt::Val(porcentaje)));
-  Caja("txtBaseImp").SetText(BaseCalculada());
+  Caja(ctl::txtTasa).SetText(rt::CStr(rt::Val(porcentaje)));
+  Caja(ctl::txtBaseImp).SetText(BaseCalculada());
 }
 
 // A typed base is left alone by the expense when the service has a rate.
@@ -312,7 +328,7 @@ void frmGastosNoDomDet::txtGastoCosto_Change() {
 }
 
 void frmGastosNoDomDet::txtTasa_Change() {
-  auto& tasa = Caja("txtTasa");
+  auto& tasa = Caja(ctl::txtTasa);
   if (!tasa.Text().empty() && rt::Val(tasa.Text()) > 100) return tasa.SetText("100");
   txtGastoCosto_Change();
 }
@@ -322,8 +338,8 @@ void frmGastosNoDomDet::txtBaseImp_Change() {
   const std::string tasa = Tasa();
   if (!tasa.empty()) {
     // In doubles as the base: the rate over 100, times the whole base.
-    const double tributo = (rt::Val(tasa) / 100) * family::MontoBinario(Caja("txtBaseImp").Text());
-    Caja("txtTributo").SetText(rt::Format(tributo, kMontoDecimal));
+    const double tributo = (rt::Val(tasa) / 100) * family::MontoBinario(Caja(ctl::txtBaseImp).Text());
+    Caja(ctl::txtTributo).SetText(rt::Format(tributo, kMontoDecimal));
   }
   Marca();
 }

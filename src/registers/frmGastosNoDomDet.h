@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/IngresoDetalle.h"
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 
 namespace zev::registers {
 
-class frmGastosNoDomDet : public shell::IngresoDetalle {
+class frmGastosNoDomDet : public RegistroCampos {
  public:
   explicit frmGastosNoDomDet(shell::Context& ctx);
   static std::span<const forms::On<frmGastosNoDomDet>> Manejadores();
@@ -40,7 +41,7 @@ class frmGastosNoDomDet : public shell::IngresoDetalle {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::ComboBox& Servicios() const { return Get<forms::ComboBox>("cboGastos"); }
+  forms::ComboBox& Servicios() const { return Get<forms::ComboBox>(ctl::cboGastos); }
   std::string Servicio() const;
   // The chosen service's percentage (P) and rate (R) fields, trimmed.
   std::string Porcentaje() const;

@@ -7,6 +7,7 @@
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -26,12 +27,12 @@ using Formato = assistants::CeldaMonto::Formato;
 constexpr forms::FormSpec kVentana = forms::FixedDialog(kTituloNoDomic, 6795, 6690);
 
 constexpr int kAlto = 315;
-constexpr forms::In kDatos = Inside("fraDatos");
-constexpr forms::In kIdent = Inside("fraIdent");
-constexpr forms::In kBenef = Inside("fraBenef");
-constexpr forms::In kDomicilio = Inside("fraDomicilio");
-constexpr forms::In kGastos = Inside("fraGastos");
-constexpr forms::In kRetenido = Inside("fraRetenido");
+constexpr forms::In kDatos = Inside(ctl::fraDatos);
+constexpr forms::In kIdent = Inside(ctl::fraIdent);
+constexpr forms::In kBenef = Inside(ctl::fraBenef);
+constexpr forms::In kDomicilio = Inside(ctl::fraDomicilio);
+constexpr forms::In kGastos = Inside(ctl::fraGastos);
+constexpr forms::In kRetenido = Inside(ctl::fraRetenido);
 
 constexpr Node Rotulo(forms::In in, const char* nombre, const char* texto, int x, int y, int ancho) {
   return Fixed(Kind::Label, in, nombre, -1, texto).At(x, y + 30, ancho, 255);
@@ -44,31 +45,31 @@ constexpr Node Monto(forms::In in, const char* nombre, int x, int y) {
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraDatos", -1, "Datos del no domiciliado").At(120, 60, 6555, 3855),
-    Fixed(Kind::Frame, kDatos, "fraIdent", -1, "Identificación").At(120, 240, 6315, 1155),
-    Rotulo(kIdent, "lblTipoDoc", "Tipo de Documento  :", 180, 300, 1935),
-    Caja(kIdent, "txtTipoDoc", 2160, 300, 1935, 15).TabIndex(0),
-    Rotulo(kIdent, "lblNumDoc", "Número de Documento :", 180, 705, 1935),
-    Caja(kIdent, "txtNumDoc", 2160, 705, 1935, 15).TabIndex(1),
-    Fixed(Kind::Frame, kDatos, "fraBenef", -1, "Beneficiario").At(120, 1455, 6315, 735),
-    Caja(kBenef, "TxtBeneficiario", 180, 285, 5955, 25).TabIndex(2),
-    Fixed(Kind::Frame, kDatos, "fraDomicilio", -1, "Domicilio").At(120, 2250, 6315, 1455),
-    Rotulo(kDomicilio, "lblPaisRot", "País :", 180, 300, 1200),
-    List(kDomicilio, "cboPais").At(1440, 300, 900, kAlto).TabIndex(3),
-    Fixed(Kind::Label, kDomicilio, "lblPais").At(2400, 300, 3735, kAlto).Bordered(),
-    Rotulo(kDomicilio, "lblDireccion", "Dirección :", 180, 750, 1200),
-    Caja(kDomicilio, "txtDireccion", 1440, 750, 4695, 30).TabIndex(4),
-    Fixed(Kind::Frame, kForm, "fraGastos", -1, "Gastos y/o costo anual (sólo mayores a 3 UIT)").At(120, 3960, 4515, 1695),
-    Fixed(Kind::Label, kGastos, "lblNota", -1, "tanto para los casos no sujetos como sujetos de retención")
+    Fixed(Kind::Frame, kForm, ctl::fraDatos, -1, "Datos del no domiciliado").At(120, 60, 6555, 3855),
+    Fixed(Kind::Frame, kDatos, ctl::fraIdent, -1, "Identificación").At(120, 240, 6315, 1155),
+    Rotulo(kIdent, ctl::lblTipoDoc, "Tipo de Documento  :", 180, 300, 1935),
+    Caja(kIdent, ctl::txtTipoDoc, 2160, 300, 1935, 15).TabIndex(0),
+    Rotulo(kIdent, ctl::lblNumDoc, "Número de Documento :", 180, 705, 1935),
+    Caja(kIdent, ctl::txtNumDoc, 2160, 705, 1935, 15).TabIndex(1),
+    Fixed(Kind::Frame, kDatos, ctl::fraBenef, -1, "Beneficiario").At(120, 1455, 6315, 735),
+    Caja(kBenef, ctl::TxtBeneficiario, 180, 285, 5955, 25).TabIndex(2),
+    Fixed(Kind::Frame, kDatos, ctl::fraDomicilio, -1, "Domicilio").At(120, 2250, 6315, 1455),
+    Rotulo(kDomicilio, ctl::lblPaisRot, "País :", 180, 300, 1200),
+    List(kDomicilio, ctl::cboPais).At(1440, 300, 900, kAlto).TabIndex(3),
+    Fixed(Kind::Label, kDomicilio, ctl::lblPais).At(2400, 300, 3735, kAlto).Bordered(),
+    Rotulo(kDomicilio, ctl::lblDireccion, "Dirección :", 180, 750, 1200),
+    Caja(kDomicilio, ctl::txtDireccion, 1440, 750, 4695, 30).TabIndex(4),
+    Fixed(Kind::Frame, kForm, ctl::fraGastos, -1, "Gastos y/o costo anual (sólo mayores a 3 UIT)").At(120, 3960, 4515, 1695),
+    Fixed(Kind::Label, kGastos, ctl::lblNota, -1, "tanto para los casos no sujetos como sujetos de retención")
         .At(120, 270, 4335, 255),
-    Rotulo(kGastos, "lblSinRetencion", "No Sujeto a Retención :", 180, 660, 2000),
-    Monto(kGastos, "txtSinRetencion", 2580, 660).Colour(White).TabIndex(5),
-    Rotulo(kGastos, "lblConRetencion", "Sujeto a Retención :", 180, 1140, 2000),
-    Monto(kGastos, "txtConRetencion", 2580, 1140).ReadOnly().Colour(forms::colors::Cyan).TabIndex(6),
-    Fixed(Kind::Frame, kForm, "fraRetenido", -1, "Monto Retenido").At(4740, 3960, 1935, 1695),
-    Monto(kRetenido, "txtMontoRetenido", 90, 660).ReadOnly().Colour(ButtonFace).TabIndex(7),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Aceptar").At(4080, 5760, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(5460, 5760, 1215, 375).TabIndex(9),
+    Rotulo(kGastos, ctl::lblSinRetencion, "No Sujeto a Retención :", 180, 660, 2000),
+    Monto(kGastos, ctl::txtSinRetencion, 2580, 660).Colour(White).TabIndex(5),
+    Rotulo(kGastos, ctl::lblConRetencion, "Sujeto a Retención :", 180, 1140, 2000),
+    Monto(kGastos, ctl::txtConRetencion, 2580, 1140).ReadOnly().Colour(forms::colors::Cyan).TabIndex(6),
+    Fixed(Kind::Frame, kForm, ctl::fraRetenido, -1, "Monto Retenido").At(4740, 3960, 1935, 1695),
+    Monto(kRetenido, ctl::txtMontoRetenido, 90, 660).ReadOnly().Colour(ButtonFace).TabIndex(7),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Aceptar").At(4080, 5760, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(5460, 5760, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "F917NODOMIC",
@@ -79,11 +80,11 @@ constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "F917NODOMIC",
 
 // Typing the name marks no change; the other texts do.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "txtTipoDoc", .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
-    {.nombre = "txtNumDoc", .filtro = shell::Filtro::LetrasYDigitos, .vaciaConTeclado = true},
-    {.nombre = "TxtBeneficiario", .filtro = shell::Filtro::LetrasYBlanco, .marcaCambio = false,
+    {.nombre = ctl::txtTipoDoc, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
+    {.nombre = ctl::txtNumDoc, .filtro = shell::Filtro::LetrasYDigitos, .vaciaConTeclado = true},
+    {.nombre = ctl::TxtBeneficiario, .filtro = shell::Filtro::LetrasYBlanco, .marcaCambio = false,
      .vaciaConTeclado = true},
-    {.nombre = "txtDireccion", .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
+    {.nombre = ctl::txtDireccion, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
 };
 
 constexpr const char* kPaisPropio = "9589";
@@ -114,27 +115,54 @@ std::string TotalDe(const std::string& devuelto, long desde) {
   return total.empty() ? "0" : total;
 }
 
+bool SinPais(const ConsultaRegistro& c, std::string_view lista) {
+  return rt::Trim(rt::Left(c.Window().Get<forms::ComboBox>(lista).Text(), kLargoPais)).empty();
+}
+bool ConMonto(const ConsultaRegistro& c, std::string_view caja) { return Dado(c.Text(caja, -1)); }
+// Below three UITs of the declaration's year.
+bool BajoElMinimo(const ConsultaRegistro& c, std::string_view caja) {
+  const rt::Currency minimo =
+      rt::Currency::FromVal(dynamic_cast<const frmNoDomic&>(c.Window()).sUitEjercicio) * kUits;
+  return ConMonto(c, caja) && family::Monto(c.Recortado(caja)) < minimo;
+}
+
+constexpr CondicionRegistro kSinMontos[] = {forms::Not(Pregunta(ConMonto, ctl::txtSinRetencion)),
+                                            forms::Not(Pregunta(ConMonto, ctl::txtConRetencion))};
+constexpr Verificacion kVerificaciones[] = {
+    SiVacio(ctl::txtTipoDoc, "Ingrese el tipo de documento."),
+    SiVacio(ctl::txtNumDoc, "Ingrese el número de documento."),
+    SiVacio(ctl::TxtBeneficiario, "Ingrese el beneficiario."),
+    Si(SinPais, ctl::cboPais, "Ingrese el País."),
+    SiVacio(ctl::txtDireccion, "Ingrese la dirección."),
+    {forms::All<ConsultaRegistro>(kSinMontos),
+     "Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a retención.",
+     ctl::txtSinRetencion},
+    Si(BajoElMinimo, ctl::txtSinRetencion, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT."),
+    Si(BajoElMinimo, ctl::txtConRetencion, "El monto Sujeto a retención debe ser mayor o igual a 3 UIT."),
+};
+
 bool AbreElDetalle(int tecla) { return (tecla >= '0' && tecla <= '9') || tecla == forms::keys::Back || tecla == forms::keys::Return; }
 
 }  // namespace
 
-frmNoDomic::frmNoDomic(shell::Context& ctx) : IngresoDetalle(ctx, "frmNoDomic", kDiseno, kVentana, kArbol) {
+frmNoDomic::frmNoDomic(shell::Context& ctx)
+    : RegistroCampos(ctx, "frmNoDomic", kDiseno, kVentana, kArbol, {kCampos, {}}) {
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
   const auto marca = [this](forms::TextBox&, int&) { Marca(); };
   assistants::CeldaMonto(ctx_)
       .ConFormatos(Formato{kPlano, 12}, Formato{kAgrupado, 15})
       .ConTecla(marca)
-      .Adjunta(Caja("txtSinRetencion"));
+      .Adjunta(Caja(ctl::txtSinRetencion));
   assistants::CeldaMonto(ctx_)
       .ConFormatos(Formato{"##########0", 0}, Formato{kAgrupado, 15})
       .ConTecla(marca)
-      .Adjunta(Caja("txtMontoRetenido"));
+      .Adjunta(Caja(ctl::txtMontoRetenido));
   // Its keys open the expenses instead.
   assistants::CeldaMonto(ctx_).ConFormatos(Formato{kPlano, 0}, Formato{kAgrupado, 15}).Adjunta(
-      Caja("txtConRetencion"));
+      Caja(ctl::txtConRetencion));
   forms::Bind(*this, Manejadores());
-  static constexpr Marcador kMarcadores[] = {{"txtConRetencion", forms::Event::Change},
-                                             {"txtMontoRetenido", forms::Event::Change}};
+  static constexpr Marcador kMarcadores[] = {{ctl::txtConRetencion, forms::Event::Change},
+                                             {ctl::txtMontoRetenido, forms::Event::Change}};
   EnlazaMarcadores(kMarcadores);
 }
 
@@ -142,9 +170,9 @@ std::span<const forms::On<frmNoDomic>> frmNoDomic::Manejadores() {
   using E = forms::Event;
   using W = frmNoDomic;
   static const forms::On<W> kManejadores[] = {
-      {"cboPais", E::Click, &W::cboPais_Click},
-      {"cboPais", E::KeyPress, &W::cboPais_KeyPress},
-      {"txtConRetencion", E::KeyPress, &W::txtConRetencion_KeyPress},
+      {ctl::cboPais, E::Click, &W::cboPais_Click},
+      {ctl::cboPais, E::KeyPress, &W::cboPais_KeyPress},
+      {ctl::txtConRetencion, E::KeyPress, &W::txtConRetencion_KeyPress},
   };
   return kManejadores;
 }
@@ -165,7 +193,7 @@ void frmNoDomic::Apaga(forms::Control& control) {
 // ---- the frame's slots ----
 
 shell::IngresoDetalle::Columnas frmNoDomic::Llave() const {
-  return {{"Semana", 0}, {"tipo_doc", Caja("txtTipoDoc").Text()}, {"nro_doc", Caja("txtNumDoc").Text()}};
+  return {{"Semana", 0}, {"tipo_doc", Caja(ctl::txtTipoDoc).Text()}, {"nro_doc", Caja(ctl::txtNumDoc).Text()}};
 }
 
 shell::IngresoDetalle::Columnas frmNoDomic::LlaveAbierta() const {
@@ -174,36 +202,17 @@ shell::IngresoDetalle::Columnas frmNoDomic::LlaveAbierta() const {
 }
 
 shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
-  return {{"Beneficiario", Caja("TxtBeneficiario").Text()},
+  return {{"Beneficiario", Caja(ctl::TxtBeneficiario).Text()},
           {"cod_pais", Pais()},
-          {"direccion", Caja("txtDireccion").Text()},
-          {"No_retencion", Plano(Caja("txtSinRetencion").Text())},
-          {"retencion", Plano(Caja("txtConRetencion").Text())},
-          {"mto_retenido", Plano(Caja("txtMontoRetenido").Text())}};
+          {"direccion", Caja(ctl::txtDireccion).Text()},
+          {"No_retencion", Plano(Caja(ctl::txtSinRetencion).Text())},
+          {"retencion", Plano(Caja(ctl::txtConRetencion).Text())},
+          {"mto_retenido", Plano(Caja(ctl::txtMontoRetenido).Text())}};
 }
 
 std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(fila, 7); }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {
-  auto* sin = &Caja("txtSinRetencion");
-  auto* con = &Caja("txtConRetencion");
-  const rt::Currency minimo = rt::Currency::FromVal(sUitEjercicio) * kUits;
-  const auto vacia = [this](const char* nombre) { return rt::Trim(Caja(nombre).Text()).empty(); };
-  const auto bajo = [minimo](const forms::TextBox* caja) {
-    return Dado(caja->Text()) && family::Monto(rt::Trim(caja->Text())) < minimo;
-  };
-  return {
-      {[=] { return vacia("txtTipoDoc"); }, "Ingrese el tipo de documento.", &Caja("txtTipoDoc")},
-      {[=] { return vacia("txtNumDoc"); }, "Ingrese el número de documento.", &Caja("txtNumDoc")},
-      {[=] { return vacia("TxtBeneficiario"); }, "Ingrese el beneficiario.", &Caja("TxtBeneficiario")},
-      {[this] { return rt::Trim(Pais()).empty(); }, "Ingrese el País.", &Paises()},
-      {[=] { return vacia("txtDireccion"); }, "Ingrese la dirección.", &Caja("txtDireccion")},
-      {[=] { return !Dado(sin->Text()) && !Dado(con->Text()); },
-       "Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a retención.", sin},
-      {[=] { return bajo(sin); }, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT.", sin},
-      {[=] { return bajo(con); }, "El monto Sujeto a retención debe ser mayor o igual a 3 UIT.", con},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmNoDomic::LlenaListas() {
   shell::mod_Combo::AnchoLista(ctx_, Paises(), 40);
@@ -211,10 +220,10 @@ void frmNoDomic::LlenaListas() {
 }
 
 void frmNoDomic::BloqueaLlave() {
-  for (const char* nombre : {"txtTipoDoc", "txtNumDoc"}) Caja(nombre).SetEnabled(false);
+  for (const char* nombre : {ctl::txtTipoDoc, ctl::txtNumDoc}) Caja(nombre).SetEnabled(false);
 }
 
-forms::Control& frmNoDomic::PrimerCampo() { return Caja("txtTipoDoc"); }
+forms::Control& frmNoDomic::PrimerCampo() { return Caja(ctl::txtTipoDoc); }
 
 int frmNoDomic::Ayuda() const { return 1042; }
 
@@ -227,10 +236,10 @@ void frmNoDomic::Completa() {
 void frmNoDomic::Form_Activate() {
   IngresoDetalle::Form_Activate();
   if (EsNueva()) {
-    if (Caja("txtTipoDoc").Enabled()) Caja("txtTipoDoc").SetFocus();
+    if (Caja(ctl::txtTipoDoc).Enabled()) Caja(ctl::txtTipoDoc).SetFocus();
     return;
   }
-  Caja("TxtBeneficiario").SetFocus();
+  Caja(ctl::TxtBeneficiario).SetFocus();
   if (llenado_) return;
   llenado_ = true;
   MuestraPasados();
@@ -238,29 +247,29 @@ void frmNoDomic::Form_Activate() {
 
 void frmNoDomic::MuestraPasados() {
   const auto& n = ctx_.noDomiciliado;
-  Caja("txtTipoDoc").SetText(n.sTipoDocNoDomic);
-  Caja("txtNumDoc").SetText(n.sNumDocNoDomic);
-  Caja("TxtBeneficiario").SetText(n.sBeneficiarioNoDomic);
+  Caja(ctl::txtTipoDoc).SetText(n.sTipoDocNoDomic);
+  Caja(ctl::txtNumDoc).SetText(n.sNumDocNoDomic);
+  Caja(ctl::TxtBeneficiario).SetText(n.sBeneficiarioNoDomic);
   auto& paises = Paises();
   for (int i = 0; i < paises.ListCount(); ++i) {
     if (rt::Left(paises.List(i), kLargoPais) != rt::Trim(n.sPaisNoDomic)) continue;
     paises.SetListIndex(i);
     break;
   }
-  Caja("txtDireccion").SetText(n.sDireccionNoDomic);
+  Caja(ctl::txtDireccion).SetText(n.sDireccionNoDomic);
   const std::pair<const char*, const std::string*> montos[] = {
-      {"txtSinRetencion", &n.sSinRetNoDomic}, {"txtConRetencion", &n.sConRetNoDomic},
-      {"txtMontoRetenido", &n.sRetenidoNoDomic}};
+      {ctl::txtSinRetencion, &n.sSinRetNoDomic}, {ctl::txtConRetencion, &n.sConRetNoDomic},
+      {ctl::txtMontoRetenido, &n.sRetenidoNoDomic}};
   for (const auto& [nombre, valor] : montos) Caja(nombre).SetText(valor->empty() ? std::string("0") : *valor);
 }
 
-void frmNoDomic::TrasDuplicado() { Caja("TxtBeneficiario").SetFocus(); }
+void frmNoDomic::TrasDuplicado() { Caja(ctl::TxtBeneficiario).SetFocus(); }
 
 // A new beneficiary left unsaved takes its itemised expenses along, unless its document is
 // already stored: those rows are that beneficiary's.
 bool frmNoDomic::NoGuarda() {
   if (!EsNueva()) {
-    if (rt::Format(Caja("txtConRetencion").Text(), "#############0") == ctx_.noDomiciliado.sConRetNoDomic) return true;
+    if (rt::Format(Caja(ctl::txtConRetencion).Text(), "#############0") == ctx_.noDomiciliado.sConRetNoDomic) return true;
     ctx_.desktop.MsgBox(kDetalleCambiado, forms::mb::Exclamation, Caption());
     return false;
   }
@@ -268,8 +277,8 @@ bool frmNoDomic::NoGuarda() {
   const auto clave =
       family::ClaveDeclaracion::Registrada(ctx_.noDomiciliado.sRucNoDomic, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   db::Params valores = clave.Valores();
-  valores.emplace_back(Caja("txtTipoDoc").Text());
-  valores.emplace_back(Caja("txtNumDoc").Text());
+  valores.emplace_back(Caja(ctl::txtTipoDoc).Text());
+  valores.emplace_back(Caja(ctl::txtNumDoc).Text());
   mfg::EjecutaSQL(ctx_, "DELETE FROM TMPF917GNDOMRRTA WHERE " + clave.Condicion() + " AND tipo_doc=? AND nro_doc=?",
                   valores);
   return true;
@@ -278,7 +287,7 @@ bool frmNoDomic::NoGuarda() {
 // ---- handlers ----
 
 void frmNoDomic::cboPais_Click() {
-  Get<forms::Label>("lblPais").SetCaption(rt::Trim(rt::Mid(Paises().Text(), 5)));
+  Get<forms::Label>(ctl::lblPais).SetCaption(rt::Trim(rt::Mid(Paises().Text(), 5)));
 }
 
 void frmNoDomic::cboPais_KeyPress(int& keyAscii) {
@@ -289,12 +298,12 @@ void frmNoDomic::cboPais_KeyPress(int& keyAscii) {
 void frmNoDomic::txtConRetencion_KeyPress(int& keyAscii) {
   const int tecla = keyAscii;
   keyAscii = 0;
-  if (Caja("txtTipoDoc").Text().empty() || Caja("txtNumDoc").Text().empty() || rt::Trim(Pais()).empty()) {
+  if (Caja(ctl::txtTipoDoc).Text().empty() || Caja(ctl::txtNumDoc).Text().empty() || rt::Trim(Pais()).empty()) {
     Rechaza(kSinDocumento);
     return;
   }
-  for (forms::Control* c : {static_cast<forms::Control*>(&Caja("txtTipoDoc")),
-                            static_cast<forms::Control*>(&Caja("txtNumDoc")), static_cast<forms::Control*>(&Paises())})
+  for (forms::Control* c : {static_cast<forms::Control*>(&Caja(ctl::txtTipoDoc)),
+                            static_cast<forms::Control*>(&Caja(ctl::txtNumDoc)), static_cast<forms::Control*>(&Paises())})
     Apaga(*c);
   if (AbreElDetalle(tecla)) AbreDetalle();
 }
@@ -302,12 +311,12 @@ void frmNoDomic::txtConRetencion_KeyPress(int& keyAscii) {
 void frmNoDomic::AbreDetalle() {
   const auto devuelto = shell::ModObjetos::AbreFormulario(
       ctx_, sRuc, iAccion, "frmAsistGastosSujRet", "", "", bHistorico, sCorrel,
-      {Caja("txtTipoDoc").Text(), Caja("txtNumDoc").Text(), Pais()});
+      {Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text(), Pais()});
   ctx_.desktop.DoEvents();
   mfg::EnviaTecla(*this, "TAB");
   const std::string texto = devuelto.BoxText();
-  Caja("txtConRetencion").SetText(TotalDe(texto, 1));
-  Caja("txtMontoRetenido").SetText(TotalDe(texto, kLargoTotal + 1));
+  Caja(ctl::txtConRetencion).SetText(TotalDe(texto, 1));
+  Caja(ctl::txtMontoRetenido).SetText(TotalDe(texto, kLargoTotal + 1));
 }
 
 }  // namespace zev::registers

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/IngresoDetalle.h"
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 
 namespace zev::registers {
 
-class frmNoDomic : public shell::IngresoDetalle {
+class frmNoDomic : public RegistroCampos {
  public:
   explicit frmNoDomic(shell::Context& ctx);
   static std::span<const forms::On<frmNoDomic>> Manejadores();
@@ -46,7 +47,7 @@ class frmNoDomic : public shell::IngresoDetalle {
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::ComboBox& Paises() const { return Get<forms::ComboBox>("cboPais"); }
+  forms::ComboBox& Paises() const { return Get<forms::ComboBox>(ctl::cboPais); }
   std::string Pais() const;
   void MuestraPasados();
   void AbreDetalle();

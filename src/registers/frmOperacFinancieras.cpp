@@ -1,6 +1,7 @@
 #include "registers/frmOperacFinancieras.h"
 
 #include "platform/forms/Design.h"
+#include "registers/NombresControles.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -12,73 +13,84 @@ namespace zev::registers {
 namespace {
 
 using namespace forms::design;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Operacion financiera", 6810, 3885);
 
 constexpr int kAlto = 315;
 constexpr int kCampoX = 3180;
-constexpr forms::In kDatos = Inside("fraOperacion");
+constexpr forms::In kDatos = Inside(ctl::fraOperacion);
 
 constexpr Node Rotulo(const char* texto, int y) {
   return Fixed(Kind::Label, kDatos, "", -1, texto).At(180, y + 45, 2940, 255);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraOperacion", -1, "Operacion").At(120, 60, 6555, 2775),
+    Fixed(Kind::Frame, kForm, ctl::fraOperacion, -1, "Operacion").At(120, 60, 6555, 2775),
     Rotulo("Tipo de Documento :", 300),
-    List(kDatos, "cboTipoDoc").At(kCampoX, 300, 705, kAlto).TabIndex(0),
-    Fixed(Kind::TextBox, kDatos, "txtDescDoc").At(kCampoX + 765, 300, 2490, kAlto).Disabled().Colour(ButtonFace)
+    List(kDatos, ctl::cboTipoDoc).At(kCampoX, 300, 705, kAlto).TabIndex(0),
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 300, 2490, kAlto).Disabled().Colour(ButtonFace)
         .NoTabStop(),
     Rotulo("Número de Documento :", 735),
-    Fixed(Kind::TextBox, kDatos, "txtNumDoc").At(kCampoX, 735, 1815, kAlto).Limit(15).Colour(White).TabIndex(1),
+    Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, 735, 1815, kAlto).Limit(15).Colour(White).TabIndex(1),
     Rotulo("Apellidos y nombres / Razón Social :", 1170),
-    Fixed(Kind::TextBox, kDatos, "txtDesNomRazon").At(kCampoX, 1170, 3255, kAlto).Limit(40).Aligned(Align::Right)
+    Fixed(Kind::TextBox, kDatos, ctl::txtDesNomRazon).At(kCampoX, 1170, 3255, kAlto).Limit(40).Aligned(Align::Right)
         .Colour(White).TabIndex(2),
     Rotulo("Fecha de Contrato  :", 1605),
-    Date(kDatos, "mkeFecContrato").At(kCampoX, 1605, 1215, kAlto).Limit(10).TabIndex(3),
+    Date(kDatos, ctl::mkeFecContrato).At(kCampoX, 1605, 1215, kAlto).Limit(10).TabIndex(3),
     Rotulo("Plazo de Duración (Años) :", 2040),
-    Fixed(Kind::TextBox, kDatos, "txtDuracion").At(kCampoX, 2040, 615, kAlto).Limit(3).Aligned(Align::Right)
+    Fixed(Kind::TextBox, kDatos, ctl::txtDuracion).At(kCampoX, 2040, 615, kAlto).Limit(3).Aligned(Align::Right)
         .Colour(White).TabIndex(4),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4020, 3000, 1215, 375).TabIndex(5),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(5400, 3000, 1215, 375).TabIndex(6),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar").At(4020, 3000, 1215, 375).TabIndex(5),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir").At(5400, 3000, 1215, 375).TabIndex(6),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917OPERFIN", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
+    .tabla = "TMPF917OPERFIN", .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar, .cargandoAlCargar = false};
 
-// The number box takes no paste guard; the key and the term are written by the dialog.
+// The number box takes no paste guard; the term is written by the dialog.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "txtNumDoc", .vaciaPortapapeles = false, .marcaCambio = false},
-    {.nombre = "txtDesNomRazon", .vaciaConTeclado = true, .columna = "des_nom_razon"},
-    {.nombre = "mkeFecContrato", .vaciaPortapapeles = false, .columna = "fec_contrato", .guardado = Guardado::Fecha},
-    {.nombre = "txtDuracion", .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true},
+    {.nombre = ctl::cboTipoDoc, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2},
+    {.nombre = ctl::txtNumDoc, .vaciaPortapapeles = false, .marcaCambio = false, .guardado = ComoSeGuarda::Recortado},
+    {.nombre = ctl::txtDesNomRazon, .vaciaConTeclado = true, .columna = "des_nom_razon"},
+    {.nombre = ctl::mkeFecContrato, .vaciaPortapapeles = false, .columna = "fec_contrato", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::txtDuracion, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true},
 };
 
-constexpr const char* kDesde = "01/01/1950";
-constexpr const char* kHasta = "31/12/2005";
+// A term of 0 years is valid; only an empty one is refused.
+constexpr Verificacion kContrato[] = {
+    SiVacio(ctl::txtDesNomRazon, "Registre los nombres o razón social ."),
+    Si(pregunta::FechaIncompleta, ctl::mkeFecContrato, "Registre correctamente la fecha ."),
+    Si(pregunta::FechaNoValida, ctl::mkeFecContrato, shell::kFechaNoValida),
+    Si(pregunta::FueraDe1950A2005, ctl::mkeFecContrato, shell::kFechaNoValida),
+    SiVacio(ctl::txtDuracion, "Registre los años de duración del contrato."),
+};
+constexpr CampoLlave kLlave[] = {
+    {.campo = 0, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
+    {.campo = 1, .columna = "num_documento", .miembro = "sNumDocumento"},
+};
 
 }  // namespace
 
 frmOperacFinancieras::frmOperacFinancieras(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmOperacFinancieras", kDiseno, kVentana, kArbol),
-      documento_(ctx_, *this, {"cboTipoDoc", "txtDescDoc", "txtNumDoc"}, shell::UsoDocumento::Registros) {
+    : RegistroCampos(ctx, "frmOperacFinancieras", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
+      documento_(ctx_, *this, {ctl::cboTipoDoc, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndTipo", sIndTipo);
   Expose("sCorrContrato", sCorrContrato);
   Expose("sTipDocumento", sTipDocumento);
   Expose("sNumDocumento", sNumDocumento);
   forms::Bind(*this, Manejadores());
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
-  shell::EnlazaFecha(ctx_, *this, {"mkeFecContrato"}, [this] { Marca(); });
+  shell::EnlazaFecha(ctx_, *this, {ctl::mkeFecContrato}, [this] { Marca(); });
 }
 
 std::span<const forms::On<frmOperacFinancieras>> frmOperacFinancieras::Manejadores() {
   using E = forms::Event;
   using W = frmOperacFinancieras;
   static const forms::On<W> kManejadores[] = {
-      {"cboTipoDoc", E::Click, &W::cboTipoDoc_Click},
-      {"txtNumDoc", E::KeyPress, &W::txtNumDoc_KeyPress},
-      {"txtDesNomRazon", E::KeyPress, &W::txtDesNomRazon_KeyPress},
+      {ctl::cboTipoDoc, E::Click, &W::cboTipoDoc_Click},
+      {ctl::txtNumDoc, E::KeyPress, &W::txtNumDoc_KeyPress},
+      {ctl::txtDesNomRazon, E::KeyPress, &W::txtDesNomRazon_KeyPress},
   };
   return kManejadores;
 }
@@ -90,69 +102,45 @@ long frmOperacFinancieras::Tipo() const { return static_cast<long>(rt::Val(sIndT
 // ---- the frame's slots ----
 
 // A new contract is numbered after the greatest of its kind, so deleting the last frees its number.
+// The kind of operation and its correlative come before the fields' key.
 shell::IngresoDetalle::Columnas frmOperacFinancieras::Llave() const {
   const Columnas clase{{"ind_tipo_oper", Tipo()}};
   const long correlativo =
       EsNueva() ? SiguienteCorrelativo("correl_cont", clase) : static_cast<long>(rt::Val(sCorrContrato));
-  return {clase[0],
-          {"correl_cont", correlativo},
-          {"tip_documento", static_cast<long>(rt::Val(documento_.Tipo()))},
-          {"num_documento", rt::Trim(documento_.Numero())}};
+  return ConClase(correlativo, LlaveCampos());
 }
 
 shell::IngresoDetalle::Columnas frmOperacFinancieras::LlaveAbierta() const {
-  return {{"ind_tipo_oper", Tipo()},
-          {"correl_cont", static_cast<long>(rt::Val(sCorrContrato))},
-          {"tip_documento", static_cast<long>(rt::Val(sTipDocumento))},
-          {"num_documento", sNumDocumento}};
+  return ConClase(static_cast<long>(rt::Val(sCorrContrato)), LlaveCamposAbierta());
+}
+
+shell::IngresoDetalle::Columnas frmOperacFinancieras::ConClase(long correlativo, Columnas llave) const {
+  llave.insert(llave.begin(), {{"ind_tipo_oper", Tipo()}, {"correl_cont", correlativo}});
+  return llave;
 }
 
 shell::IngresoDetalle::Columnas frmOperacFinancieras::Valores() const {
   Columnas valores = ValoresDe(kCampos);
-  valores.emplace_back("plazo_durac", static_cast<long>(rt::Val(Caja("txtDuracion").Text())));
+  valores.emplace_back("plazo_durac", static_cast<long>(rt::Val(Caja(ctl::txtDuracion).Text())));
   return valores;
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmOperacFinancieras::Chequeos() {
-  auto chequeos =
-      ChequeosDocumento(ctx_, documento_, sRuc, "El número de RUC no debe ser igual al RUC del declarante.");
-  const std::string nombre = Caja("txtDesNomRazon").Text();
-  const std::string fecha = Fecha().Text();
-  const std::string duracion = Caja("txtDuracion").Text();
-  auto* caja = &Fecha();
-  chequeos.push_back(
-      {[=] { return rt::Trim(nombre).empty(); }, "Registre los nombres o razón social .", &Caja("txtDesNomRazon")});
-  chequeos.push_back({[=] { return !shell::FechaCompleta(fecha); }, "Registre correctamente la fecha .", caja});
-  chequeos.push_back({[=] { return shell::FechaGuardada(fecha).IsNull(); }, shell::kFechaNoValida, caja});
-  chequeos.push_back(
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha, kDesde, kHasta); }, shell::kFechaNoValida, caja});
-  // A term of 0 years is valid; only an empty one is refused.
-  chequeos.push_back({[=] { return rt::Trim(duracion).empty(); }, "Registre los años de duración del contrato.",
-                      &Caja("txtDuracion")});
-  return chequeos;
+  return EnOrden(ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kContrato));
 }
 
 void frmOperacFinancieras::LlenaListas() { documento_.Llena(); }
 
+// The term is written by the dialog as a number, and shown as stored.
 void frmOperacFinancieras::MuestraFila(const db::Row& fila) {
-  documento_.Posiciona(rt::Format(rt::Val(sTipDocumento), "00"));
-  documento_.CajaNumero().SetText(sNumDocumento);
-  Caja("txtDesNomRazon").SetText(fila["des_nom_razon"].Text());
-  shell::MuestraFecha(Fecha(), fila["fec_contrato"]);
-  Caja("txtDuracion").SetText(fila["plazo_durac"].Text());
+  RegistroCampos::MuestraFila(fila);
+  Caja(ctl::txtDuracion).SetText(fila["plazo_durac"].Text());
 }
 
-void frmOperacFinancieras::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{&documento_.Lista(), &documento_.CajaNumero()}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
-}
-
+// The description beside the type is no field, and empties with them.
 void frmOperacFinancieras::VaciaCampos() {
-  documento_.Lista().SetListIndex(-1);
-  for (const char* caja : {"txtDescDoc", "txtNumDoc", "txtDesNomRazon", "txtDuracion"}) Caja(caja).SetText("");
-  Fecha().SetMaskedText(shell::kFechaVacia);
+  Caja(ctl::txtDescDoc).SetText("");
+  RegistroCampos::VaciaCampos();
 }
 
 forms::Control& frmOperacFinancieras::PrimerCampo() { return documento_.Lista(); }

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmOperacFinancieras : public shell::IngresoDetalle {
+class frmOperacFinancieras : public RegistroCampos {
  public:
   explicit frmOperacFinancieras(shell::Context& ctx);
   static std::span<const forms::On<frmOperacFinancieras>> Manejadores();
@@ -36,15 +37,15 @@ class frmOperacFinancieras : public shell::IngresoDetalle {
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDocumento.empty(); }
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>("mkeFecContrato"); }
+  forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecContrato); }
   long Tipo() const;
+  Columnas ConClase(long correlativo, Columnas llave) const;
 
   shell::BloqueDocumento documento_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Design.h"
 #include "registers/CamposRegistro.h"
+#include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -14,23 +15,23 @@ namespace {
 
 using namespace forms::design;
 namespace mfg = shell::ModFuncionesGenerales;
-using shell::Guardado;
+using shell::ComoSeGuarda;
 
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Detalle de Pérdidas Extraordinarias", 7710, 6150);
 
-constexpr const char* kSeguro = "OptPerdidaExtraorIndem";
-constexpr const char* kInutil = "OptPerdExtraorHInutil";
-constexpr const char* kProbado = "OptPerdidaExtraorHecho";
+constexpr const char* kSeguro = ctl::OptPerdidaExtraorIndem;
+constexpr const char* kInutil = ctl::OptPerdExtraorHInutil;
+constexpr const char* kProbado = ctl::OptPerdidaExtraorHecho;
 
 constexpr int kAlto = 315;
 constexpr int kPaso = 450;
 constexpr int kCampoX = 4560;
-constexpr forms::In kDatos = Inside("fraPerdidas");
+constexpr forms::In kDatos = Inside(ctl::fraPerdidas);
 
 constexpr int Fila(int n) { return 300 + n * kPaso; }
 
 constexpr Node Rotulo(int index, const char* texto, int n, int x = 150, int ancho = 4350) {
-  return Fixed(Kind::Label, kDatos, "Label1", index, texto).At(x, Fila(n) + 45, ancho, 255);
+  return Fixed(Kind::Label, kDatos, ctl::Label1, index, texto).At(x, Fila(n) + 45, ancho, 255);
 }
 // A yes/no answer in a frame of its own, "Si" to the left.
 constexpr Node Respuestas(const char* marco, int n) {
@@ -40,58 +41,58 @@ constexpr Node Opcion(const char* marco, const char* nombre, int index, const ch
   return Fixed(Kind::OptionButton, Inside(marco), nombre, index, texto).At(x, 60, 735, 255);
 }
 constexpr Node Importe(int index, int n) {
-  return Fixed(Kind::TextBox, kDatos, "txtvalor", index).At(kCampoX, Fila(n), 1815, kAlto).Limit(12)
+  return Fixed(Kind::TextBox, kDatos, ctl::txtvalor, index).At(kCampoX, Fila(n), 1815, kAlto).Limit(12)
       .Aligned(Align::Right).Colour(White).TabIndex(6 + index);
 }
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraPerdidas", -1, "Pérdidas Extraordinarias").At(120, 60, 7455, 4935),
+    Fixed(Kind::Frame, kForm, ctl::fraPerdidas, -1, "Pérdidas Extraordinarias").At(120, 60, 7455, 4935),
     Rotulo(70, "Fecha de la Pérdida Extraord. :", 0),
-    Date(kDatos, "mkePerdidaExtraord").At(kCampoX, Fila(0), 1215, kAlto).Limit(10).TabIndex(0),
+    Date(kDatos, ctl::mkePerdidaExtraord).At(kCampoX, Fila(0), 1215, kAlto).Limit(10).TabIndex(0),
     Rotulo(71, "¿La Pérdida está cubierta por indemnizaciones o seguros?", 1),
-    Respuestas("fraSeguro", 1),
-    Opcion("fraSeguro", kSeguro, 1, "Si", 0).TabIndex(1),
-    Opcion("fraSeguro", kSeguro, 0, "No", 900),
+    Respuestas(ctl::fraSeguro, 1),
+    Opcion(ctl::fraSeguro, kSeguro, 1, "Si", 0).TabIndex(1),
+    Opcion(ctl::fraSeguro, kSeguro, 0, "No", 900),
     Rotulo(72, "¿Es inútil ejercitar acción judicial por el hecho delictuoso?", 2),
-    Respuestas("fraInutil", 2),
-    Opcion("fraInutil", kInutil, 1, "Si", 0).TabIndex(2),
-    Opcion("fraInutil", kInutil, 0, "No", 900),
+    Respuestas(ctl::fraInutil, 2),
+    Opcion(ctl::fraInutil, kInutil, 1, "Si", 0).TabIndex(2),
+    Opcion(ctl::fraInutil, kInutil, 0, "No", 900),
     Rotulo(80, "¿El hecho delictuoso ha sido probado judicialmente ?", 3).Disabled(),
-    Respuestas("fraProbado", 3),
-    Opcion("fraProbado", kProbado, 1, "Si", 0).Disabled().TabIndex(3),
-    Opcion("fraProbado", kProbado, 0, "No", 900).Disabled(),
+    Respuestas(ctl::fraProbado, 3),
+    Opcion(ctl::fraProbado, kProbado, 1, "Si", 0).Disabled().TabIndex(3),
+    Opcion(ctl::fraProbado, kProbado, 0, "No", 900).Disabled(),
     Rotulo(73, "Fecha de Resolución Judicial :", 4).Disabled(),
-    Date(kDatos, "mkeFecResolJudic").At(kCampoX, Fila(4), 1215, kAlto).Limit(10).Disabled().Colour(ButtonFace)
+    Date(kDatos, ctl::mkeFecResolJudic).At(kCampoX, Fila(4), 1215, kAlto).Limit(10).Disabled().Colour(ButtonFace)
         .TabIndex(4),
     Rotulo(74, "Identificación del Juzgado :", 5).Disabled(),
-    List(kDatos, "cboIdentifJuzgado").At(kCampoX, Fila(5), 2700, kAlto).Disabled().Colour(ButtonFace).TabIndex(5),
+    List(kDatos, ctl::cboIdentifJuzgado).At(kCampoX, Fila(5), 2700, kAlto).Disabled().Colour(ButtonFace).TabIndex(5),
     Rotulo(75, "Importe de las pérdidas en S/. :", 6),
     Rotulo(76, "Por Caso Fortuito o Fuerza Mayor :", 7, 450, 4050),
     Importe(0, 7),
     Rotulo(77, "Por delitos cometidos por dependientes o terceros :", 8, 450, 4050),
     Importe(1, 8),
-    Fixed(Kind::CommandButton, kForm, "CmdGrabar", -1, "&Grabar").At(4920, 5145, 1215, 375).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "CmdCancelar", -1, "&Salir").At(6360, 5145, 1215, 375).TabIndex(9),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdGrabar, -1, "&Grabar").At(4920, 5145, 1215, 375).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::CmdCancelar, -1, "&Salir").At(6360, 5145, 1215, 375).TabIndex(9),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{
-    .tabla = "TMPF917PEREXTRA", .botones = "CmdGrabar", .cancelar = "CmdCancelar", .cargandoAlCargar = false};
+    .tabla = "TMPF917PEREXTRA", .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar, .cargandoAlCargar = false};
 
 // An unanswered question, an empty date box and no court are stored as the column takes them:
 // "" or Null.
 constexpr shell::Campo kCampos[] = {
-    {.nombre = "mkePerdidaExtraord", .vaciaPortapapeles = false, .columna = "fec_perd_extra",
-     .guardado = Guardado::Fecha},
-    {.nombre = kSeguro, .columna = "ind_perd_cub", .guardado = Guardado::Opcion},
-    {.nombre = kInutil, .columna = "ind_hech_inut", .guardado = Guardado::Opcion},
-    {.nombre = kProbado, .columna = "ind_hech_delic", .guardado = Guardado::Opcion},
-    {.nombre = "mkeFecResolJudic", .vaciaPortapapeles = false, .columna = "fec_res_judic",
-     .guardado = Guardado::Fecha},
-    {.nombre = "cboIdentifJuzgado", .columna = "ind_ident_juz", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "txtvalor", .index = 0, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_caso_fort", .guardado = Guardado::Numero},
-    {.nombre = "txtvalor", .index = 1, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
-     .columna = "mto_del_comet", .guardado = Guardado::Numero},
+    {.nombre = ctl::mkePerdidaExtraord, .vaciaPortapapeles = false, .columna = "fec_perd_extra",
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = kSeguro, .columna = "ind_perd_cub", .guardado = ComoSeGuarda::Opcion},
+    {.nombre = kInutil, .columna = "ind_hech_inut", .guardado = ComoSeGuarda::Opcion},
+    {.nombre = kProbado, .columna = "ind_hech_delic", .guardado = ComoSeGuarda::Opcion},
+    {.nombre = ctl::mkeFecResolJudic, .vaciaPortapapeles = false, .columna = "fec_res_judic",
+     .guardado = ComoSeGuarda::Fecha},
+    {.nombre = ctl::cboIdentifJuzgado, .columna = "ind_ident_juz", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = ctl::txtvalor, .index = 0, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
+     .columna = "mto_caso_fort", .guardado = ComoSeGuarda::Numero},
+    {.nombre = ctl::txtvalor, .index = 1, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true,
+     .columna = "mto_del_comet", .guardado = ComoSeGuarda::Numero},
 };
 
 constexpr int kNo = 0;
@@ -113,19 +114,57 @@ constexpr ReglaRespuesta kReglas[] = {
 };
 
 constexpr const char* kColumnaCorrelativo = "num_corr_perd";
-constexpr const char* kDesde = "01/01/1950";
 constexpr int kRotuloProbado = 80;
 constexpr int kRotulosJuzgado[] = {73, 74, kRotuloProbado};
 constexpr std::int16_t kAnchoJuzgados = 20;
 constexpr std::int16_t kLargoJuzgado = 1;
 constexpr const char* kCero = "El importe debe ser mayor a 0 .";
 
-bool Vacio(const forms::TextBox& caja) { return rt::Trim(caja.Text()).empty(); }
+// An amount typed as nothing; a blank one is told by its own row.
+bool CeroEn(const ConsultaRegistro& c, int index) {
+  const std::string texto = rt::Trim(c.Text(ctl::txtvalor, index));
+  return !texto.empty() && rt::Val(texto) == 0;
+}
+bool FortuitoCero(const ConsultaRegistro& c, std::string_view) { return CeroEn(c, 0); }
+bool DelitoCero(const ConsultaRegistro& c, std::string_view) { return CeroEn(c, 1); }
+
+constexpr CondicionRegistro kSinProbar[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                            forms::Not(forms::Answered<ConsultaRegistro>(kProbado))};
+// The court's data is asked of a useless action "No" proven "Si".
+constexpr CondicionRegistro kResolucionFuera[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                                  forms::Chosen<ConsultaRegistro>(kProbado, kSi),
+                                                  Pregunta(pregunta::FueraDe1950AHoy, ctl::mkeFecResolJudic)};
+constexpr CondicionRegistro kSinJuzgado[] = {forms::Chosen<ConsultaRegistro>(kInutil, kNo),
+                                             forms::Chosen<ConsultaRegistro>(kProbado, kSi),
+                                             Vacio(ctl::cboIdentifJuzgado)};
+constexpr CondicionRegistro kSinImportes[] = {Vacio(ctl::txtvalor, 0), Vacio(ctl::txtvalor, 1)};
+constexpr CondicionRegistro kDosImportes[] = {forms::Not(Vacio(ctl::txtvalor, 0)),
+                                              forms::Not(Vacio(ctl::txtvalor, 1))};
+
+constexpr Verificacion kVerificaciones[] = {
+    Si(pregunta::FechaIncompleta, ctl::mkePerdidaExtraord,
+       "Registre correctamente la fecha de pérdida extraordinaria."),
+    Si(pregunta::FueraDe1950AHoy, ctl::mkePerdidaExtraord,
+       "La Fecha de pérdida extraordinaria registrada no es Válida."),
+    {forms::Not(forms::Answered<ConsultaRegistro>(kSeguro)),
+     "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros."},
+    {forms::Not(forms::Answered<ConsultaRegistro>(kInutil)),
+     "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial."},
+    {forms::All<ConsultaRegistro>(kSinProbar), "Debe seleccionar si el hecho delictuoso ha sido probado judicialmente."},
+    {forms::All<ConsultaRegistro>(kResolucionFuera), "La fecha de resolución judicial no es válida.",
+     ctl::mkeFecResolJudic},
+    {forms::All<ConsultaRegistro>(kSinJuzgado), "Debe seleccionar la identificación del juzgado.",
+     ctl::cboIdentifJuzgado},
+    {forms::All<ConsultaRegistro>(kSinImportes), "Registre uno de los dos importes.", ctl::txtvalor, 0},
+    {forms::All<ConsultaRegistro>(kDosImportes), "Registre solo uno de los dos importes.", ctl::txtvalor, 0},
+    {Pregunta(FortuitoCero, ctl::txtvalor), kCero, ctl::txtvalor, 0},
+    {Pregunta(DelitoCero, ctl::txtvalor), kCero, ctl::txtvalor, 1},
+};
 
 }  // namespace
 
 frmPerdidasExtraord::frmPerdidasExtraord(shell::Context& ctx)
-    : IngresoDetalle(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol) {
+    : RegistroCampos(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol, {kCampos, {}}) {
   Expose("sNumPerdida", sNumPerdida);
   forms::Bind(*this, Manejadores());
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
@@ -162,7 +201,7 @@ void frmPerdidasExtraord::Responde(const char* pregunta, int index) {
     if (regla.efecto == Efecto::AbreJuzgado || regla.efecto == Efecto::CierraJuzgado) {
       AbreJuzgado(abre);
     } else {
-      Get<forms::Label>("Label1", kRotuloProbado).SetEnabled(abre);
+      Get<forms::Label>(ctl::Label1, kRotuloProbado).SetEnabled(abre);
       if (!abre) AbreJuzgado(false);
       for (const auto& miembro : Array<forms::OptionButton>(kProbado)) {
         miembro.second->SetEnabled(abre);
@@ -174,14 +213,14 @@ void frmPerdidasExtraord::Responde(const char* pregunta, int index) {
 }
 
 void frmPerdidasExtraord::AbreJuzgado(bool abierto) {
-  auto& fecha = Fecha("mkeFecResolJudic");
+  auto& fecha = Fecha(ctl::mkeFecResolJudic);
   if (!abierto) {
     fecha.SetMaskedText(shell::kFechaVacia);
     Juzgados().SetListIndex(-1);
   }
   Habilita(fecha, abierto);
   Habilita(Juzgados(), abierto);
-  for (int rotulo : kRotulosJuzgado) Get<forms::Label>("Label1", rotulo).SetEnabled(abierto);
+  for (int rotulo : kRotulosJuzgado) Get<forms::Label>(ctl::Label1, rotulo).SetEnabled(abierto);
 }
 
 void frmPerdidasExtraord::OptPerdExtraorHInutil_Click(int index) { Responde(kInutil, index); }
@@ -202,50 +241,7 @@ shell::IngresoDetalle::Columnas frmPerdidasExtraord::LlaveAbierta() const {
 
 shell::IngresoDetalle::Columnas frmPerdidasExtraord::Valores() const { return ValoresDe(kCampos); }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::Chequeos() {
-  auto* fecha = &Fecha("mkePerdidaExtraord");
-  std::vector<Chequeo> chequeos{
-      {[=] { return !shell::FechaCompleta(fecha->Text()); },
-       "Registre correctamente la fecha de pérdida extraordinaria.", fecha},
-      {[=, this] { return !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       "La Fecha de pérdida extraordinaria registrada no es Válida.", fecha},
-      {[this] { return Respuesta(kSeguro) < 0; },
-       "Debe seleccionar si la Pérdida está cubierta por indemnizaciones o seguros.", nullptr},
-      {[this] { return Respuesta(kInutil) < 0; },
-       "Debe seleccionar si es un hecho delictuoso inútil de ejercitar acción judicial.", nullptr},
-      {[this] { return Respuesta(kInutil) == kNo && Respuesta(kProbado) < 0; },
-       "Debe seleccionar si el hecho delictuoso ha sido probado judicialmente.", nullptr},
-  };
-  for (auto& c : ChequeosJuzgado()) chequeos.push_back(std::move(c));
-  for (auto& c : ChequeosImportes()) chequeos.push_back(std::move(c));
-  return chequeos;
-}
-
-// Asked only of a criminal act proven in court.
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::ChequeosJuzgado() {
-  auto* fecha = &Fecha("mkeFecResolJudic");
-  auto* juzgados = &Juzgados();
-  const auto probado = [this] { return Respuesta(kInutil) == kNo && Respuesta(kProbado) == kSi; };
-  return {
-      {[=, this] { return probado() && !ctx_.oUtil->ValidaFecha(fecha->Text(), kDesde, rt::Format(Hoy(), "dd/mm/yyyy")); },
-       "La fecha de resolución judicial no es válida.", fecha},
-      {[=] { return probado() && (juzgados->ListIndex() < 0 || rt::Trim(juzgados->Text()).empty()); },
-       "Debe seleccionar la identificación del juzgado.", juzgados},
-  };
-}
-
-// One amount of the two, not zero.
-std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::ChequeosImportes() {
-  auto* fortuito = &Importe(0);
-  auto* delito = &Importe(1);
-  const auto cero = [](const forms::TextBox* c) { return !Vacio(*c) && rt::Val(rt::Trim(c->Text())) == 0; };
-  return {
-      {[=] { return Vacio(*fortuito) && Vacio(*delito); }, "Registre uno de los dos importes.", fortuito},
-      {[=] { return !Vacio(*fortuito) && !Vacio(*delito); }, "Registre solo uno de los dos importes.", fortuito},
-      {[=] { return cero(fortuito); }, kCero, fortuito},
-      {[=] { return cero(delito); }, kCero, delito},
-  };
-}
+std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmPerdidasExtraord::LlenaListas() {
   mfg::CargaComboParam(ctx_, Juzgados(), "836", "", 20, 1, true, true, 1);
@@ -253,13 +249,13 @@ void frmPerdidasExtraord::LlenaListas() {
 }
 
 void frmPerdidasExtraord::MuestraFila(const db::Row& fila) {
-  shell::MuestraFecha(Fecha("mkePerdidaExtraord"), fila["fec_perd_extra"]);
+  shell::MuestraFecha(Fecha(ctl::mkePerdidaExtraord), fila["fec_perd_extra"]);
   const auto respuesta = [&fila](const char* columna) { return fila[columna].Text() == "0" ? kNo : kSi; };
   Elige(kSeguro, respuesta("ind_perd_cub"));
   Elige(kInutil, respuesta("ind_hech_inut"));
   if (Respuesta(kInutil) == kNo) Elige(kProbado, respuesta("ind_hech_delic"));
   if (Respuesta(kProbado) == kSi) {
-    shell::MuestraFecha(Fecha("mkeFecResolJudic"), fila["fec_res_judic"]);
+    shell::MuestraFecha(Fecha(ctl::mkeFecResolJudic), fila["fec_res_judic"]);
     mfg::BuscaCodigoFinal(ctx_, Juzgados(), fila["ind_ident_juz"].Text(), kLargoJuzgado);
   }
   Importe(0).SetText(fila["mto_caso_fort"].Text());
@@ -267,7 +263,7 @@ void frmPerdidasExtraord::MuestraFila(const db::Row& fila) {
 }
 
 void frmPerdidasExtraord::VaciaCampos() {
-  Fecha("mkePerdidaExtraord").SetMaskedText(shell::kFechaVacia);
+  Fecha(ctl::mkePerdidaExtraord).SetMaskedText(shell::kFechaVacia);
   const auto despeja = [this](const char* pregunta) {
     for (const auto& miembro : Array<forms::OptionButton>(pregunta)) miembro.second->SetValue(false);
   };
@@ -278,7 +274,7 @@ void frmPerdidasExtraord::VaciaCampos() {
   Importe(1).SetText("");
 }
 
-forms::Control& frmPerdidasExtraord::PrimerCampo() { return Fecha("mkePerdidaExtraord"); }
+forms::Control& frmPerdidasExtraord::PrimerCampo() { return Fecha(ctl::mkePerdidaExtraord); }
 
 int frmPerdidasExtraord::Ayuda() const { return 1052; }
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmPerdidasExtraord : public shell::IngresoDetalle {
+class frmPerdidasExtraord : public RegistroCampos {
  public:
   explicit frmPerdidasExtraord(shell::Context& ctx);
   static std::span<const forms::On<frmPerdidasExtraord>> Manejadores();
@@ -44,12 +45,10 @@ class frmPerdidasExtraord : public shell::IngresoDetalle {
   // The index of the chosen answer; -1 when none is.
   int Respuesta(const char* pregunta) const;
   void Elige(const char* pregunta, int index);
-  std::vector<Chequeo> ChequeosJuzgado();
-  std::vector<Chequeo> ChequeosImportes();
 
-  forms::TextBox& Importe(int index) const { return Get<forms::TextBox>("txtvalor", index); }
+  forms::TextBox& Importe(int index) const { return Get<forms::TextBox>(ctl::txtvalor, index); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
-  forms::ComboBox& Juzgados() const { return Get<forms::ComboBox>("cboIdentifJuzgado"); }
+  forms::ComboBox& Juzgados() const { return Get<forms::ComboBox>(ctl::cboIdentifJuzgado); }
 };
 
 }  // namespace zev::registers

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "registers/RegistroCampos.h"
 #include "runtime/Currency.h"
 #include "shell/BloqueParte.h"
 #include "shell/CajaFecha.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
-class frmRetDistribucionUtil : public shell::IngresoDetalle {
+class frmRetDistribucionUtil : public RegistroCampos {
  public:
   explicit frmRetDistribucionUtil(shell::Context& ctx);
   static std::span<const forms::On<frmRetDistribucionUtil>> Manejadores();
@@ -34,15 +34,12 @@ class frmRetDistribucionUtil : public shell::IngresoDetalle {
   void Fecha_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void Prepara() override;
   void LlenaListas() override;
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
@@ -52,7 +49,6 @@ class frmRetDistribucionUtil : public shell::IngresoDetalle {
   // The base's whole value times the rate, to the cent of the rate's four decimals.
   rt::Currency Retencion() const;
   void AcuerdoTerminado(forms::MaskedEdit& caja);
-  std::vector<Chequeo> ChequeosFechas();
 
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }

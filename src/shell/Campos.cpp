@@ -45,8 +45,8 @@ void EnlazaPorcentaje(forms::TextBox& campo) {
 constexpr const char* kSoloDigitos = "###############";
 constexpr const char* kEntero = "################0";
 
-bool EsLista(Guardado g) { return g == Guardado::CodigoInicio || g == Guardado::CodigoFinal; }
-bool TomaTeclas(Guardado g) { return !EsLista(g) && g != Guardado::Opcion; }
+bool EsLista(ComoSeGuarda g) { return g == ComoSeGuarda::CodigoInicio || g == ComoSeGuarda::CodigoFinal; }
+bool TomaTeclas(ComoSeGuarda g) { return !EsLista(g) && g != ComoSeGuarda::Opcion; }
 
 std::string CodigoOpcion(const forms::Form& form, const Campo& c) {
   for (const auto& [index, opcion] : form.Array<forms::OptionButton>(c.nombre)) {
@@ -61,7 +61,7 @@ std::string CodigoLista(const forms::Form& form, const Campo& c) {
   const auto& lista = form.Get<forms::ListControl>(c.nombre, c.index);
   if (lista.ListIndex() < 0) return {};
   const std::string item = lista.List(lista.ListIndex());
-  return rt::Trim(c.guardado == Guardado::CodigoInicio ? rt::Left(item, c.largoCodigo) : rt::Right(item, c.largoCodigo));
+  return rt::Trim(c.guardado == ComoSeGuarda::CodigoInicio ? rt::Left(item, c.largoCodigo) : rt::Right(item, c.largoCodigo));
 }
 
 // Only a Text column that allows it holds an empty text.
@@ -78,18 +78,18 @@ bool TomaVacio(const std::vector<db::ColumnDef>& columnas, std::string_view nomb
 
 db::Value ValorGuardado(const forms::Form& form, const Campo& c) {
   if (EsLista(c.guardado)) return CodigoLista(form, c);
-  if (c.guardado == Guardado::Opcion) return CodigoOpcion(form, c);
+  if (c.guardado == ComoSeGuarda::Opcion) return CodigoOpcion(form, c);
   const std::string texto = form.Get<forms::TextBox>(c.nombre, c.index).Text();
   switch (c.guardado) {
-    case Guardado::Recortado:
+    case ComoSeGuarda::Recortado:
       return rt::Trim(texto);
-    case Guardado::SoloDigitos:
+    case ComoSeGuarda::SoloDigitos:
       return rt::Format(texto, kSoloDigitos);
-    case Guardado::Entero:
+    case ComoSeGuarda::Entero:
       return rt::Format(texto, kEntero);
-    case Guardado::Fecha:
+    case ComoSeGuarda::Fecha:
       return FechaGuardada(texto);
-    case Guardado::Numero:
+    case ComoSeGuarda::Numero:
       // A blank stays blank: it is no zero the user typed.
       return rt::Trim(texto).empty() ? std::string() : rt::Trim(rt::Str(rt::Val(texto)));
     default:

@@ -22,7 +22,7 @@ namespace zev::shell {
 using family::Filtro;
 
 // How a field's value goes into its column.
-enum class Guardado {
+enum class ComoSeGuarda {
   ComoSeEscribe,  // the text as typed
   Recortado,      // without leading and trailing blanks
   SoloDigitos,    // the digits as a whole number, no leading zeros
@@ -42,7 +42,7 @@ struct Campo {
   bool marcaCambio = true;        // each key marks the window's record changed
   bool vaciaConTeclado = false;   // Shift+Insert empties the clipboard too
   const char* columna = nullptr;  // the column it fills; none when the dialog writes it itself
-  Guardado guardado = Guardado::ComoSeEscribe;
+  ComoSeGuarda guardado = ComoSeGuarda::ComoSeEscribe;
   int largoCodigo = 0;            // a list's code: characters at the item's start or end, trimmed
   std::span<const char* const> codigos = {};  // an option array's codes by index; its index without them
   bool marcaCadaTecla = false;    // a percentage: Enter and a key the filter drops mark the record too

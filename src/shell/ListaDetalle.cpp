@@ -35,7 +35,7 @@ family::DataControl& ListaDetalle::Datos() const { return Get<family::DataContro
 Sql ListaDetalle::Filtro() const {
   const auto clave = family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
   Sql filtro{" WHERE " + clave.Condicion(), clave.Valores()};
-  const Sql propia = Condicion();
+  const Sql propia = FiltroPropio();
   filtro.text += propia.text;
   filtro.params.insert(filtro.params.end(), propia.params.begin(), propia.params.end());
   return filtro;

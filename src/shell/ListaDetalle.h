@@ -74,8 +74,8 @@ class ListaDetalle : public DetailDialog {
   // ---- slots ----
   // What the list shows before its rows are read: caption, titles, value lists.
   virtual void Prepara() {}
-  // The condition after the declaration's key (" AND casilla=?") with its values.
-  virtual Sql Condicion() const = 0;
+  // The list's own filter after the declaration's key (" AND casilla=?") with its values.
+  virtual Sql FiltroPropio() const = 0;
   // What the entry dialog receives: for a new row (`fila` null) or for the current one.
   virtual std::vector<std::string> DatosIngreso(const db::Row* fila) const = 0;
   virtual std::vector<std::string> DatosImportar() const { return {}; }

@@ -162,10 +162,13 @@ TEST_F(DesmedrosTest, TheCorrelativeIsTheGreatestPlusOneAndAGapStays) {
 
 TEST_F(DesmedrosTest, AfterASaveTheNotaryIsPresetAndAModifyGreysTheWitnessAndAsks) {
   bool bloqueada = false, habilitada = true, modificado = true;
-  std::string tipo, foco;
+  std::string tipo, foco, vacios;
   Abre(1, [&](forms::Form& f) {
     Escribe(f, Destruccion{});
     Grabar(f);
+    vacios = Caja(f, "txtImporteDesmedro").Text() + "|" + f.Get<forms::MaskedEdit>("mkeFecComKovar").Text() + "|" +
+             f.Get<forms::MaskedEdit>("mkeFecDestrucc").Text() + "|" + Caja(f, "txtNombres").Text() + "|" +
+             Caja(f, "txtJuzgado").Text();
     const auto& lista = Lista(f, "cboTipoDocumento");
     tipo = rt::Left(lista.Text(), 2);
     bloqueada = lista.Locked();
@@ -174,6 +177,7 @@ TEST_F(DesmedrosTest, AfterASaveTheNotaryIsPresetAndAModifyGreysTheWitnessAndAsk
     modificado = f.Get<forms::TextBox>("txtNumDoc").Enabled() && !f.Get<forms::TextBox>("txtJuzgado").Enabled();
     Salir(f);
   });
+  EXPECT_EQ(vacios, "|__/__/____|__/__/____||");
   EXPECT_EQ(tipo, "06");
   EXPECT_TRUE(bloqueada);
   EXPECT_FALSE(habilitada);

@@ -40,30 +40,30 @@ TEST_F(GuardadoTest, EachFieldIsStoredInItsForm) {
   };
   const Caso casos[] = {
       {{.nombre = "txtTexto"}, " ab  ", " ab  "},
-      {{.nombre = "txtTexto", .guardado = Guardado::Recortado}, " ab  ", "ab"},
-      {{.nombre = "txtTexto", .guardado = Guardado::SoloDigitos}, "020000", "20000"},
-      {{.nombre = "txtTexto", .guardado = Guardado::Numero}, "0.5", ".5"},
-      {{.nombre = "txtTexto", .guardado = Guardado::Numero}, "100.00", "100"},
-      {{.nombre = "txtTexto", .guardado = Guardado::Numero}, "12.345", "12.345"},
-      {{.nombre = "txtTexto", .guardado = Guardado::Numero}, "", ""},
-      {{.nombre = "mskFecha", .guardado = Guardado::Fecha}, "15/06/1980", "1980-06-15"},
-      {{.nombre = "mskFecha", .guardado = Guardado::Fecha}, kFechaVacia, "<null>"},
-      {{.nombre = "cboLista", .guardado = Guardado::CodigoInicio, .largoCodigo = 2}, "0", "06"},
-      {{.nombre = "cboLista", .guardado = Guardado::CodigoFinal, .largoCodigo = 4}, "1", "9589"},
-      {{.nombre = "cboLista", .guardado = Guardado::CodigoFinal, .largoCodigo = 4}, "-1", ""},
-      {{.nombre = "optCateg", .guardado = Guardado::Opcion, .codigos = kCategorias}, "2", "A4"},
-      {{.nombre = "optCateg", .guardado = Guardado::Opcion}, "1", "1"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::Recortado}, " ab  ", "ab"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::SoloDigitos}, "020000", "20000"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::Numero}, "0.5", ".5"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::Numero}, "100.00", "100"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::Numero}, "12.345", "12.345"},
+      {{.nombre = "txtTexto", .guardado = ComoSeGuarda::Numero}, "", ""},
+      {{.nombre = "mskFecha", .guardado = ComoSeGuarda::Fecha}, "15/06/1980", "1980-06-15"},
+      {{.nombre = "mskFecha", .guardado = ComoSeGuarda::Fecha}, kFechaVacia, "<null>"},
+      {{.nombre = "cboLista", .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = 2}, "0", "06"},
+      {{.nombre = "cboLista", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 4}, "1", "9589"},
+      {{.nombre = "cboLista", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 4}, "-1", ""},
+      {{.nombre = "optCateg", .guardado = ComoSeGuarda::Opcion, .codigos = kCategorias}, "2", "A4"},
+      {{.nombre = "optCateg", .guardado = ComoSeGuarda::Opcion}, "1", "1"},
   };
   for (const auto& c : casos) {
     switch (c.campo.guardado) {
-      case Guardado::Fecha:
+      case ComoSeGuarda::Fecha:
         fecha.SetMaskedText(c.entrada);
         break;
-      case Guardado::CodigoInicio:
-      case Guardado::CodigoFinal:
+      case ComoSeGuarda::CodigoInicio:
+      case ComoSeGuarda::CodigoFinal:
         lista.SetListIndex(std::stoi(c.entrada));
         break;
-      case Guardado::Opcion:
+      case ComoSeGuarda::Opcion:
         form.Get<forms::OptionButton>("optCateg", std::stoi(c.entrada)).SetValue(true);
         break;
       default:
@@ -88,13 +88,13 @@ constexpr Node kArbol[] = {
     Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir"),
 };
 constexpr Campo kCampos[] = {
-    {.nombre = "cboTipoSocio", .columna = "tipo_socio", .guardado = Guardado::CodigoFinal, .largoCodigo = 10},
-    {.nombre = "txtNumDoc", .columna = "nro_doc_socio", .guardado = Guardado::Recortado},
+    {.nombre = "cboTipoSocio", .columna = "tipo_socio", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 10},
+    {.nombre = "txtNumDoc", .columna = "nro_doc_socio", .guardado = ComoSeGuarda::Recortado},
     {.nombre = "TxtAccion", .columna = "des_nom_razon"},
-    {.nombre = "MaskEdBox1", .columna = "fec_nac_socio", .guardado = Guardado::Fecha},
-    {.nombre = "cboPais", .columna = "cod_pais", .guardado = Guardado::CodigoFinal, .largoCodigo = 4},
-    {.nombre = "TxtValor", .columna = "porcentaje", .guardado = Guardado::Numero},
-    {.nombre = "MaskEdBox2", .columna = "fec_cosnt_socio", .guardado = Guardado::Fecha},
+    {.nombre = "MaskEdBox1", .columna = "fec_nac_socio", .guardado = ComoSeGuarda::Fecha},
+    {.nombre = "cboPais", .columna = "cod_pais", .guardado = ComoSeGuarda::CodigoFinal, .largoCodigo = 4},
+    {.nombre = "TxtValor", .columna = "porcentaje", .guardado = ComoSeGuarda::Numero},
+    {.nombre = "MaskEdBox2", .columna = "fec_cosnt_socio", .guardado = ComoSeGuarda::Fecha},
 };
 
 // A partner written from the field table alone.
