@@ -3,8 +3,8 @@
 // It reads SysPath and DBName from ZEVBASE.INI, opens the database, creates the form's tables
 // and keys, lets chosen text columns accept empty text, and writes the reference rows (PARAM
 // groups, report titles, chart of accounts, sending-table rows from tmp\env917.txt). A run
-// may be repeated: it creates only what is missing and rewrites the same rows, and a run
-// that was cut short is completed by the next one.
+// may be repeated: it creates only what is missing and writes only rows that differ, and a
+// run that was cut short is completed by the next one.
 #include <chrono>
 #include <initializer_list>
 #include <span>
