@@ -1,5 +1,10 @@
 #include "shell/ListaDetalle.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
+
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/DataControl.h"
 #include "platform/family/Montos.h"
@@ -11,6 +16,16 @@ namespace zev::shell {
 namespace {
 
 constexpr const char* kTituloError = "Error";
+
+// The column of a total written "sum(val(column))", which the rows already read can give.
+std::optional<std::string_view> ColumnaSumada(std::string_view expresion) {
+  constexpr std::string_view kAntes = "sum(val(", kDespues = "))";
+  if (!expresion.starts_with(kAntes) || !expresion.ends_with(kDespues)) return std::nullopt;
+  const auto columna = expresion.substr(kAntes.size(), expresion.size() - kAntes.size() - kDespues.size());
+  const auto nombre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  if (columna.empty() || !std::all_of(columna.begin(), columna.end(), nombre)) return std::nullopt;
+  return columna;
+}
 
 }  // namespace
 
@@ -79,6 +94,11 @@ std::string ListaDetalle::TextoTotal() const {
 }
 
 std::string ListaDetalle::TextoSuma(const char* expresion) const {
+  // The rows on screen are the list's rows: while nothing was written since they were read, and
+  // where their sum is exact, the file need not be read again.
+  const auto columna = ColumnaSumada(expresion);
+  if (columna && Datos().RowsStand())
+    if (const auto suma = db::SumOfVal(Datos().Recordset(), *columna)) return rt::Format(*suma, diseno_.mascaraTotal);
   const Sql filtro = Filtro();
   const auto filas = ctx_.dbDatos.Query(
       "SELECT " + std::string(expresion) + " as total FROM " + diseno_.tabla + filtro.text, filtro.params);

@@ -176,6 +176,39 @@ TEST_F(ListaContrapartesTest, ImportingOpensNothingWhileTheImportIsNotThere) {
   EXPECT_EQ(total, "20,000");
 }
 
+// A row written while the list is open, by none of its buttons, still counts in what Salir hands back.
+TEST_F(ListaContrapartesTest, SalirHandsBackTheTotalOfTheRowsAsTheyStandThen) {
+  Fila("301", 6, kRucCliente, "CLIENTE A", "20000");
+  std::string mostrado;
+  const auto resultado = Lista("301", [&](forms::Form& f) {
+    mostrado = Total(f);
+    Fila("301", 1, "12345678", "PEREZ , JUAN", "500000");
+  });
+  EXPECT_EQ(mostrado, "20,000");
+  EXPECT_EQ(resultado, shell::RouterResult(std::string("520,000")));
+}
+
+// Each balance is read as val reads it, and only the sum is rounded by the mask.
+TEST_F(ListaContrapartesTest, TheTotalReadsEachBalanceAsValAndRoundsOnlyTheSum) {
+  const struct {
+    std::vector<const char*> saldos;
+    const char* total;
+  } kCasos[] = {
+      {{"0.4", "0.4"}, "1"},
+      {{"ABC", "12abc", "1,000"}, "13"},
+      {{"-500", "2000"}, "1,500"},
+  };
+  for (const auto& caso : kCasos) {
+    ctx.dbDatos.Execute("DELETE FROM TMPF917CASEF");
+    int numero = 10000000;
+    for (const char* saldo : caso.saldos) Fila("301", 1, std::to_string(++numero), "PEREZ , JUAN", saldo);
+    std::string mostrado;
+    const auto resultado = Lista("301", [&](forms::Form& f) { mostrado = Total(f); });
+    EXPECT_EQ(mostrado, caso.total) << caso.saldos.front();
+    EXPECT_EQ(resultado, shell::RouterResult(std::string(caso.total))) << caso.saldos.front();
+  }
+}
+
 TEST_F(ListaContrapartesTest, TheHelpTopicFollowsTheBox) {
   const std::pair<const char*, int> casos[] = {{"301", 1035}, {"303", 1035}, {"304", 1035}, {"335", 1040}, {"337", 1040}};
   for (const auto& [casilla, ayuda] : casos) {

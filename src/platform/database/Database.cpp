@@ -101,18 +101,22 @@ std::string Quote(std::string_view identifier) { return "\"" + rt::Replace(ident
 
 // ---- values ----------------------------------------------------------------------------
 
-Value ReadColumn(sqlite3_stmt* stmt, int i, const Field& field) {
-  switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt, i));
+void AppendColumn(sqlite3_stmt* stmt, int i, const Field& field, std::vector<Value>& row) {
+  // One handle for the value's kind, text and length: the connection is used by one thread
+  // (opened without mutexes), where the handle may be read as the column calls read it.
+  sqlite3_value* v = sqlite3_column_value(stmt, i);
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: row.emplace_back(); return;
+    case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_value_int64(v))); return;
+    case SQLITE_FLOAT: row.emplace_back(sqlite3_value_double(v)); return;
     default: break;
   }
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-  std::string text(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  const std::string_view text(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
   if (field.type == ColumnType::Date)
-    if (auto d = rt::ParseIso(text)) return Value(*d);
-  return Value(std::move(text));
+    if (auto d = rt::ParseIso(text)) return void(row.emplace_back(*d));
+  // Built where it stays: a text is copied once.
+  row.emplace_back(text);
 }
 
 namespace {
@@ -182,10 +186,9 @@ RawResult ReadAll(Database::Impl& impl, Statement& s) {
       sqlite3_reset(stmt);
       continue;
     }
-    std::vector<Value> row;
+    auto& row = rows.emplace_back();
     row.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) row.push_back(ReadColumn(stmt, i, fields[static_cast<std::size_t>(i)]));
-    rows.push_back(std::move(row));
+    for (int i = 0; i < n; ++i) AppendColumn(stmt, i, fields[static_cast<std::size_t>(i)], row);
   }
   if (rc != SQLITE_DONE) {
     auto error = SqliteError(db, sqlite3_extended_errcode(db));

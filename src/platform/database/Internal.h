@@ -118,7 +118,7 @@ void RegisterFunctions(sqlite3* db);
 bool IsTableStatement(std::string_view sql);
 void RunTableStatement(Database& db, std::string_view sql);
 
-// Value conversions at the SQLite boundary.
-Value ReadColumn(sqlite3_stmt* stmt, int i, const Field& field);
+// Value conversions at the SQLite boundary: column i of the statement's current row, appended to `row`.
+void AppendColumn(sqlite3_stmt* stmt, int i, const Field& field, std::vector<Value>& row);
 
 }  // namespace zev::db

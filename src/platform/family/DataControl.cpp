@@ -13,16 +13,20 @@ std::unique_ptr<forms::Control> DataControl::Make(forms::Form& f, std::string na
 void DataControl::SetRecordSource(std::string sql, db::Params params) {
   source_ = std::move(sql);
   params_ = std::move(params);
+  read_.reset();
 }
 
 void DataControl::Refresh() {
   if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
+  // Marked before reading: a change that lands meanwhile makes the rows count as stale.
+  read_ = db::ContentOf(*database_);
   rows_ = source_.empty() ? db::Snapshot() : database_->Query(source_, params_);
   Reloaded();
 }
 
 void DataControl::Release() {
   rows_ = db::Snapshot();
+  read_.reset();
   Reloaded();
 }
 
@@ -30,6 +34,8 @@ int DataControl::RowsNow() const {
   if (!database_) throw rt::RuntimeError(3420, "El control de datos no tiene base de datos");
   return source_.empty() ? 0 : static_cast<int>(database_->Query(source_, params_).size());
 }
+
+bool DataControl::RowsStand() const { return database_ && read_ && db::ContentOf(*database_) == *read_; }
 
 forms::Cell DataControl::Field(int row, std::string_view name) const {
   if (row < 0 || row >= RecordCount()) return {};
