@@ -210,8 +210,9 @@ Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::
       {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
   const auto clave = Clave(codigo, documento, periodo, formulario);
   for (const auto& [casilla, monto] : casillas) {
-    const auto valor = Intenta<std::optional<std::string>>(
-        [&] { return declaration::LeeCasillaDet(db_, clave, std::to_string(casilla)); });
+    const std::string numero = std::to_string(casilla);
+    const auto valor =
+        Intenta<std::optional<std::string>>([&] { return declaration::LeeCasillaDet(db_, clave, numero); });
     if (valor) m.*monto = Intenta<rt::Currency>([&] { return rt::Currency::Parse(*valor); });
   }
   return m;
