@@ -15,6 +15,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
+#include "shell/EntornoMotor.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
@@ -65,7 +66,7 @@ void Frm917::OlvidaAmazonia() {
 // ---- the save --------------------------------------------------------------------------------
 
 Grabacion Frm917Grabacion::Grabador(const std::string& ruc, const std::string& periodo) {
-  return {ctx_, casillas_,
+  return {shell::EntornoMotor(ctx_), casillas_,
           family::ClaveDeclaracion::Registrada(rt::Trim(ruc), rt::Trim(periodo), ctx_.sFormularioDecl),
           [this] { return f_.DeclaracionConsistente(); }};
 }
@@ -128,7 +129,7 @@ bool Frm917Grabacion::PuedeGrabar(const std::string& ruc) {
   if (!FechaDeBeneficioValida()) return Rechaza("La Fecha no es Válida.", &f_.Get<forms::MaskedEdit>(ctl::MkePeriodo));
   if (CondicionRenta(casillas_))
     for (const auto& d : kDocumentos)
-      if (FallaModal(casillas_, ctx_, d.chequeo, ruc)) {
+      if (FallaModal(casillas_, shell::EntornoMotor(ctx_), d.chequeo, ruc)) {
         validacion_.AvisaModal(d.mensaje, d.casilla);
         ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
         return false;

@@ -14,6 +14,7 @@
 #include "runtime/FileSystem.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "shell/EntornoMotor.h"
 
 namespace zev::declaration {
 
@@ -25,7 +26,7 @@ constexpr const char* kArchivoInconsistencias = "Mens.txt";
 
 // ---- the form's entry points ------------------------------------------------------------------
 
-bool Frm917::ExisteBalance() { return ConsultasValidacion(ctx_, Clave()).ExisteBalance(); }
+bool Frm917::ExisteBalance() { return ConsultasValidacion(ctx_.dbDatos, Clave()).ExisteBalance(); }
 
 bool Frm917::ExisteCasilla(std::string_view casilla, std::string_view ruc, std::string_view periodo) {
   return validacion_.FilaDet(casilla, ruc, periodo).has_value();
@@ -43,14 +44,14 @@ bool Frm917::ValidaPer_Ann(const forms::MaskedEdit& MkePer, std::string_view psA
 
 bool Frm917::ValidaDeclaracion() { return validacion_.ValidaDeclaracion(); }
 bool Frm917::ValidaContForm1() { return validacion_.ValidaContForm1(); }
-bool Frm917::DeclaracionConsistente() { return Validacion(casillas_, ctx_).Consistente(); }
+bool Frm917::DeclaracionConsistente() { return Validacion(casillas_, shell::EntornoMotor(ctx_)).Consistente(); }
 
 // ---- the report ------------------------------------------------------------------------------
 
 std::optional<std::string> Frm917Validacion::FilaDet(std::string_view casilla, std::string_view ruc,
                                                      std::string_view periodo) {
   const auto clave = family::ClaveDeclaracion::Registrada(rt::Trim(ruc), std::string(periodo), ctx_.sFormularioDecl);
-  auto valor = ConsultasValidacion(ctx_, clave).Casilla(casilla);
+  auto valor = ConsultasValidacion(ctx_.dbDatos, clave).Casilla(casilla);
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   return valor;
 }
@@ -66,7 +67,7 @@ bool Frm917Validacion::ValidaDeclaracion() {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     return false;
   }
-  const Inconsistencias hallado = Validacion(d_, ctx_).Completa();
+  const Inconsistencias hallado = Validacion(d_, shell::EntornoMotor(ctx_)).Completa();
   if (!hallado.lineas.empty()) {
     ctx_.sMensajeError = hallado.lineas.back();
     ctx_.iInconsistente = 1;
@@ -104,7 +105,7 @@ bool Frm917Validacion::AvisaModal(const char* mensaje, int casilla) {
 // The identification tab's answers, checked as the user leaves it; the first failure brings
 // the tab back with its message and puts the user on the field.
 bool Frm917Validacion::ValidaContForm1() {
-  const auto falla = Validacion(d_, ctx_).Identificacion();
+  const auto falla = Validacion(d_, shell::EntornoMotor(ctx_)).Identificacion();
   if (!falla) return true;
   f_.Get<forms::TabControl>(ctl::SSTab1).SetTab(0);
   if (falla->subtab >= 0) f_.Get<forms::TabControl>(ctl::SSTab2).SetTab(falla->subtab);

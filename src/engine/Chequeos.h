@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Context.h"
+#include "engine/Entorno.h"
 
 namespace zev::declaration {
 
@@ -13,6 +13,6 @@ class Declaracion;
 enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
 
 // Whether `chequeo` fails on the declaration of `ruc`.
-bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, const std::string& ruc);
+bool FallaModal(const Declaracion& d, const Entorno& entorno, Chequeo chequeo, const std::string& ruc);
 
 }  // namespace zev::declaration

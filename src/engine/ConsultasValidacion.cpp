@@ -6,9 +6,9 @@
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/Casillas.h"
 #include "engine/Det.h"
+#include "platform/family/Param.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CodeTables.h"
 
 namespace zev::declaration {
 
@@ -37,24 +37,24 @@ std::string Marcas(std::size_t n) {
 
 }  // namespace
 
-ConsultasValidacion::ConsultasValidacion(shell::Context& ctx, family::ClaveDeclaracion clave)
-    : ctx_(ctx), clave_(std::move(clave)) {}
+ConsultasValidacion::ConsultasValidacion(db::Database& db, family::ClaveDeclaracion clave)
+    : db_(db), clave_(std::move(clave)) {}
 
 std::string ConsultasValidacion::Uit(std::string_view anno) const {
-  return shell::ModFuncionesGenerales::UitVigente(ctx_, anno);
+  return family::UitVigente(db_, anno);
 }
 
 std::optional<std::string> ConsultasValidacion::Casilla(std::string_view casilla) const {
   // A missing value reads as an empty one.
-  return LeeCasillaDet(ctx_.dbDatos, clave_, casilla);
+  return LeeCasillaDet(db_, clave_, casilla);
 }
 
 std::array<rt::Currency, kMontosBalance> ConsultasValidacion::TotalesBalance() const {
-  return declaration::TotalesBalance(ctx_.dbDatos);
+  return declaration::TotalesBalance(db_);
 }
 
 bool ConsultasValidacion::ExisteBalance() const {
-  for (const auto& fila : ctx_.dbDatos.Query("SELECT * FROM TMPF917BALANCE"))
+  for (const auto& fila : db_.Query("SELECT * FROM TMPF917BALANCE"))
     for (const char* columna : kCamposDados)
       if (!fila[columna].IsNull() && !fila[columna].Text().empty()) return true;
   return false;
@@ -65,7 +65,7 @@ bool ConsultasValidacion::ContrapartidaMenor(rt::Currency tope) const {
   auto valores = clave_.Valores();
   valores.insert(valores.end(), casillas.begin(), casillas.end());
   valores.emplace_back(kConsolidado);
-  for (const auto& fila : ctx_.dbDatos.Query("SELECT saldo FROM TMPF917CASEF WHERE " + clave_.Condicion() +
+  for (const auto& fila : db_.Query("SELECT saldo FROM TMPF917CASEF WHERE " + clave_.Condicion() +
                                                  " AND casilla IN (" + Marcas(casillas.size()) + ") AND tipo_doc <> ?",
                                              valores))
     if (rt::Currency::FromVal(fila[0].Text()) < tope) return true;
@@ -75,7 +75,7 @@ bool ConsultasValidacion::ContrapartidaMenor(rt::Currency tope) const {
 std::optional<rt::Currency> ConsultasValidacion::SumaSocios() const {
   std::optional<rt::Currency> total;
   for (const auto& fila :
-       ctx_.dbDatos.Query("SELECT porcentaje FROM TMPF917SOCIOS WHERE " + clave_.Condicion(), clave_.Valores()))
+       db_.Query("SELECT porcentaje FROM TMPF917SOCIOS WHERE " + clave_.Condicion(), clave_.Valores()))
     total = total.value_or(rt::Currency()) + rt::Currency::FromVal(fila[0].Text());
   return total;
 }

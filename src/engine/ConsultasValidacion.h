@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/TablaBalance.h"
+#include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "runtime/Currency.h"
-#include "shell/Context.h"
 
 namespace zev::declaration {
 
@@ -18,7 +18,7 @@ class ConsultasValidacion {
  public:
   // `clave` is the registered declaration's key: the working tables hold the open declaration
   // under it, whichever copy the form shows.
-  ConsultasValidacion(shell::Context& ctx, family::ClaveDeclaracion clave);
+  ConsultasValidacion(db::Database& db, family::ClaveDeclaracion clave);
 
   // The UIT in force in `anno`, as plain digits; "" when none is.
   std::string Uit(std::string_view anno) const;
@@ -37,7 +37,7 @@ class ConsultasValidacion {
   std::optional<rt::Currency> SumaSocios() const;
 
  private:
-  shell::Context& ctx_;
+  db::Database& db_;
   family::ClaveDeclaracion clave_;
 };
 

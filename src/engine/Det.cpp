@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CheckCode.h"
+#include "platform/family/CheckCode.h"
 
 namespace zev::declaration {
 
@@ -71,7 +71,7 @@ void Completa(db::Row& fila, const family::ClaveDeclaracion& clave, std::string_
   fila["Casilla"] = std::string(casilla);
   fila["i_valor"] = std::string(valor);
   fila["idcasilla"] = std::string(idcasilla);
-  fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaDet);
+  fila["cNumero"] = family::GeneraCNumero(fila, kCuentaDet);
 }
 
 // Adds a completed row through `insercion`, the statement InsercionDet spelt for its key.
@@ -177,7 +177,7 @@ void GrabaFilaEnviada(db::Database& db, const family::ClaveDeclaracion& clave, s
   }
   fila["i_valor"] = std::string(valor);
   // A replaced value gets its own code too.
-  fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaEnviada);
+  fila["cNumero"] = family::GeneraCNumero(fila, kCuentaEnviada);
   filas.Update();
 }
 

@@ -13,10 +13,10 @@
 #include "engine/NombresControles.h"
 #include "engine/Preguntas.h"
 #include "engine/TemasDetalle.h"
+#include "platform/family/CheckCode.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CheckCode.h"
 
 namespace zev::declaration {
 
@@ -76,12 +76,12 @@ std::string FechaGuardada(const std::string& t) {
 
 }  // namespace
 
-Grabacion::Grabacion(shell::Context& ctx, Declaracion& declaracion, family::ClaveDeclaracion clave,
+Grabacion::Grabacion(Entorno entorno, Declaracion& declaracion, family::ClaveDeclaracion clave,
                      std::function<bool()> consistente)
-    : ctx_(ctx), d_(declaracion), clave_(std::move(clave)), consistente_(std::move(consistente)) {}
+    : entorno_(entorno), d_(declaracion), clave_(std::move(clave)), consistente_(std::move(consistente)) {}
 
 void Grabacion::Graba() {
-  db::Transaction tx(ctx_.dbDatos);
+  db::Transaction tx(entorno_.db);
   Limpia();
   GrabaCabecera();
   GrabaCasillas();
@@ -100,7 +100,7 @@ void Grabacion::BorraAntesDe(int casilla) {
     db::Params valores = clave_.Valores();
     std::string sql = "DELETE FROM ";
     switch (p.origen) {
-      case Origen::Casillas: BorraFilasDet(ctx_.dbDatos, clave_, RangosDe(p.filas)); continue;
+      case Origen::Casillas: BorraFilasDet(entorno_.db, clave_, RangosDe(p.filas)); continue;
       case Origen::Detalle:
         sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion() + " AND casilla=?";
         valores.emplace_back(Tres(casilla));
@@ -113,7 +113,7 @@ void Grabacion::BorraAntesDe(int casilla) {
         valores.clear();
         break;
     }
-    ctx_.dbDatos.Execute(sql, valores);
+    entorno_.db.Execute(sql, valores);
   }
 }
 
@@ -126,7 +126,7 @@ void Grabacion::Limpia() {
   if (d_.Lee(kReorganizacion).empty()) {
     db::Params valores = clave_.Valores();
     valores.emplace_back(Tres(kReorganizacion));
-    ctx_.dbDatos.Execute("DELETE FROM " + temas::DeTrabajo(CasillaDe(kReorganizacion).detalle) + " WHERE " +
+    entorno_.db.Execute("DELETE FROM " + temas::DeTrabajo(CasillaDe(kReorganizacion).detalle) + " WHERE " +
                              clave_.Condicion() + " AND casilla=?",
                          valores);
     d_.Escribe(kReorganizacion, "");
@@ -136,11 +136,11 @@ void Grabacion::Limpia() {
 // ---- the header ----------------------------------------------------------------------------
 
 void Grabacion::GrabaCabecera() {
-  auto filas = ctx_.dbDatos.OpenTable(clave_.Tabla("CAB"), clave_.Condicion(), clave_.Valores());
+  auto filas = entorno_.db.OpenTable(clave_.Tabla("CAB"), clave_.Condicion(), clave_.Valores());
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) clave_.LlenaClave(fila);
-  fila["fec_pro"] = rt::Format(ctx_.clock.Now(), "dd/mm/yyyy");
+  fila["fec_pro"] = rt::Format(entorno_.clock.Now(), "dd/mm/yyyy");
   const Pago pago = d_.FormaDePago();
   const std::string saldo = SaldoDeudaTrib(d_);
   const std::string monto = saldo.empty() ? std::string() : family::Guarda(Guardado::Monto, saldo);
@@ -151,9 +151,9 @@ void Grabacion::GrabaCabecera() {
   fila["Efectivo"] = cheque || rt::Trim(monto).empty() ? " " : monto;
   const bool completa = consistente_();
   fila["estado"] = completa ? 0 : 9;
-  ctx_.iEstadoGrabacion = completa ? 1 : 3;
+  entorno_.estadoGrabacion = completa ? 1 : 3;
   fila["rectifica"] = d_.Elegida(ctl::OptRectifica, 1) ? "1" : d_.Elegida(ctl::OptRectifica, 0) ? "0" : "";
-  fila["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(fila, kCuentaCabecera);
+  fila["cNumero"] = family::GeneraCNumero(fila, kCuentaCabecera);
   filas.Update();
 }
 
@@ -165,7 +165,7 @@ void Grabacion::GrabaCasilla(std::string_view casilla, std::string_view valor) {
   const Guardado como = family::AparienciaDe(CasillaDe(n).aspecto).guardado;
   const std::string guardado = family::Guarda(como, valor);
   if (como == Guardado::Porcentaje) d_.Escribe(n, guardado);
-  EscribeFilaDet(ctx_.dbDatos, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
+  EscribeFilaDet(entorno_.db, clave_, casilla, guardado, CasillaDe(static_cast<int>(rt::Val(casilla))).idcasilla);
 }
 
 // A box left as it was opened keeps the very row it was read from (or none). A box the load
@@ -174,16 +174,16 @@ void Grabacion::GrabaLeida(int casilla, const std::string& ahora) {
   auto leida = d_.Leida(casilla, ahora);
   if (leida && SinValor(*leida) && CasillaDe(casilla).destino == Destino::Ninguno) leida.reset();
   if (!leida) return GrabaCasilla(Tres(casilla), ahora);
-  if (!SinValor(*leida)) EscribeFilaDet(ctx_.dbDatos, clave_, Tres(casilla), *leida, CasillaDe(casilla).idcasilla);
+  if (!SinValor(*leida)) EscribeFilaDet(entorno_.db, clave_, Tres(casilla), *leida, CasillaDe(casilla).idcasilla);
 }
 
 void Grabacion::GrabaCasillas() {
-  BorraFilasDetSalvo(ctx_.dbDatos, clave_, RangosDeAnexos());
+  BorraFilasDetSalvo(entorno_.db, clave_, RangosDeAnexos());
 
   const bool rectifica = d_.Elegida(ctl::OptRectifica, 1);
   const bool renta = d_.Marcado(ctl::ChkRenta), itf = d_.Marcado(ctl::ChkITF);
   // Rectifying the ITF alone keeps its boxes' rows only, the annex rows not even.
-  if (rectifica && !renta) BorraFilasDetSalvo(ctx_.dbDatos, clave_, RangosItf());
+  if (rectifica && !renta) BorraFilasDetSalvo(entorno_.db, clave_, RangosItf());
   if (rectifica && renta && !itf)
     for (int n : CasillasItf()) d_.Escribe(n, "");
 
@@ -240,7 +240,7 @@ void Grabacion::GrabaRespuestas() {
 
 void Grabacion::GrabaCasillaFormulario() {
   const auto filas =
-      ctx_.dbDatos.Query("SELECT Funcion FROM PARAM WHERE NUMERO = '856' AND ARGUMENTO = ?", {ctx_.sFormularioDecl});
+      entorno_.db.Query("SELECT Funcion FROM PARAM WHERE NUMERO = '856' AND ARGUMENTO = ?", {entorno_.formulario});
   if (filas.Empty()) return;
   const std::string funcion = filas.First()[0].Text();
   if (rt::Trim(rt::Mid(funcion, 20, 3)).empty()) return;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Declaracion.h"
+#include "engine/Entorno.h"
 #include "platform/family/ClaveDeclaracion.h"
-#include "shell/Context.h"
 
 namespace zev::declaration {
 
@@ -19,10 +19,10 @@ class Grabacion {
  public:
   // `consistente` is the silent check, asked once the header is written and the boxes that do
   // not apply are emptied: its answer is the header's state.
-  Grabacion(shell::Context& ctx, Declaracion& declaracion, family::ClaveDeclaracion clave,
+  Grabacion(Entorno entorno, Declaracion& declaracion, family::ClaveDeclaracion clave,
             std::function<bool()> consistente);
 
-  // The whole save. ctx.iEstadoGrabacion then says 1 saved consistent, 3 with inconsistencies.
+  // The whole save. The environment's save state then says 1 saved consistent, 3 with inconsistencies.
   void Graba();
 
   // The save's steps, in the order Graba runs them.
@@ -47,7 +47,7 @@ class Grabacion {
   void GrabaLeida(int casilla, const std::string& ahora);
   bool SeEscribe(int casilla) const;
 
-  shell::Context& ctx_;
+  Entorno entorno_;
   Declaracion& d_;
   family::ClaveDeclaracion clave_;
   std::function<bool()> consistente_;

@@ -18,8 +18,8 @@
 #include "engine/TablaBalance.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
+#include "platform/family/CheckCode.h"
 #include "runtime/Text.h"
-#include "shell/CheckCode.h"
 
 namespace zev::declaration {
 
@@ -199,7 +199,7 @@ db::Value Valor(const Fuente& f, const db::Row& trabajo, const db::Field& campo,
 
 // The check code goes last, once every other column of the row holds its value.
 void PoneCodigo(db::Row& fila, std::int16_t n) {
-  fila[temas::kCodigo] = shell::ModFuncionesGenerales::GeneraCNumero(fila, n);
+  fila[temas::kCodigo] = family::GeneraCNumero(fila, n);
 }
 
 void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view tabla) {
@@ -223,7 +223,7 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
     for (std::size_t i = 0; i < campos.size(); ++i)
       if (i != e.codigo) columnas[i] = Valor(e.fuentes[i], trabajo, campos[i], numero);
     db::Row fila(e.campos, std::move(columnas));
-    if (e.codigo) fila.At(*e.codigo) = shell::ModFuncionesGenerales::GeneraCNumero(fila, t.n);
+    if (e.codigo) fila.At(*e.codigo) = family::GeneraCNumero(fila, t.n);
     else PoneCodigo(fila, t.n);
     for (std::size_t i = 0; i < campos.size(); ++i) valores[i] = std::move(fila.At(i));
     db.Execute(e.insercion, valores);
@@ -256,7 +256,7 @@ void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, con
 }  // namespace
 
 void Grabacion::CopiaActa() {
-  auto& db = ctx_.dbDatos;
+  auto& db = entorno_.db;
   for (const auto& [mes, factor] : kFactores)
     db.Execute("UPDATE TMPACTA SET factor = ? WHERE per_pag = ?", {factor, mes});
   const std::string guardada = clave_.Tabla("ACTA");
@@ -273,7 +273,7 @@ std::vector<forms::NamedControl> NombresDeTemas() {
 }
 
 void Grabacion::CopiaTablas() {
-  auto& db = ctx_.dbDatos;
+  auto& db = entorno_.db;
   const bool renta = CondicionRenta(d_);
   for (const auto& t : kTemas) {
     const std::string guardada = clave_.Tabla(temas::Guardada(t.nombre));

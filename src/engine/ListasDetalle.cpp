@@ -38,8 +38,8 @@ const Aviso* Impide(const Lista& l, Boton boton, int filas, bool conFila) {
   }
 }
 
-shell::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila) {
-  shell::Sql sql{"DELETE FROM " + std::string(b.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
+db::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila) {
+  db::Sql sql{"DELETE FROM " + std::string(b.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
   for (const auto& c : b.condiciones) {
     const std::string columna = c.columna;
     if (!fila && c.como != Como::Fijo) continue;
@@ -71,7 +71,7 @@ void BorraEnTodas(db::Database& db, const Lista& l, const family::ClaveDeclaraci
   tx.Commit();
 }
 
-shell::Sql FilasDeLaDeclaracion(std::string_view tabla, const family::ClaveDeclaracion& clave) {
+db::Sql FilasDeLaDeclaracion(std::string_view tabla, const family::ClaveDeclaracion& clave) {
   return {"SELECT * FROM " + std::string(tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
 }
 

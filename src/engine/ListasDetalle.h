@@ -10,7 +10,6 @@
 
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
-#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration::listas {
 
@@ -127,11 +126,11 @@ const Aviso* Impide(const Lista& l, Boton boton, int filas, bool conFila);
 // The statement that deletes the declaration's rows of one table of the list (of `clave`, the
 // key its working rows carry), and only `fila` of them when there is one: a column matches the
 // row's value (a Null a Null), its date as a date, or the list's fixed value.
-shell::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila);
+db::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila);
 // Every table of the list loses `fila`, or none does (the error is thrown).
 void BorraEnTodas(db::Database& db, const Lista& l, const family::ClaveDeclaracion& clave, const db::Row& fila);
 
 // Every row of the declaration of `clave` in `tabla`.
-shell::Sql FilasDeLaDeclaracion(std::string_view tabla, const family::ClaveDeclaracion& clave);
+db::Sql FilasDeLaDeclaracion(std::string_view tabla, const family::ClaveDeclaracion& clave);
 
 }  // namespace zev::declaration::listas

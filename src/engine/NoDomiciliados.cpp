@@ -12,7 +12,7 @@ constexpr const char* kTabla = "F917NODOMIC";
 constexpr const char* kDelAnno = " AND SEMANA=0";
 }  // namespace
 
-shell::Sql FilasNoDomiciliados(const family::ClaveDeclaracion& clave) {
+db::Sql FilasNoDomiciliados(const family::ClaveDeclaracion& clave) {
   return {"SELECT A.Beneficiario, A.cod_pais, A.direccion, A.tipo_doc, A.nro_doc, A.No_retencion, A.retencion,"
           " A.mto_retenido, MID(B.FUNCION,1,30) AS PAIS FROM " +
               clave.Tabla(kTabla) + " AS A, PARAM AS B WHERE " + clave.Condicion() + kDelAnno +
@@ -31,7 +31,7 @@ TotalesNoDomiciliados SumaNoDomiciliados(db::Database& db, const family::ClaveDe
   return {total(fila[0]), total(fila[1])};
 }
 
-void CopiaNoDomiciliado(const db::Row& fila, shell::Context::NoDomiciliado& n) {
+void CopiaNoDomiciliado(const db::Row& fila, NoDomiciliado& n) {
   n.sTipoDocNoDomic = fila["tipo_doc"].Text();
   n.sNumDocNoDomic = fila["nro_doc"].Text();
   n.sBeneficiarioNoDomic = fila["Beneficiario"].Text();

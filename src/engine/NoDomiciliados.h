@@ -5,14 +5,18 @@
 
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
-#include "shell/Context.h"
-#include "shell/ModFuncionesGenerales.h"
 
 namespace zev::declaration {
 
+// A beneficiary as the program passes it between its list and its register dialog.
+struct NoDomiciliado {
+  std::string sRucNoDomic, sTipoDocNoDomic, sNumDocNoDomic, sBeneficiarioNoDomic, sPaisNoDomic, sDireccionNoDomic,
+      sSinRetNoDomic, sConRetNoDomic, sRetenidoNoDomic;
+};
+
 // The beneficiaries of `clave` as their list shows them, by name, with the name of their
 // country; one whose country has no row is left out.
-shell::Sql FilasNoDomiciliados(const family::ClaveDeclaracion& clave);
+db::Sql FilasNoDomiciliados(const family::ClaveDeclaracion& clave);
 
 // The totals not subject and subject to retention, as the form shows them: "" with no rows.
 // A failing statement throws.
@@ -23,6 +27,6 @@ TotalesNoDomiciliados SumaNoDomiciliados(db::Database& db, const family::ClaveDe
 
 // The beneficiary of `fila` as the register dialog takes it program-wide: the document, the
 // name, the country's code, the address and the three amounts (its RUC is set apart).
-void CopiaNoDomiciliado(const db::Row& fila, shell::Context::NoDomiciliado& n);
+void CopiaNoDomiciliado(const db::Row& fila, NoDomiciliado& n);
 
 }  // namespace zev::declaration

@@ -1,9 +1,14 @@
 #include "engine/Salida.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "engine/Det.h"
+#include "platform/family/CheckCode.h"
 #include "platform/family/Montos.h"
-#include "shell/ListaDeclaraciones.h"
-#include "shell/CheckCode.h"
+#include "runtime/Text.h"
 
 namespace zev::declaration {
 
@@ -11,6 +16,23 @@ namespace {
 
 // Compared as the save writes it: blank and 0 differ.
 std::string Entero(const std::string& texto) { return family::Guarda(family::Guardado::Monto, texto); }
+
+// The tables of a family that hold declarations: those whose name begins with `familia`
+// and that carry every column of the key (a chart of accounts of the family carries none).
+std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view familia,
+                                           std::span<const std::string_view> clave) {
+  std::vector<std::string> out;
+  const std::string prefijo = rt::UCase(familia);
+  for (const auto& tabla : db.Tables()) {
+    if (!rt::UCase(tabla).starts_with(prefijo)) continue;
+    const auto columnas = db.Columns(tabla);
+    const auto tiene = [&](std::string_view nombre) {
+      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, nombre); });
+    };
+    if (std::ranges::all_of(clave, tiene)) out.push_back(tabla);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -21,13 +43,22 @@ void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, c
   auto cabecera = db.OpenTable("CAB", clave.Condicion(), clave.Valores());
   if (cabecera.Empty()) return;
   cabecera[0]["estado"] = 9;
-  cabecera[0]["cNumero"] = shell::ModFuncionesGenerales::GeneraCNumero(cabecera[0], 5);
+  cabecera[0]["cNumero"] = family::GeneraCNumero(cabecera[0], 5);
   cabecera.Update();
 }
 
 void BorraSiNuncaGrabada(db::Database& db, const family::ClaveDeclaracion& clave) {
   const auto cabecera = db.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
-  if (!cabecera.Empty() && cabecera.First()[0].Text() == "0") shell::BorraDeclaracion(db, clave);
+  if (!cabecera.Empty() && cabecera.First()[0].Text() == "0") BorraDeclaracion(db, clave);
+}
+
+void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
+  auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
+  // The header goes last.
+  for (const char* base : {"ACTA", "DET", "CAB"}) tablas.push_back(clave.Tabla(base));
+  db::Transaction unidad(db);
+  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
+  unidad.Commit();
 }
 
 }  // namespace zev::declaration

@@ -11,11 +11,11 @@
 #include "engine/Chequeos.h"
 #include "engine/ConsultasValidacion.h"
 #include "engine/NombresControles.h"
+#include "platform/family/Param.h"
 #include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "shell/CodeTables.h"
 
 namespace zev::declaration {
 
@@ -35,17 +35,17 @@ const T& UnaVez(std::optional<T>& leido, Lee lee) {
 
 // What the tests read besides the declaration's fields. What they read of the database is read
 // the first time a rule asks for it in the run, so a silent run that stops early reads no more.
-class Entorno {
+class Corrida {
  public:
-  Entorno(const Declaracion& d, shell::Context& ctx, bool callada)
+  Corrida(const Declaracion& d, const Entorno& entorno, bool callada)
       : d(d),
-        ctx(ctx),
+        entorno(entorno),
         callada(callada),
         ruc(RucDeLaCorrida(d)),
-        consultas_(ctx, family::ClaveDeclaracion::Registrada(ruc, d.Periodo(), ctx.sFormularioDecl)) {}
+        consultas_(entorno.db, family::ClaveDeclaracion::Registrada(ruc, d.Periodo(), entorno.formulario)) {}
 
   const Declaracion& d;
-  shell::Context& ctx;
+  const Entorno& entorno;
   const bool callada;  // the silent run
   const std::string ruc;
 
@@ -80,7 +80,7 @@ class Entorno {
 };
 
 // The two sides a trial-balance rule compares.
-std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Termino& c) {
+std::pair<rt::Currency, rt::Currency> Lados(const Corrida& e, const Termino& c) {
   const auto& totales = e.Totales();
   rt::Currency debe = totales[static_cast<std::size_t>(c.a)], haber = totales[static_cast<std::size_t>(c.b)];
   if (c.indice > 0) {
@@ -92,7 +92,7 @@ std::pair<rt::Currency, rt::Currency> Lados(const Entorno& e, const Termino& c) 
 
 // Vehicles allowed by the prior year's net income, graded in UIT of 2004.
 constexpr std::int64_t kTopesVehiculos[] = {3200, 16100, 24200, 32300};
-int VehiculosPermitidos(const Entorno& e) {
+int VehiculosPermitidos(const Corrida& e) {
   const rt::Currency uit = e.Uit2004(), ingresos = e.d.v(876);
   int n = 1;
   for (std::int64_t tope : kTopesVehiculos) n += ingresos > uit * tope ? 1 : 0;
@@ -100,7 +100,7 @@ int VehiculosPermitidos(const Entorno& e) {
 }
 
 // The tests on the fields' texts.
-bool CumpleCampo(const Entorno& e, const Termino& c) {
+bool CumpleCampo(const Corrida& e, const Termino& c) {
   const Declaracion& d = e.d;
   const auto texto = [&] { return d.TextoDe(c.control, c.indice); };
   switch (c.prueba) {
@@ -116,7 +116,7 @@ bool CumpleCampo(const Entorno& e, const Termino& c) {
     case Prueba::Empieza: return rt::Left(texto(), 1) == c.texto;
     case Prueba::FechaFuera: {
       const std::string fecha = texto();
-      return !(rt::IsDate(fecha) && e.ctx.oUtil->ValidaFecha(fecha, c.texto, c.hasta));
+      return !(rt::IsDate(fecha) && e.entorno.util.ValidaFecha(fecha, c.texto, c.hasta));
     }
     case Prueba::FechaDelAnno: {
       const std::string fecha = texto();
@@ -133,7 +133,7 @@ bool CumpleCampo(const Entorno& e, const Termino& c) {
 }
 
 // The tests on the declaration's state, its lists and what the database holds of it.
-bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
+bool CumpleDeclaracion(const Corrida& e, const Termino& c) {
   const Declaracion& d = e.d;
   switch (c.prueba) {
     case Prueba::Nueva: return d.Nueva();
@@ -173,17 +173,17 @@ bool CumpleDeclaracion(const Entorno& e, const Termino& c) {
   }
 }
 
-bool Cumple(const Entorno& e, const Termino& t) {
+bool Cumple(const Corrida& e, const Termino& t) {
   return (t.prueba == Prueba::Comun ? forms::Holds(e.d, t.comun) : CumpleDeclaracion(e, t)) != t.negated;
 }
 
-bool Todas(const Entorno& e, const std::vector<Termino>& condiciones) {
+bool Todas(const Corrida& e, const std::vector<Termino>& condiciones) {
   for (const auto& c : condiciones)
     if (!Cumple(e, c)) return false;
   return true;
 }
 
-std::string Mensaje(const Entorno& e, const Regla& regla) {
+std::string Mensaje(const Corrida& e, const Regla& regla) {
   const Declaracion& d = e.d;
   switch (regla.anexa) {
     case Anexa::Nada: break;
@@ -217,13 +217,13 @@ bool FechaEnAnno(std::string_view fecha, std::string_view anno) {
   return mes >= 1 && mes <= 12;
 }
 
-bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, const std::string& ruc) {
+bool FallaModal(const Declaracion& d, const Entorno& entorno, Chequeo chequeo, const std::string& ruc) {
   const std::string contador = d.Lee(208);
   const std::string representante = d.Lee(226);
   const std::string tipo = rt::Left(d.TextoDe(ctl::cboTipDocRepLegal), 2);
-  const auto rucMalo = [&ctx](const std::string& t) {
+  const auto rucMalo = [&entorno](const std::string& t) {
     // Both read the number trimmed.
-    return !shell::ModFuncionesGenerales::ValidaNumeroDoc(ctx, "06", rt::Trim(t)) || !ctx.oUtil->ValidaRuc(rt::Trim(t));
+    return !family::ValidaNumeroDoc(entorno.db, entorno.util, "06", rt::Trim(t)) || !entorno.util.ValidaRuc(rt::Trim(t));
   };
   switch (chequeo) {
     case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
@@ -239,19 +239,19 @@ bool FallaModal(const Declaracion& d, shell::Context& ctx, Chequeo chequeo, cons
   return false;
 }
 
-Validacion::Validacion(const Declaracion& declaracion, shell::Context& ctx) : d_(declaracion), ctx_(ctx) {}
+Validacion::Validacion(const Declaracion& declaracion, Entorno entorno) : d_(declaracion), entorno_(entorno) {}
 
 Inconsistencias Validacion::Completa() const {
   const bool renta = CondicionRenta(d_);
-  const Entorno entorno(d_, ctx_, false);
+  const Corrida corrida(d_, entorno_, false);
   Inconsistencias hallado;
   for (const auto& regla : Reglas()) {
     if (regla.silencio == Silencio::SoloCallada || (regla.alcance == Alcance::Renta && !renta)) continue;
-    if (Todas(entorno, regla.falla)) hallado.lineas.push_back(Mensaje(entorno, regla));
+    if (Todas(corrida, regla.falla)) hallado.lineas.push_back(Mensaje(corrida, regla));
   }
   if (!renta) return hallado;
   for (const auto& m : Modales())
-    if (FallaModal(d_, ctx_, m.chequeo, entorno.ruc)) {
+    if (FallaModal(d_, entorno_, m.chequeo, corrida.ruc)) {
       hallado.modal = m;
       break;
     }
@@ -260,11 +260,11 @@ Inconsistencias Validacion::Completa() const {
 
 bool Validacion::Consistente() const {
   const bool renta = CondicionRenta(d_);
-  const Entorno entorno(d_, ctx_, true);
+  const Corrida corrida(d_, entorno_, true);
   for (const auto& regla : Reglas()) {
     if (regla.silencio == Silencio::NoAplica || regla.alcance == Alcance::AlFinal) continue;
     if (regla.alcance == Alcance::Renta && !renta) continue;
-    if (Todas(entorno, regla.falla)) return false;
+    if (Todas(corrida, regla.falla)) return false;
   }
   return true;
 }
@@ -272,11 +272,11 @@ bool Validacion::Consistente() const {
 // The first check that fails stops the run; a passing Aprueba ends it; the Amazon jump skips
 // to the next Aprueba.
 std::optional<FallaIdentificacion> Validacion::Identificacion() const {
-  const Entorno entorno(d_, ctx_, false);
+  const Corrida corrida(d_, entorno_, false);
   const auto& chequeos = ChequeosDeIdentificacion();
   for (std::size_t i = 0; i < chequeos.size(); ++i) {
     const auto& c = chequeos[i];
-    if (!Todas(entorno, c.cuando)) continue;
+    if (!Todas(corrida, c.cuando)) continue;
     switch (c.accion) {
       case Accion::Aprueba: return std::nullopt;
       case Accion::AlaAmazonia:

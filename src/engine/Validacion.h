@@ -10,7 +10,7 @@
 
 #include "engine/Declaracion.h"
 #include "engine/ReglasValidacion.h"
-#include "shell/Context.h"
+#include "engine/Entorno.h"
 
 namespace zev::declaration {
 
@@ -33,7 +33,7 @@ struct FallaIdentificacion {
 
 class Validacion {
  public:
-  Validacion(const Declaracion& declaracion, shell::Context& ctx);
+  Validacion(const Declaracion& declaracion, Entorno entorno);
 
   Inconsistencias Completa() const;
   bool Consistente() const;
@@ -41,7 +41,7 @@ class Validacion {
 
  private:
   const Declaracion& d_;
-  shell::Context& ctx_;
+  Entorno entorno_;
 };
 
 // The RUC the runs check: the taxpayer chosen for a new declaration, the one shown otherwise.

@@ -1,17 +1,8 @@
 #pragma once
-// The check code of a stored row: six digits computed from the row's own values, so that a
-// verifier can tell a row written by the program from one changed afterwards.
-#include <cstdint>
-#include <string>
-
-#include "platform/database/Database.h"
+// The row check code is one of the shell's general procedures; the family's programs share
+// its arithmetic.
+#include "platform/family/CheckCode.h"
 
 namespace zev::shell::ModFuncionesGenerales {
-
-// The code of `row` (every column of its table, in order, the last one being cNumero):
-// three digits from the first n columns taken as numbers, then three from the other
-// columns but the last taken as text. The same values give the same code, whether the row
-// is new or read back.
-std::string GeneraCNumero(const db::Row& row, std::int16_t n);
-
+using family::GeneraCNumero;
 }  // namespace zev::shell::ModFuncionesGenerales

@@ -1,7 +1,6 @@
 #include "shell/CodeTables.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "runtime/Numbers.h"
@@ -18,11 +17,6 @@ constexpr int kAnchoCodigoLike = 12;
 constexpr long kEntradaVacia = 75;
 constexpr long kBlancosSinDescripcion = 15;
 constexpr const char* kCodigoOtros = "99";
-
-const family::ZEVUtil& Util(const Context& ctx) {
-  if (!ctx.oUtil) throw std::logic_error("el objeto de utilidades no ha sido creado");
-  return *ctx.oUtil;
-}
 
 // A column of the first row as stored; "" when there is no row.
 std::string PrimerValor(const db::Snapshot& rows, std::string_view columna) {
@@ -66,7 +60,7 @@ void CargaTiposDoc(Context& ctx, forms::ListControl& lista, std::int16_t context
                           " Order By mid(Funcion,56,2)";
   db::Params params{static_cast<int>(contexto)};
   if (sinOtros) params.emplace_back(kCodigoOtros);
-  const auto& util = Util(ctx);
+  const auto& util = ctx.Util();
   LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
     return row["Codigo"].Text() + "  -  " +
            util.AlineaIzquierda(Descripcion(row["TipoDoc"].Text()), kAnchoNombreTipoDoc) +
@@ -135,15 +129,7 @@ bool ExisteParam(Context& ctx, std::string_view grupo, std::string_view codigo) 
               .Empty();
 }
 
-// Of several rows of one year the latest date counts.
-std::string UitVigente(Context& ctx, std::string_view anno) {
-  const auto filas = ctx.dbDatos.Query(
-      "SELECT Funcion FROM PARAM WHERE Numero = '404' AND zev_left(Argumento, 4) <= ? ORDER BY zev_left(Argumento, 4),"
-      " Argumento",
-      {anno});
-  if (filas.Empty()) return {};
-  return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
-}
+std::string UitVigente(Context& ctx, std::string_view anno) { return family::UitVigente(ctx.dbDatos, anno); }
 
 // A year's own rates take effect only once it has closed, so within it the last earlier rate
 // holds; a table with no earlier rate gives its latest.
@@ -178,7 +164,7 @@ void CargaComboParam(Context& ctx, forms::ListControl& lista, std::string_view g
                           std::string(condicion) + " Order By " + std::to_string(columnaOrden);
   db::Params params{static_cast<int>(inicio), static_cast<int>(longitud), grupo};
   params.insert(params.end(), parametros.begin(), parametros.end());
-  const auto& util = Util(ctx);
+  const auto& util = ctx.Util();
   LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
     const std::string codigo = row["Argumento"].Text();
     if (!descripcionPrimero) return EntradaCodigo(util, codigo, kAnchoCodigo, row["Func"].Text());
@@ -196,7 +182,7 @@ void CargaComboParamLike(Context& ctx, forms::ListControl& lista, std::string_vi
                           std::string(condicion) + " Order By " + std::to_string(columnaOrden);
   db::Params params{static_cast<int>(inicio), static_cast<int>(longitud), grupo, PatronSql(patron)};
   params.insert(params.end(), parametros.begin(), parametros.end());
-  const auto& util = Util(ctx);
+  const auto& util = ctx.Util();
   LlenaLista(lista, entradaVacia, ctx.dbDatos.Query(sql, params), [&](const db::Row& row) {
     return EntradaCodigo(util, row["Argumento"].Text(), kAnchoCodigoLike, row["Func"].Text());
   });
@@ -227,34 +213,12 @@ bool ValidaNumeroDoc(Context& ctx, std::string_view tipo, std::string_view numer
   return TiposDocumento().NumeroValido(ctx, tipo, numero);
 }
 
-const std::optional<std::string>& TiposDocumento::Funcion(Context& ctx, std::string codigo) {
-  auto known = funciones_.find(codigo);
-  if (known != funciones_.end()) return known->second;
-  const auto rows = ctx.dbDatos.Query(" Select Funcion From Param Where Numero='044' AND Argumento=?", {codigo});
-  std::optional<std::string> funcion;
-  if (!rows.Empty()) funcion = rows.First()["Funcion"].Text();
-  return funciones_.emplace(std::move(codigo), std::move(funcion)).first->second;
-}
-
 bool TiposDocumento::Existe(Context& ctx, std::string_view codigo, std::int16_t contexto) {
-  const auto& funcion = Funcion(ctx, rt::Trim(codigo));
-  return funcion && (contexto <= 0 || rt::Mid(*funcion, contexto, 1) == "1");
+  return tipos_.Existe(ctx.dbDatos, codigo, contexto);
 }
 
 bool TiposDocumento::NumeroValido(Context& ctx, std::string_view tipo, std::string_view numero) {
-  if (rt::Trim(tipo).empty() || rt::Trim(numero).empty()) return false;
-  const auto& registro = Funcion(ctx, NumeroDe(tipo));
-  if (!registro) return false;
-  const std::string& funcion = *registro;
-  const double lenDoc = rt::Val(rt::Mid(funcion, 46, 2));
-  const bool longitudFija = rt::Val(rt::Mid(funcion, 130, 1)) != 0;
-  const bool soloDigitos = rt::Val(rt::Mid(funcion, 128, 1)) != 0;
-
-  const auto largo = static_cast<double>(rt::Len(rt::Trim(numero)));
-  const bool longitudValida = longitudFija ? largo == lenDoc : largo <= lenDoc;
-  const auto& util = Util(ctx);
-  const bool caracteresValidos = soloDigitos ? util.EsNumerico(numero) : util.EsAlfanumerico(numero);
-  return longitudValida && caracteresValidos;
+  return tipos_.NumeroValido(ctx.dbDatos, ctx.Util(), tipo, numero);
 }
 
 std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx) {

@@ -12,13 +12,12 @@
 // is shown empty.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/family/Param.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Currency.h"
@@ -87,9 +86,7 @@ class TiposDocumento {
   bool NumeroValido(Context& ctx, std::string_view tipo, std::string_view numero);
 
  private:
-  // The type's record (Funcion) by its code as looked up; none when it has no row.
-  const std::optional<std::string>& Funcion(Context& ctx, std::string codigo);
-  std::unordered_map<std::string, std::optional<std::string>> funciones_;
+  family::TiposDocumento tipos_;
 };
 
 // Value lists of grid columns, to be added to the column's own: the document types' numbers

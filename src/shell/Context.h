@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/NoDomiciliados.h"
 #include "platform/database/Database.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/Desktop.h"
@@ -67,6 +69,11 @@ struct Context {
 
   // The family's utility object, one for the whole run.
   std::unique_ptr<family::ZEVUtil> oUtil;
+  // The utility object; a logic error before the start-up has made it.
+  const family::ZEVUtil& Util() const {
+    if (!oUtil) throw std::logic_error("el objeto de utilidades no ha sido creado");
+    return *oUtil;
+  }
   db::Database dbDatos;
   // How long the start-up waits for a database another program is writing.
   std::chrono::milliseconds busyTimeout{5000};
@@ -111,10 +118,7 @@ struct Context {
     std::string sCuentaBalance;
   } balance;
   // A non-domiciled beneficiary passed between its list and its dialog.
-  struct NoDomiciliado {
-    std::string sRucNoDomic, sTipoDocNoDomic, sNumDocNoDomic, sBeneficiarioNoDomic, sPaisNoDomic,
-        sDireccionNoDomic, sSinRetNoDomic, sConRetNoDomic, sRetenidoNoDomic;
-  } noDomiciliado;
+  declaration::NoDomiciliado noDomiciliado;
   // The printout in progress.
   struct Impresion {
     std::string sDestino;

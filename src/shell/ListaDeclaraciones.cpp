@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Salida.h"
 #include "platform/forms/Design.h"
 #include "runtime/Text.h"
 #include "shell/EnUso.h"
@@ -25,24 +26,6 @@ constexpr Node kArbol[] = {
 };
 
 constexpr int kAccion = 0;
-
-
-// The tables of a family that hold declarations: those whose name begins with `familia`
-// and that carry every column of the key (a chart of accounts of the family carries none).
-std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view familia,
-                                           std::span<const std::string_view> clave) {
-  std::vector<std::string> out;
-  const std::string prefijo = rt::UCase(familia);
-  for (const auto& tabla : db.Tables()) {
-    if (!rt::UCase(tabla).starts_with(prefijo)) continue;
-    const auto columnas = db.Columns(tabla);
-    const auto tiene = [&](std::string_view nombre) {
-      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, nombre); });
-    };
-    if (std::ranges::all_of(clave, tiene)) out.push_back(tabla);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -155,20 +138,12 @@ bool ListaDeclaraciones::Confirma(std::string_view pregunta) const {
                              Caption()) == forms::MsgResult::Yes;
 }
 
-void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
-  auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
-  // The header goes last.
-  for (const char* base : {"ACTA", "DET", "CAB"}) tablas.push_back(clave.Tabla(base));
-  db::Transaction unidad(db);
-  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
-  unidad.Commit();
-}
 
 void ListaDeclaraciones::EliminaDeclaracion(const family::ClaveDeclaracion& clave) {
   // Not under another program's open declaration: its save would bring the rows back.
   EnUso uso;
   if (!uso.Toma(ctx_, clave.Ruc(), Caption())) return;
-  BorraDeclaracion(ctx_.dbDatos, clave);
+  declaration::BorraDeclaracion(ctx_.dbDatos, clave);
   Datos().Refresh();
 }
 

@@ -17,10 +17,6 @@
 
 namespace zev::shell {
 
-// Deletes the declaration `clave` from its copy's monthly, box and header tables and from every
-// detail table of its copy that carries all the key's columns, in one transaction.
-void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave);
-
 // The list query of the form's declarations of the period: `columnas` of the header table (A)
 // of the registered copies, or of the sent ones when `enviadas`, and of the taxpayers' table
 // (B); only the user's own taxpayers unless the user may see all; then `orden`.

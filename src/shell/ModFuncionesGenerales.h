@@ -22,11 +22,7 @@ class EndProgram : public std::runtime_error {
   int status_;
 };
 
-// An SQL statement with its bound values.
-struct Sql {
-  std::string text;
-  db::Params params;
-};
+using Sql = db::Sql;
 
 namespace ModFuncionesGenerales {
 

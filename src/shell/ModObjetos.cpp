@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/Det.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVUtil.h"
@@ -344,12 +345,7 @@ std::string LeeValorDet(Context& ctx, const std::string& sCasilla, const std::st
                         const std::string& sPeriodo, const std::string& sFormulario, bool bHistorico,
                         const std::string& sCorrel) {
   const auto clave = family::ClaveDeclaracion::De(sRuc, sPeriodo, sFormulario, bHistorico, sCorrel);
-  db::Params valores = clave.Valores();
-  valores.emplace_back(sCasilla);
-  const auto rows =
-      ctx.dbDatos.Query("SELECT i_valor FROM " + clave.Tabla("DET") + " WHERE " + clave.Condicion() + " AND CASILLA=?",
-                        valores);
-  return rows.Empty() ? "0" : rows.First()["i_valor"].Text();
+  return declaration::LeeCasillaDet(ctx.dbDatos, clave, sCasilla).value_or("0");
 }
 
 }  // namespace ModObjetos

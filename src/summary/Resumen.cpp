@@ -4,7 +4,9 @@
 #include <array>
 #include <type_traits>
 
+#include "engine/Det.h"
 #include "platform/family/Bancos.h"
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
 #include "platform/family/Spool.h"
 #include "platform/printer/Markup.h"
@@ -142,6 +144,12 @@ std::string PeriodoMostrado(std::string_view per) {
 
 std::int16_t CodigoTipo(std::string_view tipo) { return static_cast<std::int16_t>(rt::Fix(rt::Val(tipo))); }
 
+family::ClaveDeclaracion Clave(std::int16_t codigo, std::string_view documento, std::string_view periodo,
+                               std::string_view formulario) {
+  return family::ClaveDeclaracion::Registrada(codigo, std::string(documento), std::string(periodo),
+                                              std::string(formulario));
+}
+
 std::optional<std::string> Pago(const db::Row& cab, std::string_view columna) {
   const db::Value& v = cab[columna];
   if (v.IsNull()) return std::nullopt;
@@ -190,10 +198,9 @@ std::optional<db::Snapshot> Main000::LeeCabecera(std::int16_t codigo, std::strin
     GrabaTraza("SELECT * FROM CAB WHERE Tip_doc_d=" + std::to_string(codigo) + " AND Doc_id_d='" + std::string(documento) +
                "'  AND PERIODO='" + std::string(periodo) + "' AND Formulario='" + std::string(formulario) + "'");
   });
-  return Intenta<std::optional<db::Snapshot>>([&] {
-    return db_.Query("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND Formulario=?",
-                     {static_cast<int>(codigo), documento, periodo, formulario});
-  });
+  const auto clave = Clave(codigo, documento, periodo, formulario);
+  return Intenta<std::optional<db::Snapshot>>(
+      [&] { return db_.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores()); });
 }
 
 Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::string_view periodo,
@@ -201,22 +208,12 @@ Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::
   Montos m;
   const std::pair<int, rt::Currency Montos::*> casillas[] = {
       {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
-  db::Params valores{static_cast<int>(codigo), documento, periodo, formulario};
-  std::string marcas;
+  const auto clave = Clave(codigo, documento, periodo, formulario);
   for (const auto& [casilla, monto] : casillas) {
-    marcas += marcas.empty() ? "?" : ", ?";
-    valores.emplace_back(std::to_string(casilla));
-  }
-  const auto rows = Intenta<db::Snapshot>([&] {
-    return db_.Query("SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? AND FORMULARIO=? "
-                     "AND CASILLA IN (" + marcas + ")",
-                     valores);
-  });
-  for (const auto& row : rows) {
-    for (const auto& [casilla, monto] : casillas) {
-      if (rt::Val(row[0].Text()) != casilla) continue;
-      m.*monto = Intenta<rt::Currency>([&] { return rt::Currency::Parse(row[1].Text()); });
-    }
+    const std::string numero = std::to_string(casilla);
+    const auto valor =
+        Intenta<std::optional<std::string>>([&] { return declaration::LeeCasillaDet(db_, clave, numero); });
+    if (valor) m.*monto = Intenta<rt::Currency>([&] { return rt::Currency::Parse(*valor); });
   }
   return m;
 }

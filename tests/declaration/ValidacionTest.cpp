@@ -94,7 +94,7 @@ class ValidacionTest : public testing::DeclarationTest {
 
 TEST_F(ValidacionTest, TheLookUps) {
   Nueva([&](Frm917& f) {
-    const ConsultasValidacion consultas(ctx, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
+    const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
     EXPECT_EQ(consultas.Uit("2004"), "3200");
     EXPECT_EQ(consultas.Uit("2003"), "");
     EXPECT_EQ(consultas.Uit(ctx.sPeriodoDecl), "3300");

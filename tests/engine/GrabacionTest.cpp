@@ -9,6 +9,7 @@
 
 #include "engine/DeclaracionFalsa.h"
 #include "engine/Grabacion.h"
+#include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
 
 namespace zev::declaration {
@@ -27,7 +28,7 @@ class GrabacionTest : public shell::testing::InstalledContextTest {
     d.propaga = false;  // the save's own writes, not the computations they would run
     d.Elige("OptRectifica", 0);
   }
-  Grabacion Grabador() { return {ctx, d, d.Clave(), [this] { return consistente; }}; }
+  Grabacion Grabador() { return {shell::EntornoMotor(ctx), d, d.Clave(), [this] { return consistente; }}; }
   void Det(const std::string& casilla, const std::string& valor) {
     ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
                         " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '01', '0')",

@@ -11,6 +11,7 @@
 #include "engine/ConsultasValidacion.h"
 #include "engine/DeclaracionFalsa.h"
 #include "engine/Validacion.h"
+#include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
 
 namespace zev::declaration {
@@ -55,8 +56,8 @@ class ValidacionTest : public shell::testing::InstalledContextTest {
     Completa();
     cambia(d);
   }
-  Inconsistencias Completo() { return Validacion(d, ctx).Completa(); }
-  bool Consistente() { return Validacion(d, ctx).Consistente(); }
+  Inconsistencias Completo() { return Validacion(d, shell::EntornoMotor(ctx)).Completa(); }
+  bool Consistente() { return Validacion(d, shell::EntornoMotor(ctx)).Consistente(); }
   // A stored box row of the declaration.
   void Casilla(const char* casilla, const char* valor) {
     ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
@@ -93,7 +94,7 @@ TEST_F(ValidacionTest, ACompleteDeclarationHasNoInconsistency) {
   EXPECT_EQ(hallado.lineas, Lineas{});
   EXPECT_FALSE(hallado.modal);
   EXPECT_TRUE(Consistente());
-  EXPECT_FALSE(Validacion(d, ctx).Identificacion());
+  EXPECT_FALSE(Validacion(d, shell::EntornoMotor(ctx)).Identificacion());
 }
 
 TEST_F(CasosTest, TheTelephone) {
@@ -259,7 +260,7 @@ TEST_F(ValidacionTest, TheIdentificationCheckNamesItsFailure) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     Prepara(c.cambia);
-    const auto falla = Validacion(d, ctx).Identificacion();
+    const auto falla = Validacion(d, shell::EntornoMotor(ctx)).Identificacion();
     ASSERT_TRUE(falla);
     EXPECT_STREQ(falla->mensaje, c.mensaje);
     EXPECT_EQ(falla->subtab, c.subtab);
@@ -272,7 +273,7 @@ TEST_F(ValidacionTest, TheIdentificationCheckNamesItsFailure) {
 // The counterpart details of the boxes with the statements' assistant reach three UIT each,
 // the consolidated row aside.
 TEST_F(ValidacionTest, TheCounterpartDetailsLookUp) {
-  const ConsultasValidacion consultas(ctx, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
+  const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
   struct Fila {
     const char* casilla;
     int tipo;
@@ -292,7 +293,7 @@ TEST_F(ValidacionTest, TheCounterpartDetailsLookUp) {
     EXPECT_EQ(consultas.ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)), f.menor);
   }
   // Another declaration's rows are not this one's.
-  EXPECT_FALSE(ConsultasValidacion(ctx, family::ClaveDeclaracion::Registrada(kRuc, "2004", "0917"))
+  EXPECT_FALSE(ConsultasValidacion(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2004", "0917"))
                    .ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)));
 }
 

@@ -28,7 +28,8 @@ constexpr Allowance kAllowances[] = {
     {"src/shell/ModFuncionesGenerales.cpp", kDocumentType,
      "the taxpayers' list filters CONT by its own document type; it reads no declaration row"},
     {"src/summary/Resumen.cpp", kDocumentType,
-     "the summary printer reads the declaration of the document type its command line names, not only a RUC's"},
+     "the summary reads the taxpayer of the document type its command line names, and its trace writes the "
+     "header's statement as it has always read"},
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

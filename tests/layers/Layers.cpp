@@ -26,7 +26,7 @@ struct Layer {
 };
 
 // A folder depends only on folders above it. The order is the architecture's list of folders,
-// with the declaration's engine under the form, but for one swap: the printer sits under the window model, since the model's Desktop hands
+// with the declaration's engine under the shell, but for one swap: the printer sits under the window model, since the model's Desktop hands
 // its forms the printer's canvas (the scripted and console desktops hold a recording one).
 constexpr Layer kLayers[] = {
     {"runtime"},
@@ -37,10 +37,10 @@ constexpr Layer kLayers[] = {
     {"platform/family"},
     {"platform/archive"},
     {"platform/host"},
-    {"shell"},
     // The declaration's engine: its boxes, computations, validation, key and rows, with no
     // window of its own, so that the printed declaration and the summary need no form.
     {"engine", Reach::Above, {}, {"platform/forms"}},
+    {"shell"},
     {"installer"},
     {"declaration"},
     // The printed pages read the declaration through the engine, never through its window.
@@ -49,8 +49,9 @@ constexpr Layer kLayers[] = {
     {"assistants"},
     {"registers"},
     {"imports"},
-    // A program of its own: the runtime and the platform, none of the declaration program.
-    {"summary", Reach::Above, {}, {"shell", "engine", "installer", "declaration", "printing", "balance", "assistants", "registers", "imports"}},
+    // A program of its own: the runtime, the platform and the declaration's engine, none of the
+    // declaration program.
+    {"summary", Reach::Above, {}, {"shell", "installer", "declaration", "printing", "balance", "assistants", "registers", "imports"}},
     // Renders the window model: it sees the model and the printer, never the system's data.
     {"gui", Reach::Listed, {"runtime", "platform/forms", "platform/printer", kQt}},
     {"apps", Reach::Everything},

@@ -24,12 +24,13 @@ TEST(LayersTest, TheRuleOnArrowsOfItsOwn) {
       {"declaration", "shell", true},
       {"declaration", "engine", true},
       {"engine", "declaration", false},
-      {"engine", "shell", true},
+      {"engine", "shell", false},
+      {"shell", "engine", true},
       {"engine", "platform/forms", false},
       {"engine", "platform/database", true},
       {"printing", "engine", true},
       {"printing", "declaration", false},
-      {"summary", "engine", false},
+      {"summary", "engine", true},
       {"summary", "declaration", false},
       {"declaration", "declaration", true},
       {"installer", "declaration", false},  // siblings: only the one below sees the one above
@@ -110,8 +111,8 @@ TEST_F(LayersScanTest, WrongIncludesAreNamedWithTheirPlace) {
                      }));
 }
 
-// The summary printer is a program of its own: it sees the runtime and the platform, not
-// the declaration program's shell, windows or printed pages.
+// The summary printer is a program of its own: it sees the runtime, the platform and the
+// declaration's engine, not the declaration program's shell, windows or printed pages.
 TEST_F(LayersScanTest, TheSummaryDoesNotSeeTheDeclarationProgram) {
   Write("apps/zevresum.cpp", "#include \"summary/Main000.h\"\n");
   Write("src/summary/A.cpp",
@@ -128,7 +129,7 @@ TEST_F(LayersScanTest, TheSummaryDoesNotSeeTheDeclarationProgram) {
       {"runtime", true},     {"platform/profile", true}, {"platform/database", true}, {"platform/printer", true},
       {"platform/forms", true}, {"platform/family", true}, {"platform/host", true},    {"shell", false},
       {"installer", false},  {"printing", false},        {"balance", false},          {"assistants", false},
-      {"registers", false},  {"gui", false},               {"engine", false},           {"imports", false},
+      {"registers", false},  {"gui", false},               {"engine", true},           {"imports", false},
   };
   for (const auto& [to, allowed] : cases) EXPECT_EQ(Allowed("summary", to), allowed) << to;
 }

@@ -140,6 +140,35 @@ TEST_F(Resumen, AFamilyFolderOrAWorkFolderThatIsMissingEndsTheRunWithItsError) {
   EXPECT_EQ(Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'").size(), 0u);
 }
 
+// The same number under two document types is two taxpayers: the line's type chooses the header
+// and the boxes read.
+TEST_F(Resumen, ReadsTheDeclarationOfTheDocumentTypeItsLineNames) {
+  Declara();
+  auto db = Db();
+  db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, Efectivo, cheque, bcolibrad, "
+             "nrocheque, estado, rectifica, cNumero) VALUES (1, ?, '2005', '0917', '01/03/2006', '1500', ' ', ' ', ' ', "
+             "0, '1', '1')",
+             {kRuc});
+  db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, cNumero) "
+             "VALUES (1, ?, '2005', '0917', '146', '77', '00', '1')",
+             {kRuc});
+  struct Case {
+    const char* tipo;
+    std::string rectifica, renta;
+  };
+  const Case cases[] = {
+      {"06", "RECTIFICATORIA : NO", "Renta " + Blanks(8) + "1,234,567" + Blanks(7) + "1,234,567"},
+      {"01", "RECTIFICATORIA : SI", "Renta " + Blanks(15) + "77" + Blanks(15) + "0"},
+  };
+  for (const auto& c : cases) {
+    Genera(c.tipo + std::string(kLinea).substr(2));
+    const auto plain = Lines("RPT/0917200500000001234.PRN");
+    ASSERT_EQ(plain.size(), 13u) << c.tipo;
+    EXPECT_EQ(plain[5], c.rectifica) << c.tipo;
+    EXPECT_EQ(plain[8], c.renta) << c.tipo;
+  }
+}
+
 // A run that fails once its files are written keeps none of them, nor its spool row: the
 // earlier summary of the sending stays as it was.
 TEST_F(Resumen, ARunThatFailsLateLeavesTheEarlierSummaryAsItWas) {

@@ -107,6 +107,12 @@ class Snapshot {
 
 using Params = std::vector<Value>;
 
+// An SQL statement with its bound values.
+struct Sql {
+  std::string text;
+  Params params;
+};
+
 class Database;
 
 // Rows of one table open for change, as an updatable record set: edit a row or add one,

@@ -6,21 +6,28 @@ namespace zev::family {
 
 namespace {
 
-constexpr int kTipoDocRuc = 6;
-
 // "A." for the columns of the table aliased A; nothing without an alias.
 std::string Prefijo(std::string_view alias) { return alias.empty() ? std::string() : std::string(alias) + "."; }
 
-std::string EsRuc(std::string_view alias) { return Prefijo(alias) + "TIP_DOC_D=" + std::to_string(kTipoDocRuc); }
+// The type is our own number, never the user's text: it is written into the statement.
+std::string EsTipo(std::string_view alias, std::int16_t tipoDoc) {
+  return Prefijo(alias) + "TIP_DOC_D=" + std::to_string(tipoDoc);
+}
 
 }  // namespace
 
 ClaveDeclaracion::ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario,
-                                   std::optional<std::string> correl)
-    : ruc_(std::move(ruc)), periodo_(std::move(periodo)), formulario_(std::move(formulario)), correl_(std::move(correl)) {}
+                                   std::optional<std::string> correl, std::int16_t tipoDoc)
+    : tipoDoc_(tipoDoc),
+      ruc_(std::move(ruc)), periodo_(std::move(periodo)), formulario_(std::move(formulario)), correl_(std::move(correl)) {}
 
 ClaveDeclaracion ClaveDeclaracion::Registrada(std::string ruc, std::string periodo, std::string formulario) {
   return {std::move(ruc), std::move(periodo), std::move(formulario), std::nullopt};
+}
+
+ClaveDeclaracion ClaveDeclaracion::Registrada(std::int16_t tipoDoc, std::string documento, std::string periodo,
+                                              std::string formulario) {
+  return {std::move(documento), std::move(periodo), std::move(formulario), std::nullopt, tipoDoc};
 }
 
 ClaveDeclaracion ClaveDeclaracion::Enviada(std::string ruc, std::string periodo, std::string formulario,
@@ -38,7 +45,8 @@ std::string ClaveDeclaracion::Tabla(std::string_view registrada) const { return 
 
 std::string ClaveDeclaracion::Condicion(std::string_view alias) const {
   const std::string a = Prefijo(alias);
-  std::string condicion = EsRuc(alias) + " AND " + a + "DOC_ID_D=? AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
+  std::string condicion =
+      EsTipo(alias, tipoDoc_) + " AND " + a + "DOC_ID_D=? AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
   if (EsEnviada()) condicion += " AND " + a + kColumnaCorrel + "=?";
   return condicion;
 }
@@ -56,7 +64,7 @@ std::vector<std::string_view> ClaveDeclaracion::Columnas() const {
 }
 
 db::Params ClaveDeclaracion::ValoresColumnas() const {
-  db::Params valores{kTipoDocRuc};
+  db::Params valores{static_cast<int>(tipoDoc_)};
   for (auto& v : Valores()) valores.push_back(std::move(v));
   return valores;
 }
@@ -67,7 +75,9 @@ void ClaveDeclaracion::LlenaClave(db::Row& fila) const {
   for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = std::move(valores[i]);
 }
 
-ClaveDeclaracion ClaveDeclaracion::ConRuc(std::string ruc) const { return {std::move(ruc), periodo_, formulario_, correl_}; }
+ClaveDeclaracion ClaveDeclaracion::ConRuc(std::string ruc) const {
+  return {std::move(ruc), periodo_, formulario_, correl_, tipoDoc_};
+}
 
 std::string ClaveDeclaracion::TablaDe(std::string_view registrada, bool enviada) {
   return (enviada ? "H" : "") + std::string(registrada);
@@ -75,8 +85,8 @@ std::string ClaveDeclaracion::TablaDe(std::string_view registrada, bool enviada)
 
 std::string ClaveDeclaracion::CondicionDelPeriodo(std::string_view alias, std::string_view contribuyentes) {
   const std::string a = Prefijo(alias);
-  return a + "DOC_ID_D=" + Prefijo(contribuyentes) + "DOC_ID_D AND " + EsRuc(alias) + " AND " + EsRuc(contribuyentes) +
-         " AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
+  return a + "DOC_ID_D=" + Prefijo(contribuyentes) + "DOC_ID_D AND " + EsTipo(alias, kTipoDocRuc) + " AND " +
+         EsTipo(contribuyentes, kTipoDocRuc) + " AND " + a + "PERIODO=? AND " + a + "FORMULARIO=?";
 }
 
 db::Params ClaveDeclaracion::ValoresDelPeriodo(std::string periodo, std::string formulario) {

@@ -1,8 +1,9 @@
 #pragma once
-// The key of one declaration: the taxpayer's RUC (document type 6), the period and the form
-// number, and for a sent copy its correlative. A sent copy lives in the tables named as the
+// The key of one declaration: the taxpayer's document (a RUC, type 6, unless told), the period
+// and the form number, and for a sent copy its correlative. A sent copy lives in the tables named as the
 // registered ones with an "H" before them (DET/HDET, CAB/HCAB, ACTA/HACTA, F917x/HF917x), and
 // its rows carry the correlative as one more key column.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ class ClaveDeclaracion {
   static constexpr const char* kColumnaCorrel = "CORREL";
 
   static ClaveDeclaracion Registrada(std::string ruc, std::string periodo, std::string formulario);
+  // The registered declaration of the taxpayer known by a document of type `tipoDoc`.
+  static ClaveDeclaracion Registrada(std::int16_t tipoDoc, std::string documento, std::string periodo,
+                                     std::string formulario);
   static ClaveDeclaracion Enviada(std::string ruc, std::string periodo, std::string formulario, std::string correl);
   // The copy a form opened: a sent copy when `historico`.
   static ClaveDeclaracion De(std::string ruc, std::string periodo, std::string formulario, bool historico,
@@ -25,6 +29,7 @@ class ClaveDeclaracion {
 
   bool EsEnviada() const { return correl_.has_value(); }
   const std::string& Ruc() const { return ruc_; }
+  std::int16_t TipoDoc() const { return tipoDoc_; }
 
   // The table of this copy named as the registered one is: "DET" gives "HDET" for a sent copy.
   std::string Tabla(std::string_view registrada) const;
@@ -52,8 +57,12 @@ class ClaveDeclaracion {
   static db::Params ValoresDelPeriodo(std::string periodo, std::string formulario);
 
  private:
-  ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario, std::optional<std::string> correl);
+  ClaveDeclaracion(std::string ruc, std::string periodo, std::string formulario, std::optional<std::string> correl,
+                   std::int16_t tipoDoc = kTipoDocRuc);
 
+  static constexpr std::int16_t kTipoDocRuc = 6;
+
+  std::int16_t tipoDoc_;
   std::string ruc_, periodo_, formulario_;
   std::optional<std::string> correl_;
 };

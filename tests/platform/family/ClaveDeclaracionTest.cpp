@@ -74,6 +74,19 @@ TEST(ClaveDeclaracionTest, AnotherRucKeepsTheRestOfTheKey) {
   }
 }
 
+// A taxpayer known by another document: its type goes into the condition and the key's columns,
+// and stays with another document number.
+TEST(ClaveDeclaracionTest, ADeclarationOfAnotherDocumentType) {
+  const auto clave = ClaveDeclaracion::Registrada(1, "12345678", "2005", "0917");
+  EXPECT_EQ(clave.TipoDoc(), 1);
+  EXPECT_EQ(ClaveDeclaracion::Registrada("20500000008", "2005", "0917").TipoDoc(), 6);
+  EXPECT_EQ(clave.Condicion(), "TIP_DOC_D=1 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
+  EXPECT_EQ(Textos(clave.Valores()), (std::vector<std::string>{"12345678", "2005", "0917"}));
+  EXPECT_EQ(Textos(clave.ValoresColumnas()), (std::vector<std::string>{"1", "12345678", "2005", "0917"}));
+  EXPECT_EQ(clave.ConRuc("87654321").Condicion("A"),
+            "A.TIP_DOC_D=1 AND A.DOC_ID_D=? AND A.PERIODO=? AND A.FORMULARIO=?");
+}
+
 // The lists of declarations: every taxpayer's declaration of a period, joined to the taxpayer.
 TEST(ClaveDeclaracionTest, TheDeclarationsOfAPeriod) {
   const std::pair<bool, const char*> tablas[] = {{false, "CAB"}, {true, "HCAB"}};

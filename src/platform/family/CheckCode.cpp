@@ -1,4 +1,4 @@
-#include "shell/CheckCode.h"
+#include "platform/family/CheckCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 //                 an overflow), then S2 mod 997.
 // 997, the greatest prime below 1000, keeps each part to three digits and spreads the sums
 // over all of them.
-namespace zev::shell::ModFuncionesGenerales {
+namespace zev::family {
 namespace {
 
 constexpr std::uint64_t kModulo = 997;
@@ -78,4 +78,4 @@ std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
   return TresDigitos(ReduceNumerica(s1)) + TresDigitos(s2);
 }
 
-}  // namespace zev::shell::ModFuncionesGenerales
+}  // namespace zev::family
