@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assistants/Arbol.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -189,25 +190,25 @@ class ArbolPartidas : public Arbol {
   // the row (`altoTexto`) leaves its cell the row's height.
   void Fila(In pagina, int i, const Partida& p, int top, int alto, double letra, int altoTexto = 0) {
     const char* titulo = Guarda(p.base ? std::string(p.texto) + "\n" + p.base : p.texto);
-    Agrega(Text(pagina, "lblPartida", i, titulo)
+    Agrega(Text(pagina, ctl::lblPartida, i, titulo)
                .At(0, top, 7815, std::max(alto, altoTexto))
                .Bordered()
                .Face({"MS Serif", letra}));
-    Agrega(Field(pagina, "TxtMonto", 13, Align::Right, 0).Member(i).At(7800, top, kAnchoCelda, alto).TabIndex(i));
+    Agrega(Field(pagina, ctl::TxtMonto, 13, Align::Right, 0).Member(i).At(7800, top, kAnchoCelda, alto).TabIndex(i));
   }
   // Headings, total and buttons.
   void Agrega(const Pie& pie) {
     const forms::FontSpec negrita{"MS Sans Serif", 8.25, true};
     const auto en = [](const Node& n, const Rect& r) { return n.At(r.x, r.y, r.ancho, r.alto); };
-    Agrega(en(Text(kForm, "lblTipo", -1, pie.tipo), pie.tipoEn).Face(negrita).Aligned(Align::Center));
-    Agrega(en(Text(kForm, "lblMonto", -1, "      Monto"), pie.montoEn).Face(negrita));
-    Agrega(en(Text(kForm, "lblTotal", -1, pie.etiqueta), pie.etiquetaEn));
-    Agrega(en(Field(kForm, "TxtTotal", 0, Align::Right, 0), pie.totalEn)
+    Agrega(en(Text(kForm, ctl::lblTipo, -1, pie.tipo), pie.tipoEn).Face(negrita).Aligned(Align::Center));
+    Agrega(en(Text(kForm, ctl::lblMonto, -1, "      Monto"), pie.montoEn).Face(negrita));
+    Agrega(en(Text(kForm, ctl::lblTotal, -1, pie.etiqueta), pie.etiquetaEn));
+    Agrega(en(Field(kForm, ctl::TxtTotal, 0, Align::Right, 0), pie.totalEn)
                .Disabled()
                .Colour(forms::colors::ButtonFace)
                .NoTabStop());
-    Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(pie.xBotones, pie.yBotones, 1305, 375).TabIndex(40));
-    Agrega(Button(kForm, "cmdCancelar", "&Cancelar").At(pie.xBotones + 1320, pie.yBotones, 1305, 375).TabIndex(41));
+    Agrega(Button(kForm, ctl::CmdGrabar, "&Aceptar").At(pie.xBotones, pie.yBotones, 1305, 375).TabIndex(40));
+    Agrega(Button(kForm, ctl::cmdCancelar, "&Cancelar").At(pie.xBotones + 1320, pie.yBotones, 1305, 375).TabIndex(41));
   }
 };
 
@@ -219,15 +220,15 @@ AsistentePartidas::AsistentePartidas(shell::Context& ctx, std::string nombre, co
     : Asistente(ctx, std::move(nombre), kAyuda), rango_(rango) {}
 
 void AsistentePartidas::Enlaza(const CeldaMonto& celda) {
-  celda.AdjuntaTodas(Array<forms::TextBox>("TxtMonto"));
+  celda.AdjuntaTodas(Array<forms::TextBox>(ctl::TxtMonto));
   forms::Bind(*this, Manejadores());
 }
 
 std::span<const forms::On<AsistentePartidas>> AsistentePartidas::Manejadores() {
   static const forms::On<AsistentePartidas> kManejadores[] = {
-      {"TxtMonto", forms::Event::Change, &AsistentePartidas::TxtMonto_Change},
-      {"CmdGrabar", forms::Event::Click, &AsistentePartidas::CmdGrabar_Click},
-      {"cmdCancelar", forms::Event::Click, &AsistentePartidas::cmdCancelar_Click},
+      {ctl::TxtMonto, forms::Event::Change, &AsistentePartidas::TxtMonto_Change},
+      {ctl::CmdGrabar, forms::Event::Click, &AsistentePartidas::CmdGrabar_Click},
+      {ctl::cmdCancelar, forms::Event::Click, &AsistentePartidas::cmdCancelar_Click},
   };
   return kManejadores;
 }
@@ -238,22 +239,22 @@ void AsistentePartidas::Carga() {
 }
 
 void AsistentePartidas::MuestraEnviada() {
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) SoloLectura(*celda, false);
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtMonto)) SoloLectura(*celda, false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
 }
 
 // Any change, typed or loaded, totals every cell; the total has no lower bound.
 void AsistentePartidas::TxtMonto_Change(int) {
   rt::Currency suma;
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) suma += Monto(celda->Text());
-  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(suma, kMostrado));
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtMonto)) suma += Monto(celda->Text());
+  Get<forms::TextBox>(ctl::TxtTotal).SetText(rt::Format(suma, kMostrado));
 }
 
 void AsistentePartidas::CmdGrabar_Click() {
   std::vector<std::string> valores;
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) valores.push_back(celda->Text());
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtMonto)) valores.push_back(celda->Text());
   Acepta([&] { GrabaRango(ctx_, sRuc, rango_, valores); },
-         [&] { dTotal = Monto(Get<forms::TextBox>("TxtTotal").Text()); });
+         [&] { dTotal = Monto(Get<forms::TextBox>(ctl::TxtTotal).Text()); });
 }
 
 void AsistentePartidas::cmdCancelar_Click() {
@@ -265,22 +266,22 @@ void AsistentePartidas::cmdCancelar_Click() {
 
 FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nombre, k103.rango) {
   ArbolPartidas arbol;
-  arbol.Agrega(Frame(kForm, "fraAdicion01", -1).At(60, 360, 9085, 5835).Borderless());
-  arbol.Agrega(Frame(kForm, "fraAdicion02", -1).At(60, 360, 9085, 5775).Borderless().Hidden());
+  arbol.Agrega(Frame(kForm, ctl::fraAdicion01, -1).At(60, 360, 9085, 5835).Borderless());
+  arbol.Agrega(Frame(kForm, ctl::fraAdicion02, -1).At(60, 360, 9085, 5775).Borderless().Hidden());
   const int primeraDe2 = kUltimaPagina1 + 1;
   for (int i = 0; i < static_cast<int>(k103.partidas.size()); ++i) {
     const Partida& p = k103.partidas[static_cast<std::size_t>(i)];
     const int k = p.pagina == 1 ? i : i - primeraDe2;
     // The two one-line captions close page 2 in narrower rows.
     if (i >= kUltimaPagina2 - 1)
-      arbol.Fila(Inside("fraAdicion02"), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraAdicion);
+      arbol.Fila(Inside(ctl::fraAdicion02), i, p, 5025 + 270 * (i - (kUltimaPagina2 - 1)), 285, kLetraAdicion);
     else
-      arbol.Fila(Inside(p.pagina == 1 ? "fraAdicion01" : "fraAdicion02"), i, p, 420 * k, 405, kLetraAdicion);
+      arbol.Fila(Inside(p.pagina == 1 ? ctl::fraAdicion01 : ctl::fraAdicion02), i, p, 420 * k, 405, kLetraAdicion);
   }
-  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "VScroll1").At(9180, 480, 255, 5715).TabIndex(30));
+  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, ctl::VScroll1).At(9180, 480, 255, 5715).TabIndex(30));
   arbol.Agrega(k103.pie);
   forms::Build(*this, k103.Ventana(), arbol.Nodos());
-  auto& paginas = Get<forms::ScrollBar>("VScroll1");
+  auto& paginas = Get<forms::ScrollBar>(ctl::VScroll1);
   paginas.SetRange(1, 2);
   paginas.SetValue(1);
   paginas.LargeChange = 1;
@@ -292,22 +293,22 @@ FrmAnexo103::FrmAnexo103(shell::Context& ctx) : AsistentePartidas(ctx, k103.nomb
 
 std::span<const forms::On<FrmAnexo103>> FrmAnexo103::Manejadores() {
   static const forms::On<FrmAnexo103> kManejadores[] = {
-      {"VScroll1", forms::Event::Change, &FrmAnexo103::VScroll1_Change},
-      {"VScroll1", forms::Event::Scroll, &FrmAnexo103::VScroll1_Change},
+      {ctl::VScroll1, forms::Event::Change, &FrmAnexo103::VScroll1_Change},
+      {ctl::VScroll1, forms::Event::Scroll, &FrmAnexo103::VScroll1_Change},
   };
   return kManejadores;
 }
 
 // The scroll bar's value is the page shown, its first cell taking the focus.
 void FrmAnexo103::VScroll1_Change() {
-  const bool primera = Get<forms::ScrollBar>("VScroll1").Value() == 1;
-  Get<forms::Frame>("fraAdicion01").SetVisible(primera);
-  Get<forms::Frame>("fraAdicion02").SetVisible(!primera);
+  const bool primera = Get<forms::ScrollBar>(ctl::VScroll1).Value() == 1;
+  Get<forms::Frame>(ctl::fraAdicion01).SetVisible(primera);
+  Get<forms::Frame>(ctl::fraAdicion02).SetVisible(!primera);
   TxtMonto(primera ? 0 : kUltimaPagina1 + 1).SetFocus();
 }
 
 void FrmAnexo103::TxtMonto_Enter(forms::TextBox& celda) {
-  auto& paginas = Get<forms::ScrollBar>("VScroll1");
+  auto& paginas = Get<forms::ScrollBar>(ctl::VScroll1);
   if (celda.Index() == kUltimaPagina1) paginas.SetValue(2);
   else if (celda.Index() == kUltimaPagina2) paginas.SetValue(1);
   else shell::ModFuncionesGenerales::EnviaTecla(*this, "TAB");
@@ -319,14 +320,14 @@ FrmAnexo105::FrmAnexo105(shell::Context& ctx) : AsistentePartidas(ctx, k105.nomb
   ArbolPartidas arbol;
   int extra = 0;  // what captions of more than two lines add to the rows under them
   for (const Partida& p : k105.partidas) extra += (p.lineas - 2) * kLineaDeduccion;
-  arbol.Agrega(Frame(kForm, "fraDeduccion", -1).At(60, 660, 9135, 3795 + extra).Borderless());
+  arbol.Agrega(Frame(kForm, ctl::fraDeduccion, -1).At(60, 660, 9135, 3795 + extra).Borderless());
   const int ultima = static_cast<int>(k105.partidas.size()) - 1;
   int bajada = 0;
   for (int i = 0; i <= ultima; ++i) {
     const Partida& p = k105.partidas[static_cast<std::size_t>(i)];
     const int mas = (p.lineas - 2) * kLineaDeduccion;
     const int alto = i == ultima ? 405 : 465;
-    arbol.Fila(Inside("fraDeduccion"), i, p, 480 * i + bajada, alto, kLetraDeduccion, alto + mas);
+    arbol.Fila(Inside(ctl::fraDeduccion), i, p, 480 * i + bajada, alto, kLetraDeduccion, alto + mas);
     bajada += mas;
   }
   arbol.Agrega(k105.pie.Bajado(extra));

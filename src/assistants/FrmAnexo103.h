@@ -8,6 +8,7 @@
 #include "assistants/Asistente.h"
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -24,7 +25,7 @@ class AsistentePartidas : public Asistente {
 
   void Carga() override;
   void MuestraEnviada() override;
-  forms::TextBox& TxtMonto(int i) const { return Get<forms::TextBox>("TxtMonto", i); }
+  forms::TextBox& TxtMonto(int i) const { return Get<forms::TextBox>(ctl::TxtMonto, i); }
 
  private:
   void TxtMonto_Change(int index);

@@ -5,6 +5,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -43,34 +44,34 @@ constexpr int Y(int fila) { return 420 * fila; }
 constexpr int kFilaTotal = 1680;
 
 constexpr Node kArbol[] = {
-    Text(kForm, "Label2", -1, "DETERMINACION DE LA PERDIDA COMPENSABLE").At(870, 120, 3975, 255),
-    Rotulo(kForm, "lblTitulo", 0, "Ejercicio", 315, 480, 1200, 525, kNegrita),
-    Rotulo(kForm, "lblTitulo", 1, " Saldo de pérdidas  al 31/12/2005", 1545, 480, 2025, 525, kNegrita),
-    Rotulo(kForm, "lblTitulo", 2, "Compensación de Pérdidas", 3600, 480, 1905, 525, kNegrita),
-    Frame(kForm, "fraDeduccion", -1).At(300, 1020, 5235, 2115).Borderless().Colour(kGris),
-    Rotulo(Inside("fraDeduccion"), "lblAnio", 0, "2001", 0, Y(0), 1215, 405, kAnio),
-    Rotulo(Inside("fraDeduccion"), "lblAnio", 1, "2002", 0, Y(1), 1215, 405, kAnio),
-    Rotulo(Inside("fraDeduccion"), "lblAnio", 2, "2003", 0, Y(2), 1215, 405, kAnio),
-    Rotulo(Inside("fraDeduccion"), "lblAnio", 3, "2004", 0, Y(3), 1215, 405, kAnio),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(0).At(1200, Y(0), 2100, 405).TabIndex(0),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(1).At(1200, Y(1), 2100, 405).TabIndex(1),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(2).At(1200, Y(2), 2100, 405).TabIndex(2),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(3).At(1200, Y(3), 2100, 405).TabIndex(3),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(4).At(3300, Y(0), 1925, 405).TabIndex(4)
+    Text(kForm, ctl::Label2, -1, "DETERMINACION DE LA PERDIDA COMPENSABLE").At(870, 120, 3975, 255),
+    Rotulo(kForm, ctl::lblTitulo, 0, "Ejercicio", 315, 480, 1200, 525, kNegrita),
+    Rotulo(kForm, ctl::lblTitulo, 1, " Saldo de pérdidas  al 31/12/2005", 1545, 480, 2025, 525, kNegrita),
+    Rotulo(kForm, ctl::lblTitulo, 2, "Compensación de Pérdidas", 3600, 480, 1905, 525, kNegrita),
+    Frame(kForm, ctl::fraDeduccion, -1).At(300, 1020, 5235, 2115).Borderless().Colour(kGris),
+    Rotulo(Inside(ctl::fraDeduccion), ctl::lblAnio, 0, "2001", 0, Y(0), 1215, 405, kAnio),
+    Rotulo(Inside(ctl::fraDeduccion), ctl::lblAnio, 1, "2002", 0, Y(1), 1215, 405, kAnio),
+    Rotulo(Inside(ctl::fraDeduccion), ctl::lblAnio, 2, "2003", 0, Y(2), 1215, 405, kAnio),
+    Rotulo(Inside(ctl::fraDeduccion), ctl::lblAnio, 3, "2004", 0, Y(3), 1215, 405, kAnio),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(0).At(1200, Y(0), 2100, 405).TabIndex(0),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(1).At(1200, Y(1), 2100, 405).TabIndex(1),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(2).At(1200, Y(2), 2100, 405).TabIndex(2),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(3).At(1200, Y(3), 2100, 405).TabIndex(3),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(4).At(3300, Y(0), 1925, 405).TabIndex(4)
         .ReadOnly().Colour(kGris),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(5).At(3300, Y(1), 1925, 405).TabIndex(5)
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(5).At(3300, Y(1), 1925, 405).TabIndex(5)
         .ReadOnly().Colour(kGris),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(6).At(3300, Y(2), 1925, 405).TabIndex(6)
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(6).At(3300, Y(2), 1925, 405).TabIndex(6)
         .ReadOnly().Colour(kGris),
-    Field(Inside("fraDeduccion"), "TxtMonto", 13, Align::Right, 0).Member(7).At(3300, Y(3), 1925, 405).TabIndex(7)
+    Field(Inside(ctl::fraDeduccion), ctl::TxtMonto, 13, Align::Right, 0).Member(7).At(3300, Y(3), 1925, 405).TabIndex(7)
         .ReadOnly().Colour(kGris),
-    Rotulo(Inside("fraDeduccion"), "lblAnio", 4, "Total", 0, kFilaTotal, 1215, 405, kAnio),
-    Field(Inside("fraDeduccion"), "TxtTotal", 0, Align::Right, 0).At(1200, kFilaTotal, 2100, 405).Disabled()
+    Rotulo(Inside(ctl::fraDeduccion), ctl::lblAnio, 4, "Total", 0, kFilaTotal, 1215, 405, kAnio),
+    Field(Inside(ctl::fraDeduccion), ctl::TxtTotal, 0, Align::Right, 0).At(1200, kFilaTotal, 2100, 405).Disabled()
         .Colour(kGris).NoTabStop(),
-    Field(Inside("fraDeduccion"), "TxtTotalCP", 0, Align::Right, 0).At(3300, kFilaTotal, 1925, 405).Disabled()
+    Field(Inside(ctl::fraDeduccion), ctl::TxtTotalCP, 0, Align::Right, 0).At(3300, kFilaTotal, 1925, 405).Disabled()
         .Colour(kGris).NoTabStop(),
-    Button(kForm, "CmdGrabar", "&Aceptar").At(2895, 3405, 1305, 375).TabIndex(8),
-    Button(kForm, "cmdCancelar", "&Cancelar").At(4215, 3405, 1305, 375).TabIndex(9),
+    Button(kForm, ctl::CmdGrabar, "&Aceptar").At(2895, 3405, 1305, 375).TabIndex(8),
+    Button(kForm, ctl::cmdCancelar, "&Cancelar").At(4215, 3405, 1305, 375).TabIndex(9),
 };
 
 }  // namespace
@@ -79,15 +80,15 @@ FrmAnexo108::FrmAnexo108(shell::Context& ctx) : Asistente(ctx, "FrmAnexo108", kA
   forms::Build(*this, forms::FixedDialog(kTitulo, 5910, 3990 + kPieVentana), kArbol);
   Expose("sValor106", sValor106);
   Expose("sValor107", sValor107);
-  CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>("TxtMonto"));
+  CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>(ctl::TxtMonto));
   forms::Bind(*this, Manejadores());
 }
 
 std::span<const forms::On<FrmAnexo108>> FrmAnexo108::Manejadores() {
   static const forms::On<FrmAnexo108> kManejadores[] = {
-      {"TxtMonto", forms::Event::Change, &FrmAnexo108::TxtMonto_Change},
-      {"CmdGrabar", forms::Event::Click, &FrmAnexo108::CmdGrabar_Click},
-      {"cmdCancelar", forms::Event::Click, &FrmAnexo108::cmdCancelar_Click},
+      {ctl::TxtMonto, forms::Event::Change, &FrmAnexo108::TxtMonto_Change},
+      {ctl::CmdGrabar, forms::Event::Click, &FrmAnexo108::CmdGrabar_Click},
+      {ctl::cmdCancelar, forms::Event::Click, &FrmAnexo108::cmdCancelar_Click},
   };
   return kManejadores;
 }
@@ -98,9 +99,9 @@ void FrmAnexo108::Carga() {
 }
 
 void FrmAnexo108::MuestraEnviada() {
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) SoloLectura(*celda, true);
-  Get<forms::Frame>("fraDeduccion").SetEnabled(false);
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtMonto)) SoloLectura(*celda, true);
+  Get<forms::Frame>(ctl::fraDeduccion).SetEnabled(false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
 }
 
 // Without net income nothing can be compensated but what the balances hold: each compensation
@@ -111,8 +112,8 @@ void FrmAnexo108::TxtMonto_Change(int) {
     saldos += Monto(TxtMonto(k).Text());
     compensaciones += Monto(TxtMonto(kAnios + k).Text());
   }
-  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(saldos, kMostrado));
-  Get<forms::TextBox>("TxtTotalCP").SetText(rt::Format(compensaciones, kMostrado));
+  Get<forms::TextBox>(ctl::TxtTotal).SetText(rt::Format(saldos, kMostrado));
+  Get<forms::TextBox>(ctl::TxtTotalCP).SetText(rt::Format(compensaciones, kMostrado));
   const bool libres = sValor106 != rt::Currency();
   for (int k = 0; k < kAnios; ++k) {
     auto& compensacion = TxtMonto(kAnios + k);
@@ -150,7 +151,7 @@ bool FrmAnexo108::Valida() {
     }
   }
   // Checked even after a failure above, so two messages can follow one another.
-  if (sValor106 > rt::Currency() && Monto(Get<forms::TextBox>("TxtTotalCP").Text()) > sValor106 &&
+  if (sValor106 > rt::Currency() && Monto(Get<forms::TextBox>(ctl::TxtTotalCP).Text()) > sValor106 &&
       !(sValor107 > rt::Currency())) {
     Rechaza(kExcedeRenta);
     return false;
@@ -162,9 +163,9 @@ void FrmAnexo108::CmdGrabar_Click() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   if (!Valida()) return;
   std::vector<std::string> valores;
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtMonto")) valores.push_back(celda->Text());
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtMonto)) valores.push_back(celda->Text());
   Acepta([&] { GrabaRango(ctx_, sRuc, kRango, valores); },
-         [&] { dTotal = Monto(Get<forms::TextBox>("TxtTotalCP").Text()); });
+         [&] { dTotal = Monto(Get<forms::TextBox>(ctl::TxtTotalCP).Text()); });
 }
 
 // A sent declaration's amounts cannot be changed, so they are not checked: the read-only view

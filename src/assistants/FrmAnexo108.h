@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assistants/Asistente.h"
+#include "assistants/NombresControles.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -30,7 +31,7 @@ class FrmAnexo108 final : public Asistente {
   void cmdCancelar_Click();
   bool Valida();
   void Rechaza(std::string_view mensaje);
-  forms::TextBox& TxtMonto(int i) const { return Get<forms::TextBox>("TxtMonto", i); }
+  forms::TextBox& TxtMonto(int i) const { return Get<forms::TextBox>(ctl::TxtMonto, i); }
 };
 
 }  // namespace zev::assistants

@@ -8,6 +8,7 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -29,7 +30,7 @@ constexpr int kMeses = 16;
 constexpr const char* kBlanco = " ";
 
 // The four amounts of a month, left to right, in the order of the row's columns.
-constexpr std::array<const char*, 4> kMontos{"TxtUtilSaldo", "TxtCompen", "TxtOtrosCred", "TxtPagos"};
+constexpr std::array<const char*, 4> kMontos{ctl::TxtUtilSaldo, ctl::TxtCompen, ctl::TxtOtrosCred, ctl::TxtPagos};
 
 constexpr int kAlto = 285, kAncho = 1335;
 constexpr std::array<int, 6> kColumnas{135, 1395, 2730, 4065, 5400, 6735};  // month, four amounts, total
@@ -41,11 +42,11 @@ constexpr const char* kTitulos[] = {"Mes en que efectuó el Pago", "Utilización
 
 void Construye(forms::Form& f, const shell::Context& ctx) {
   Arbol arbol;
-  arbol.Agrega(Text(kForm, "Label1", -1,
+  arbol.Agrega(Text(kForm, ctl::Label1, -1,
                     "Pagos a cuenta mensuales del ejercicio (sin incluir ITAN o monto acreditado contra el ITAN)  :")
                    .At(165, 30, 7110, 270));
   for (int k = 0; k < static_cast<int>(kColumnas.size()); ++k)
-    arbol.Agrega(Text(kForm, "lblTitulo", k, kTitulos[k])
+    arbol.Agrega(Text(kForm, ctl::lblTitulo, k, kTitulos[k])
                      .At(kColumnas[static_cast<std::size_t>(k)], 315, k == 0 ? 1260 : kAncho, 495)
                      .Bordered()
                      .Aligned(Align::Center));
@@ -53,7 +54,7 @@ void Construye(forms::Form& f, const shell::Context& ctx) {
   for (int i = 1; i <= kMeses; ++i) {
     const int y = kFilas[static_cast<std::size_t>(i - 1)];
     const int corre = i == kMeses ? -15 : 0;  // the last row stands a little further left
-    arbol.Agrega(Text(kForm, "lblMes", i, arbol.Guarda(RotuloMes(ctx, i)))
+    arbol.Agrega(Text(kForm, ctl::lblMes, i, arbol.Guarda(RotuloMes(ctx, i)))
                      .At(kColumnas[0] + corre, y, 1260, kAlto)
                      .Bordered()
                      .Aligned(Align::Center));
@@ -62,15 +63,15 @@ void Construye(forms::Form& f, const shell::Context& ctx) {
                        .Member(i)
                        .At(kColumnas[k + 1] + corre, y, kAncho, kAlto)
                        .TabIndex(orden++));
-    arbol.Agrega(Field(kForm, "TxtTotal", 0, Align::Right, 0).Member(i).At(kColumnas[5] + corre, y, kAncho, kAlto)
+    arbol.Agrega(Field(kForm, ctl::TxtTotal, 0, Align::Right, 0).Member(i).At(kColumnas[5] + corre, y, kAncho, kAlto)
                      .Disabled().Colour(forms::colors::ButtonFace).NoTabStop());
   }
-  arbol.Agrega(Text(kForm, "Label2", -1, "Total importe :").At(5385, 5295, 1335, kAlto));
-  arbol.Agrega(Field(kForm, "TxtTotalImp", 0, Align::Right, 0).At(6735, 5250, kAncho, kAlto).Disabled()
+  arbol.Agrega(Text(kForm, ctl::Label2, -1, "Total importe :").At(5385, 5295, 1335, kAlto));
+  arbol.Agrega(Field(kForm, ctl::TxtTotalImp, 0, Align::Right, 0).At(6735, 5250, kAncho, kAlto).Disabled()
                    .Colour(forms::colors::ButtonFace).NoTabStop());
-  arbol.Agrega(Button(kForm, "CmdImportar", "&Importar").At(120, 5625, 1305, 375).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(5505, 5625, 1305, 375).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(6825, 5625, 1305, 375).TabIndex(orden));
+  arbol.Agrega(Button(kForm, ctl::CmdImportar, "&Importar").At(120, 5625, 1305, 375).TabIndex(orden++));
+  arbol.Agrega(Button(kForm, ctl::CmdGrabar, "&Aceptar").At(5505, 5625, 1305, 375).TabIndex(orden++));
+  arbol.Agrega(Button(kForm, ctl::cmdCerrar, "&Cancelar").At(6825, 5625, 1305, 375).TabIndex(orden));
   forms::Build(f, forms::FixedDialog(kTitulo, 8265, 6060 + kPieVentana), arbol.Nodos());
 }
 
@@ -85,14 +86,14 @@ FrmAnexo128::FrmAnexo128(shell::Context& ctx) : Asistente(ctx, "FrmAnexo128", kA
 
 std::span<const forms::On<FrmAnexo128>> FrmAnexo128::Manejadores() {
   static const forms::On<FrmAnexo128> kManejadores[] = {
-      {"TxtUtilSaldo", forms::Event::Change, &FrmAnexo128::Monto_Change},
-      {"TxtCompen", forms::Event::Change, &FrmAnexo128::Monto_Change},
-      {"TxtOtrosCred", forms::Event::Change, &FrmAnexo128::Monto_Change},
-      {"TxtPagos", forms::Event::Change, &FrmAnexo128::Monto_Change},
-      {"TxtTotal", forms::Event::Change, &FrmAnexo128::TxtTotal_Change},
-      {"CmdGrabar", forms::Event::Click, &FrmAnexo128::CmdGrabar_Click},
-      {"cmdCerrar", forms::Event::Click, &FrmAnexo128::cmdCerrar_Click},
-      {"CmdImportar", forms::Event::Click, &FrmAnexo128::CmdImportar_Click},
+      {ctl::TxtUtilSaldo, forms::Event::Change, &FrmAnexo128::Monto_Change},
+      {ctl::TxtCompen, forms::Event::Change, &FrmAnexo128::Monto_Change},
+      {ctl::TxtOtrosCred, forms::Event::Change, &FrmAnexo128::Monto_Change},
+      {ctl::TxtPagos, forms::Event::Change, &FrmAnexo128::Monto_Change},
+      {ctl::TxtTotal, forms::Event::Change, &FrmAnexo128::TxtTotal_Change},
+      {ctl::CmdGrabar, forms::Event::Click, &FrmAnexo128::CmdGrabar_Click},
+      {ctl::cmdCerrar, forms::Event::Click, &FrmAnexo128::cmdCerrar_Click},
+      {ctl::CmdImportar, forms::Event::Click, &FrmAnexo128::CmdImportar_Click},
   };
   return kManejadores;
 }
@@ -119,11 +120,11 @@ void FrmAnexo128::Carga() {
 void FrmAnexo128::MuestraEnviada() {
   for (const char* nombre : kMontos)
     for (const auto& [i, celda] : Array<forms::TextBox>(nombre)) SoloLectura(*celda, false);
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
-  Get<forms::CommandButton>("CmdImportar").SetVisible(false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
+  Get<forms::CommandButton>(ctl::CmdImportar).SetVisible(false);
 }
 
-void FrmAnexo128::Form_Activate() { Get<forms::TextBox>("TxtUtilSaldo", 1).SetFocus(); }
+void FrmAnexo128::Form_Activate() { Get<forms::TextBox>(ctl::TxtUtilSaldo, 1).SetFocus(); }
 
 void FrmAnexo128::Monto_Change(int index) {
   if (!meses_.Anota(index)) CalcularTotal(index);
@@ -133,15 +134,15 @@ void FrmAnexo128::Monto_Change(int index) {
 void FrmAnexo128::CalcularTotal(int i) {
   rt::Currency total;
   for (const char* nombre : kMontos) total += Monto(Get<forms::TextBox>(nombre, i).Text());
-  Get<forms::TextBox>("TxtTotal", i).SetText(rt::Format(total, kMontoMostrado));
+  Get<forms::TextBox>(ctl::TxtTotal, i).SetText(rt::Format(total, kMontoMostrado));
 }
 
 void FrmAnexo128::TxtTotal_Change(int) {
   // Every month's change sums them all: one noted change stands for every one.
   if (totalImporte_.Anota(0)) return;
   rt::Currency suma;
-  for (const auto& [i, total] : Array<forms::TextBox>("TxtTotal")) suma += Monto(total->Text());
-  Get<forms::TextBox>("TxtTotalImp").SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
+  for (const auto& [i, total] : Array<forms::TextBox>(ctl::TxtTotal)) suma += Monto(total->Text());
+  Get<forms::TextBox>(ctl::TxtTotalImp).SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
 }
 
 void FrmAnexo128::CmdGrabar_Click() {
@@ -159,7 +160,7 @@ void FrmAnexo128::CmdGrabar_Click() {
         for (int i = 1; i <= kMeses; ++i)
           GrabaFilaActa(ctx_, kTipo, PerPag(ctx_, i), filas[static_cast<std::size_t>(i - 1)]);
       },
-      [&] { dTotal = Monto(Get<forms::TextBox>("TxtTotalImp").Text()); });
+      [&] { dTotal = Monto(Get<forms::TextBox>(ctl::TxtTotalImp).Text()); });
 }
 
 void FrmAnexo128::cmdCerrar_Click() { Sale(); }
@@ -173,8 +174,8 @@ void FrmAnexo128::CmdImportar_Click() {
 void FrmAnexo128::Limpia() {
   for (const char* nombre : kMontos)
     for (const auto& [i, celda] : Array<forms::TextBox>(nombre)) celda->SetText("");
-  for (const auto& [i, total] : Array<forms::TextBox>("TxtTotal")) total->SetText("");
-  Get<forms::TextBox>("TxtTotalImp").SetText("");
+  for (const auto& [i, total] : Array<forms::TextBox>(ctl::TxtTotal)) total->SetText("");
+  Get<forms::TextBox>(ctl::TxtTotalImp).SetText("");
 }
 
 }  // namespace zev::assistants

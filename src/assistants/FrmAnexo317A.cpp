@@ -1,4 +1,5 @@
 #include "assistants/FrmAnexo317A.h"
+#include "assistants/NombresControles.h"
 
 namespace zev::assistants {
 
@@ -16,22 +17,22 @@ constexpr const char* kRetiroMostrado = "(#,###,###,##0)";
 constexpr int kAnchoMonto = 1290, kAnchoRetiro = 1335;
 
 constexpr ColumnaGrilla kColumnas[] = {
-    {"TxtSaldoIni", "SALDOS INICIALES al  01/01/2005", 29, "SaldoIni", T::Suma, kSaldo, 11, kSaldoMostrado, 14, kSaldo,
+    {ctl::TxtSaldoIni, "SALDOS INICIALES al  01/01/2005", 29, "SaldoIni", T::Suma, kSaldo, 11, kSaldoMostrado, 14, kSaldo,
      1455},
-    {"TxtAdiCompMej", "Compras y mejoras", 0, "AdiCompMej", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto,
+    {ctl::TxtAdiCompMej, "Compras y mejoras", 0, "AdiCompMej", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto,
      kAnchoMonto},
-    {"TxtAdiAportes", "Aportes", 0, "AdiAportes", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto},
-    {"TxtAdiCosto", "Costo", 0, "AdiCosto", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto},
-    {"TxtAdiIncMayorVal", "Incremento por el mayor valor", 0, "AdiIncMayorVal", T::Suma, kMonto, 10, kMontoMostrado,
+    {ctl::TxtAdiAportes, "Aportes", 0, "AdiAportes", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto},
+    {ctl::TxtAdiCosto, "Costo", 0, "AdiCosto", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto},
+    {ctl::TxtAdiIncMayorVal, "Incremento por el mayor valor", 0, "AdiIncMayorVal", T::Suma, kMonto, 10, kMontoMostrado,
      13, kMonto, kAnchoMonto, E::Derecha},
-    {"TxtAdiIncRevVol", "Incremento por Revaluación Voluntaria", 0, "AdiIncRevVol", T::Suma, kMonto, 10,
+    {ctl::TxtAdiIncRevVol, "Incremento por Revaluación Voluntaria", 0, "AdiIncRevVol", T::Suma, kMonto, 10,
      kMontoMostrado, 13, kMonto, kAnchoMonto, E::Tab, 1},
-    {"TxtAdiOtras", "Otras", 26, "AdiOtras", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto, E::Tab, 1},
-    {"TxtRetVentas", "Ventas", 32, "RetVentas", T::Retiro, kRetiro, 10, kRetiroMostrado, 15, kMonto, kAnchoRetiro,
+    {ctl::TxtAdiOtras, "Otras", 26, "AdiOtras", T::Suma, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoMonto, E::Tab, 1},
+    {ctl::TxtRetVentas, "Ventas", 32, "RetVentas", T::Retiro, kRetiro, 10, kRetiroMostrado, 15, kMonto, kAnchoRetiro,
      E::Tab, 1},
-    {"TxtRetOtros", "Otros", 32, "RetOtros", T::Retiro, kRetiro, 10, kRetiroMostrado, 15, kMonto, kAnchoRetiro,
+    {ctl::TxtRetOtros, "Otros", 32, "RetOtros", T::Retiro, kRetiro, 10, kRetiroMostrado, 15, kMonto, kAnchoRetiro,
      E::Siguiente, 1},
-    {"TxtTotal", "SALDOS FINALES al 31/12/2005", 29, "SaldoFin", T::Cierre, kSaldo, 0, kSaldoMostrado, 0, kSaldo, 1440,
+    {ctl::TxtTotal, "SALDOS FINALES al 31/12/2005", 29, "SaldoFin", T::Cierre, kSaldo, 0, kSaldoMostrado, 0, kSaldo, 1440,
      E::Tab, -1},
 };
 

@@ -1,4 +1,5 @@
 #include "assistants/FrmAnexo328B.h"
+#include "assistants/NombresControles.h"
 
 namespace zev::assistants {
 
@@ -15,25 +16,25 @@ constexpr const char* kPorcentaje = "##0.#0";
 constexpr int kAnchoCargo = 1215, kAnchoSaldo = 1335;
 
 constexpr ColumnaGrilla kColumnas[] = {
-    {"TxtSaldoIni", "SALDOS INICIALES al 01/01/2005", 27, "SaldoIni", T::Suma, kSaldo, 11, kSaldoMostrado, 14, kMonto,
+    {ctl::TxtSaldoIni, "SALDOS INICIALES al 01/01/2005", 27, "SaldoIni", T::Suma, kSaldo, 11, kSaldoMostrado, 14, kMonto,
      kAnchoSaldo},
-    {"TxtDeprec", "%       DEPRE CIACION", 21, "Deprec", T::Porcentaje, "###.#0", 6, kPorcentaje, 6, kPorcentaje, 795},
-    {"TxtCarDPSaldoIni", "De Saldos Iniciales", 0, "CarDPSaldoIni", T::Cargo, kSaldo, 11, kSaldoMostrado, 14, kMonto,
+    {ctl::TxtDeprec, "%       DEPRE CIACION", 21, "Deprec", T::Porcentaje, "###.#0", 6, kPorcentaje, 6, kPorcentaje, 795},
+    {ctl::TxtCarDPSaldoIni, "De Saldos Iniciales", 0, "CarDPSaldoIni", T::Cargo, kSaldo, 11, kSaldoMostrado, 14, kMonto,
      kAnchoCargo},
-    {"TxtCarDPCompMej", "Compras, mejoras y aportes", 3, "CarDPCompMej", T::Cargo, kMonto, 10, kMontoMostrado, 13,
+    {ctl::TxtCarDPCompMej, "Compras, mejoras y aportes", 3, "CarDPCompMej", T::Cargo, kMonto, 10, kMontoMostrado, 13,
      kMonto, kAnchoCargo},
-    {"TxtCarDPCosto", "Costo", 0, "CarDPCosto", T::Cargo, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoCargo},
-    {"TxtCarDPIncMayorVal", "Incremento por el mayor valor", 0, "CarDPIncMayorVal", T::Cargo, kMonto, 10,
+    {ctl::TxtCarDPCosto, "Costo", 0, "CarDPCosto", T::Cargo, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoCargo},
+    {ctl::TxtCarDPIncMayorVal, "Incremento por el mayor valor", 0, "CarDPIncMayorVal", T::Cargo, kMonto, 10,
      kMontoMostrado, 13, kMonto, kAnchoCargo, E::Derecha},
-    {"TxtCarDPIncRevVol", "Incremento por Revaluación Voluntaria", 0, "CarDPIncRevVol", T::Cargo, kMonto, 10,
+    {ctl::TxtCarDPIncRevVol, "Incremento por Revaluación Voluntaria", 0, "CarDPIncRevVol", T::Cargo, kMonto, 10,
      kMontoMostrado, 13, kMonto, kAnchoCargo, E::Tab, 1},
-    {"TxtCarDPOtras", "Otras", 31, "CarDPOtras", T::Cargo, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoCargo, E::Tab,
+    {ctl::TxtCarDPOtras, "Otras", 31, "CarDPOtras", T::Cargo, kMonto, 10, kMontoMostrado, 13, kMonto, kAnchoCargo, E::Tab,
      1},
-    {"TxtCarDPTotCarPer", "TOTAL CARGOS DEL PERIODO", 25, "CarDPTotCarPer", T::TotalCargos, kSaldo, 15,
+    {ctl::TxtCarDPTotCarPer, "TOTAL CARGOS DEL PERIODO", 25, "CarDPTotCarPer", T::TotalCargos, kSaldo, 15,
      kSaldoMostrado, 15, kMonto, kAnchoSaldo, E::Tab, 1},
-    {"TxtRetVentas", "RETIRO POR VENTAS Y OTROS", 29, "RetVentas", T::Retiro, "##########", 10, "(#,###,###,##0)", 15,
+    {ctl::TxtRetVentas, "RETIRO POR VENTAS Y OTROS", 29, "RetVentas", T::Retiro, "##########", 10, "(#,###,###,##0)", 15,
      kMonto, kAnchoSaldo, E::Siguiente, 1},
-    {"TxtTotal", "SALDOS FINALES al 31/12/2005", 29, "SaldoFin", T::Cierre, kSaldo, 0, kSaldoMostrado, 0, kMonto, 1440,
+    {ctl::TxtTotal, "SALDOS FINALES al 31/12/2005", 29, "SaldoFin", T::Cierre, kSaldo, 0, kSaldoMostrado, 0, kMonto, 1440,
      E::Tab, 2},
 };
 

@@ -8,6 +8,7 @@
 #include "assistants/ActaMensual.h"
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -107,34 +108,34 @@ constexpr const char* kCasillaTexto = "(###,###,###,##0)";
 
 void Construye(forms::Form& f, const shell::Context& ctx, const Cronograma& c) {
   Arbol arbol;
-  arbol.Agrega(Text(kForm, "Label1", 5, "").At(165, c.yEncabezado, 3750, 390));
-  arbol.Agrega(Text(kForm, "lblA131", 15, "").At(kXMes, c.yTitulos, kAnchoMes, kAltoTitulos).Bordered()
+  arbol.Agrega(Text(kForm, ctl::Label1, 5, "").At(165, c.yEncabezado, 3750, 390));
+  arbol.Agrega(Text(kForm, ctl::lblA131, 15, "").At(kXMes, c.yTitulos, kAnchoMes, kAltoTitulos).Bordered()
                    .Aligned(Align::Center));
-  arbol.Agrega(Text(kForm, "lblA131", 16, "").At(kXCelda, c.yTitulos, kAnchoCelda, kAltoTitulos).Bordered()
+  arbol.Agrega(Text(kForm, ctl::lblA131, 16, "").At(kXCelda, c.yTitulos, kAnchoCelda, kAltoTitulos).Bordered()
                    .Aligned(Align::Center));
   const int filas = c.ultima - c.primera;
   int orden = 0;
   for (int i = c.primera; i <= c.ultima; ++i) {
     const int y = c.yPrimera + (c.yUltima - c.yPrimera) * (i - c.primera) / (filas == 0 ? 1 : filas);
-    arbol.Agrega(Text(kForm, "lblMes", i, arbol.Guarda(RotuloMes(ctx, i))).At(kXMes, y, kAnchoMes, kAlto).Bordered()
+    arbol.Agrega(Text(kForm, ctl::lblMes, i, arbol.Guarda(RotuloMes(ctx, i))).At(kXMes, y, kAnchoMes, kAlto).Bordered()
                      .Aligned(Align::Center));
-    arbol.Agrega(Field(kForm, "TxtUtilSaldo", 13, Align::Right, 0).Member(i).At(kXCelda, y, kAnchoCelda, kAlto)
+    arbol.Agrega(Field(kForm, ctl::TxtUtilSaldo, 13, Align::Right, 0).Member(i).At(kXCelda, y, kAnchoCelda, kAlto)
                      .TabIndex(orden++));
   }
   if (c.etiquetaFija)
-    arbol.Agrega(Text(kForm, "Label2", -1, c.etiquetaFija).At(kXMes, c.yTotal, kAnchoMes - 60, kAlto)
+    arbol.Agrega(Text(kForm, ctl::Label2, -1, c.etiquetaFija).At(kXMes, c.yTotal, kAnchoMes - 60, kAlto)
                      .Aligned(Align::Right));
   else
-    arbol.Agrega(Text(kForm, "Label1", 0, "").At(kXMes, c.yTotal, kAnchoMes - 60, kAlto).Aligned(Align::Right));
-  arbol.Agrega(Field(kForm, "TxtTotal", 0, Align::Right, 0).At(kXCelda, c.yTotal, kAnchoCelda, kAlto).Disabled()
+    arbol.Agrega(Text(kForm, ctl::Label1, 0, "").At(kXMes, c.yTotal, kAnchoMes - 60, kAlto).Aligned(Align::Right));
+  arbol.Agrega(Field(kForm, ctl::TxtTotal, 0, Align::Right, 0).At(kXCelda, c.yTotal, kAnchoCelda, kAlto).Disabled()
                    .Colour(forms::colors::ButtonFace).NoTabStop());
   if (c.boton != BotonImportar::Ninguno) {
-    auto importar = Button(kForm, "CmdImportar", "&Importar").At(120, c.yBotones, kAnchoBoton, kAltoBoton)
+    auto importar = Button(kForm, ctl::CmdImportar, "&Importar").At(120, c.yBotones, kAnchoBoton, kAltoBoton)
                         .TabIndex(orden++);
     arbol.Agrega(c.boton == BotonImportar::Oculto ? importar.Hidden().Disabled() : importar);
   }
-  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(1425, c.yBotones, kAnchoBoton, kAltoBoton).TabIndex(orden++));
-  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(2745, c.yBotones, kAnchoBoton, kAltoBoton).TabIndex(orden));
+  arbol.Agrega(Button(kForm, ctl::CmdGrabar, "&Aceptar").At(1425, c.yBotones, kAnchoBoton, kAltoBoton).TabIndex(orden++));
+  arbol.Agrega(Button(kForm, ctl::cmdCerrar, "&Cancelar").At(2745, c.yBotones, kAnchoBoton, kAltoBoton).TabIndex(orden));
   forms::Build(f, forms::FixedDialog(nullptr, c.ancho, c.alto + kPieVentana), arbol.Nodos());
 }
 
@@ -145,23 +146,23 @@ FrmAnexoMensual::FrmAnexoMensual(shell::Context& ctx, const Cronograma& cronogra
   Construye(*this, ctx, c_);
   Expose("sCasilla", sCasilla);
   if (c_.totalTexto) Expose("dTotal", dTotalTexto_);
-  CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>("TxtUtilSaldo"));
+  CeldaMonto(ctx).AdjuntaTodas(Array<forms::TextBox>(ctl::TxtUtilSaldo));
   forms::Bind(*this, Manejadores());
   forms::Bind(*this, ManejadoresImportar());
 }
 
 std::span<const forms::On<FrmAnexoMensual>> FrmAnexoMensual::Manejadores() {
   static const forms::On<FrmAnexoMensual> kManejadores[] = {
-      {"TxtUtilSaldo", forms::Event::Change, &FrmAnexoMensual::TxtUtilSaldo_Change},
-      {"CmdGrabar", forms::Event::Click, &FrmAnexoMensual::CmdGrabar_Click},
-      {"cmdCerrar", forms::Event::Click, &FrmAnexoMensual::cmdCerrar_Click},
+      {ctl::TxtUtilSaldo, forms::Event::Change, &FrmAnexoMensual::TxtUtilSaldo_Change},
+      {ctl::CmdGrabar, forms::Event::Click, &FrmAnexoMensual::CmdGrabar_Click},
+      {ctl::cmdCerrar, forms::Event::Click, &FrmAnexoMensual::cmdCerrar_Click},
   };
   return kManejadores;
 }
 
 std::span<const forms::On<FrmAnexoMensual>> FrmAnexoMensual::ManejadoresImportar() const {
   static const forms::On<FrmAnexoMensual> kImportar[] = {
-      {"CmdImportar", forms::Event::Click, &FrmAnexoMensual::CmdImportar_Click},
+      {ctl::CmdImportar, forms::Event::Click, &FrmAnexoMensual::CmdImportar_Click},
   };
   if (!c_.importador) return {};
   return kImportar;
@@ -169,10 +170,10 @@ std::span<const forms::On<FrmAnexoMensual>> FrmAnexoMensual::ManejadoresImportar
 
 void FrmAnexoMensual::Carga() {
   SetCaption("Asistente de Cálculo de Casilla " + sCasilla);
-  if (!c_.etiquetaFija) Get<forms::Label>("Label1", 0).SetCaption("Total Casilla " + sCasilla + " :");
-  Get<forms::Label>("lblA131", 15).SetCaption(c_.mes);
-  Get<forms::Label>("lblA131", 16).SetCaption(c_.monto);
-  Get<forms::Label>("Label1", 5).SetCaption(c_.encabezado);
+  if (!c_.etiquetaFija) Get<forms::Label>(ctl::Label1, 0).SetCaption("Total Casilla " + sCasilla + " :");
+  Get<forms::Label>(ctl::lblA131, 15).SetCaption(c_.mes);
+  Get<forms::Label>(ctl::lblA131, 16).SetCaption(c_.monto);
+  Get<forms::Label>(ctl::Label1, 5).SetCaption(c_.encabezado);
   ctx_.sRucDecl = sRuc;
   total_.Durante(
       [this] {
@@ -187,9 +188,9 @@ void FrmAnexoMensual::Carga() {
 }
 
 void FrmAnexoMensual::MuestraEnviada() {
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtUtilSaldo")) SoloLectura(*celda, false);
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
-  if (c_.boton != BotonImportar::Ninguno) Get<forms::CommandButton>("CmdImportar").SetVisible(false);
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtUtilSaldo)) SoloLectura(*celda, false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
+  if (c_.boton != BotonImportar::Ninguno) Get<forms::CommandButton>(ctl::CmdImportar).SetVisible(false);
 }
 
 void FrmAnexoMensual::Form_Activate() { TxtUtilSaldo(c_.primera).SetFocus(); }
@@ -199,12 +200,12 @@ void FrmAnexoMensual::TxtUtilSaldo_Change(int) {
   // Every cell's change sums them all: one noted change stands for every one.
   if (total_.Anota(0)) return;
   rt::Currency suma;
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtUtilSaldo")) suma += Monto(celda->Text());
-  Get<forms::TextBox>("TxtTotal").SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtUtilSaldo)) suma += Monto(celda->Text());
+  Get<forms::TextBox>(ctl::TxtTotal).SetText(rt::Format(std::max(suma, rt::Currency()), kMontoMostrado));
 }
 
 void FrmAnexoMensual::EntregaTotal(bool alAceptar) {
-  const std::string total = Get<forms::TextBox>("TxtTotal").Text();
+  const std::string total = Get<forms::TextBox>(ctl::TxtTotal).Text();
   dTotal = Monto(total);
   if (c_.totalTexto) dTotalTexto_ = alAceptar ? rt::Format(total, kCasillaTexto) : dTotal.ToString();
 }
@@ -231,8 +232,8 @@ void FrmAnexoMensual::CmdImportar_Click() {
 }
 
 void FrmAnexoMensual::Limpia() {
-  for (const auto& [i, celda] : Array<forms::TextBox>("TxtUtilSaldo")) celda->SetText("");
-  Get<forms::TextBox>("TxtTotal").SetText("");
+  for (const auto& [i, celda] : Array<forms::TextBox>(ctl::TxtUtilSaldo)) celda->SetText("");
+  Get<forms::TextBox>(ctl::TxtTotal).SetText("");
 }
 
 }  // namespace zev::assistants

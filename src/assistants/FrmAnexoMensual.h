@@ -7,6 +7,7 @@
 
 #include "assistants/Asistente.h"
 #include "assistants/CambiosRetenidos.h"
+#include "assistants/NombresControles.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -41,7 +42,7 @@ class FrmAnexoMensual final : public Asistente {
   void Limpia();
   // The total handed back, as a number or (130) as a text.
   void EntregaTotal(bool alAceptar);
-  forms::TextBox& TxtUtilSaldo(int i) const { return Get<forms::TextBox>("TxtUtilSaldo", i); }
+  forms::TextBox& TxtUtilSaldo(int i) const { return Get<forms::TextBox>(ctl::TxtUtilSaldo, i); }
 
   const Cronograma& c_;
   std::string dTotalTexto_;

@@ -7,6 +7,7 @@
 
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -104,20 +105,20 @@ int GrillaMovimiento::CasillaDe(int clase) const {
 void GrillaMovimiento::Construye() {
   Arbol arbol;
   const forms::FontSpec negrita{"MS Sans Serif", 8.25, true};
-  arbol.Agrega(Text(kForm, "Label2", -1, d_.titulo).At(60, 60, kAncho - 210, 255).Face(negrita).Aligned(Align::Center));
-  arbol.Agrega(Text(kForm, "Label3", -1, kSubtitulo).At(60, 300, kAncho - 210, 255).Face(negrita)
+  arbol.Agrega(Text(kForm, ctl::Label2, -1, d_.titulo).At(60, 60, kAncho - 210, 255).Face(negrita).Aligned(Align::Center));
+  arbol.Agrega(Text(kForm, ctl::Label3, -1, kSubtitulo).At(60, 300, kAncho - 210, 255).Face(negrita)
                    .Aligned(Align::Center));
   // The cells' frame first: the row labels' frame stands over it while it pans.
-  arbol.Agrega(Frame(kForm, "Frame2", -1).At(PosicionCeldas(0), kArriba, d_.anchoCeldas, kAltoMarco).Borderless());
-  arbol.Agrega(Frame(kForm, "Frame1", -1).At(60, kArriba, kAnchoClases, kAltoMarco).Borderless().NoTabStop());
+  arbol.Agrega(Frame(kForm, ctl::Frame2, -1).At(PosicionCeldas(0), kArriba, d_.anchoCeldas, kAltoMarco).Borderless());
+  arbol.Agrega(Frame(kForm, ctl::Frame1, -1).At(60, kArriba, kAnchoClases, kAltoMarco).Borderless().NoTabStop());
   AgregaClases(arbol);
   const int orden = AgregaCeldas(arbol);
   const int yBarra = kArriba + kAltoMarco + 60;
-  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, "HScroll1").At(60, yBarra + 60, kAncho - 3150, 255).TabIndex(orden));
-  arbol.Agrega(Button(kForm, "CmdGrabar", "&Aceptar").At(kAncho - 2970, yBarra, 1305, 375).TabIndex(orden + 1));
-  arbol.Agrega(Button(kForm, "cmdCerrar", "&Cancelar").At(kAncho - 1590, yBarra, 1305, 375).TabIndex(orden + 2));
+  arbol.Agrega(Fixed(Kind::ScrollBar, kForm, ctl::HScroll1).At(60, yBarra + 60, kAncho - 3150, 255).TabIndex(orden));
+  arbol.Agrega(Button(kForm, ctl::CmdGrabar, "&Aceptar").At(kAncho - 2970, yBarra, 1305, 375).TabIndex(orden + 1));
+  arbol.Agrega(Button(kForm, ctl::cmdCerrar, "&Cancelar").At(kAncho - 1590, yBarra, 1305, 375).TabIndex(orden + 2));
   forms::Build(*this, forms::FixedDialog(" ", kAncho, kAlto), arbol.Nodos());
-  auto& barra = Get<forms::ScrollBar>("HScroll1");
+  auto& barra = Get<forms::ScrollBar>(ctl::HScroll1);
   barra.SetRange(0, kPaso);
   barra.SmallChange = kPaso;
   barra.LargeChange = kPaso;
@@ -125,27 +126,27 @@ void GrillaMovimiento::Construye() {
 
 // The row labels under their header, and the label the load hides.
 void GrillaMovimiento::AgregaClases(Arbol& arbol) const {
-  constexpr In kEn = Inside("Frame1");
-  arbol.Agrega(Text(kEn, "Label4", -1, ConBlancos(arbol, d_.blancosClases, d_.cabeceraClases))
+  constexpr In kEn = Inside(ctl::Frame1);
+  arbol.Agrega(Text(kEn, ctl::Label4, -1, ConBlancos(arbol, d_.blancosClases, d_.cabeceraClases))
                    .At(0, 0, kAnchoClases, kCabecera).Bordered().Aligned(Align::Center));
   for (int i = 1; i <= kClases; ++i)
-    arbol.Agrega(Text(kEn, "lblClase", i, kRotulos[i - 1])
+    arbol.Agrega(Text(kEn, ctl::lblClase, i, kRotulos[i - 1])
                      .At(0, kCabecera + (i - 1) * kFila, kAnchoClases, kAltoCelda).Bordered()
                      .Face({"MS Sans Serif", 6.75}));
-  arbol.Agrega(Text(kEn, "Label1", 1, d_.rotuloOculto).At(0, kCabecera + kClases * kFila + 90, kAnchoClases, 255));
+  arbol.Agrega(Text(kEn, ctl::Label1, 1, d_.rotuloOculto).At(0, kCabecera + kClases * kFila + 90, kAnchoClases, 255));
 }
 
 // The headers, the cells and the box total; the tab stops walk each half row by row, then the
 // next half. Returns the first tab stop after them.
 int GrillaMovimiento::AgregaCeldas(Arbol& arbol) const {
-  constexpr In kEn = Inside("Frame2");
+  constexpr In kEn = Inside(ctl::Frame2);
   std::vector<int> x(d_.columnas.size() + 1, 0);
   for (std::size_t k = 0; k < d_.columnas.size(); ++k) x[k + 1] = x[k] + d_.columnas[k].ancho;
   const auto fila = [](int i) { return kCabecera + (i - 1) * kFila; };
   for (std::size_t g = 0; g < d_.grupos.size(); ++g) {
     const auto& grupo = d_.grupos[g];
     const int desde = x[static_cast<std::size_t>(grupo.desde)];
-    arbol.Agrega(Text(kEn, "lblGrupo", static_cast<int>(g), grupo.texto)
+    arbol.Agrega(Text(kEn, ctl::lblGrupo, static_cast<int>(g), grupo.texto)
                      .At(desde, grupo.nivel * kNivel, x[static_cast<std::size_t>(grupo.hasta) + 1] - desde, kNivel)
                      .Bordered().Aligned(Align::Center));
   }
@@ -163,7 +164,7 @@ int GrillaMovimiento::AgregaCeldas(Arbol& arbol) const {
   for (std::size_t k = 0; k < d_.columnas.size(); ++k) {
     const ColumnaGrilla& c = d_.columnas[k];
     const int arriba = Nivel(k) * kNivel;
-    arbol.Agrega(Text(kEn, "lblColumna", static_cast<int>(k), ConBlancos(arbol, c.blancos, c.cabecera))
+    arbol.Agrega(Text(kEn, ctl::lblColumna, static_cast<int>(k), ConBlancos(arbol, c.blancos, c.cabecera))
                      .At(x[k], arriba, c.ancho, kCabecera - arriba).Bordered().Aligned(Align::Center));
     if (c.mitad >= 0) continue;
     // A column outside the tab order takes no focus at all.
@@ -173,9 +174,9 @@ int GrillaMovimiento::AgregaCeldas(Arbol& arbol) const {
   }
   const std::size_t cierre = Columna(TipoColumna::Cierre);
   const int yTotal = fila(kClases + 1) + 60;
-  arbol.Agrega(Text(kEn, "Label1", 0, d_.rotuloTotal).At(x[cierre] - 1575, yTotal + 30, 1515, 255)
+  arbol.Agrega(Text(kEn, ctl::Label1, 0, d_.rotuloTotal).At(x[cierre] - 1575, yTotal + 30, 1515, 255)
                    .Aligned(Align::Right).Hidden());
-  arbol.Agrega(forms::tree::Field(kEn, "TxtTotalCas", 0, Align::Right, 0)
+  arbol.Agrega(forms::tree::Field(kEn, ctl::TxtTotalCas, 0, Align::Right, 0)
                    .At(x[cierre], yTotal, d_.columnas[cierre].ancho, 315).Disabled().Colour(ButtonFace).NoTabStop());
   return orden;
 }
@@ -206,20 +207,24 @@ void GrillaMovimiento::Enlaza() {
     if (c.tipo == TipoColumna::TotalCargos) celda.AvanzaConTecla();
     celda.AdjuntaTodas(Array<forms::TextBox>(c.control));
   }
+  forms::Bind(*this, Manejadores());
+}
+
+std::span<const forms::On<GrillaMovimiento>> GrillaMovimiento::Manejadores() {
   static const forms::On<GrillaMovimiento> kManejadores[] = {
-      {"HScroll1", forms::Event::Change, &GrillaMovimiento::HScroll1_Change},
-      {"HScroll1", forms::Event::Scroll, &GrillaMovimiento::HScroll1_Change},
-      {"CmdGrabar", forms::Event::Click, &GrillaMovimiento::CmdGrabar_Click},
-      {"cmdCerrar", forms::Event::Click, &GrillaMovimiento::cmdCerrar_Click},
+      {ctl::HScroll1, forms::Event::Change, &GrillaMovimiento::HScroll1_Change},
+      {ctl::HScroll1, forms::Event::Scroll, &GrillaMovimiento::HScroll1_Change},
+      {ctl::CmdGrabar, forms::Event::Click, &GrillaMovimiento::CmdGrabar_Click},
+      {ctl::cmdCerrar, forms::Event::Click, &GrillaMovimiento::cmdCerrar_Click},
   };
-  forms::Bind(*this, kManejadores);
+  return kManejadores;
 }
 
 // ---- loading ----
 
 void GrillaMovimiento::Carga() {
-  Get<forms::Label>("Label3").SetCaption(kSubtitulo);
-  Get<forms::Label>("Label1", 1).SetVisible(false);
+  Get<forms::Label>(ctl::Label3).SetCaption(kSubtitulo);
+  Get<forms::Label>(ctl::Label1, 1).SetVisible(false);
   const auto clave = Clave();
   db::Params donde = clave.Valores();
   donde.emplace_back(std::string(d_.casilla));
@@ -247,7 +252,7 @@ void GrillaMovimiento::MuestraEnviada() {
     if (c.tipo == TipoColumna::Cierre) continue;
     for (const auto& [i, celda] : Array<forms::TextBox>(c.control)) SoloLectura(*celda, false);
   }
-  Get<forms::CommandButton>("CmdGrabar").SetVisible(false);
+  Get<forms::CommandButton>(ctl::CmdGrabar).SetVisible(false);
 }
 
 // ---- the sums ----
@@ -292,16 +297,16 @@ void GrillaMovimiento::TxtTotal_Change() {
   for (const auto& [i, cierre] : Array<forms::TextBox>(d_.columnas[Columna(TipoColumna::Cierre)].control))
     t += Monto(cierre->Text());
   t = std::max(t, rt::Currency());
-  Get<forms::TextBox>("TxtTotalCas").SetText(rt::Format(t, kMostrado));
+  Get<forms::TextBox>(ctl::TxtTotalCas).SetText(rt::Format(t, kMostrado));
   if (d_.totalAlCambiar) dTotal = t;
 }
 
-rt::Currency GrillaMovimiento::TotalMostrado() const { return Monto(Get<forms::TextBox>("TxtTotalCas").Text()); }
+rt::Currency GrillaMovimiento::TotalMostrado() const { return Monto(Get<forms::TextBox>(ctl::TxtTotalCas).Text()); }
 
 // ---- moving about ----
 
 void GrillaMovimiento::Celda_Enter(std::size_t columna, forms::TextBox& celda) {
-  auto& barra = Get<forms::ScrollBar>("HScroll1");
+  auto& barra = Get<forms::ScrollBar>(ctl::HScroll1);
   const int clase = celda.Index();
   switch (d_.columnas[columna].enter) {
     case AlEnter::Derecha:
@@ -323,9 +328,9 @@ void GrillaMovimiento::Celda_Enter(std::size_t columna, forms::TextBox& celda) {
 }
 
 void GrillaMovimiento::HScroll1_Change() {
-  const int v = Get<forms::ScrollBar>("HScroll1").Value();
-  Get<forms::Label>("Label1", 0).SetVisible(v != 0);
-  Get<forms::Frame>("Frame2").SetLeft(PosicionCeldas(v));
+  const int v = Get<forms::ScrollBar>(ctl::HScroll1).Value();
+  Get<forms::Label>(ctl::Label1, 0).SetVisible(v != 0);
+  Get<forms::Frame>(ctl::Frame2).SetLeft(PosicionCeldas(v));
 }
 
 // ---- the buttons ----

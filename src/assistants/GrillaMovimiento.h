@@ -85,6 +85,9 @@ class GrillaMovimiento : public Asistente {
   // Recomputes the charge total of class `clase`, where the grid has one.
   void CalcularTotCarPer(int clase);
 
+  // The handlers the grid binds besides its cells', by control and event.
+  static std::span<const forms::On<GrillaMovimiento>> Manejadores();
+
   const DisenoGrilla& Diseno() const { return d_; }
   forms::TextBox& Celda(std::size_t columna, int clase) const;
 

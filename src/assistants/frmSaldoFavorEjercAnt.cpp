@@ -4,6 +4,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "assistants/CeldaMonto.h"
+#include "assistants/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -33,21 +34,21 @@ constexpr forms::FormSpec kVentana{.caption = "Detalle Casilla 127 - Saldo a fav
 // A row: the caption, the box's number and its cell.
 // The captions in the small face: in the form's own they would wrap and lose their end.
 constexpr Node Leyenda(int indice, const char* texto, int y) {
-  return Text(kForm, "lblTab3B", indice, texto).At(60, y, 4695, 315).Bordered().Face({"MS Sans Serif", 6.75});
+  return Text(kForm, ctl::lblTab3B, indice, texto).At(60, y, 4695, 315).Bordered().Face({"MS Sans Serif", 6.75});
 }
 constexpr Node Numero(int indice, const char* casilla, int y) {
-  return Text(kForm, "lblTab3B", indice, casilla)
+  return Text(kForm, ctl::lblTab3B, indice, casilla)
       .At(4755, y, 495, 315)
       .Bordered()
       .Aligned(Align::Center)
       .Face({"MS Sans Serif", 8.25, true});
 }
 constexpr Node Celda(int casilla, int y, int orden) {
-  return Field(kForm, "TxtValor", 11, Align::Right, 0).Member(casilla).At(5235, y, 1695, 315).TabIndex(orden);
+  return Field(kForm, ctl::TxtValor, 11, Align::Right, 0).Member(casilla).At(5235, y, 1695, 315).TabIndex(orden);
 }
 
 constexpr Node kArbol[] = {
-    Text(kForm, "lblCompras", 32, "Saldo a favor no aplicado del ejercicio anterior")
+    Text(kForm, ctl::lblCompras, 32, "Saldo a favor no aplicado del ejercicio anterior")
         .At(60, 180, 6885, 360)
         .Bordered()
         .Aligned(Align::Center),
@@ -60,11 +61,11 @@ constexpr Node kArbol[] = {
     Leyenda(17, "( - )  Saldo a favor del ejercicio 2004 aplicado en el ejercicio 2006", 1230),
     Numero(5, "204", 1230),
     Celda(kAplicado2006, 1230, 2),
-    Text(kForm, "Label1", -1, "Total :").At(4200, 1620, 495, 255),
+    Text(kForm, ctl::Label1, -1, "Total :").At(4200, 1620, 495, 255),
     Numero(0, "127", 1560),
     Celda(kTotal, 1560, 3).ReadOnly().Colour(forms::colors::ButtonFace).NoTabStop(),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "Aceptar").At(4020, 2100, 1220, 375).TabIndex(4),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(5325, 2100, 1220, 375).TabIndex(5),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "Aceptar").At(4020, 2100, 1220, 375).TabIndex(4),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(5325, 2100, 1220, 375).TabIndex(5),
 };
 
 }  // namespace
@@ -80,8 +81,8 @@ frmSaldoFavorEjercAnt::frmSaldoFavorEjercAnt(shell::Context& ctx)
 
 std::span<const forms::On<frmSaldoFavorEjercAnt>> frmSaldoFavorEjercAnt::Manejadores() {
   static const forms::On<frmSaldoFavorEjercAnt> kManejadores[] = {
-      {"TxtValor", forms::Event::Change, &frmSaldoFavorEjercAnt::TxtValor_Change},
-      {"cmdAccion", forms::Event::Click, &frmSaldoFavorEjercAnt::cmdAccion_Click},
+      {ctl::TxtValor, forms::Event::Change, &frmSaldoFavorEjercAnt::TxtValor_Change},
+      {ctl::cmdAccion, forms::Event::Click, &frmSaldoFavorEjercAnt::cmdAccion_Click},
   };
   return kManejadores;
 }
@@ -94,7 +95,7 @@ void frmSaldoFavorEjercAnt::Carga() {
 
 void frmSaldoFavorEjercAnt::MuestraEnviada() {
   for (int casilla : {kSaldo, kAplicado2005, kAplicado2006}) SoloLectura(TxtValor(casilla), false);
-  Get<forms::CommandButton>("cmdAccion", 0).SetEnabled(false);
+  Get<forms::CommandButton>(ctl::cmdAccion, 0).SetEnabled(false);
 }
 
 rt::Currency frmSaldoFavorEjercAnt::Valor(int casilla) const { return family::Monto(TxtValor(casilla).Text()); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistants/Asistente.h"
+#include "assistants/NombresControles.h"
 #include "platform/forms/Layout.h"
 
 namespace zev::assistants {
@@ -30,7 +31,7 @@ class frmSaldoFavorEjercAnt final : public Asistente {
   void Aceptar();
   void Salir();
   rt::Currency Valor(int casilla) const;
-  forms::TextBox& TxtValor(int casilla) const { return Get<forms::TextBox>("TxtValor", casilla); }
+  forms::TextBox& TxtValor(int casilla) const { return Get<forms::TextBox>(ctl::TxtValor, casilla); }
 };
 
 }  // namespace zev::assistants

@@ -1,6 +1,7 @@
 #include "balance/frmAsisCasillasEF.h"
 
 #include "balance/Contrapartes.h"
+#include "balance/NombresControles.h"
 #include "platform/forms/Design.h"
 #include "shell/CodeTables.h"
 
@@ -13,19 +14,19 @@ using namespace forms::design;
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Asistente de la Casilla", 7755, 4785);
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Label, kForm, "lblTitulo").At(120, 120, 7395, 255).Face({.name = "MS Sans Serif", .size = 8.25, .bold = true}),
-    Data(kForm, "dtaDatos"),
-    Fixed(Kind::Grid, kForm, "grdDetalleCasilla").At(120, 480, 7395, 2775).TabIndex(0),
-    Fixed(Kind::Label, kForm, "lblDesTot").At(3360, 3405, 2295, 255).Aligned(forms::Align::Right),
-    Fixed(Kind::TextBox, kForm, "TxtTotalImp").At(5760, 3360, 1755, 315).Aligned(forms::Align::Right).Disabled(),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", shell::ListaDetalle::kNuevo, "&Nuevo").At(1200, 3900, 1220, 375),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", shell::ListaDetalle::kModificar, "&Modificar")
+    Fixed(Kind::Label, kForm, ctl::lblTitulo).At(120, 120, 7395, 255).Face({.name = "MS Sans Serif", .size = 8.25, .bold = true}),
+    Data(kForm, ctl::dtaDatos),
+    Fixed(Kind::Grid, kForm, ctl::grdDetalleCasilla).At(120, 480, 7395, 2775).TabIndex(0),
+    Fixed(Kind::Label, kForm, ctl::lblDesTot).At(3360, 3405, 2295, 255).Aligned(forms::Align::Right),
+    Fixed(Kind::TextBox, kForm, ctl::TxtTotalImp).At(5760, 3360, 1755, 315).Aligned(forms::Align::Right).Disabled(),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, shell::ListaDetalle::kNuevo, "&Nuevo").At(1200, 3900, 1220, 375),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, shell::ListaDetalle::kModificar, "&Modificar")
         .At(2490, 3900, 1220, 375),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", shell::ListaDetalle::kEliminar, "&Eliminar")
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, shell::ListaDetalle::kEliminar, "&Eliminar")
         .At(3780, 3900, 1220, 375),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", shell::ListaDetalle::kImportar, "&Importar")
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, shell::ListaDetalle::kImportar, "&Importar")
         .At(5070, 3900, 1220, 375),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", shell::ListaDetalle::kSalir, "&Salir").At(6360, 3900, 1155, 375),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, shell::ListaDetalle::kSalir, "&Salir").At(6360, 3900, 1155, 375),
 };
 
 constexpr const char* kMontos = "##,###,###,###,##0";
@@ -43,7 +44,7 @@ constexpr forms::ColumnSpec kColumnas[] = {
     {"Saldo al 31/12/2005", "saldo", kMontos, {}, nullptr, 1440, forms::Align::Right},
 };
 constexpr int kColumnaTipo = 5;
-constexpr forms::GridSpec kGrillas[] = {{"grdDetalleCasilla", "dtaDatos", kColumnas}};
+constexpr forms::GridSpec kGrillas[] = {{ctl::grdDetalleCasilla, ctl::dtaDatos, kColumnas}};
 
 constexpr const char* kFila[] = {"tipo_doc", "nro_doc"};
 constexpr shell::ListaDetalle::Diseno kDiseno{.tabla = "TMPF917CASEF",
@@ -69,9 +70,9 @@ std::span<const forms::GridSpec> frmAsisCasillasEF::Grillas() { return kGrillas;
 
 void frmAsisCasillasEF::Prepara() {
   SetCaption("Asistente de la Casilla " + sCasilla);
-  Get<forms::Label>("lblTitulo").SetCaption(sTitulo);
-  Get<forms::Label>("lblDesTot").SetCaption("Total Casilla " + sCasilla + " : ");
-  auto& grilla = Get<forms::Grid>("grdDetalleCasilla");
+  Get<forms::Label>(ctl::lblTitulo).SetCaption(sTitulo);
+  Get<forms::Label>(ctl::lblDesTot).SetCaption("Total Casilla " + sCasilla + " : ");
+  auto& grilla = Get<forms::Grid>(ctl::grdDetalleCasilla);
   grilla.EditColumn(kColumnaTipo).valueItems =
       shell::ModFuncionesGenerales::CargaValoresTipoDoc(ctx_, kContextoContrapartes, kLargoNombreCorto);
   grilla.ColumnsChanged();

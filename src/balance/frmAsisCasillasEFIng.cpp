@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "balance/Contrapartes.h"
+#include "balance/NombresControles.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -30,49 +31,49 @@ constexpr Node Rotulo(forms::In in, const char* texto, int x, int y, int ancho) 
   return Fixed(Kind::Label, in, "", -1, texto).At(x, y, ancho, 255);
 }
 
-constexpr forms::In kDocumento = Inside("fraDocumento");
-constexpr forms::In kNombre = Inside("fraDesc");
-constexpr forms::In kRazon = Inside("fraDescripcion", 0);
-constexpr forms::In kPersona = Inside("fraDescripcion", 1);
-constexpr forms::In kSaldo = Inside("fraSaldo");
+constexpr forms::In kDocumento = Inside(ctl::fraDocumento);
+constexpr forms::In kNombre = Inside(ctl::fraDesc);
+constexpr forms::In kRazon = Inside(ctl::fraDescripcion, 0);
+constexpr forms::In kPersona = Inside(ctl::fraDescripcion, 1);
+constexpr forms::In kSaldo = Inside(ctl::fraSaldo);
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Frame, kForm, "fraDocumento", -1, "Documento").At(120, 120, 6495, 1455),
+    Fixed(Kind::Frame, kForm, ctl::fraDocumento, -1, "Documento").At(120, 120, 6495, 1455),
     Rotulo(kDocumento, "Codigo. :", 180, 330, 1935),
-    List(kDocumento, "cboDocumento").At(2160, 300, 4155, 315).TabIndex(0),
+    List(kDocumento, ctl::cboDocumento).At(2160, 300, 4155, 315).TabIndex(0),
     Rotulo(kDocumento, "Descripción :", 180, 690, 1935),
-    Fixed(Kind::TextBox, kDocumento, "txtDescDoc").At(2160, 660, 4155, 315).Disabled().Colour(ButtonFace),
+    Fixed(Kind::TextBox, kDocumento, ctl::txtDescDoc).At(2160, 660, 4155, 315).Disabled().Colour(ButtonFace),
     Rotulo(kDocumento, "Número de Documento :", 180, 1050, 1935),
-    Caja(kDocumento, "TxtNumDoc", 8, 2160, 1020, 2115, Align::Right).TabIndex(1),
-    Fixed(Kind::Frame, kForm, "fraDesc", -1, "Nombre o Razón Social").At(120, 1680, 6495, 2055),
-    Fixed(Kind::OptionButton, kNombre, "optDesc", 0, "Razón Social").At(240, 300, 1800, 255).TabIndex(2),
-    Fixed(Kind::OptionButton, kNombre, "optDesc", 1, "Nombre ").At(2280, 300, 1800, 255).TabIndex(3),
-    Fixed(Kind::Frame, kNombre, "fraDescripcion", 0).At(60, 600, 6375, 1335).Borderless(),
+    Caja(kDocumento, ctl::TxtNumDoc, 8, 2160, 1020, 2115, Align::Right).TabIndex(1),
+    Fixed(Kind::Frame, kForm, ctl::fraDesc, -1, "Nombre o Razón Social").At(120, 1680, 6495, 2055),
+    Fixed(Kind::OptionButton, kNombre, ctl::optDesc, 0, "Razón Social").At(240, 300, 1800, 255).TabIndex(2),
+    Fixed(Kind::OptionButton, kNombre, ctl::optDesc, 1, "Nombre ").At(2280, 300, 1800, 255).TabIndex(3),
+    Fixed(Kind::Frame, kNombre, ctl::fraDescripcion, 0).At(60, 600, 6375, 1335).Borderless(),
     Rotulo(kRazon, "Razón Social :", 120, 90, 1935),
-    Caja(kRazon, "TxtRazon", 40, 2100, 60, 4155).TabIndex(4),
-    Fixed(Kind::Frame, kNombre, "fraDescripcion", 1).At(60, 600, 6375, 1335).Borderless(),
+    Caja(kRazon, ctl::TxtRazon, 40, 2100, 60, 4155).TabIndex(4),
+    Fixed(Kind::Frame, kNombre, ctl::fraDescripcion, 1).At(60, 600, 6375, 1335).Borderless(),
     Rotulo(kPersona, "Apellido Paterno :", 120, 90, 1935),
-    Caja(kPersona, "TxtApePat", 20, 2100, 60, 3000).TabIndex(5),
+    Caja(kPersona, ctl::TxtApePat, 20, 2100, 60, 3000).TabIndex(5),
     Rotulo(kPersona, "Apellido Materno :", 120, 480, 1935),
-    Caja(kPersona, "txtApeMat", 20, 2100, 450, 3000).TabIndex(6),
+    Caja(kPersona, ctl::txtApeMat, 20, 2100, 450, 3000).TabIndex(6),
     Rotulo(kPersona, "Nombres :", 120, 870, 1935),
-    Caja(kPersona, "txtNombre1", 20, 2100, 840, 3000).TabIndex(7),
-    Fixed(Kind::Frame, kForm, "fraSaldo", -1, "Saldo al 31/12/2005").At(120, 3840, 3135, 735),
-    Caja(kSaldo, "txtSaldo", 12, 240, 300, 2655, Align::Right).TabIndex(8),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 0, "&Grabar").At(3975, 4080, 1220, 375).TabIndex(9),
-    Fixed(Kind::CommandButton, kForm, "cmdAccion", 1, "&Salir").At(5395, 4080, 1220, 375).TabIndex(10),
+    Caja(kPersona, ctl::txtNombre1, 20, 2100, 840, 3000).TabIndex(7),
+    Fixed(Kind::Frame, kForm, ctl::fraSaldo, -1, "Saldo al 31/12/2005").At(120, 3840, 3135, 735),
+    Caja(kSaldo, ctl::txtSaldo, 12, 240, 300, 2655, Align::Right).TabIndex(8),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Grabar").At(3975, 4080, 1220, 375).TabIndex(9),
+    Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(5395, 4080, 1220, 375).TabIndex(10),
 };
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917CASEF"};
 
 // Nothing can be pasted into the six entry fields.
 constexpr shell::Campo kCampos[] = {
-    {"TxtNumDoc", -1, shell::Filtro::Ninguno, true, false, true},
-    {"TxtApePat", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtApeMat", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtNombre1", -1, shell::Filtro::Ninguno, true, false, true},
-    {"TxtRazon", -1, shell::Filtro::Ninguno, true, false, true},
-    {"txtSaldo", -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::ComoSeGuarda::SoloDigitos},
+    {ctl::TxtNumDoc, -1, shell::Filtro::Ninguno, true, false, true},
+    {ctl::TxtApePat, -1, shell::Filtro::Ninguno, true, false, true},
+    {ctl::txtApeMat, -1, shell::Filtro::Ninguno, true, false, true},
+    {ctl::txtNombre1, -1, shell::Filtro::Ninguno, true, false, true},
+    {ctl::TxtRazon, -1, shell::Filtro::Ninguno, true, false, true},
+    {ctl::txtSaldo, -1, shell::Filtro::Ninguno, true, false, true, "saldo", shell::ComoSeGuarda::SoloDigitos},
 };
 
 constexpr const char* kEmpresas[] = {"00", "06"};
@@ -86,7 +87,7 @@ constexpr shell::VarianteNombre kNombres{.empresas = kEmpresas,
                                          .recortaRazon = false,
                                          .recortaPersona = true,
                                          .avisaConEnter = false};
-constexpr shell::Parte kParte{.documento = {"cboDocumento", "txtDescDoc", "TxtNumDoc"}};
+constexpr shell::Parte kParte{.documento = {ctl::cboDocumento, ctl::txtDescDoc, ctl::TxtNumDoc}};
 
 constexpr const char* kConsolidado = "99";
 constexpr const char* kNumeroConsolidado = "000000000000";
@@ -115,9 +116,9 @@ std::span<const forms::On<frmAsisCasillasEFIng>> frmAsisCasillasEFIng::Manejador
   using E = forms::Event;
   using W = frmAsisCasillasEFIng;
   static const forms::On<W> kManejadores[] = {
-      {"cboDocumento", E::Click, &W::cboDocumento_Click},
-      {"txtSaldo", E::KeyPress, &W::txtSaldo_KeyPress},
-      {"txtSaldo", E::LostFocus, &W::txtSaldo_LostFocus},
+      {ctl::cboDocumento, E::Click, &W::cboDocumento_Click},
+      {ctl::txtSaldo, E::KeyPress, &W::txtSaldo_KeyPress},
+      {ctl::txtSaldo, E::LostFocus, &W::txtSaldo_LostFocus},
   };
   return kManejadores;
 }
@@ -131,7 +132,7 @@ std::string frmAsisCasillasEFIng::TipoElegido() const { return parte_.Documento(
 shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Llave() const {
   return {{"casilla", sCasilla},
           {"tipo_doc", static_cast<int>(rt::Val(TipoElegido()))},
-          {"nro_doc", Caja("TxtNumDoc").Text()}};
+          {"nro_doc", Caja(ctl::TxtNumDoc).Text()}};
 }
 
 shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::LlaveAbierta() const {
@@ -149,10 +150,10 @@ shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Valores() const {
 
 std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   const std::string tipo = TipoElegido();
-  const std::string numero = Caja("TxtNumDoc").Text();
-  auto& cajaNumero = Caja("TxtNumDoc");
+  const std::string numero = Caja(ctl::TxtNumDoc).Text();
+  auto& cajaNumero = Caja(ctl::TxtNumDoc);
   const bool ruc = tipo == kRuc;
-  const std::string saldo = rt::Trim(Caja("txtSaldo").Text());
+  const std::string saldo = rt::Trim(Caja(ctl::txtSaldo).Text());
   std::vector<Chequeo> chequeos{
       {[=] { return rt::Trim(numero).empty(); }, "Número de Documento Inválido", &cajaNumero},
       {[=] { return rt::Trim(tipo).empty(); }, "Tipo de Documento Inválido", &Documento()},
@@ -162,19 +163,19 @@ std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   chequeos.push_back({[=, this] { return ruc && sCasilla == kCasillaSinDeclarante && numero == sRuc; },
                       "El número de RUC no puede ser igual al del declarante.", &cajaNumero});
   for (auto& c : parte_.Chequeos()) chequeos.push_back(std::move(c));
-  chequeos.push_back({[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja("txtSaldo")});
+  chequeos.push_back({[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja(ctl::txtSaldo)});
   // Three UIT exactly is not above them.
   chequeos.push_back({[=, this] {
                         return tipo != kConsolidado &&
                                rt::Currency::FromVal(saldo) <= rt::Currency::FromVal(sUitEjercicio) * kUitsMinimas;
                       },
-                      "El Saldo debe ser Mayor a 3 UIT", &Caja("txtSaldo")});
+                      "El Saldo debe ser Mayor a 3 UIT", &Caja(ctl::txtSaldo)});
   return chequeos;
 }
 
 void frmAsisCasillasEFIng::Prepara() {
   SetCaption("Detalle de Asistente Casilla " + sCasilla);
-  Caja("txtSaldo").SetText("");
+  Caja(ctl::txtSaldo).SetText("");
   // Until a type is chosen the dialog asks for a person, as after each row.
   parte_.Elige(kPersonaNatural);
 }
@@ -188,25 +189,25 @@ void frmAsisCasillasEFIng::LlenaListas() {
 
 void frmAsisCasillasEFIng::MuestraFila(const db::Row& fila) {
   parte_.Documento().Posiciona(rt::Format(rt::Val(sTipoDoc), "00"));
-  Caja("TxtNumDoc").SetText(sNumDoc);
+  Caja(ctl::TxtNumDoc).SetText(sNumDoc);
   parte_.Muestra(fila);
-  Caja("txtSaldo").SetText(fila["saldo"].Text());
+  Caja(ctl::txtSaldo).SetText(fila["saldo"].Text());
 }
 
 void frmAsisCasillasEFIng::BloqueaLlave() {
-  for (forms::Control* llave : {static_cast<forms::Control*>(&Caja("TxtNumDoc")), static_cast<forms::Control*>(&Documento())}) {
+  for (forms::Control* llave : {static_cast<forms::Control*>(&Caja(ctl::TxtNumDoc)), static_cast<forms::Control*>(&Documento())}) {
     llave->SetEnabled(false);
     llave->SetBackColor(ButtonFace);
   }
-  if (TipoElegido() == kConsolidado) Caja("TxtRazon").SetEnabled(false);
+  if (TipoElegido() == kConsolidado) Caja(ctl::TxtRazon).SetEnabled(false);
 }
 
 void frmAsisCasillasEFIng::VaciaCampos() {
-  Caja("txtDescDoc").SetText("");
-  Caja("TxtNumDoc").SetText("");
+  Caja(ctl::txtDescDoc).SetText("");
+  Caja(ctl::TxtNumDoc).SetText("");
   parte_.Elige(kPersonaNatural);
   parte_.VaciaNombre();
-  Caja("txtSaldo").SetText("");
+  Caja(ctl::txtSaldo).SetText("");
 }
 
 forms::Control& frmAsisCasillasEFIng::PrimerCampo() { return Documento(); }
@@ -222,7 +223,7 @@ void frmAsisCasillasEFIng::Pinta(std::initializer_list<const char*> cajas, std::
 void frmAsisCasillasEFIng::cboDocumento_Click() {
   parte_.Documento().Elegido();
   auto& numero = parte_.Documento().CajaNumero();
-  Get<forms::Frame>("fraDesc").SetEnabled(true);
+  Get<forms::Frame>(ctl::fraDesc).SetEnabled(true);
 
   const std::string tipo = TipoElegido();
   const bool ambos = parte_.PuedeSerEmpresa(tipo);
@@ -230,14 +231,14 @@ void frmAsisCasillasEFIng::cboDocumento_Click() {
     numero.SetEnabled(false);
     numero.SetText(kNumeroConsolidado);
     parte_.Elige(kRazonSocial);
-    Caja("TxtRazon").SetText(kRazonConsolidado);
-    Caja("TxtRazon").SetEnabled(false);
+    Caja(ctl::TxtRazon).SetText(kRazonConsolidado);
+    Caja(ctl::TxtRazon).SetEnabled(false);
   } else {
     numero.SetEnabled(true);
     if (!ambos) parte_.Elige(kPersonaNatural);
-    Caja("TxtRazon").SetEnabled(true);
-    Pinta({"TxtApePat", "txtApeMat", "txtNombre1"}, White);
-    if (ambos) Pinta({"TxtRazon"}, White);
+    Caja(ctl::TxtRazon).SetEnabled(true);
+    Pinta({ctl::TxtApePat, ctl::txtApeMat, ctl::txtNombre1}, White);
+    if (ambos) Pinta({ctl::TxtRazon}, White);
   }
   Opcion(kRazonSocial).SetEnabled(ambos);
   Opcion(kPersonaNatural).SetEnabled(ambos);
@@ -260,7 +261,7 @@ void frmAsisCasillasEFIng::txtSaldo_KeyPress(int& keyAscii) {
 }
 
 void frmAsisCasillasEFIng::txtSaldo_LostFocus() {
-  auto& saldo = Caja("txtSaldo");
+  auto& saldo = Caja(ctl::txtSaldo);
   saldo.SetText(rt::Format(saldo.Text(), kSoloDigitos));
 }
 

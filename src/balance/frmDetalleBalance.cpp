@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "balance/NombresControles.h"
 #include "balance/SaldosCuenta.h"
 #include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
@@ -59,32 +60,32 @@ constexpr int kAnchoCaja = 1950, kAltoCaja = 315, kAltoRotulo = 255;
 
 std::vector<Node> Arbol() {
   std::vector<Node> arbol = {
-      Fixed(Kind::Frame, kForm, "fraCuenta", -1, "Cuenta").At(120, 120, 9075, 855),
-      List(Inside("fraCuenta"), "cboCuentas").At(120, 300, 8835, 345).Sorted().Face({.name = "Courier New", .size = 9}),
-      Fixed(Kind::Frame, kForm, "fraBalance", -1, "Balance de Comprobación").At(120, 1080, 8895, 4155),
+      Fixed(Kind::Frame, kForm, ctl::fraCuenta, -1, "Cuenta").At(120, 120, 9075, 855),
+      List(Inside(ctl::fraCuenta), ctl::cboCuentas).At(120, 300, 8835, 345).Sorted().Face({.name = "Courier New", .size = 9}),
+      Fixed(Kind::Frame, kForm, ctl::fraBalance, -1, "Balance de Comprobación").At(120, 1080, 8895, 4155),
   };
   for (std::size_t p = 0; p < std::size(kParesBalance); ++p) {
     const auto& par = kParesBalance[p];
     const int fila = kFilaPrimera + kFilaPaso * static_cast<int>(p / 2);
     const int izquierda = kIzquierdaPar[p % 2];
-    arbol.push_back(Fixed(Kind::Label, Inside("fraBalance"), "lblGrupo", static_cast<int>(p), par.grupo)
+    arbol.push_back(Fixed(Kind::Label, Inside(ctl::fraBalance), ctl::lblGrupo, static_cast<int>(p), par.grupo)
                         .At(izquierda, fila - 480, 2 * kAnchoCaja, kAltoRotulo)
                         .Aligned(forms::Align::Center)
                         .Bordered());
     for (int i = 0; i < 2; ++i) {
       const int x = izquierda + i * kAnchoCaja;
-      arbol.push_back(Fixed(Kind::Label, Inside("fraBalance"), "lblCaja", static_cast<int>(2 * p) + i,
+      arbol.push_back(Fixed(Kind::Label, Inside(ctl::fraBalance), ctl::lblCaja, static_cast<int>(2 * p) + i,
                             par.lados[i].rotulo)
                           .At(x, fila - 240, kAnchoCaja, kAltoRotulo)
                           .Aligned(forms::Align::Center)
                           .Bordered());
-      arbol.push_back(Field(Inside("fraBalance"), par.caja, par.largo, forms::Align::Right, kAnchoCaja)
+      arbol.push_back(Field(Inside(ctl::fraBalance), par.caja, par.largo, forms::Align::Right, kAnchoCaja)
                           .Member(i)
                           .At(x, fila, kAnchoCaja, kAltoCaja));
     }
   }
-  arbol.push_back(Button(kForm, "CmdGrabar", "&Aceptar").At(5760, 5400, 1305, 375));
-  arbol.push_back(Button(kForm, "cmdCerrar", "&Salir").At(7155, 5400, 1305, 375));
+  arbol.push_back(Button(kForm, ctl::CmdGrabar, "&Aceptar").At(5760, 5400, 1305, 375));
+  arbol.push_back(Button(kForm, ctl::cmdCerrar, "&Salir").At(7155, 5400, 1305, 375));
   return arbol;
 }
 
@@ -93,13 +94,13 @@ std::vector<Node> Arbol() {
 std::span<const forms::On<frmDetalleBalance>> frmDetalleBalance::Manejadores() {
   using forms::Event;
   static const forms::On<frmDetalleBalance> kManejadores[] = {
-      {"cboCuentas", Event::Click, &frmDetalleBalance::cboCuentas_Click},
-      {"txtSaldoIni", Event::Change, &frmDetalleBalance::txtSaldoIni_Change},
-      {"txtMovEjer", Event::Change, &frmDetalleBalance::txtMovEjer_Change},
-      {"txtSumaMayor", Event::Change, &frmDetalleBalance::txtSumaMayor_Change},
-      {"txtTransferCancela", Event::Change, &frmDetalleBalance::txtTransferCancela_Change},
-      {"CmdGrabar", Event::Click, &frmDetalleBalance::CmdGrabar_Click},
-      {"cmdCerrar", Event::Click, &frmDetalleBalance::cmdCerrar_Click},
+      {ctl::cboCuentas, Event::Click, &frmDetalleBalance::cboCuentas_Click},
+      {ctl::txtSaldoIni, Event::Change, &frmDetalleBalance::txtSaldoIni_Change},
+      {ctl::txtMovEjer, Event::Change, &frmDetalleBalance::txtMovEjer_Change},
+      {ctl::txtSumaMayor, Event::Change, &frmDetalleBalance::txtSumaMayor_Change},
+      {ctl::txtTransferCancela, Event::Change, &frmDetalleBalance::txtTransferCancela_Change},
+      {ctl::CmdGrabar, Event::Click, &frmDetalleBalance::CmdGrabar_Click},
+      {ctl::cmdCerrar, Event::Click, &frmDetalleBalance::cmdCerrar_Click},
   };
   return kManejadores;
 }
@@ -124,7 +125,7 @@ forms::TextBox& frmDetalleBalance::Caja(std::size_t par, int index) const {
 }
 
 std::string frmDetalleBalance::TipoElegido() const {
-  return TipoDelItem(Get<forms::ComboBox>("cboCuentas").Text());
+  return TipoDelItem(Get<forms::ComboBox>(ctl::cboCuentas).Text());
 }
 
 // ---- opening ---------------------------------------------------------------------------------
@@ -134,7 +135,7 @@ void frmDetalleBalance::Form_Load() {
   CargaCuentas();
   const std::string& buscada = ctx_.balance.sCuentaBalance;
   if (!buscada.empty()) {
-    auto& cuentas = Get<forms::ComboBox>("cboCuentas");
+    auto& cuentas = Get<forms::ComboBox>(ctl::cboCuentas);
     for (int i = 0; i < cuentas.ListCount(); ++i)
       if (rt::Trim(rt::Left(cuentas.List(i), kLargoCodigoBuscado)) == buscada) {
         cuentas.SetListIndex(i);
@@ -145,7 +146,7 @@ void frmDetalleBalance::Form_Load() {
 }
 
 void frmDetalleBalance::CargaCuentas() {
-  auto& cuentas = Get<forms::ComboBox>("cboCuentas");
+  auto& cuentas = Get<forms::ComboBox>(ctl::cboCuentas);
   const auto& util = *ctx_.oUtil;
   cuentas.Clear();
   for (const auto& fila : ctx_.dbDatos.Query("Select * From TMPF917BALANCE ")) {
@@ -170,7 +171,7 @@ std::string frmDetalleBalance::IndicaCuenta(const std::string& codigo) {
 // The stored amounts first, each with the recalculation its typing would run (so a stored row
 // shows as stored), then what the kind allows.
 void frmDetalleBalance::cboCuentas_Click() {
-  const std::string item = Get<forms::ComboBox>("cboCuentas").Text();
+  const std::string item = Get<forms::ComboBox>(ctl::cboCuentas).Text();
   for (std::size_t n = 0; n < kMontosBalance; ++n)
     Caja(n / 2, static_cast<int>(n % 2)).SetText(MontoDelItem(item, n));
   const std::string tipo = TipoDelItem(item);
@@ -219,7 +220,7 @@ void frmDetalleBalance::RecalculaSaldos() {
 
 // With no account chosen there is nothing to store.
 void frmDetalleBalance::CmdGrabar_Click() {
-  auto& cuentas = Get<forms::ComboBox>("cboCuentas");
+  auto& cuentas = Get<forms::ComboBox>(ctl::cboCuentas);
   if (cuentas.ListIndex() < 0) return;
   const std::string anterior = cuentas.Text();
   std::string item = rt::Left(anterior, kLargoCabeza);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "balance/ArchivoBalance.h"
+#include "balance/NombresControles.h"
 #include "balance/SaldosCuenta.h"
 #include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
@@ -44,20 +45,20 @@ constexpr const char* kTransferidosIniciales = "0          Registros Transferido
 constexpr const char* kRechazadosIniciales = "0          Registros Rechazados";
 
 constexpr Node kArbol[] = {
-    Fixed(Kind::Toolbar, kForm, "Toolbar1").At(0, 0, 5280, 630),
-    Fixed(Kind::Frame, kForm, "Frame2").At(90, -45, 5100, 885),
-    Fixed(Kind::Label, Inside("Frame2"), "Label1", 1,
+    Fixed(Kind::Toolbar, kForm, ctl::Toolbar1).At(0, 0, 5280, 630),
+    Fixed(Kind::Frame, kForm, ctl::Frame2).At(90, -45, 5100, 885),
+    Fixed(Kind::Label, Inside(ctl::Frame2), ctl::Label1, 1,
           "Seleccione el directorio donde se encuentra el archivo de datos a importar:")
         .At(225, 225, 4485, 555),
-    Fixed(Kind::Frame, kForm, "Frame1", -1, "Directorio :").At(120, 960, 5055, 2415),
-    Fixed(Kind::DriveList, Inside("Frame1"), "Drive1").At(240, 345, 2175, 315),
-    Fixed(Kind::FileList, Inside("Frame1"), "flFiles").At(240, 800, 2175, 1260).Disabled(),
-    Fixed(Kind::DirList, Inside("Frame1"), "DirDirectorio").At(2520, 375, 2415, 1665),
-    Fixed(Kind::Frame, kForm, "Frame3", -1, "Resultados de la importación").At(120, 3480, 5055, 975),
-    Fixed(Kind::Label, Inside("Frame3"), "lblTransferidos", -1, kTransferidosIniciales).At(375, 300, 2175, 255),
-    Fixed(Kind::Label, Inside("Frame3"), "lblRechazados", -1, kRechazadosIniciales).At(360, 615, 2175, 255),
-    Button(kForm, "cmdTransferir", "&Aceptar").At(2400, 4635, 1305, 375),
-    Button(kForm, "cmCancelar", "&Salir").At(3840, 4635, 1305, 375),
+    Fixed(Kind::Frame, kForm, ctl::Frame1, -1, "Directorio :").At(120, 960, 5055, 2415),
+    Fixed(Kind::DriveList, Inside(ctl::Frame1), ctl::Drive1).At(240, 345, 2175, 315),
+    Fixed(Kind::FileList, Inside(ctl::Frame1), ctl::flFiles).At(240, 800, 2175, 1260).Disabled(),
+    Fixed(Kind::DirList, Inside(ctl::Frame1), ctl::DirDirectorio).At(2520, 375, 2415, 1665),
+    Fixed(Kind::Frame, kForm, ctl::Frame3, -1, "Resultados de la importación").At(120, 3480, 5055, 975),
+    Fixed(Kind::Label, Inside(ctl::Frame3), ctl::lblTransferidos, -1, kTransferidosIniciales).At(375, 300, 2175, 255),
+    Fixed(Kind::Label, Inside(ctl::Frame3), ctl::lblRechazados, -1, kRechazadosIniciales).At(360, 615, 2175, 255),
+    Button(kForm, ctl::cmdTransferir, "&Aceptar").At(2400, 4635, 1305, 375),
+    Button(kForm, ctl::cmCancelar, "&Salir").At(3840, 4635, 1305, 375),
 };
 
 // Why a run stops, by the error that stopped it.
@@ -95,10 +96,10 @@ frmTransferencia::frmTransferencia(shell::Context& ctx) : Form(ctx.desktop, "frm
 std::span<const forms::On<frmTransferencia>> frmTransferencia::Manejadores() {
   using forms::Event;
   static const forms::On<frmTransferencia> kManejadores[] = {
-      {"DirDirectorio", Event::Change, &frmTransferencia::DirDirectorio_Change},
-      {"Drive1", Event::Change, &frmTransferencia::Drive1_Change},
-      {"cmdTransferir", Event::Click, &frmTransferencia::cmdTransferir_Click},
-      {"cmCancelar", Event::Click, &frmTransferencia::cmCancelar_Click},
+      {ctl::DirDirectorio, Event::Change, &frmTransferencia::DirDirectorio_Change},
+      {ctl::Drive1, Event::Change, &frmTransferencia::Drive1_Change},
+      {ctl::cmdTransferir, Event::Click, &frmTransferencia::cmdTransferir_Click},
+      {ctl::cmCancelar, Event::Click, &frmTransferencia::cmCancelar_Click},
   };
   return kManejadores;
 }
@@ -111,23 +112,23 @@ void frmTransferencia::Form_Load() {
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
   HelpContextID = kAyuda;
   try {
-    Get<forms::DirList>("DirDirectorio").SetPath(rt::NativePath(ctx_.sSysPath).root_path().string());
+    Get<forms::DirList>(ctl::DirDirectorio).SetPath(rt::NativePath(ctx_.sSysPath).root_path().string());
   } catch (const rt::RuntimeError&) {
     sDirectorio.clear();
   }
   if (ctx_.mdi) ctx_.sRucDecl = ctx_.mdi->StatusBar().numdoc();
-  Get<forms::FileList>("flFiles").SetPattern(ctx_.sFormularioDecl + ctx_.sRucDecl + ctx_.sPeriodoDecl + ".TXT");
+  Get<forms::FileList>(ctl::flFiles).SetPattern(ctx_.sFormularioDecl + ctx_.sRucDecl + ctx_.sPeriodoDecl + ".TXT");
 }
 
 void frmTransferencia::DirDirectorio_Change() {
-  sDirectorio = Get<forms::DirList>("DirDirectorio").Path();
-  Get<forms::FileList>("flFiles").SetPath(sDirectorio);
+  sDirectorio = Get<forms::DirList>(ctl::DirDirectorio).Path();
+  Get<forms::FileList>(ctl::flFiles).SetPath(sDirectorio);
 }
 
 void frmTransferencia::Drive1_Change() {
-  auto& unidad = Get<forms::DriveList>("Drive1");
+  auto& unidad = Get<forms::DriveList>(ctl::Drive1);
   try {
-    Get<forms::DirList>("DirDirectorio").SetPath(unidad.Drive());
+    Get<forms::DirList>(ctl::DirDirectorio).SetPath(unidad.Drive());
   } catch (const rt::RuntimeError&) {
     unidad.SetListIndex(-1);
   }
@@ -158,7 +159,7 @@ bool frmTransferencia::Transferencia() {
   }
   const std::string base = ctx_.sFormularioDecl + ctx_.sRucDecl + ctx_.sPeriodoDecl;
   bEnProceso = true;
-  Get<forms::CommandButton>("cmdTransferir").SetEnabled(false);
+  Get<forms::CommandButton>(ctl::cmdTransferir).SetEnabled(false);
   ContadoresIniciales();
   nTransferidos = nRechazados = 0;
   rechazos_.clear();
@@ -363,18 +364,18 @@ std::string frmTransferencia::TipoCuenta(const std::string& cuenta) {
 // ---- counters ------------------------------------------------------------------------------------
 
 void frmTransferencia::MuestraContadores() {
-  Get<forms::Label>("lblTransferidos").SetCaption(std::to_string(nTransferidos) + " Transferidos");
-  Get<forms::Label>("lblRechazados").SetCaption(std::to_string(nRechazados) + " Rechazados");
+  Get<forms::Label>(ctl::lblTransferidos).SetCaption(std::to_string(nTransferidos) + " Transferidos");
+  Get<forms::Label>(ctl::lblRechazados).SetCaption(std::to_string(nRechazados) + " Rechazados");
 }
 
 void frmTransferencia::ContadoresIniciales() {
-  Get<forms::Label>("lblTransferidos").SetCaption(kTransferidosIniciales);
-  Get<forms::Label>("lblRechazados").SetCaption(kRechazadosIniciales);
+  Get<forms::Label>(ctl::lblTransferidos).SetCaption(kTransferidosIniciales);
+  Get<forms::Label>(ctl::lblRechazados).SetCaption(kRechazadosIniciales);
 }
 
 void frmTransferencia::TerminaCorrida() {
   bEnProceso = false;
-  Get<forms::CommandButton>("cmdTransferir").SetEnabled(true);
+  Get<forms::CommandButton>(ctl::cmdTransferir).SetEnabled(true);
 }
 
 }  // namespace zev::balance

@@ -1,5 +1,6 @@
 // Every control the box assistants name in their tables is one of their controls: their
-// handlers, their entry fields and frame's design, and the monthly amount arrays.
+// handlers, their entry fields and frame's design, the monthly amount arrays and the movement
+// grids' columns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "assistants/FrmAnexo103.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexo317A.h"
+#include "assistants/FrmAnexo328B.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmDetalleCasilla332.h"
 #include "assistants/frmInverExtranjero.h"
@@ -21,6 +24,15 @@ using namespace zev::testing;
 using NombresTest = VentanasTest;
 
 Nombrados Importacion(const FrmAnexoMensual& v) { return Nombres("la importación", v.ManejadoresImportar()); }
+
+// A movement grid: each column names a whole array, a cell per asset class.
+template <class W>
+Comprobacion Grilla() {
+  return Ventana<W>([](const W&) {
+    return Nombres("las columnas", W::Grilla().columnas,
+                   [](const ColumnaGrilla& c) { return forms::ControlName{c.control}; });
+  });
+}
 
 TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
   const Comprobacion ventanas[] = {
@@ -36,6 +48,8 @@ TEST_F(NombresTest, EveryNameTheWindowsTablesHoldIsOneOfTheirControls) {
       Ventana<FrmAnexoMensual>(&Importacion, kAnexo126),
       Ventana<FrmAnexoMensual>(&Importacion, kAnexo130),
       Ventana<FrmAnexoMensual>(&Importacion, kAnexo131),
+      Grilla<FrmAnexo317A>(),
+      Grilla<FrmAnexo328B>(),
       Ventana<frmDetalleCasilla332>(),
       Ventana<frmSaldoFavorEjercAnt>(),
       Ventana<frmInverExtranjero>([](const frmInverExtranjero& v) {
