@@ -277,10 +277,9 @@ frmImportarDetalle::Paso frmImportarDetalle::Procesa(const Registro& r, ReporteE
     return Paso::Para;
   }
   try {
-    // A row the table refuses leaves nothing of itself behind.
-    db::Transaction fila(ctx_.dbDatos);
+    // A row the table refuses leaves nothing of itself behind: it is written by one statement,
+    // which SQLite undoes whole when it fails, without a unit of its own for every record.
     GrabaRegistro(r);
-    fila.Commit();
   } catch (const rt::RuntimeError& e) {
     if (!*nuevo) --lModificados;
     ++rechazados_;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "runtime/Decimal.h"
@@ -68,15 +67,14 @@ double ParsePrefix(std::string s) {
   return v;
 }
 
-// %.15g, the runtime's general form of a double.
+// %.15g, the runtime's general form of a double: to_chars writes it as printf would in the
+// "C" locale, without printf's cost (imports turn a number into text for every record).
 std::string General(double value) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  std::string s(buf);
-  for (char& c : s) {
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+  std::string s(buf, end);
+  for (char& c : s)
     if (c == 'e') c = 'E';
-    if (c == ',') c = '.';  // whatever the C locale says, the point is "."
-  }
   return s;
 }
 

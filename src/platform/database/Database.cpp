@@ -211,8 +211,9 @@ Row::Row(std::shared_ptr<const std::vector<Field>> fields, std::vector<Value> va
     : fields_(std::move(fields)), values_(std::move(values)) {}
 
 std::optional<std::size_t> Row::Find(std::string_view name) const {
+  // Names of another length cannot match: most columns are passed over without comparing.
   for (std::size_t i = 0; i < fields_->size(); ++i)
-    if (rt::SameText((*fields_)[i].name, name)) return i;
+    if ((*fields_)[i].name.size() == name.size() && rt::SameText((*fields_)[i].name, name)) return i;
   return std::nullopt;
 }
 
@@ -458,13 +459,23 @@ Snapshot Database::Query(std::string_view sql, const Params& params) {
 Dynaset Database::OpenTable(std::string_view table, std::string_view where, const Params& params,
                             std::string_view orderBy) {
   Impl& impl = Live();
-  if (!TableExists(table)) throw JetError(jet::TableNotFound, table);
   std::string sql = "SELECT rowid AS zev_rowid, * FROM " + Quote(table);
   if (!where.empty()) sql += " WHERE " + std::string(where);
   if (!orderBy.empty()) sql += " ORDER BY " + std::string(orderBy);
+  // A statement prepared before named a table that stood then; asking again for each row an
+  // import reads costs a query. A table dropped since fails the read, and is told as missing.
+  const bool preparedBefore = impl.statements.contains(sql);
+  if (!preparedBefore && !TableExists(table)) throw JetError(jet::TableNotFound, table);
   Statement& stmt = PrepareStatement(impl, sql);
   Bind(impl.db.get(), stmt.handle.get(), params);
-  auto raw = ReadAll(impl, stmt);
+  auto raw = [&] {
+    try {
+      return ReadAll(impl, stmt);
+    } catch (const rt::RuntimeError&) {
+      if (preparedBefore && !TableExists(table)) throw JetError(jet::TableNotFound, table);
+      throw;
+    }
+  }();
   Dynaset set(*this, std::string(table));
   // The table's columns after the row number, as declared.
   const auto& fields = stmt.afterFirst;

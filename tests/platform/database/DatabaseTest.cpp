@@ -394,6 +394,16 @@ TEST_F(DatabaseTest, OneRowByKeyThroughAnUpdatableSet) {
   EXPECT_TRUE(db_.Query("SELECT * FROM F917MUESTRA").Empty());
 }
 
+// A table opened once and dropped since, by this program or another, is missing the next time.
+TEST_F(DatabaseTest, ATableDroppedSinceItWasOpenedIsMissing) {
+  MakeSample();
+  auto other = Database::Open(File("base.db"));
+  EXPECT_TRUE(db_.OpenTable("F917MUESTRA", "doc_id_d=?", {"1"}).Empty());
+  other.Execute("DROP TABLE F917MUESTRA");
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.OpenTable("F917MUESTRA", "doc_id_d=?", {"1"}); }), jet::TableNotFound);
+  EXPECT_EQ(rt::ErrorNumber([&] { db_.OpenTable("NOTAS"); }), jet::TableNotFound);
+}
+
 class OpenTest : public DatabaseTest {
  protected:
   // The sample left by a program that writes without WAL; its bytes.
