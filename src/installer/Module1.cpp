@@ -294,17 +294,22 @@ void Module1::PermiteVacios(std::string_view table) {
   const auto rule = std::ranges::find_if(rules, names);
   if (rule == rules.end()) return;
   Paso("No se pudo permitir texto vacío en la tabla " + Text(table) + ".", [&] {
-    // A column that already accepts empty text is left alone: a wide table is read once, not
-    // once for each of its columns.
-    std::vector<db::ColumnDef> columns;
-    if (db_.TableExists(table)) columns = db_.Columns(table);
-    const auto relaxed = [&](std::string_view column) {
-      return std::ranges::any_of(columns, [&](const db::ColumnDef& c) {
-        return c.allowZeroLength && rt::UCase(c.name) == rt::UCase(column);
-      });
+    // A column that already accepts empty text is left alone: when every one does, as on a
+    // family installed before, the table's columns are not read at all; a wide table is read
+    // once, not once for each of its columns.
+    if (!db_.TableExists(table)) return;
+    const auto already = db_.ColumnsAllowingEmptyText(table);
+    if (std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(rt::UCase(c)); })) return;
+    const auto columns = db_.Columns(table);
+    // What SetAllowZeroLength would refuse is known from the columns already read: a column
+    // the table lacks or that is not text keeps what it has, without reading them again.
+    const auto toRelax = [&](std::string_view column) {
+      const auto c = std::ranges::find_if(columns, [&](const db::ColumnDef& d) { return rt::SameText(d.name, column); });
+      const bool text = c != columns.end() && (c->type == db::ColumnType::Text || c->type == db::ColumnType::Memo);
+      return text && !c->allowZeroLength;
     };
     for (std::string_view column : rule->columns) {
-      if (relaxed(column)) continue;
+      if (!toRelax(column)) continue;
       try {
         db_.SetAllowZeroLength(table, column, true);
       } catch (const rt::RuntimeError& e) {

@@ -23,6 +23,14 @@ constexpr const char* kCatalog =
 
 std::string Upper(std::string_view s) { return rt::UCase(s); }
 
+// SQLite's own NOCASE: ASCII letters only.
+std::string AsciiUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 // The catalogue's tables, made when missing: asked of SQLite once while what the connection
 // knows of its tables holds, not at every look at a table's columns.
 void EnsureCatalog(Database::Impl& impl) {
@@ -266,11 +274,12 @@ bool Database::TableExists(std::string_view table) {
     known.Forget();
     known.version = version;
   }
-  if (const auto found = known.exists.find(table); found != known.exists.end()) return found->second;
-  const bool exists =
-      !Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)}).Empty();
-  known.exists.emplace(std::string(table), exists);
-  return exists;
+  if (!known.names) {
+    known.names.emplace();
+    for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table'"))
+      known.names->insert(AsciiUpper(row[0].Text()));
+  }
+  return known.names->contains(AsciiUpper(table));
 }
 
 std::vector<ColumnDef> Database::Columns(std::string_view table) {
@@ -278,16 +287,31 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   EnsureCatalog(Live());
   // The declared types, from SQLite's own schema, with their empty-text rules in one query:
   // the installer looks at a table's columns once for each rule it sets.
+  // The names and declared types as a statement over the table sees them (SQLite's table_info
+  // pragma costs a statement of its own for every look), the rules in one read of the key.
+  const auto relaxed = ColumnsAllowingEmptyText(table);
+  sqlite3_stmt* raw = nullptr;
+  const std::string sql = "SELECT * FROM " + Quote(table);
+  const int rc = sqlite3_prepare_v2(Live().db.get(), sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+  StatementPtr stmt(raw);
+  if (rc != SQLITE_OK) throw SqliteError(Live().db.get(), rc);
   std::vector<ColumnDef> columns;
-  for (const auto& row : Query("SELECT p.name, p.type, (SELECT vacio FROM zev_columns WHERE tabla=?1 AND columna=p.name) "
-                               "FROM pragma_table_info(?1) AS p ORDER BY p.cid",
-                               {std::string(table)})) {
-    const std::string name = row[0].Text();
-    auto c = FromDeclaredType(name, row[1].Text()).value_or(ColumnDef{name, ColumnType::Text, 255, true});
-    if (IsTextual(c.type)) c.allowZeroLength = !row[2].IsNull() && row[2].Integer() != 0;
+  for (int i = 0; i < sqlite3_column_count(raw); ++i) {
+    const std::string name = sqlite3_column_name(raw, i);
+    const char* declared = sqlite3_column_decltype(raw, i);
+    auto c = FromDeclaredType(name, declared ? declared : "").value_or(ColumnDef{name, ColumnType::Text, 255, true});
+    if (IsTextual(c.type)) c.allowZeroLength = relaxed.contains(AsciiUpper(name));
     columns.push_back(std::move(c));
   }
   return columns;
+}
+
+std::unordered_set<std::string> Database::ColumnsAllowingEmptyText(std::string_view table) {
+  EnsureCatalog(Live());
+  std::unordered_set<std::string> relaxed;
+  for (const auto& row : Query("SELECT columna FROM zev_columns WHERE tabla=? AND vacio<>0", {std::string(table)}))
+    relaxed.insert(AsciiUpper(row[0].Text()));
+  return relaxed;
 }
 
 std::optional<PrimaryKey> Database::Key(std::string_view table) {

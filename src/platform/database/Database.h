@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/database/Schema.h"
@@ -194,6 +195,9 @@ class Database {
   void AddPrimaryKey(std::string_view table, const PrimaryKey& key);
   void DropConstraint(std::string_view table, std::string_view name);
   void SetAllowZeroLength(std::string_view table, std::string_view column, bool allow);
+  // The names (in capitals) of the table's text columns that accept empty text: what
+  // Columns tells of them, without reading the table's columns.
+  std::unordered_set<std::string> ColumnsAllowingEmptyText(std::string_view table);
 
   // The connection, for the benchmarks' raw baseline and the tests.
   sqlite3* Handle() const;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/database/Database.h"
@@ -68,16 +69,16 @@ struct Database::Impl {
   std::unordered_map<std::string, std::pair<ColumnType, int>, TextHash, std::equal_to<>> declaredTypes;
   // While a RuleBatch lives: the tables whose rule triggers wait to be built.
   std::optional<std::vector<std::string>> pendingRules;
-  // Whether a table exists, by its name as asked, for the schema version it was asked in: a
-  // loop that opens its table for each record reads the catalogue once, not its pages each
-  // time. Emptied when a table is made or dropped and on a rollback, so a version number
-  // reached again never brings back an answer of another schema, nor a catalogue undone.
+  // The tables' names (in capitals) for the schema version they were read in: read in one
+  // pass over the catalogue, since it has no index by name and the installer asks of every
+  // table. Emptied when a table is made or dropped and on a rollback, so a version number
+  // reached again never brings back the names of another schema, nor a catalogue undone.
   struct KnownTables {
     int version = -1;
-    std::unordered_map<std::string, bool, TextHash, std::equal_to<>> exists;
+    std::optional<std::unordered_set<std::string>> names;
     bool catalogue = false;  // the layer's own tables are there
     void Forget() {
-      exists.clear();
+      names.reset();
       catalogue = false;
     }
   } tables;

@@ -10,10 +10,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -148,20 +146,6 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, SectionRange 
   return std::nullopt;
 }
 
-// The file's bytes; "" for a missing file, nullopt when it exists but cannot be read.
-std::optional<std::string> LoadBytes(const fs::path& path) {
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return std::string();
-  if (ec || !fs::is_regular_file(status)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
-}
-
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -180,6 +164,26 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// The file's bytes; "" for a missing file, nullopt when it exists but cannot be read. Read with
+// the system's calls: a stream's buffers cost more than the few hundred bytes of a profile.
+std::optional<std::string> LoadBytes(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return std::string();
+  if (ec || !fs::is_regular_file(status)) return std::nullopt;
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
