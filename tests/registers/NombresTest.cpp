@@ -86,7 +86,7 @@ TEST_F(NombresTest, EveryNameTheRegistersTablesHoldIsOneOfTheirControls) {
       Registro<frmDetalleRegalias>(),
       Registro<frmDetalleAlquileres>(),
       Registro<frmOperacFinancieras>(),
-      SinCampos<frmGastosNoDomDet>(),
+      Registro<frmGastosNoDomDet>(),
       SinCampos<frmNoDomic>(),
       Ventana<frmDetalleDonaciones>(),
       Hoja<frmDetalleHidrocarburos>(),
