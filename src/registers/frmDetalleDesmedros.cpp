@@ -245,9 +245,7 @@ void frmDetalleDesmedros::MuestraFila(const db::Row& fila) {
   } else {
     Caja(ctl::txtJuzgado).SetText(fila["id_juzg_paz"].Text());
   }
-  shell::MuestraFecha(Fecha(ctl::mkeFecComKovar), fila["fec_com_kovar"]);
-  shell::MuestraFecha(Fecha(ctl::mkeFecDestrucc), fila["fec_destruccion"]);
-  Caja(ctl::txtImporteDesmedro).SetText(fila["mto_desmedro"].Text());
+  RegistroCampos::MuestraFila(fila);
 }
 
 // The witness is no key column, yet never changes once stored: only the dates and the amount
