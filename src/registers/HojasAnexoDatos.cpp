@@ -117,12 +117,15 @@ constexpr PruebasFecha Pruebas(const char* fecha, PreguntaCampo fuera) {
   const CondicionRegistro valida = forms::Not(Pregunta(pregunta::FechaNoValida, fecha));
   return {.invalida = {completa, Pregunta(pregunta::FechaNoValida, fecha)},
           .fuera = {completa, valida, Pregunta(fuera, fecha)},
-          .incompleta = {Pregunta(pregunta::FechaIncompleta, fecha), forms::Not(Pregunta(pregunta::FechaVacia, fecha))}};
+          .incompleta = {Pregunta(pregunta::FechaIncompleta, fecha),
+                         forms::Not(Pregunta(pregunta::FechaVacia, fecha))}};
 }
 constexpr PruebasFecha kFirmaPrueba = Pruebas(kFechaFirma, pregunta::FueraDe1950A2005);
 constexpr PruebasFecha kVigenciaPrueba = Pruebas(kFechaVigencia, VigenciaFuera);
 
-constexpr CondicionRegistro Todas(std::span<const CondicionRegistro> partes) { return forms::All<ConsultaRegistro>(partes); }
+constexpr CondicionRegistro Todas(std::span<const CondicionRegistro> partes) {
+  return forms::All<ConsultaRegistro>(partes);
+}
 constexpr CondicionRegistro Alguna(std::span<const CondicionRegistro> partes) {
   return forms::Any<ConsultaRegistro>(partes);
 }
