@@ -26,9 +26,6 @@ constexpr const char* kCargaParentesis = "(#####,###,###,##0)";
 constexpr const char* kCargaPositivo = "#######,###,###,##0";
 constexpr int kMenos = '-';
 constexpr long long kCentesimo = 100;
-constexpr long long kQuinto = 5;  // an investment may reach a fifth of the total
-constexpr long long kPlazoMayor = 99;
-constexpr long long kTasaMayor = 100;
 
 // The design: two columns of labelled boxes inside the frame, the buttons under it.
 constexpr int kFila = 360;
@@ -51,14 +48,6 @@ shell::ComoSeGuarda GuardadoDe(Clase c) {
 }
 
 std::string Texto(long long valor, const char* mascara) { return rt::Format(static_cast<double>(valor), mascara); }
-
-// A text's amount in whole units: a number is whole already, a text that only begins with one
-// ("1.5x") rounds half away from zero.
-long long Unidades(std::string_view texto) {
-  const rt::Currency monto = family::Monto(texto);
-  return rt::Currency::FromDecimal(monto.ToDecimal().Rounded(0, rt::Rounding::HalfAwayFromZero)).Raw() /
-         rt::Currency::kScale;
-}
 
 struct Filas {
   int izquierda = 0, derecha = 0;
@@ -154,12 +143,29 @@ std::vector<shell::Campo> CamposDe(const DescriptorHoja& hoja) {
   return campos;
 }
 
+const char* ColumnaLlave(const DescriptorHoja& hoja) {
+  for (const auto& c : hoja.casillas)
+    if (c.clase == Clase::Llave) return c.columna;
+  throw std::logic_error("Hoja sin llave");
+}
+
 }  // namespace
 
+// A number is whole already; a text that only begins with one ("1.5x") rounds half away from zero.
+long long Unidades(std::string_view texto) {
+  const rt::Currency monto = family::Monto(texto);
+  return rt::Currency::FromDecimal(monto.ToDecimal().Rounded(0, rt::Rounding::HalfAwayFromZero)).Raw() /
+         rt::Currency::kScale;
+}
+
+// The key box comes first among the fields.
+CamposHoja::CamposHoja(const DescriptorHoja& hoja)
+    : campos_(CamposDe(hoja)), llave_{{.campo = 0, .columna = ColumnaLlave(hoja), .miembro = hoja.miembroLlave}} {}
+
 HojaAnexo::HojaAnexo(shell::Context& ctx, const DescriptorHoja& hoja)
-    : IngresoDetalle(ctx, hoja.nombre, DisenoDe(hoja), Ventana(hoja), Arbol(hoja)),
-      hoja_(hoja),
-      campos_(CamposDe(hoja)) {
+    : CamposHoja(hoja),
+      RegistroCampos(ctx, hoja.nombre, DisenoDe(hoja), Ventana(hoja), Arbol(hoja), {campos_, llave_}),
+      hoja_(hoja) {
   Expose("sNumAnexo", sNumAnexo);
   Expose(hoja.miembroLlave, sNumLlave);
   Expose("bActivaRei", bActivaRei);
@@ -189,12 +195,6 @@ const Casilla* HojaAnexo::CasillaDe(int indice) const {
   return nullptr;
 }
 
-const char* HojaAnexo::ColumnaLlave() const {
-  for (const auto& c : hoja_.casillas)
-    if (c.clase == Clase::Llave) return c.columna;
-  throw std::logic_error("Hoja sin llave");
-}
-
 const ReglaHoja* HojaAnexo::ReglaDe(Efecto efecto) const {
   for (const auto& r : hoja_.reglas)
     if (r.efecto == efecto) return &r;
@@ -207,7 +207,6 @@ const Casilla& HojaAnexo::CasillaDeColumna(std::string_view columna) const {
   throw std::logic_error("Columna sin casilla: " + std::string(columna));
 }
 
-// Its text as a whole amount: separators understood, parentheses negative, blank 0.
 long long HojaAnexo::Valor(int indice) const { return Unidades(Caja(indice).Text()); }
 
 void HojaAnexo::Cierra(int indice, bool abierta) {
@@ -220,10 +219,6 @@ void HojaAnexo::Cierra(int indice, bool abierta) {
 void HojaAnexo::MuestraAnexo() { Get<forms::Label>(ctl::lblTab2, 0).SetCaption("Anexo " + sNumAnexo); }
 
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas HojaAnexo::Llave() const { return {{ColumnaLlave(), Caja(0).Text()}}; }
-
-shell::IngresoDetalle::Columnas HojaAnexo::LlaveAbierta() const { return {{ColumnaLlave(), sNumLlave}}; }
 
 shell::IngresoDetalle::Columnas HojaAnexo::AlAgregar() const {
   return {{"nro_anexo", static_cast<long>(rt::Val(rt::Trim(sNumAnexo)))}};
@@ -263,11 +258,6 @@ void HojaAnexo::MuestraFila(const db::Row& fila) {
       texto = monto < 0 ? Texto(-monto, kCargaParentesis) : Texto(monto, kCargaPositivo);
     Caja(c.indice).SetText(texto);
   }
-}
-
-void HojaAnexo::BloqueaLlave() {
-  Caja(0).SetEnabled(false);
-  Caja(0).SetBackColor(ButtonFace);
 }
 
 void HojaAnexo::VaciaCampos() {
@@ -412,67 +402,6 @@ void HojaAnexo::TxtValor_LostFocus(int index) {
     caja.SetText(Texto(valor, family::kPlano));
 }
 
-// ---- the checks ----
-
-std::vector<shell::Chequeo> HojaAnexo::Chequeos() {
-  std::vector<shell::Chequeo> chequeos;
-  for (const auto& revision : hoja_.revisiones) chequeos.push_back(Convierte(revision));
-  return chequeos;
-}
-
-forms::MaskedEdit& HojaAnexo::FechaN(int n) const {
-  for (const auto& c : hoja_.casillas)
-    if (c.clase == Clase::Fecha && n-- == 0) return Fecha(c);
-  throw std::logic_error("Fecha sin casilla");
-}
-
-bool HojaAnexo::Vacia(int indice) const { return rt::Trim(Caja(indice).Text()).empty(); }
-
-shell::Chequeo HojaAnexo::Convierte(const Revision& ch) {
-  forms::Control* foco = ch.foco >= 0 && Caja(ch.foco).Enabled() ? &Caja(ch.foco) : nullptr;
-  const std::string mensaje = ch.mensaje ? ch.mensaje : "";
-  const auto fecha = [this, n = ch.a] { return FechaN(n).Text(); };
-  switch (ch.prueba) {
-    case PruebaHoja::LlaveVacia:
-      return {[this, ch] { return Vacia(ch.a) || Vacia(ch.b); }, mensaje, foco};
-    case PruebaHoja::FechaInvalida:
-      return {[fecha] { return shell::FechaCompleta(fecha()) && shell::FechaGuardada(fecha()).IsNull(); }, mensaje};
-    case PruebaHoja::FechaFuera:
-      return {[this, fecha, ch] {
-                return shell::FechaCompleta(fecha()) && !shell::FechaGuardada(fecha()).IsNull() &&
-                       !ctx_.oUtil->ValidaFecha(fecha(), ch.desde, ch.hasta);
-              },
-              mensaje};
-    case PruebaHoja::FechaIncompleta:
-      return {[fecha] { return !shell::FechaCompleta(fecha()) && fecha() != shell::kFechaVacia; }, mensaje};
-    case PruebaHoja::OrdenFechas:
-      return {[this] { return shell::FechaAaaammdd(FechaN(1).Text()) < shell::FechaAaaammdd(FechaN(0).Text()); },
-              mensaje};
-    case PruebaHoja::Plazo:
-      return {[this, ch] { return !Vacia(ch.a) && (Valor(ch.a) == 0 || Valor(ch.a) > kPlazoMayor); }, mensaje, foco};
-    case PruebaHoja::SinResultados:
-      return {[this, ch] {
-                for (const int i : ch.casillas)
-                  if (!Vacia(i)) return false;
-                return true;
-              },
-              mensaje, foco};
-    case PruebaHoja::Amazonia:
-      return {[this, ch] {
-                const long long total = Valor(ch.a), inversion = std::llabs(Valor(ch.b));
-                return total > 0 && inversion != 0 && total < kQuinto * inversion;
-              },
-              mensaje, foco};
-    case PruebaHoja::Vacia:
-      return {[this, ch] { return Vacia(ch.a); }, mensaje, foco};
-    case PruebaHoja::Mayor100:
-      return {[this, ch] { return Valor(ch.a) > kTasaMayor; }, mensaje, foco};
-    case PruebaHoja::BalanceIncompleto:
-      return {[this, ch] { return Vacia(ch.a) || Vacia(ch.b) || Vacia(ch.c); }, mensaje, foco};
-    case PruebaHoja::BalanceDistinto:
-      return {[this, ch] { return Valor(ch.b) + Valor(ch.c) != Valor(ch.a); }, mensaje, foco};
-  }
-  return {};
-}
+std::vector<shell::Chequeo> HojaAnexo::Chequeos() { return ChequeosDe(hoja_.verificaciones); }
 
 }  // namespace zev::registers

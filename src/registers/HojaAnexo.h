@@ -7,11 +7,13 @@
 // number may repeat after a deletion, the block or concession still tells the rows apart.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "registers/NombresControles.h"
+#include "registers/RegistroCampos.h"
+#include "registers/Verificaciones.h"
 #include "shell/Campos.h"
-#include "shell/IngresoDetalle.h"
 
 namespace zev::registers {
 
@@ -87,31 +89,6 @@ struct ReglaHoja {
   int calculo = -1;  // index in the computations; -1 none
 };
 
-enum class PruebaHoja {
-  LlaveVacia,        // `a` or `b` blank
-  FechaInvalida,     // date box `a` (0 the first) complete but no date
-  FechaFuera,        // date box `a` a date outside `desde` to `hasta`
-  FechaIncompleta,   // date box `a` neither complete nor empty
-  OrdenFechas,       // date box 1 before date box 0; an empty box sorts last
-  Plazo,             // `a` given and 0 or above 99
-  SinResultados,     // none of `casillas` holds text
-  Amazonia,          // `b` above 20 % of `a`
-  Vacia,             // `a` blank
-  Mayor100,          // `a` above 100
-  BalanceDistinto,   // `b` + `c` differs from `a`
-  BalanceIncompleto, // `a`, `b` or `c` blank
-};
-
-struct Revision {
-  PruebaHoja prueba;
-  const char* mensaje = nullptr;  // the date checks give their own
-  int a = -1, b = -1, c = -1;
-  int foco = -1;  // the box that takes the focus, when it is enabled; -1 none
-  std::span<const int> casillas = {};
-  const char* desde = nullptr;
-  const char* hasta = nullptr;
-};
-
 struct Seccion {
   int antesDe;  // the box it heads
   const char* texto;
@@ -129,10 +106,20 @@ struct DescriptorHoja {
   std::span<const Seccion> secciones;
   std::span<const Calculo> calculos;
   std::span<const ReglaHoja> reglas;
-  std::span<const Revision> revisiones;
+  std::span<const Verificacion> verificaciones;
 };
 
-class HojaAnexo : public shell::IngresoDetalle {
+// A text's amount in whole units: separators understood, parentheses negative, blank 0.
+long long Unidades(std::string_view texto);
+
+// The sheet's fields and key, made from its descriptor before the frame that reads them.
+struct CamposHoja {
+  explicit CamposHoja(const DescriptorHoja& hoja);
+  std::vector<shell::Campo> campos_;
+  CampoLlave llave_[1];
+};
+
+class HojaAnexo : private CamposHoja, public RegistroCampos {
  public:
   HojaAnexo(shell::Context& ctx, const DescriptorHoja& hoja);
 
@@ -151,16 +138,15 @@ class HojaAnexo : public shell::IngresoDetalle {
   void TxtValor_LostFocus(int index);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
-  Columnas Valores() const override { return ValoresDe(campos_); }
   std::vector<shell::Chequeo> Chequeos() override;
   void Prepara() override;
   void Completa() override;
   bool CargaAlAbrir() const override { return !sNumLlave.empty(); }
+  // The amounts show in the sheet's own forms: in parentheses, or signed.
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
+  // Every box empties in the sheet's order, each running its computation, and the next
+  // sheet's number shows.
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override { return Caja(0); }
   int Ayuda() const override;
@@ -169,7 +155,6 @@ class HojaAnexo : public shell::IngresoDetalle {
   forms::TextBox& Caja(int indice) const { return Get<forms::TextBox>(ctl::TxtValor, indice); }
   forms::MaskedEdit& Fecha(const Casilla& c) const { return Get<forms::MaskedEdit>(c.control); }
   const Casilla* CasillaDe(int indice) const;
-  const char* ColumnaLlave() const;
   // The rule of that effect, when the sheet has one.
   const ReglaHoja* ReglaDe(Efecto efecto) const;
   const Casilla& CasillaDeColumna(std::string_view columna) const;
@@ -179,12 +164,8 @@ class HojaAnexo : public shell::IngresoDetalle {
   void Ejecuta(const Calculo& calculo);
   void ValidaExcluyentes(int a, int b);
   void MuestraAnexo();
-  forms::MaskedEdit& FechaN(int n) const;
-  bool Vacia(int indice) const;
-  shell::Chequeo Convierte(const Revision& revision);
 
   const DescriptorHoja& hoja_;
-  std::vector<shell::Campo> campos_;
 };
 
 class frmDetalleHidrocarburos : public HojaAnexo {

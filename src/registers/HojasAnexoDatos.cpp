@@ -1,6 +1,11 @@
 // The two annex sheets as data: their boxes, change rules, computations and checks.
+#include <array>
+#include <cstdlib>
+
 #include "registers/HojaAnexo.h"
 #include "registers/NombresControles.h"
+#include "runtime/Text.h"
+#include "shell/CajaFecha.h"
 
 namespace zev::registers {
 
@@ -59,31 +64,98 @@ constexpr Calculo kUtilPerd{.nombre = "Calcular_Util_Perd",
                             .positivo = 15,
                             .negativo = 16};
 
-constexpr const char* kDesde = "01/01/1950";
-constexpr Revision kFechas[] = {
-    {.prueba = PruebaHoja::FechaInvalida, .mensaje = "La Fecha de firma del contrato no es Válida", .a = 0},
-    {.prueba = PruebaHoja::FechaFuera, .mensaje = "La Fecha Registrada No es Válida ", .a = 0, .desde = kDesde,
-     .hasta = "31/12/2005"},
-    {.prueba = PruebaHoja::FechaIncompleta, .mensaje = "La Fecha de firma del contrato no es válida ", .a = 0},
-    {.prueba = PruebaHoja::FechaInvalida, .mensaje = "La Fecha de vigencia del contrato no es Válida", .a = 1},
-    {.prueba = PruebaHoja::FechaFuera, .mensaje = "La Fecha de vigencia No es Válida ", .a = 1, .desde = kDesde,
-     .hasta = "01/01/2500"},
-    {.prueba = PruebaHoja::FechaIncompleta, .mensaje = "La Fecha de vigencia del contrato no es válida ", .a = 1},
-    {.prueba = PruebaHoja::OrdenFechas, .mensaje = "La fecha de vigencia debe ser mayor a la de firma."},
-    {.prueba = PruebaHoja::Plazo, .mensaje = "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99.", .a = 4,
-     .foco = 4},
+// ---- the checks ----
+
+constexpr long long kPlazoMayor = 99;
+constexpr long long kTasaTope = 100;
+constexpr long long kQuinto = 5;  // an investment may reach a fifth of the total
+
+long long Valor(const ConsultaRegistro& c, std::string_view caja, int indice) { return Unidades(c.Text(caja, indice)); }
+
+bool VigenciaFuera(const ConsultaRegistro& c, std::string_view fecha) {
+  return !c.Ctx().oUtil->ValidaFecha(c.Text(fecha, -1), "01/01/1950", "01/01/2500");
+}
+// An empty box sorts last.
+bool VigenciaAntesDeFirma(const ConsultaRegistro& c, std::string_view fecha) {
+  return shell::FechaAaaammdd(c.Text(fecha, -1)) < shell::FechaAaaammdd(c.Text(kFechaFirma, -1));
+}
+// A term given as 0 or above 99 years.
+bool PlazoFuera(const ConsultaRegistro& c, std::string_view caja, int indice) {
+  if (rt::Trim(c.Text(caja, indice)).empty()) return false;
+  const long long plazo = Valor(c, caja, indice);
+  return plazo == 0 || plazo > kPlazoMayor;
+}
+bool TasaMayor(const ConsultaRegistro& c, std::string_view caja, int indice) {
+  return Valor(c, caja, indice) > kTasaTope;
+}
+// The investment, however typed, above a fifth of a positive total.
+template <int kTotal>
+bool InversionSobreQuinto(const ConsultaRegistro& c, std::string_view caja, int indice) {
+  const long long total = Valor(c, caja, kTotal), inversion = std::llabs(Valor(c, caja, indice));
+  return total > 0 && inversion != 0 && total < kQuinto * inversion;
+}
+bool ActivoDistinto(const ConsultaRegistro& c, std::string_view caja, int indice) {
+  return Valor(c, caja, kPasivo.indice) + Valor(c, caja, kPatrimonio.indice) != Valor(c, caja, indice);
+}
+
+constexpr CondicionRegistro Vacia(int indice) { return Vacio(kTxt, indice); }
+template <std::size_t N>
+constexpr std::array<CondicionRegistro, N> Vacias(const int (&cajas)[N]) {
+  std::array<CondicionRegistro, N> vacias;
+  for (std::size_t i = 0; i < N; ++i) vacias[i] = Vacia(cajas[i]);
+  return vacias;
+}
+
+// A date box complete but no date; a date outside its range; a date begun and left unfinished.
+struct PruebasFecha {
+  CondicionRegistro invalida[2];
+  CondicionRegistro fuera[3];
+  CondicionRegistro incompleta[2];
+};
+constexpr PruebasFecha Pruebas(const char* fecha, PreguntaCampo fuera) {
+  const CondicionRegistro completa = forms::Not(Pregunta(pregunta::FechaIncompleta, fecha));
+  const CondicionRegistro valida = forms::Not(Pregunta(pregunta::FechaNoValida, fecha));
+  return {.invalida = {completa, Pregunta(pregunta::FechaNoValida, fecha)},
+          .fuera = {completa, valida, Pregunta(fuera, fecha)},
+          .incompleta = {Pregunta(pregunta::FechaIncompleta, fecha),
+                         forms::Not(Pregunta(pregunta::FechaVacia, fecha))}};
+}
+constexpr PruebasFecha kFirmaPrueba = Pruebas(kFechaFirma, pregunta::FueraDe1950A2005);
+constexpr PruebasFecha kVigenciaPrueba = Pruebas(kFechaVigencia, VigenciaFuera);
+
+constexpr CondicionRegistro Todas(std::span<const CondicionRegistro> partes) {
+  return forms::All<ConsultaRegistro>(partes);
+}
+constexpr CondicionRegistro Alguna(std::span<const CondicionRegistro> partes) {
+  return forms::Any<ConsultaRegistro>(partes);
+}
+
+// The dates keep the focus where it is.
+constexpr Verificacion kFechas[] = {
+    {Todas(kFirmaPrueba.invalida), "La Fecha de firma del contrato no es Válida"},
+    {Todas(kFirmaPrueba.fuera), "La Fecha Registrada No es Válida "},
+    {Todas(kFirmaPrueba.incompleta), "La Fecha de firma del contrato no es válida "},
+    {Todas(kVigenciaPrueba.invalida), "La Fecha de vigencia del contrato no es Válida"},
+    {Todas(kVigenciaPrueba.fuera), "La Fecha de vigencia No es Válida "},
+    {Todas(kVigenciaPrueba.incompleta), "La Fecha de vigencia del contrato no es válida "},
+    {Pregunta(VigenciaAntesDeFirma, kFechaVigencia), "La fecha de vigencia debe ser mayor a la de firma."},
+    {Pregunta(PlazoFuera, kTxt, 4), "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99.", kTxt, 4},
 };
 constexpr const char* kSinResultados = "Debe registrar Información en el Estado de Ganancias y Pérdidas.";
 constexpr const char* kAmazonia =
     "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible.";
 constexpr const char* kSinTasa = "Debe registrar la tasa del impuesto a la renta aplicada.";
 constexpr const char* kTasaMayor = "La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100";
-constexpr Revision kBalanceIncompleto{.prueba = PruebaHoja::BalanceIncompleto,
-                                     .mensaje = "Debe registrar Activo, pasivo y patrimonio.", .a = 5, .b = 6, .c = 7,
-                                     .foco = 5};
-constexpr Revision kBalanceDistinto{.prueba = PruebaHoja::BalanceDistinto,
-                                   .mensaje = "El Activo debe ser igual al pasivo más patrimonio.", .a = 5, .b = 6,
-                                   .c = 7, .foco = 5};
+constexpr CondicionRegistro kBalanceVacio[] = {Vacia(kActivo.indice), Vacia(kPasivo.indice), Vacia(kPatrimonio.indice)};
+constexpr Verificacion kBalanceIncompleto{Alguna(kBalanceVacio), "Debe registrar Activo, pasivo y patrimonio.", kTxt,
+                                          kActivo.indice};
+constexpr Verificacion kBalanceDistinto{Pregunta(ActivoDistinto, kTxt, kActivo.indice),
+                                        "El Activo debe ser igual al pasivo más patrimonio.", kTxt, kActivo.indice};
+// The tax rate, box `tasa`, is given and at most 100.
+constexpr Verificacion SinTasa(int tasa) { return {Vacia(tasa), kSinTasa, kTxt, tasa}; }
+constexpr Verificacion TasaMayor100(int tasa) { return {Pregunta(TasaMayor, kTxt, tasa), kTasaMayor, kTxt, tasa}; }
+// The sheet's key and its description.
+constexpr CondicionRegistro kLlaveVacia[] = {Vacia(0), Vacia(1)};
 
 // ---- hydrocarbons ----
 
@@ -137,16 +209,18 @@ constexpr ReglaHoja kReglasHidrocarburos[] = {
 
 constexpr int kResultadosHidrocarburos[] = {8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 22, 23};
 
-constexpr Revision kChequeosHidrocarburos[] = {
-    {.prueba = PruebaHoja::LlaveVacia,
-     .mensaje = "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
-                "Exploración y/o Explotación o Actividad.",
-     .a = 0, .b = 1, .foco = 0},
+constexpr auto kSinResultadosHidrocarburos = Vacias(kResultadosHidrocarburos);
+
+constexpr Verificacion kVerificacionesHidrocarburos[] = {
+    {Alguna(kLlaveVacia),
+     "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
+     "Exploración y/o Explotación o Actividad.",
+     kTxt, 0},
     kFechas[0], kFechas[1], kFechas[2], kFechas[3], kFechas[4], kFechas[5], kFechas[6], kFechas[7],
-    {.prueba = PruebaHoja::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosHidrocarburos},
-    {.prueba = PruebaHoja::Amazonia, .mensaje = kAmazonia, .a = 20, .b = 23},
-    {.prueba = PruebaHoja::Vacia, .mensaje = kSinTasa, .a = 25, .foco = 25},
-    {.prueba = PruebaHoja::Mayor100, .mensaje = kTasaMayor, .a = 25, .foco = 25},
+    {Todas(kSinResultadosHidrocarburos), kSinResultados},
+    {Pregunta(InversionSobreQuinto<20>, kTxt, 23), kAmazonia},
+    SinTasa(25),
+    TasaMayor100(25),
     kBalanceIncompleto,
     kBalanceDistinto,
 };
@@ -162,7 +236,7 @@ constexpr DescriptorHoja kHojaHidrocarburos{.nombre = "frmDetalleHidrocarburos",
                                             .secciones = kSecciones,
                                             .calculos = kCalculosHidrocarburos,
                                             .reglas = kReglasHidrocarburos,
-                                            .revisiones = kChequeosHidrocarburos};
+                                            .verificaciones = kVerificacionesHidrocarburos};
 
 // ---- mining: renumbered from box 17 on, with the credits and the balances ----
 
@@ -227,15 +301,16 @@ constexpr ReglaHoja kReglasMineras[] = {
 
 constexpr int kResultadosMineras[] = {8, 9, 10, 11, 12, 13, 14, 17, 18, 21, 22, 26, 27, 28, 29, 30};
 
-constexpr Revision kChequeosMineras[] = {
-    {.prueba = PruebaHoja::LlaveVacia, .mensaje = "Debe registrar el código y nombre de la concesión", .a = 0, .b = 1,
-     .foco = 0},
+constexpr auto kSinResultadosMineras = Vacias(kResultadosMineras);
+
+constexpr Verificacion kVerificacionesMineras[] = {
+    {Alguna(kLlaveVacia), "Debe registrar el código y nombre de la concesión", kTxt, 0},
     kFechas[0], kFechas[1], kFechas[2], kFechas[3], kFechas[4], kFechas[5], kFechas[6], kFechas[7],
-    {.prueba = PruebaHoja::SinResultados, .mensaje = kSinResultados, .casillas = kResultadosMineras},
-    {.prueba = PruebaHoja::Amazonia, .mensaje = kAmazonia, .a = 19, .b = 22},
-    {.prueba = PruebaHoja::Vacia, .mensaje = kSinTasa, .a = 24, .foco = 24},
-    {.prueba = PruebaHoja::Mayor100, .mensaje = kTasaMayor, .a = 24, .foco = 24},
-    {.prueba = PruebaHoja::Vacia, .mensaje = "Debe registrar datos en el balance.", .a = 32, .foco = 0},
+    {Todas(kSinResultadosMineras), kSinResultados},
+    {Pregunta(InversionSobreQuinto<19>, kTxt, 22), kAmazonia},
+    SinTasa(24),
+    TasaMayor100(24),
+    {Vacia(32), "Debe registrar datos en el balance.", kTxt, 0},
     kBalanceIncompleto,
     kBalanceDistinto,
 };
@@ -251,7 +326,7 @@ constexpr DescriptorHoja kHojaMineras{.nombre = "frmDetalleMineras",
                                       .secciones = kSecciones,
                                       .calculos = kCalculosMineras,
                                       .reglas = kReglasMineras,
-                                      .revisiones = kChequeosMineras};
+                                      .verificaciones = kVerificacionesMineras};
 
 }  // namespace
 

@@ -35,7 +35,10 @@ RegistroCampos::RegistroCampos(shell::Context& ctx, std::string name, const Dise
                                const forms::FormSpec& ventana, std::span<const forms::Node> arbol, FichaCampos ficha)
     : IngresoDetalle(ctx, std::move(name), diseno, ventana, arbol), ficha_(ficha), consulta_(ctx_, *this) {}
 
-std::string RegistroCampos::Abierto(const CampoLlave& k) const { return std::get<std::string>(GetMember(k.miembro)); }
+std::string RegistroCampos::Abierto(const CampoLlave& k) const {
+  if (k.abierto) return k.abierto(ctx_);
+  return std::get<std::string>(GetMember(k.miembro));
+}
 
 const CampoLlave* RegistroCampos::LlaveDe(std::size_t campo) const {
   for (const auto& k : ficha_.llave)
@@ -43,21 +46,35 @@ const CampoLlave* RegistroCampos::LlaveDe(std::size_t campo) const {
   return nullptr;
 }
 
-shell::IngresoDetalle::Columnas RegistroCampos::LlaveCampos() const {
-  Columnas llave;
-  for (const auto& k : ficha_.llave)
-    llave.emplace_back(k.columna, EnColumna(k, shell::ValorGuardado(*this, ficha_.campos[k.campo])));
-  return llave;
+// A new row's correlative is the next on saving, so no row is ever there before it.
+db::Value RegistroCampos::Entrado(const CampoLlave& k, const Columnas& antes) const {
+  switch (k.fuente) {
+    case FuenteLlave::Campo: return EnColumna(k, shell::ValorGuardado(*this, ficha_.campos[k.campo]));
+    case FuenteLlave::Correlativo:
+      return EsNueva() ? db::Value(SiguienteCorrelativo(k.columna, antes)) : Abierta(k);
+    case FuenteLlave::Miembro:
+    case FuenteLlave::Cero: break;
+  }
+  return Abierta(k);
 }
 
 // A date is named as it is shown, and stored as the date it is.
+db::Value RegistroCampos::Abierta(const CampoLlave& k) const {
+  if (k.fuente == FuenteLlave::Cero) return 0L;
+  const std::string abierto = Abierto(k);
+  const bool fecha = k.campo != kSinCampo && ficha_.campos[k.campo].guardado == ComoSeGuarda::Fecha;
+  return fecha ? shell::FechaGuardada(abierto) : EnColumna(k, abierto);
+}
+
+shell::IngresoDetalle::Columnas RegistroCampos::LlaveCampos() const {
+  Columnas llave;
+  for (const auto& k : ficha_.llave) llave.emplace_back(k.columna, Entrado(k, llave));
+  return llave;
+}
+
 shell::IngresoDetalle::Columnas RegistroCampos::LlaveCamposAbierta() const {
   Columnas llave;
-  for (const auto& k : ficha_.llave) {
-    const std::string abierto = Abierto(k);
-    const bool fecha = ficha_.campos[k.campo].guardado == ComoSeGuarda::Fecha;
-    llave.emplace_back(k.columna, fecha ? shell::FechaGuardada(abierto) : EnColumna(k, abierto));
-  }
+  for (const auto& k : ficha_.llave) llave.emplace_back(k.columna, Abierta(k));
   return llave;
 }
 
@@ -97,6 +114,7 @@ void RegistroCampos::MuestraColumna(const shell::Campo& campo, const db::Value& 
 
 void RegistroCampos::BloqueaLlave() {
   for (const auto& k : ficha_.llave) {
+    if (k.campo == kSinCampo) continue;
     const shell::Campo& campo = ficha_.campos[k.campo];
     if (campo.guardado != ComoSeGuarda::Opcion) {
       Habilita(ControlDe(campo), false);

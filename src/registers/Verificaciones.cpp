@@ -52,6 +52,7 @@ bool FechaIncompleta(const ConsultaRegistro& c, std::string_view campo) {
 bool FechaNoValida(const ConsultaRegistro& c, std::string_view campo) {
   return shell::FechaGuardada(Texto(c, campo)).IsNull();
 }
+bool FechaVacia(const ConsultaRegistro& c, std::string_view campo) { return Texto(c, campo) == shell::kFechaVacia; }
 bool FueraDe1950A2005(const ConsultaRegistro& c, std::string_view campo) { return FueraDe(c, campo, kDesde, kHasta); }
 bool FueraDe1950AHoy(const ConsultaRegistro& c, std::string_view campo) {
   return FueraDe(c, campo, kDesde, rt::Format(c.Ctx().clock.Today(), "dd/mm/yyyy"));

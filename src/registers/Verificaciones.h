@@ -35,6 +35,7 @@ class ConsultaRegistro : public forms::FormQuery {
 
 using CondicionRegistro = forms::Condition<ConsultaRegistro>;
 using PreguntaCampo = bool (*)(const ConsultaRegistro&, std::string_view campo);
+using PreguntaMiembro = bool (*)(const ConsultaRegistro&, std::string_view arreglo, int indice);
 
 struct Verificacion {
   CondicionRegistro falla;
@@ -48,6 +49,9 @@ constexpr CondicionRegistro Vacio(const char* campo, int indice = -1) {
 }
 constexpr CondicionRegistro Pregunta(PreguntaCampo pregunta, const char* campo) {
   return forms::Asks<ConsultaRegistro>(pregunta, campo);
+}
+constexpr CondicionRegistro Pregunta(PreguntaMiembro pregunta, const char* arreglo, int indice) {
+  return forms::Asks<ConsultaRegistro>(pregunta, arreglo, indice);
 }
 constexpr CondicionRegistro Codigo(const char* lista, const char* codigo) {
   return forms::CodeIs<ConsultaRegistro>(lista, codigo);
@@ -68,6 +72,7 @@ bool AnnoFuera(const ConsultaRegistro& c, std::string_view campo);  // outside 1
 bool SoloGuiones(const ConsultaRegistro& c, std::string_view campo);
 bool FechaIncompleta(const ConsultaRegistro& c, std::string_view campo);
 bool FechaNoValida(const ConsultaRegistro& c, std::string_view campo);
+bool FechaVacia(const ConsultaRegistro& c, std::string_view campo);  // nothing typed in the mask
 bool FueraDe1950A2005(const ConsultaRegistro& c, std::string_view campo);
 bool FueraDe1950AHoy(const ConsultaRegistro& c, std::string_view campo);
 }  // namespace pregunta

@@ -105,7 +105,8 @@ constexpr const char* kTipoRuc = "06";
 constexpr const char* kRuc = "6";
 constexpr const char* kSinDocumento = "000000000000000";
 constexpr std::int16_t kLargoTestigo = 1;
-constexpr const char* kColumnaCorrelativo = "num_corr_desm";
+// A new destruction takes the next correlative on saving.
+constexpr CampoLlave kLlave[] = {Correlativo("num_corr_desm", "sNumDesmedro")};
 
 bool TipoNoRuc(const ConsultaRegistro& c, std::string_view lista) {
   return rt::CStr(rt::Val(rt::Trim(rt::Left(c.Text(lista, -1), 2)))) != kRuc;
@@ -158,7 +159,7 @@ constexpr Verificacion kFechasEImporte[] = {
 }  // namespace
 
 frmDetalleDesmedros::frmDetalleDesmedros(shell::Context& ctx)
-    : RegistroCampos(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol, {kCampos, {}}),
+    : RegistroCampos(ctx, "frmDetalleDesmedros", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       documento_(ctx_, *this, {ctl::cboTipoDocumento, ctl::txtDescDoc, ctl::txtNumDoc}, shell::UsoDocumento::Registros) {
   Expose("sIndDestrucc", sIndDestrucc);
   Expose("sTipDocumento", sTipDocumento);
@@ -190,15 +191,9 @@ bool frmDetalleDesmedros::Notario() const { return Testigo() == kNotario; }
 
 // ---- the frame's slots ----
 
-// A new row takes the next correlative on saving, so no row is ever there before it.
-shell::IngresoDetalle::Columnas frmDetalleDesmedros::Llave() const {
-  const long correlativo = EsNueva() ? SiguienteCorrelativo(kColumnaCorrelativo) : static_cast<long>(rt::Val(sNumDesmedro));
-  return {{kColumnaCorrelativo, correlativo}};
-}
-
 shell::IngresoDetalle::Columnas frmDetalleDesmedros::LlaveAbierta() const {
-  Columnas llave{{kColumnaCorrelativo, static_cast<long>(rt::Val(sNumDesmedro))},
-                 {"ind_destruccion", static_cast<long>(rt::Val(sIndDestrucc))}};
+  Columnas llave = LlaveCamposAbierta();
+  llave.emplace_back("ind_destruccion", static_cast<long>(rt::Val(sIndDestrucc)));
   if (sIndDestrucc == kNotario) {
     llave.emplace_back("tip_documento", static_cast<long>(rt::Val(sTipDocumento)));
     llave.emplace_back("num_documento", sNumDocumento);
@@ -216,8 +211,6 @@ shell::IngresoDetalle::Columnas frmDetalleDesmedros::AlAgregar() const {
           {"des_ape_nom", notario ? rt::Trim(Caja(ctl::txtNombres).Text()) : std::string()},
           {"id_juzg_paz", notario ? std::string() : rt::Trim(Caja(ctl::txtJuzgado).Text())}};
 }
-
-shell::IngresoDetalle::Columnas frmDetalleDesmedros::Valores() const { return ValoresDe(kCampos); }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::Chequeos() {
   return EnOrden(ChequeosDe(kTestigoElegido), ChequeosNotario(), ChequeosDe(kFechasEImporte));
@@ -252,12 +245,11 @@ void frmDetalleDesmedros::MuestraFila(const db::Row& fila) {
   } else {
     Caja(ctl::txtJuzgado).SetText(fila["id_juzg_paz"].Text());
   }
-  shell::MuestraFecha(Fecha(ctl::mkeFecComKovar), fila["fec_com_kovar"]);
-  shell::MuestraFecha(Fecha(ctl::mkeFecDestrucc), fila["fec_destruccion"]);
-  Caja(ctl::txtImporteDesmedro).SetText(fila["mto_desmedro"].Text());
+  RegistroCampos::MuestraFila(fila);
 }
 
-// The witness never changes once stored: only the dates and the amount stay open.
+// The witness is no key column, yet never changes once stored: only the dates and the amount
+// stay open.
 void frmDetalleDesmedros::BloqueaLlave() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{&Testigos(), &documento_.Lista(),
                                                                   &documento_.CajaNumero(), &Caja(ctl::txtNombres),

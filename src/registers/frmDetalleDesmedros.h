@@ -30,13 +30,13 @@ class frmDetalleDesmedros : public RegistroCampos {
   void txtJuzgado_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
+  // The opener names the row by its witness too, whose columns follow its kind.
   Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumDesmedro.empty(); }
+  // The witness shows by its kind (a notary's document and name, or the court), then the fields.
   void MuestraFila(const db::Row& fila) override;
   void BloqueaLlave() override;
   void VaciaCampos() override;
@@ -50,7 +50,6 @@ class frmDetalleDesmedros : public RegistroCampos {
 
   forms::ComboBox& Testigos() const { return Get<forms::ComboBox>(ctl::cboDestruccionEfectuada); }
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
-  forms::MaskedEdit& Fecha(const char* nombre) const { return Get<forms::MaskedEdit>(nombre); }
 
   shell::BloqueDocumento documento_;
 };

@@ -124,6 +124,9 @@ constexpr auto kArbol = Junta(
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917FIDEICO", .accionNueva = 0};
 
 // Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
+constexpr std::int16_t kLargoCodigo = 2;
+using shell::ComoSeGuarda;
+
 constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::txtNumDocFide, .vaciaConTeclado = true},  {.nombre = ctl::txtNumDocBen, .vaciaConTeclado = true},
     {.nombre = ctl::TxtRazonFide, .vaciaConTeclado = true},   {.nombre = ctl::TxtRazonBen, .vaciaConTeclado = true},
@@ -132,6 +135,20 @@ constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::TxtApePatBen, .vaciaConTeclado = true},   {.nombre = ctl::txtApeMatBen, .vaciaConTeclado = true},
     {.nombre = ctl::txtNombresBen, .vaciaConTeclado = true},
     {.nombre = ctl::txtSaldo, .filtro = shell::Filtro::Digitos, .vaciaConTeclado = true, .columna = "mto_saldo"},
+    {.nombre = ctl::cboDocumentoFide, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = kLargoCodigo},
+    {.nombre = ctl::cboTipoFid, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = kLargoCodigo},
+    {.nombre = ctl::cboDocumentoBen, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = kLargoCodigo},
+    {.nombre = ctl::cboPatrimonio, .guardado = ComoSeGuarda::CodigoInicio, .largoCodigo = kLargoCodigo},
+};
+// Both parties' documents, the trust company and the estate.
+constexpr CampoLlave kLlave[] = {
+    {.campo = 12, .columna = "tipo_doc_fide", .miembro = "sTipoDocFide", .numero = true},
+    {.campo = 0, .columna = "nro_doc_fide", .miembro = "sNroDocFide"},
+    {.campo = 13, .columna = "tip_emp_fidu", .miembro = "sTipoEmpFidu"},
+    {.campo = 4, .columna = "des_razon_fidu", .miembro = "sRazonFidu"},
+    {.campo = 14, .columna = "tipo_doc_ben", .miembro = "sTipoDocBen", .numero = true},
+    {.campo = 1, .columna = "nro_doc_ben", .miembro = "sNroDocBen"},
+    {.campo = 15, .columna = "cod_pat_fide", .miembro = "sCodPatFide"},
 };
 
 constexpr const char* kEmpresas[] = {"06"};
@@ -183,7 +200,6 @@ constexpr ListaCodigos kListas[] = {
 constexpr long kEnUso = 71;
 constexpr long kInicioDescripcion = 18;
 constexpr long kLargoDescripcion = 60;
-constexpr std::int16_t kLargoCodigo = 2;
 constexpr int kAyuda = 1056;
 
 const ListaCodigos& ListaDe(const std::string& nombre) {
@@ -216,7 +232,7 @@ constexpr Verificacion kPatrimonioVerificado[] = {
 }  // namespace
 
 frmFideicomiso::frmFideicomiso(shell::Context& ctx)
-    : RegistroCampos(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol, {kCampos, {}}),
+    : RegistroCampos(ctx, "frmFideicomiso", kDiseno, kVentana, kArbol, {kCampos, kLlave}),
       fide_(ctx_, *this, kFide, shell::UsoDocumento::Partes, kNombres, [this] { return bCargando; },
             [this] { Marca(); }),
       ben_(ctx_, *this, kBen, shell::UsoDocumento::Beneficiarios, kNombres, [this] { return bCargando; },
@@ -257,29 +273,7 @@ void frmFideicomiso::CargaComboTipoDocThis(forms::ListControl& pCombo, std::int1
   mfg::CargaComboTipoDoc(ctx_, pCombo, pPosicion, pbElementoBlanco, true);
 }
 
-std::string frmFideicomiso::Codigo(const char* lista) const { return rt::Left(Lista(lista).Text(), kLargoCodigo); }
-
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas frmFideicomiso::Llave() const {
-  return {{"tipo_doc_fide", static_cast<int>(rt::Val(fide_.Documento().Tipo()))},
-          {"nro_doc_fide", fide_.Documento().Numero()},
-          {"tip_emp_fidu", Codigo(ctl::cboTipoFid)},
-          {"des_razon_fidu", Caja(ctl::txtRazonFidu).Text()},
-          {"tipo_doc_ben", static_cast<int>(rt::Val(ben_.Documento().Tipo()))},
-          {"nro_doc_ben", ben_.Documento().Numero()},
-          {"cod_pat_fide", Codigo(ctl::cboPatrimonio)}};
-}
-
-shell::IngresoDetalle::Columnas frmFideicomiso::LlaveAbierta() const {
-  return {{"tipo_doc_fide", static_cast<int>(rt::Val(sTipoDocFide))},
-          {"nro_doc_fide", sNroDocFide},
-          {"tip_emp_fidu", sTipoEmpFidu},
-          {"des_razon_fidu", sRazonFidu},
-          {"tipo_doc_ben", static_cast<int>(rt::Val(sTipoDocBen))},
-          {"nro_doc_ben", sNroDocBen},
-          {"cod_pat_fide", sCodPatFide}};
-}
 
 shell::IngresoDetalle::Columnas frmFideicomiso::AlAgregar() const { return {{"Semana", 0}}; }
 
@@ -340,15 +334,6 @@ void frmFideicomiso::MuestraFila(const db::Row& fila) {
   muestraParte(ben_, sTipoDocBen, sNroDocBen);
   mfg::BuscaCodigoInicio(ctx_, Lista(ctl::cboPatrimonio), Codigo2(sCodPatFide), kLargoCodigo);
   Caja(ctl::txtSaldo).SetText(fila["mto_saldo"].Text());
-}
-
-void frmFideicomiso::BloqueaLlave() {
-  for (forms::Control* llave : std::initializer_list<forms::Control*>{
-           &fide_.Documento().Lista(), &fide_.Documento().CajaNumero(), &Lista(ctl::cboTipoFid), &Caja(ctl::txtRazonFidu),
-           &ben_.Documento().Lista(), &ben_.Documento().CajaNumero(), &Lista(ctl::cboPatrimonio)}) {
-    llave->SetEnabled(false);
-    llave->SetBackColor(ButtonFace);
-  }
 }
 
 // The kinds chosen and the numbers' lengths stay until a type is chosen again.

@@ -35,23 +35,20 @@ class frmFideicomiso : public RegistroCampos {
   void txtRazonFidu_LostFocus();
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void Prepara() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return iAccion == 1; }
+  // Each party shows through its own block: its type, its number, then its name's kind.
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
 
  private:
   std::vector<Chequeo> ChequeosParte(const shell::BloqueParte& parte, const char* sinTipo, const char* sinNumero);
-  std::string Codigo(const char* lista) const;
 
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::ComboBox& Lista(const char* nombre) const { return Get<forms::ComboBox>(nombre); }

@@ -66,6 +66,17 @@ constexpr long kPosPorcentaje = 148;
 constexpr long kPosTasa = 159;
 constexpr long kAnchoCampo = 6;
 constexpr std::int16_t kLargoServicio = 2;
+
+// The service is the one field: the amounts are written formatted by the dialog itself.
+constexpr shell::Campo kCampos[] = {
+    {.nombre = ctl::cboGastos, .guardado = shell::ComoSeGuarda::CodigoInicio, .largoCodigo = kLargoServicio},
+};
+// The beneficiary's document, passed by the opener, and the service.
+constexpr CampoLlave kLlave[] = {
+    DelMiembro("tipo_doc", "sTipoDoc", false),
+    DelMiembro("nro_doc", "sNumeroDoc", false),
+    {.campo = 0, .columna = "cod_denom", .miembro = "sCodServ"},
+};
 constexpr std::int16_t kAnchoLista = 85;
 constexpr const char* kBaseTecleada = "999.99";
 constexpr double kTopePorcentaje = 100;
@@ -183,7 +194,7 @@ constexpr Verificacion kVerificaciones[] = {
 }  // namespace
 
 frmGastosNoDomDet::frmGastosNoDomDet(shell::Context& ctx)
-    : RegistroCampos(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol, {}) {
+    : RegistroCampos(ctx, "frmGastosNoDomDet", kDiseno, kVentana, kArbol, {kCampos, kLlave}) {
   Expose("sTipoDoc", sTipoDoc);
   Expose("sNumeroDoc", sNumeroDoc);
   Expose("sCodServ", sCodServ);
@@ -191,6 +202,8 @@ frmGastosNoDomDet::frmGastosNoDomDet(shell::Context& ctx)
   forms::Bind(*this, Manejadores());
   EnlazaCajas();
 }
+
+std::span<const shell::Campo> frmGastosNoDomDet::Campos() { return kCampos; }
 
 std::span<const forms::On<frmGastosNoDomDet>> frmGastosNoDomDet::Manejadores() {
   using E = forms::Event;
@@ -241,7 +254,6 @@ void frmGastosNoDomDet::CargaComboGastos(forms::ComboBox& cboCombo, const std::s
   cboCombo.SetShownLength(kAnchoCodigo + 5 + kAnchoTexto);
 }
 
-std::string frmGastosNoDomDet::Servicio() const { return rt::Left(Servicios().Text(), kLargoServicio); }
 std::string frmGastosNoDomDet::Porcentaje() const {
   return rt::Trim(rt::Mid(Servicios().Text(), kPosPorcentaje, kAnchoCampo));
 }
@@ -259,14 +271,6 @@ void frmGastosNoDomDet::CalculaBase() {
 }
 
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas frmGastosNoDomDet::Llave() const {
-  return {{"tipo_doc", sTipoDoc}, {"nro_doc", sNumeroDoc}, {"cod_denom", Servicio()}};
-}
-
-shell::IngresoDetalle::Columnas frmGastosNoDomDet::LlaveAbierta() const {
-  return {{"tipo_doc", sTipoDoc}, {"nro_doc", sNumeroDoc}, {"cod_denom", sCodServ}};
-}
 
 shell::IngresoDetalle::Columnas frmGastosNoDomDet::AlAgregar() const { return {{"Semana", 0}}; }
 
@@ -287,16 +291,11 @@ void frmGastosNoDomDet::LlenaListas() {
 
 // The stored amounts run their rules: what the service computes is computed again.
 void frmGastosNoDomDet::MuestraFila(const db::Row& fila) {
-  mfg::BuscaCodigoInicio(ctx_, Servicios(), fila["cod_denom"].Text(), kLargoServicio);
+  RegistroCampos::MuestraFila(fila);
   Caja(ctl::txtGastoCosto).SetText(fila["mto_gasto_costo"].Text());
   Caja(ctl::txtBaseImp).SetText(fila["mto_base"].Text());
   Caja(ctl::txtTributo).SetText(fila["mto_retenc"].Text());
   Caja(ctl::txtTasa).SetText(fila["mto_tasa"].Text());
-}
-
-void frmGastosNoDomDet::BloqueaLlave() {
-  Servicios().SetEnabled(false);
-  Servicios().SetBackColor(ButtonFace);
 }
 
 void frmGastosNoDomDet::VaciaCampos() {

@@ -8,6 +8,7 @@
 
 #include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
+#include "shell/Campos.h"
 
 namespace zev::registers {
 
@@ -15,6 +16,7 @@ class frmGastosNoDomDet : public RegistroCampos {
  public:
   explicit frmGastosNoDomDet(shell::Context& ctx);
   static std::span<const forms::On<frmGastosNoDomDet>> Manejadores();
+  static std::span<const shell::Campo> Campos();
 
   std::string sTipoDoc, sNumeroDoc, sCodServ, sCodPais;
 
@@ -27,14 +29,13 @@ class frmGastosNoDomDet : public RegistroCampos {
   void txtBaseImp_Change();
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas AlAgregar() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
+  // The amounts are no fields: each shows as stored, after the service.
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override;
+  // The service stays as the list's filling left it.
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
@@ -42,7 +43,6 @@ class frmGastosNoDomDet : public RegistroCampos {
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::ComboBox& Servicios() const { return Get<forms::ComboBox>(ctl::cboGastos); }
-  std::string Servicio() const;
   // The chosen service's percentage (P) and rate (R) fields, trimmed.
   std::string Porcentaje() const;
   std::string Tasa() const;

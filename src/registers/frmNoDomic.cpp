@@ -87,6 +87,15 @@ constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::txtDireccion, .filtro = shell::Filtro::LetrasYBlanco, .vaciaConTeclado = true},
 };
 
+// A beneficiary typed by hand, named as typed; the opened one as the context passed it.
+std::string TipoPasado(const shell::Context& ctx) { return ctx.noDomiciliado.sTipoDocNoDomic; }
+std::string NumeroPasado(const shell::Context& ctx) { return ctx.noDomiciliado.sNumDocNoDomic; }
+constexpr CampoLlave kLlave[] = {
+    Cero("Semana"),
+    {.campo = 0, .columna = "tipo_doc", .miembro = nullptr, .abierto = TipoPasado},
+    {.campo = 1, .columna = "nro_doc", .miembro = nullptr, .abierto = NumeroPasado},
+};
+
 constexpr const char* kPaisPropio = "9589";
 constexpr int kLargoPais = 4;
 constexpr int kLargoTotal = 30;
@@ -146,7 +155,7 @@ bool AbreElDetalle(int tecla) { return (tecla >= '0' && tecla <= '9') || tecla =
 }  // namespace
 
 frmNoDomic::frmNoDomic(shell::Context& ctx)
-    : RegistroCampos(ctx, "frmNoDomic", kDiseno, kVentana, kArbol, {kCampos, {}}) {
+    : RegistroCampos(ctx, "frmNoDomic", kDiseno, kVentana, kArbol, {kCampos, kLlave}) {
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
   const auto marca = [this](forms::TextBox&, int&) { Marca(); };
   assistants::CeldaMonto(ctx_)
@@ -191,15 +200,6 @@ void frmNoDomic::Apaga(forms::Control& control) {
 }
 
 // ---- the frame's slots ----
-
-shell::IngresoDetalle::Columnas frmNoDomic::Llave() const {
-  return {{"Semana", 0}, {"tipo_doc", Caja(ctl::txtTipoDoc).Text()}, {"nro_doc", Caja(ctl::txtNumDoc).Text()}};
-}
-
-shell::IngresoDetalle::Columnas frmNoDomic::LlaveAbierta() const {
-  const auto& n = ctx_.noDomiciliado;
-  return {{"Semana", 0}, {"tipo_doc", n.sTipoDocNoDomic}, {"nro_doc", n.sNumDocNoDomic}};
-}
 
 shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
   return {{"Beneficiario", Caja(ctl::TxtBeneficiario).Text()},

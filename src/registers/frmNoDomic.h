@@ -27,15 +27,16 @@ class frmNoDomic : public RegistroCampos {
   void txtConRetencion_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return false; }
+  // The passed row is shown on activation, and the dialog closes after its save: the load
+  // shows nothing and nothing is emptied.
   void MuestraFila(const db::Row&) override {}
-  void BloqueaLlave() override;
   void VaciaCampos() override {}
+  // The locked key boxes keep their colour.
+  void BloqueaLlave() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;
   void Completa() override;

@@ -65,7 +65,11 @@ constexpr Verificacion kContrato[] = {
     Si(pregunta::FueraDe1950A2005, ctl::mkeFecContrato, shell::kFechaNoValida),
     SiVacio(ctl::txtDuracion, "Registre los años de duración del contrato."),
 };
+// The kind of operation and its correlative come before the fields' key. A new contract is
+// numbered after the greatest of its kind, so deleting the last frees its number.
 constexpr CampoLlave kLlave[] = {
+    DelMiembro("ind_tipo_oper", "sIndTipo", true),
+    Correlativo("correl_cont", "sCorrContrato"),
     {.campo = 0, .columna = "tip_documento", .miembro = "sTipDocumento", .numero = true},
     {.campo = 1, .columna = "num_documento", .miembro = "sNumDocumento"},
 };
@@ -97,27 +101,7 @@ std::span<const forms::On<frmOperacFinancieras>> frmOperacFinancieras::Manejador
 
 std::span<const shell::Campo> frmOperacFinancieras::Campos() { return kCampos; }
 
-long frmOperacFinancieras::Tipo() const { return static_cast<long>(rt::Val(sIndTipo)); }
-
 // ---- the frame's slots ----
-
-// A new contract is numbered after the greatest of its kind, so deleting the last frees its number.
-// The kind of operation and its correlative come before the fields' key.
-shell::IngresoDetalle::Columnas frmOperacFinancieras::Llave() const {
-  const Columnas clase{{"ind_tipo_oper", Tipo()}};
-  const long correlativo =
-      EsNueva() ? SiguienteCorrelativo("correl_cont", clase) : static_cast<long>(rt::Val(sCorrContrato));
-  return ConClase(correlativo, LlaveCampos());
-}
-
-shell::IngresoDetalle::Columnas frmOperacFinancieras::LlaveAbierta() const {
-  return ConClase(static_cast<long>(rt::Val(sCorrContrato)), LlaveCamposAbierta());
-}
-
-shell::IngresoDetalle::Columnas frmOperacFinancieras::ConClase(long correlativo, Columnas llave) const {
-  llave.insert(llave.begin(), {{"ind_tipo_oper", Tipo()}, {"correl_cont", correlativo}});
-  return llave;
-}
 
 shell::IngresoDetalle::Columnas frmOperacFinancieras::Valores() const {
   Columnas valores = ValoresDe(kCampos);

@@ -30,8 +30,6 @@ class frmOperacFinancieras : public RegistroCampos {
   void txtDesNomRazon_KeyPress(int& keyAscii);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
   Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
@@ -44,8 +42,6 @@ class frmOperacFinancieras : public RegistroCampos {
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }
   forms::MaskedEdit& Fecha() const { return Get<forms::MaskedEdit>(ctl::mkeFecContrato); }
-  long Tipo() const;
-  Columnas ConClase(long correlativo, Columnas llave) const;
 
   shell::BloqueDocumento documento_;
 };

@@ -95,6 +95,9 @@ constexpr shell::Campo kCampos[] = {
      .columna = "mto_del_comet", .guardado = ComoSeGuarda::Numero},
 };
 
+// A new loss takes the next correlative on saving.
+constexpr CampoLlave kLlave[] = {Correlativo("num_corr_perd", "sNumPerdida")};
+
 constexpr int kNo = 0;
 constexpr int kSi = 1;
 
@@ -113,7 +116,6 @@ constexpr ReglaRespuesta kReglas[] = {
     {kProbado, kNo, Efecto::CierraJuzgado},
 };
 
-constexpr const char* kColumnaCorrelativo = "num_corr_perd";
 constexpr int kRotuloProbado = 80;
 constexpr int kRotulosJuzgado[] = {73, 74, kRotuloProbado};
 constexpr std::int16_t kAnchoJuzgados = 20;
@@ -164,7 +166,7 @@ constexpr Verificacion kVerificaciones[] = {
 }  // namespace
 
 frmPerdidasExtraord::frmPerdidasExtraord(shell::Context& ctx)
-    : RegistroCampos(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol, {kCampos, {}}) {
+    : RegistroCampos(ctx, "frmPerdidasExtraord", kDiseno, kVentana, kArbol, {kCampos, kLlave}) {
   Expose("sNumPerdida", sNumPerdida);
   forms::Bind(*this, Manejadores());
   shell::EnlazaCampos(ctx_, *this, kCampos, [this] { Marca(); });
@@ -229,18 +231,6 @@ void frmPerdidasExtraord::OptPerdidaExtraorHecho_Click(int index) { Responde(kPr
 
 // ---- the frame's slots ----
 
-// A new loss takes the next correlative on saving, so no row is ever there before it.
-shell::IngresoDetalle::Columnas frmPerdidasExtraord::Llave() const {
-  return {{kColumnaCorrelativo,
-           EsNueva() ? SiguienteCorrelativo(kColumnaCorrelativo) : static_cast<long>(rt::Val(sNumPerdida))}};
-}
-
-shell::IngresoDetalle::Columnas frmPerdidasExtraord::LlaveAbierta() const {
-  return {{kColumnaCorrelativo, static_cast<long>(rt::Val(sNumPerdida))}};
-}
-
-shell::IngresoDetalle::Columnas frmPerdidasExtraord::Valores() const { return ValoresDe(kCampos); }
-
 std::vector<shell::IngresoDetalle::Chequeo> frmPerdidasExtraord::Chequeos() { return ChequeosDe(kVerificaciones); }
 
 void frmPerdidasExtraord::LlenaListas() {
@@ -262,16 +252,10 @@ void frmPerdidasExtraord::MuestraFila(const db::Row& fila) {
   Importe(1).SetText(fila["mto_del_comet"].Text());
 }
 
+// The proven question and the court's data close again.
 void frmPerdidasExtraord::VaciaCampos() {
-  Fecha(ctl::mkePerdidaExtraord).SetMaskedText(shell::kFechaVacia);
-  const auto despeja = [this](const char* pregunta) {
-    for (const auto& miembro : Array<forms::OptionButton>(pregunta)) miembro.second->SetValue(false);
-  };
-  despeja(kSeguro);
+  RegistroCampos::VaciaCampos();
   Responde(kInutil, kSi);
-  despeja(kInutil);
-  Importe(0).SetText("");
-  Importe(1).SetText("");
 }
 
 forms::Control& frmPerdidasExtraord::PrimerCampo() { return Fecha(ctl::mkePerdidaExtraord); }

@@ -26,14 +26,12 @@ class frmPerdidasExtraord : public RegistroCampos {
   void OptPerdidaExtraorHecho_Click(int index);
 
  protected:
-  Columnas Llave() const override;
-  Columnas LlaveAbierta() const override;
-  Columnas Valores() const override;
   std::vector<Chequeo> Chequeos() override;
   void LlenaListas() override;
   bool CargaAlAbrir() const override { return !sNumPerdida.empty(); }
+  // An answer is any stored code but "0", and the court's data shows only behind its
+  // answers: the load follows the questions.
   void MuestraFila(const db::Row& fila) override;
-  void BloqueaLlave() override {}
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;

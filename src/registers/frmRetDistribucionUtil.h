@@ -39,7 +39,9 @@ class frmRetDistribucionUtil : public RegistroCampos {
   std::vector<Chequeo> Chequeos() override;
   void Prepara() override;
   void LlenaListas() override;
+  // The party shows through its block (its type, number and name's kind), the base as stored.
   void MuestraFila(const db::Row& fila) override;
+  // The party starts again as a person, and the retention, which is no field, empties too.
   void VaciaCampos() override;
   forms::Control& PrimerCampo() override;
   int Ayuda() const override;

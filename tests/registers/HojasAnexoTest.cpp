@@ -131,8 +131,10 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
     const char* nombre;
     Usuario cambio;     // on a complete sheet
     const char* falla;  // nullptr: the sheet is saved
+    const char* foco = nullptr;  // where the refusal leaves the focus: its box, or the button pressed
     const char* alTeclear = nullptr;
   };
+  constexpr const char* kBoton = "CmdGrabar";
   const auto casillas = [](Casillas c) { return [c](forms::Form& f) { Escribe(f, c); }; };
   const auto vacia = [](int i) { return [i](forms::Form& f) { Vacia(f, i); }; };
   const auto fechas = [](const char* firma, const char* vigencia) {
@@ -148,36 +150,38 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
          Vacia(f, 23);
          Escribe(f, 23, "1401");
        },
-       "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible."},
+       "El valor de Inversión en la Amazonía no debe ser  mayor al 20% del Total de la Renta Imponible.", kBoton},
       {"balance desigual", [&](forms::Form& f) { Vacia(f, 7); Escribe(f, 7, "300"); },
-       "El Activo debe ser igual al pasivo más patrimonio."},
+       "El Activo debe ser igual al pasivo más patrimonio.", "TxtValor(5)"},
       {"patrimonio negativo",
        [&](forms::Form& f) {
          for (const int i : {5, 6, 7}) Vacia(f, i);
          casillas({{5, "200"}, {6, "500"}, {7, "-300"}})(f);
        },
        nullptr},
-      {"balance incompleto", vacia(6), "Debe registrar Activo, pasivo y patrimonio."},
-      {"plazo 0", casillas({{4, "0"}}), "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99."},
+      {"balance incompleto", vacia(6), "Debe registrar Activo, pasivo y patrimonio.", "TxtValor(5)"},
+      {"plazo 0", casillas({{4, "0"}}), "El Plazo de Duración del Convenio (Años) debe ser entre 1 y 99.",
+       "TxtValor(4)"},
       {"plazo 99", casillas({{4, "99"}}), nullptr},
       {"tasa 101", [&](forms::Form& f) { Vacia(f, 25); Escribe(f, 25, "101"); },
-       "La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100"},
+       "La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100", "TxtValor(25)"},
       {"tasa 0", [&](forms::Form& f) { Vacia(f, 25); Escribe(f, 25, "0"); }, nullptr},
-      {"sin tasa", vacia(25), "Debe registrar la tasa del impuesto a la renta aplicada."},
+      {"sin tasa", vacia(25), "Debe registrar la tasa del impuesto a la renta aplicada.", "TxtValor(25)"},
       {"vigencia antes de la firma", fechas("01022001", "31012001"),
-       "La fecha de vigencia debe ser mayor a la de firma."},
+       "La fecha de vigencia debe ser mayor a la de firma.", kBoton},
       {"vigencia igual a la firma", fechas("01022001", "01022001"), nullptr},
-      {"vigencia sin firma", fechas("", "01022001"), "La fecha de vigencia debe ser mayor a la de firma."},
+      {"vigencia sin firma", fechas("", "01022001"), "La fecha de vigencia debe ser mayor a la de firma.", kBoton},
       {"firma sin vigencia", fechas("01022001", ""), nullptr},
-      {"firma fuera de 2005", fechas("01022006", ""), "La Fecha Registrada No es Válida "},
-      {"firma incompleta", fechas("0102", ""), "La Fecha de firma del contrato no es válida "},
-      {"firma imposible", fechas("31022001", ""), "La Fecha de firma del contrato no es Válida",
+      {"firma fuera de 2005", fechas("01022006", ""), "La Fecha Registrada No es Válida ", kBoton},
+      {"firma incompleta", fechas("0102", ""), "La Fecha de firma del contrato no es válida ", kBoton},
+      {"firma imposible", fechas("31022001", ""), "La Fecha de firma del contrato no es Válida", kBoton,
        "La Fecha no es Válida."},
-      {"vigencia imposible", fechas("", "30022001"), "La Fecha de vigencia del contrato no es Válida",
+      {"vigencia imposible", fechas("", "30022001"), "La Fecha de vigencia del contrato no es Válida", kBoton,
        "La Fecha no es Válida."},
       {"sin descripción", vacia(1),
        "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
-       "Exploración y/o Explotación o Actividad."},
+       "Exploración y/o Explotación o Actividad.",
+       "TxtValor(0)"},
   };
   int lote = 0;
   for (const auto& c : casos) {
@@ -190,6 +194,9 @@ TEST_F(HojasAnexoTest, EachCheckRefusesWithItsTextAndTheLimitsPass) {
       c.cambio(f);
       Grabar(f);
       EXPECT_TRUE(f.IsLoaded()) << c.nombre;
+      if (c.foco) {
+        EXPECT_EQ(f.ActiveControl() ? f.ActiveControl()->FullName() : "", c.foco) << c.nombre;
+      }
       f.Unload();
     });
     ASSERT_EQ(desktop.Messages().size(), antes + (c.falla ? 1 : 0) + (c.alTeclear ? 1 : 0)) << c.nombre;

@@ -52,7 +52,7 @@ Comprobacion SinCampos() {
   return Ventana<W>([](const W& v) { return Botones(v); });
 }
 
-// A sheet: its boxes and dates, and its buttons.
+// A sheet: its boxes and dates, the controls its checks name, and its buttons.
 template <class W>
 Comprobacion Hoja() {
   return [](shell::Context& ctx) {
@@ -63,6 +63,7 @@ Comprobacion Hoja() {
       const forms::ControlName nombre = c.indice < 0 ? forms::ControlName{c.control} : forms::ControlName{"TxtValor", c.indice};
       nombres.push_back({"las casillas", nombre});
     }
+    for (const auto& n : NombresEn(h.verificaciones)) nombres.push_back({"las verificaciones", n});
     return NoResueltos(v, nombres);
   };
 }
@@ -85,7 +86,7 @@ TEST_F(NombresTest, EveryNameTheRegistersTablesHoldIsOneOfTheirControls) {
       Registro<frmDetalleRegalias>(),
       Registro<frmDetalleAlquileres>(),
       Registro<frmOperacFinancieras>(),
-      SinCampos<frmGastosNoDomDet>(),
+      Registro<frmGastosNoDomDet>(),
       SinCampos<frmNoDomic>(),
       Ventana<frmDetalleDonaciones>(),
       Hoja<frmDetalleHidrocarburos>(),

@@ -59,6 +59,7 @@ struct Condition {
   std::span<const Condition> parts = {};
   bool (*question)(const Subject&) = nullptr;
   bool (*questionAbout)(const Subject&, std::string_view name) = nullptr;
+  bool (*questionAt)(const Subject&, std::string_view name, int index) = nullptr;
 };
 
 template <class S = ConditionQuery>
@@ -85,6 +86,11 @@ template <class S>
 constexpr Condition<S> Asks(bool (*question)(const S&, std::string_view), const char* about) {
   return {.test = Test::Asks, .name = about, .questionAbout = question};
 }
+// A question about one member of a control array.
+template <class S>
+constexpr Condition<S> Asks(bool (*question)(const S&, std::string_view, int), const char* about, int index) {
+  return {.test = Test::Asks, .name = about, .index = index, .questionAt = question};
+}
 template <class S>
 constexpr Condition<S> All(std::span<const Condition<S>> parts) { return {.test = Test::All, .parts = parts}; }
 template <class S>
@@ -94,6 +100,13 @@ template <class C>
 constexpr C Not(C c) {
   c.negated = !c.negated;
   return c;
+}
+
+template <class S>
+bool Ask(const S& s, const Condition<S>& c) {
+  if (c.question) return c.question(s);
+  if (c.questionAt) return c.questionAt(s, c.name, c.index);
+  return c.questionAbout(s, c.name ? c.name : "");
 }
 
 // Whether `c` holds for `s`; the parts of All and Any are tried in order, up to the first that
@@ -115,7 +128,7 @@ bool Holds(const S& s, const Condition<S>& c) {
     case Test::Enabled: holds = q.Enabled(c.name, c.index); break;
     case Test::PageShown: holds = q.PageShown(c.name, c.index); break;
     case Test::PageEnabled: holds = q.PageEnabled(c.name, c.index); break;
-    case Test::Asks: holds = c.question ? c.question(s) : c.questionAbout(s, c.name ? c.name : ""); break;
+    case Test::Asks: holds = Ask(s, c); break;
     case Test::All: holds = std::ranges::all_of(c.parts, part); break;
     case Test::Any: holds = std::ranges::any_of(c.parts, part); break;
   }
@@ -139,7 +152,7 @@ template <class S>
 void NamesIn(const Condition<S>& c, std::vector<ControlName>& out) {
   if (c.name && *c.name) {
     const bool page = c.test == Test::PageShown || c.test == Test::PageEnabled;
-    out.push_back({c.name, page || c.test == Test::Asks ? -1 : c.index});
+    out.push_back({c.name, page ? -1 : c.index});
   }
   for (const auto& p : c.parts) NamesIn(p, out);
 }

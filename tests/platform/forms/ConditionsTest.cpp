@@ -28,6 +28,8 @@ class Ventana : public ConditionQuery {
 
 bool EsTabs(const Ventana&, std::string_view about) { return about == "Tabs"; }
 bool Nunca(const Ventana&) { return false; }
+// A question about one member of an array: its own text, not the array's first.
+bool EnBlanco(const Ventana& v, std::string_view about, int index) { return v.Text(about, index) == "  "; }
 
 constexpr Condition<Ventana> kUnaYOtra[] = {Chosen<Ventana>("OptSi", 1), Ticked<Ventana>("Chk")};
 constexpr Condition<Ventana> kNinguna[] = {Chosen<Ventana>("OptSi", 0), Ticked<Ventana>("Otro")};
@@ -57,6 +59,8 @@ TEST(ConditionsTest, EachTestHoldsAsTheWindowSays) {
       {Asks(&EsTabs, "Tabs"), true},
       {Asks(&EsTabs, "Otra"), false},
       {Not(Asks(&Nunca)), true},
+      {Asks(&EnBlanco, "Txt", 1), true},
+      {Asks(&EnBlanco, "Txt", 0), false},
       {All<Ventana>(kUnaYOtra), true},
       {All<Ventana>(kNinguna), false},
       {Any<Ventana>(kNinguna), false},
@@ -71,9 +75,12 @@ TEST(ConditionsTest, AConditionNamesItsControlsAndItsParts) {
   NamesIn(All<Ventana>(kUnaYOtra), names);
   NamesIn(PageShown<Ventana>("Tabs", 3), names);
   NamesIn(Asks(&Nunca), names);
+  NamesIn(Asks(&EsTabs, "Tabs"), names);
+  NamesIn(Asks(&EnBlanco, "Txt", 4), names);
   std::vector<std::pair<std::string, int>> got;
   for (const auto& n : names) got.emplace_back(std::string(n.name), n.index);
-  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"OptSi", 1}, {"Chk", -1}, {"Tabs", -1}}));
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                     {"OptSi", 1}, {"Chk", -1}, {"Tabs", -1}, {"Tabs", -1}, {"Txt", 4}}));
 }
 
 }  // namespace
