@@ -80,6 +80,10 @@ FormRenderer::~FormRenderer() {
   Detach();
   filter_.reset();
   if (!topLevel_ && outer_) outer_->deleteLater();
+  if (auto* dialog = dynamic_cast<DialogWindow*>(topLevel_.get())) {
+    topLevel_.release();
+    desktop_.KeepSpareDialog(std::unique_ptr<DialogWindow>(dialog));
+  }
 }
 
 void FormRenderer::Detach() {
@@ -134,10 +138,11 @@ void FormRenderer::BuildWindow(QMdiArea* mdiArea) {
       child->mayClose = mayClose;
       window = child;
     } else {
-      auto* dialog = new DialogWindow();
-      topLevel_.reset(dialog);
+      auto dialog = desktop_.TakeSpareDialog(TopLevelSize());
+      if (!dialog) dialog = std::make_unique<DialogWindow>();
       dialog->mayClose = mayClose;
-      window = dialog;
+      window = dialog.get();
+      topLevel_.reset(dialog.release());
     }
     window_ = window;
     auto* layout = new QVBoxLayout(window);
@@ -184,12 +189,16 @@ void FormRenderer::ApplyWindowFlags(bool modal) {
   outer_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
 }
 
+QSize FormRenderer::TopLevelSize() const {
+  return {std::max(1, Px(form_->Width())), std::max(1, Px(form_->Height()) - kTitleBarPixels)};
+}
+
 void FormRenderer::ApplyFormGeometry(bool first) {
   geometry_ = {form_->Left(), form_->Top(), form_->Width(), form_->Height()};
   const bool subwindow = !topLevel_;
   // A subwindow draws its own title inside the size; a top-level window gets one outside.
   const int width = std::max(1, Px(form_->Width()));
-  const int height = std::max(1, Px(form_->Height()) - (subwindow ? 0 : kTitleBarPixels));
+  const int height = subwindow ? std::max(1, Px(form_->Height())) : TopLevelSize().height();
   if (HasFixedBorder(*form_)) {
     outer_->setFixedSize(width, height);
   } else {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -102,6 +103,8 @@ class FormRenderer final : public forms::FormView {
   void PlaceAll();
   void ApplyWindowFlags(bool modal);
   void ApplyFormGeometry(bool first);
+  // The client size of the form's top-level window: the form's less the title bar's.
+  QSize TopLevelSize() const;
   void RegisterTitle();
   bool DockedInMainWindow(const forms::Control& c) const;
   bool AlignedInMainWindow(const forms::Control& c) const;

@@ -18,6 +18,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 #include <utility>
 
 #include "gui/FormRenderer.h"
+#include "gui/ModelWindow.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
 #include "gui/Widgets.h"
@@ -144,6 +146,7 @@ QtDesktop::~QtDesktop() {
   // The forms may outlive the desktop's windows: they are told to forget them.
   renderers_.clear();
   retired_.clear();
+  spareDialogs_.clear();
   if (pointer_ == forms::MousePointer::Hourglass) QGuiApplication::restoreOverrideCursor();
 }
 
@@ -209,6 +212,42 @@ void QtDesktop::Retire(const forms::Form& form) {
   if (actions_ == 0) ScheduleRelease();
   // The last form gone ends the program's event loop (outside one, quit does nothing).
   if (renderers_.empty()) QCoreApplication::quit();
+}
+
+namespace {
+
+// How many dialog windows wait for the next dialogs: a list and the entry it opens.
+constexpr std::size_t kSpareDialogs = 2;
+
+// The window as a new one: no child, title, icon, name or owner of the form it showed.
+void Bare(DialogWindow& window) {
+  window.hide();
+  const QObjectList children = window.children();
+  for (QObject* child : children) delete child;
+  window.mayClose = {};
+  window.setWindowTitle({});
+  window.setWindowIcon({});
+  window.setObjectName({});
+  window.setAccessibleDescription({});
+  window.setEnabled(true);
+  if (QWindow* handle = window.windowHandle()) handle->setTransientParent(nullptr);
+}
+
+}  // namespace
+
+void QtDesktop::KeepSpareDialog(std::unique_ptr<DialogWindow> window) {
+  Bare(*window);
+  if (spareDialogs_.size() < kSpareDialogs) spareDialogs_.push_back(std::move(window));
+  else window.release()->deleteLater();
+}
+
+std::unique_ptr<DialogWindow> QtDesktop::TakeSpareDialog(QSize size) {
+  if (spareDialogs_.empty()) return nullptr;
+  auto found = std::ranges::find_if(spareDialogs_, [&](const auto& w) { return w->size() == size; });
+  if (found == spareDialogs_.end()) found = spareDialogs_.end() - 1;
+  auto window = std::move(*found);
+  spareDialogs_.erase(found);
+  return window;
 }
 
 void QtDesktop::BeginAction(bool byKey) {

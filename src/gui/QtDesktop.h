@@ -7,6 +7,7 @@
 // The application's event loop ends when the last form shown on the desktop unloads, not
 // when the last window is hidden.
 #include <QObject>
+#include <QSize>
 
 #include <exception>
 #include <filesystem>
@@ -28,6 +29,7 @@ class QWidget;
 
 namespace zev::gui {
 
+class DialogWindow;
 class FormRenderer;
 class QtCanvas;
 
@@ -94,6 +96,11 @@ class QtDesktop final : public forms::Desktop {
   // An error that a handler let through: shown to the user, since it cannot be thrown
   // through Qt's event dispatch.
   void ReportError(const std::exception& error);
+  // A dialog's window once its form has gone, hidden and bare, kept for the next dialog: a
+  // new window costs the window system's round trips and a fresh drawing buffer each time.
+  void KeepSpareDialog(std::unique_ptr<DialogWindow> window);
+  // A kept window, one of `size` when there is one; null when none is kept.
+  std::unique_ptr<DialogWindow> TakeSpareDialog(QSize size);
 
  private:
   void SchedulePosted();
@@ -107,6 +114,8 @@ class QtDesktop final : public forms::Desktop {
   TitleRegistrar registrar_;
   // Context of the desktop's queued calls: they die with it.
   std::unique_ptr<QObject> context_;
+  // Before the renderers: a renderer deleted with the desktop still hands its window back.
+  std::vector<std::unique_ptr<DialogWindow>> spareDialogs_;
   std::unordered_map<const forms::Form*, std::unique_ptr<FormRenderer>> renderers_;
   std::vector<std::unique_ptr<FormRenderer>> retired_;
   std::unordered_map<const forms::Form*, QEventLoop*> modalLoops_;

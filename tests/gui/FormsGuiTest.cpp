@@ -183,6 +183,13 @@ sent::MenuItems ContextMenu(QWidget* box, const QString& choice) {
   return seen;
 }
 
+// A form's window gone as the user sees it: deleted, or, a dialog's window kept for the next
+// dialog, hidden, without title or name and without any control of the form.
+bool Gone(const QPointer<QWidget>& window) {
+  return window.isNull() || (!window->isVisible() && window->windowTitle().isEmpty() &&
+                             window->accessibleDescription().isEmpty() && window->findChildren<QWidget*>().isEmpty());
+}
+
 class FormsGuiTest : public rt::TempFolderTest {
  protected:
   void SetUp() override {
@@ -574,7 +581,7 @@ TEST_F(FormsGuiTest, TheCloseBoxAsksTheModel) {
   Settle();
   EXPECT_FALSE(form_->IsLoaded());
   EXPECT_EQ(desktop_->RendererOf(*form_), nullptr);
-  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(Gone(window));
   EXPECT_TRUE(titles().empty());
 }
 
@@ -600,8 +607,28 @@ TEST_F(FormsGuiTest, AFormDestroyedWhileShownTakesItsWindow) {
   QPointer<QWidget> window = Window();
   form_.reset();
   Settle();
-  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(Gone(window));
   EXPECT_TRUE(host::WindowRegistry().VisibleTitles().empty());
+}
+
+TEST_F(FormsGuiTest, ADialogsWindowServesTheNextDialogWithNothingOfTheFirst) {
+  QPointer<QWidget> first = Window();
+  const auto controls = first->findChildren<QWidget*>().size();
+  form_->SetCaption("Primera muestra");
+  form_->Unload();
+  Settle();
+  ASSERT_TRUE(Gone(first));
+  SampleForm next(*desktop_, db_);
+  next.SetCaption("Otra muestra");
+  next.Show();
+  Settle();
+  QWidget* window = desktop_->RendererOf(next)->Window();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Otra muestra");
+  EXPECT_EQ(window->accessibleDescription(), "frmMuestra");
+  EXPECT_EQ(window->findChildren<QWidget*>().size(), controls);
+  EXPECT_EQ(host::WindowRegistry().VisibleTitles(), (std::vector<std::string>{"Otra muestra"}));
+  next.Unload();
 }
 
 TEST_F(FormsGuiTest, AModalShowReturnsOnceTheFormUnloads) {
