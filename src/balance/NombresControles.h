@@ -3,6 +3,8 @@
 // the field tables and the look-ups name a control through these, so a misspelt name does not
 // compile. A control array keeps one name; its members are told apart by index.
 
+#include "engine/CajasBalance.h"
+
 namespace zev::balance::ctl {
 
 inline constexpr const char* cboCuentas = "cboCuentas";
@@ -38,14 +40,16 @@ inline constexpr const char* Toolbar1 = "Toolbar1";
 inline constexpr const char* txtApeMat = "txtApeMat";
 inline constexpr const char* TxtApePat = "TxtApePat";
 inline constexpr const char* txtDescDoc = "txtDescDoc";
-inline constexpr const char* txtMovEjer = "txtMovEjer";
 inline constexpr const char* txtNombre1 = "txtNombre1";
 inline constexpr const char* TxtNumDoc = "TxtNumDoc";
 inline constexpr const char* TxtRazon = "TxtRazon";
-inline constexpr const char* txtSaldo = "txtSaldo";
-inline constexpr const char* txtSaldoIni = "txtSaldoIni";
-inline constexpr const char* txtSumaMayor = "txtSumaMayor";
 inline constexpr const char* TxtTotalImp = "TxtTotalImp";
-inline constexpr const char* txtTransferCancela = "txtTransferCancela";
+
+// The balance pairs' box arrays, named by the engine's balance table.
+using declaration::cajas_balance::txtMovEjer;
+using declaration::cajas_balance::txtSaldo;
+using declaration::cajas_balance::txtSaldoIni;
+using declaration::cajas_balance::txtSumaMayor;
+using declaration::cajas_balance::txtTransferCancela;
 
 }  // namespace zev::balance::ctl

@@ -29,16 +29,16 @@ constexpr const char* kCamposAmazonia[] = {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::T
 
 // The accountant's and representative's documents, as the save names them.
 struct Documento {
-  Chequeo chequeo;
+  ChequeoModal chequeo;
   const char* mensaje;
   int casilla;
 };
 constexpr Documento kDocumentos[] = {
-    {Chequeo::RucContador, "El RUC no es Válido.", 208},
-    {Chequeo::ContadorIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 208},
-    {Chequeo::RucRepresentante, "El RUC no es Válido.", 226},
-    {Chequeo::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
-    {Chequeo::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
+    {ChequeoModal::RucContador, "El RUC no es Válido.", 208},
+    {ChequeoModal::ContadorIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 208},
+    {ChequeoModal::RucRepresentante, "El RUC no es Válido.", 226},
+    {ChequeoModal::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
+    {ChequeoModal::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
 };
 
 }  // namespace

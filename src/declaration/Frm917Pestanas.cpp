@@ -145,7 +145,7 @@ void Frm917::EntraEnPestana(int pagina) {
       // The balances again, then who may use the balance in favour, as the debt tab shows it.
       Calcular505_138y139(casillas_);
       ReglaCasillasSaldo(casillas_, 0, Casilla144Abierta);
-      for (int n : CasillasDeFoco(Foco::Deuda))
+      for (int n : CasillasDeFoco(PaginaDeFoco::Deuda))
         if (TxtValor(n).Enabled()) {
           enfoca(ctl::TxtValor, n);
           break;
@@ -179,7 +179,7 @@ void Frm917::SSTab3_GotFocus() {
   const int pagina = Pestanas(ctl::SSTab3).Tab();
   if (!bHistorico && pagina <= 3 && (Opcion(ctl::OptMineria, 1).Value() || Opcion(ctl::OptHidrocarburos, 1).Value()))
     ctx_.desktop.MsgBox(kConsolidada, forms::mb::OKOnly | forms::mb::Information, Caption());
-  constexpr Foco kPaginas[] = {Foco::Activo, Foco::PasivoPatrimonio, Foco::Resultados};
+  constexpr PaginaDeFoco kPaginas[] = {PaginaDeFoco::Activo, PaginaDeFoco::PasivoPatrimonio, PaginaDeFoco::Resultados};
   if (pagina < 3) {
     const int primera = CasillasDeFoco(kPaginas[pagina]).front();
     if (TxtValor(primera).Enabled()) TxtValor(primera).SetFocus();

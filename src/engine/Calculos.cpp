@@ -70,10 +70,10 @@ constexpr rt::Currency kCentesimo = Tasa(100);
 constexpr rt::Currency kItf = Tasa(16);
 
 // An operand: as read, or by its absolute value added or subtracted; times a rate.
-enum class Toma : std::uint8_t { Valor, SumaAbs, RestaAbs };
+enum class Aporte : std::uint8_t { Valor, SumaAbs, RestaAbs };
 struct Operando {
   int casilla;
-  Toma toma = Toma::Valor;
+  Aporte aporte = Aporte::Valor;
   rt::Currency factor = kUno;
 };
 
@@ -81,7 +81,7 @@ rt::Currency Suma(const Tablero& c, std::span<const Operando> operandos) {
   rt::Currency t;
   for (const auto& o : operandos) {
     const rt::Currency v = c.v(o.casilla);
-    const rt::Currency tomado = o.toma == Toma::Valor ? v : o.toma == Toma::SumaAbs ? rt::Abs(v) : -rt::Abs(v);
+    const rt::Currency tomado = o.aporte == Aporte::Valor ? v : o.aporte == Aporte::SumaAbs ? rt::Abs(v) : -rt::Abs(v);
     // Rates other than 1 are exact in four places on whole amounts; the text rounds the product.
     t += o.factor == kUno ? tomado : tomado * o.factor;
   }
@@ -109,8 +109,8 @@ struct Resultado {
   Lado lado = Lado::GananciaSobreCero;
 };
 
-constexpr Toma kMas = Toma::SumaAbs;
-constexpr Toma kMenos = Toma::RestaAbs;
+constexpr Aporte kMas = Aporte::SumaAbs;
+constexpr Aporte kMenos = Aporte::RestaAbs;
 constexpr Operando kOp463[] = {{461, kMas}, {462, kMenos}};
 constexpr Operando kOp466[] = {{463, kMas}, {464, kMenos}};
 constexpr Operando kOp470[] = {{466, kMas}, {467, kMenos}, {468, kMenos}, {469, kMenos}};
@@ -181,9 +181,9 @@ constexpr Total kDeudaTotal{146, kOp146, kConSigno, true, true};
 constexpr Total kDeudaItf{165, kOp165, kConSigno, true, true};
 
 // The ITF cascade: payments made without cash, 15 % of all payments, the base above it.
-constexpr Operando kOp157[] = {{155}, {156, Toma::Valor, kMenosUno}};
-constexpr Operando kOp158[] = {{155, Toma::Valor, Tasa(1500)}};
-constexpr Operando kOp159[] = {{157}, {158, Toma::Valor, kMenosUno}};
+constexpr Operando kOp157[] = {{155}, {156, Aporte::Valor, kMenosUno}};
+constexpr Operando kOp158[] = {{155, Aporte::Valor, Tasa(1500)}};
+constexpr Operando kOp159[] = {{157}, {158, Aporte::Valor, kMenosUno}};
 constexpr Total kSinEfectivo{157, kOp157, kPlano, true, true};
 constexpr Total kQuincePorCiento{158, kOp158, kPlano, true};
 constexpr Total kBaseItf{159, kOp159, kPlano, true, true};

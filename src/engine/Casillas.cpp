@@ -99,7 +99,7 @@ constexpr Tramo kCatalogo[] = {
                 .descripcion = "(-) Crédito por reinversiones",
                 .anexo = {.clave = "frmAnexo136", .valorDe = 136, .casilla = "136"}, .detalle = "CREDITOS", .sinRenta = 13}},
     {137, 137, {.plana = true, .diseno = Diseno::UsoDeSaldo,
-                .aspecto = Aspecto::Libre, .entrada = {.limite = 1, .teclas = Filtro::UnoODos}, .codificada = {41, Lectura::Caja}, .foco = Foco::Deuda}},
+                .aspecto = Aspecto::Libre, .entrada = {.limite = 1, .teclas = Filtro::UnoODos}, .codificada = {41, Lectura::Caja}, .pagina = PaginaDeFoco::Deuda}},
     {138, 138, {.plana = true, .diseno = Diseno::Calculada, .aspecto = Aspecto::Parentesis,
                 .formula = {"c138 = c504 - c127 - c128 - c129       (Si es positivo ‘0’)", nullptr, Segunda::Igual}}},
     {139, 139, {.plana = true, .diseno = Diseno::Calculada, .descripcion = "A FAVOR DEL FISCO",
@@ -108,13 +108,13 @@ constexpr Tramo kCatalogo[] = {
     {141, 141, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Deduccion,
                 .descripcion = "Saldo a favor del exportador",
                 .impresa = "(-) Saldo a favor del exportador",
-                .foco = Foco::Deuda}},
+                .pagina = PaginaDeFoco::Deuda}},
     {144, 144, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Deduccion,
                 .descripcion = "Pagos realizados con anterioridad a la presentación de este form.",
                 .impresa = "(-) Pagos realizados antes de presentar este form.",
-                .foco = Foco::Deuda}},
+                .pagina = PaginaDeFoco::Deuda}},
     {145, 145, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Interés moratorio",
-                .impresa = "(+) Interés moratorio", .foco = Foco::Deuda}},
+                .impresa = "(+) Interés moratorio", .pagina = PaginaDeFoco::Deuda}},
     {146, 146, {.plana = true, .diseno = Diseno::Calculada, .aspecto = Aspecto::Parentesis,
                 .descripcion = "SALDO DE LA DEUDA TRIBUTARIA",
                 .formula = {"c146 = c505 - c141 - c144 + c145"}}},
@@ -208,7 +208,7 @@ constexpr Tramo kCatalogo[] = {
     {289, 290, {.plana = true, .diseno = Diseno::AbiertaVentana}},
     {291, 291, {.plana = true, .diseno = Diseno::AbiertaVentana, .aspecto = Aspecto::Porcentaje,
                 .entrada = {.limite = 6, .teclas = Filtro::Porcentaje}}},
-    {300, 300, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Caja y Bancos", .foco = Foco::Activo}},
+    {300, 300, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Caja y Bancos", .pagina = PaginaDeFoco::Activo}},
     {301, 301, {.plana = true, .diseno = Diseno::AnexoBloqueada, .abiertaEnEnviada = true, .descripcion = "Clientes",
                 .anexo = {.clave = "frasiscasillasef", .items = {"301", "Ingrese el Detalle de Clientes : "}}, .detalle = "CASEF"}},
     {302, 302, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Cuentas por cobrar accionistas y personal"}},
@@ -246,7 +246,7 @@ constexpr Tramo kCatalogo[] = {
                 .descripcion = "TOTAL ACTIVO NETO",
                 .formula = {"c330=c300+c301+c302+c304-c303+c305+c306+c307+c308+c310+c311+c313+",
                             "c314+c315+c316+c317-c328+c325-c326+c327+c329", Segunda::Texto}}},
-    {331, 331, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Sobregiros bancarios", .foco = Foco::PasivoPatrimonio}},
+    {331, 331, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Sobregiros bancarios", .pagina = PaginaDeFoco::PasivoPatrimonio}},
     {332, 332, {.plana = true, .diseno = Diseno::AbiertaVentana, .descripcion = "Tributos por pagar"}},
     {333, 333, {.plana = true, .diseno = Diseno::Abierta, .descripcion = "Remuneraciones y participaciones por pagar"}},
     {335, 335, {.plana = true, .diseno = Diseno::AnexoBloqueada, .abiertaEnEnviada = true,
@@ -283,7 +283,7 @@ constexpr Tramo kCatalogo[] = {
                 .formula = {"c358 = c342 + c356"}}},
     {395, 397, {.destino = Destino::Ninguno, .deAnexo = true, .filas = Filas::Movimiento}},
     {461, 461, {.plana = true, .diseno = Diseno::AbiertaVentana,
-                .descripcion = "Ventas Netas o ingresos por servicios", .foco = Foco::Resultados}},
+                .descripcion = "Ventas Netas o ingresos por servicios", .pagina = PaginaDeFoco::Resultados}},
     {462, 462, {.plana = true, .diseno = Diseno::Abierta, .aspecto = Aspecto::Deduccion,
                 .descripcion = "(-) Descuentos, rebajas y bonificaciones concedidas"}},
     {463, 463, {.plana = true, .diseno = Diseno::Calculada, .descripcion = "Ventas Netas",
@@ -505,11 +505,11 @@ std::span<const int> CasillasSinRenta() {
   return sinRenta;
 }
 
-std::span<const int> CasillasDeFoco(Foco pagina) {
+std::span<const int> CasillasDeFoco(PaginaDeFoco pagina) {
   static const auto porPagina = [] {
-    std::array<std::vector<int>, static_cast<std::size_t>(Foco::Deuda) + 1> p;
-    for (int n : Numeros([](const Casilla& c) { return c.foco != Foco::Ninguno; }))
-      p[static_cast<std::size_t>(CasillaDe(n).foco)].push_back(n);
+    std::array<std::vector<int>, static_cast<std::size_t>(PaginaDeFoco::Deuda) + 1> p;
+    for (int n : Numeros([](const Casilla& c) { return c.pagina != PaginaDeFoco::Ninguna; }))
+      p[static_cast<std::size_t>(CasillaDe(n).pagina)].push_back(n);
     return p;
   }();
   return porPagina[static_cast<std::size_t>(pagina)];

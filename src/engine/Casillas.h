@@ -118,7 +118,7 @@ enum class Filas : std::uint8_t {
 };
 
 // The page whose entering puts the focus on the first of its boxes so marked that is enabled.
-enum class Foco : std::uint8_t { Ninguno, Activo, PasivoPatrimonio, Resultados, Deuda };
+enum class PaginaDeFoco : std::uint8_t { Ninguna, Activo, PasivoPatrimonio, Resultados, Deuda };
 
 struct Casilla {
   bool plana = false;  // stored as a plain box row
@@ -149,7 +149,7 @@ struct Casilla {
   Filas filas = Filas::Ninguna;  // whose rows, of an annex box
   // The place in which the save empties it when the declaration has no income tax; 0 none.
   int sinRenta = 0;
-  Foco foco = Foco::Ninguno;
+  PaginaDeFoco pagina = PaginaDeFoco::Ninguna;
 };
 
 inline constexpr int kUltimaCasilla = 999;
@@ -169,7 +169,7 @@ std::span<const int> CasillasCodificadas();
 // The boxes the save empties when the declaration has no income tax, in that order.
 std::span<const int> CasillasSinRenta();
 // The boxes entering `pagina` tries for the focus, in ascending order.
-std::span<const int> CasillasDeFoco(Foco pagina);
+std::span<const int> CasillasDeFoco(PaginaDeFoco pagina);
 // The runs of consecutive boxes whose rows belong to the assistants and breakdown lists.
 struct Rango {
   int desde, hasta;

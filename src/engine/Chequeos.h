@@ -10,9 +10,9 @@ namespace zev::declaration {
 
 class Declaracion;
 
-enum class Chequeo : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
+enum class ChequeoModal : std::uint8_t { RucContador, ContadorIgual, RucRepresentante, RepresentanteIgual, Dni, Fecha };
 
 // Whether `chequeo` fails on the declaration of `ruc`.
-bool FallaModal(const Declaracion& d, const Entorno& entorno, Chequeo chequeo, const std::string& ruc);
+bool FallaModal(const Declaracion& d, const Entorno& entorno, ChequeoModal chequeo, const std::string& ruc);
 
 }  // namespace zev::declaration

@@ -29,12 +29,12 @@ constexpr const char* kOtrosBase = "Especifique Otros tipos de base legal.";
 constexpr const char* kFechaCorrecta = "Registre la fecha correctamente.";
 
 constexpr Modal kModales[] = {
-    {Chequeo::RucContador, "El RUC del Contador no es Válido.", 208},
-    {Chequeo::ContadorIgual, "El RUC del Contador no puede ser igual al RUC del Contribuyente.", 208},
-    {Chequeo::RucRepresentante, "El RUC no es Válido.", 226},
-    {Chequeo::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
-    {Chequeo::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
-    {Chequeo::Fecha, "La fecha no es Válida.", 0},
+    {ChequeoModal::RucContador, "El RUC del Contador no es Válido.", 208},
+    {ChequeoModal::ContadorIgual, "El RUC del Contador no puede ser igual al RUC del Contribuyente.", 208},
+    {ChequeoModal::RucRepresentante, "El RUC no es Válido.", 226},
+    {ChequeoModal::RepresentanteIgual, "El RUC no puede ser igual al RUC del Contribuyente.", 226},
+    {ChequeoModal::Dni, "El DNI o LE debe ser de 8 dígitos.", 226},
+    {ChequeoModal::Fecha, "La fecha no es Válida.", 0},
 };
 
 }  // namespace

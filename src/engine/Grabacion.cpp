@@ -33,7 +33,7 @@ constexpr const char* kArrastre = ctl::FrameArrastre2005;
 
 // What goes before a box is emptied for a declaration without income tax: the rows it is
 // summed from, or emptying it would sum them back.
-enum class Origen : std::uint8_t {
+enum class Sumandos : std::uint8_t {
   Casillas,     // the declaration's box rows the condition picks
   Detalle,      // the box's rows of its working detail table
   TodoDetalle,  // every row of the declaration in the box's working detail table
@@ -41,18 +41,18 @@ enum class Origen : std::uint8_t {
 };
 struct Previo {
   int casilla;
-  Origen origen;
+  Sumandos sumandos;
   std::array<Filas, 2> filas = {};  // Casillas: the rows of these assistants
   const char* condicion = nullptr;  // Acta
 };
 constexpr Previo kPrevios[] = {
-    {103, Origen::Casillas, {Filas::Adiciones, Filas::Deducciones}},
-    {108, Origen::Casillas, {Filas::Perdidas}},
-    {150, Origen::Detalle},
-    {123, Origen::Detalle},
-    {136, Origen::TodoDetalle},
-    {127, Origen::Casillas, {Filas::SaldoAFavor}},
-    {128, Origen::Acta, {}, "tipo_asist IN ('4', '8')"},
+    {103, Sumandos::Casillas, {Filas::Adiciones, Filas::Deducciones}},
+    {108, Sumandos::Casillas, {Filas::Perdidas}},
+    {150, Sumandos::Detalle},
+    {123, Sumandos::Detalle},
+    {136, Sumandos::TodoDetalle},
+    {127, Sumandos::Casillas, {Filas::SaldoAFavor}},
+    {128, Sumandos::Acta, {}, "tipo_asist IN ('4', '8')"},
 };
 
 // A blank value, a lone tab or line end, or an untouched date mask stores no row.
@@ -99,16 +99,16 @@ void Grabacion::BorraAntesDe(int casilla) {
     if (p.casilla != casilla) continue;
     db::Params valores = clave_.Valores();
     std::string sql = "DELETE FROM ";
-    switch (p.origen) {
-      case Origen::Casillas: BorraFilasDet(entorno_.db, clave_, RangosDe(p.filas)); continue;
-      case Origen::Detalle:
+    switch (p.sumandos) {
+      case Sumandos::Casillas: BorraFilasDet(entorno_.db, clave_, RangosDe(p.filas)); continue;
+      case Sumandos::Detalle:
         sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion() + " AND casilla=?";
         valores.emplace_back(Tres(casilla));
         break;
-      case Origen::TodoDetalle:
+      case Sumandos::TodoDetalle:
         sql += temas::DeTrabajo(CasillaDe(casilla).detalle) + " WHERE " + clave_.Condicion();
         break;
-      case Origen::Acta:
+      case Sumandos::Acta:
         sql += std::string("TMPACTA WHERE ") + p.condicion;
         valores.clear();
         break;

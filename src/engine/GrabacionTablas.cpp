@@ -38,7 +38,7 @@ constexpr FactorDelMes kFactores[] = {
 };
 
 // Where a stored column takes its value when not from the working column of its name.
-enum class Origen : std::uint8_t {
+enum class ValorDe : std::uint8_t {
   Trabajo,      // the working column of its name
   Clave,        // the declaration key the save took, not the working row's
   Ruc,          // the form's taxpayer
@@ -49,16 +49,16 @@ enum class Origen : std::uint8_t {
 
 struct Excepcion {
   std::string_view columna;
-  Origen origen;
+  ValorDe valorDe;
 };
 
 // Every column of the declaration's key, whichever the key names.
 constexpr std::string_view kLaClave = {};
-constexpr Excepcion kClaveDeLaGrabacion[] = {{kLaClave, Origen::Clave}};
-constexpr Excepcion kBalance[] = {{kLaClave, Origen::Clave}, {"indica", Origen::Vacia}};
-constexpr Excepcion kRucDelFormulario[] = {{"doc_id_d", Origen::Ruc}};
-constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", Origen::Correlativo}};
-constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, Origen::JuezDePaz}};
+constexpr Excepcion kClaveDeLaGrabacion[] = {{kLaClave, ValorDe::Clave}};
+constexpr Excepcion kBalance[] = {{kLaClave, ValorDe::Clave}, {"indica", ValorDe::Vacia}};
+constexpr Excepcion kRucDelFormulario[] = {{"doc_id_d", ValorDe::Ruc}};
+constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", ValorDe::Correlativo}};
+constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, ValorDe::JuezDePaz}};
 
 // A working table copied into a stored one: the leading count of the stored rows' check
 // code and the columns that do not come from the working column of their name.
@@ -138,7 +138,7 @@ bool EsDeLaClave(const Externos& g, std::string_view columna) {
 // Where one stored column takes its value, worked out once a table: a position in the working
 // row, or a value the whole save shares.
 struct Fuente {
-  Origen origen = Origen::Trabajo;
+  ValorDe valorDe = ValorDe::Trabajo;
   std::optional<std::size_t> columna;  // in the working row; none when it has no such column
   db::Value fijo;                      // the key's or the taxpayer's value, or Null
 };
@@ -155,12 +155,12 @@ Fuente FuenteDe(const Externos& g, const Traspaso& t, const std::vector<db::Fiel
   const auto e = std::ranges::find_if(t.excepciones, [&](const Excepcion& x) {
     return x.columna == kLaClave ? EsDeLaClave(g, campo.name) : rt::SameText(x.columna, campo.name);
   });
-  const Origen origen = e == t.excepciones.end() ? Origen::Trabajo : e->origen;
-  Fuente f{origen};
+  const ValorDe valorDe = e == t.excepciones.end() ? ValorDe::Trabajo : e->valorDe;
+  Fuente f{valorDe};
   const auto en = std::ranges::find_if(trabajo, [&](const db::Field& w) { return rt::SameText(w.name, campo.name); });
   if (en != trabajo.end()) f.columna = static_cast<std::size_t>(en - trabajo.begin());
-  if (origen == Origen::Clave) f.fijo = DeLaClave(g, campo.name);
-  if (origen == Origen::Ruc) f.fijo = g.ruc;
+  if (valorDe == ValorDe::Clave) f.fijo = DeLaClave(g, campo.name);
+  if (valorDe == ValorDe::Ruc) f.fijo = g.ruc;
   return f;
 }
 
@@ -185,14 +185,14 @@ const db::Value& DelTrabajo(const db::Row& trabajo, const Fuente& f, const db::F
 }
 
 db::Value Valor(const Fuente& f, const db::Row& trabajo, const db::Field& campo, int numero) {
-  switch (f.origen) {
-    case Origen::Trabajo: return ComoGuardado(DelTrabajo(trabajo, f, campo), campo);
-    case Origen::Clave:
-    case Origen::Ruc: return f.fijo;
-    case Origen::Correlativo: return numero;
-    case Origen::JuezDePaz:
+  switch (f.valorDe) {
+    case ValorDe::Trabajo: return ComoGuardado(DelTrabajo(trabajo, f, campo), campo);
+    case ValorDe::Clave:
+    case ValorDe::Ruc: return f.fijo;
+    case ValorDe::Correlativo: return numero;
+    case ValorDe::JuezDePaz:
       return temas::AnteJuezDePaz(trabajo) ? DelTrabajo(trabajo, f, campo) : db::Value(kOtroTestigo);
-    case Origen::Vacia: break;
+    case ValorDe::Vacia: break;
   }
   return {};
 }

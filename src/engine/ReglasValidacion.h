@@ -115,7 +115,7 @@ rt::Currency Tope150(const Declaracion& d);
 // ---- the modal checks that close the full run ----
 
 struct Modal {
-  Chequeo chequeo;
+  ChequeoModal chequeo;
   const char* mensaje;
   int casilla;  // the box the focus goes to; 0: the benefit date
 };

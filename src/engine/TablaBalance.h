@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/CajasBalance.h"
+
 namespace zev::db {
 class Database;
 }
@@ -30,31 +32,31 @@ struct ParBalance {
 };
 
 inline constexpr ParBalance kParesBalance[] = {
-    {"txtSaldoIni", "Saldos Iniciales", 12, true,
+    {cajas_balance::txtSaldoIni, "Saldos Iniciales", 12, true,
      {{"saldos_ini_d", "   Saldos Iniciales                 Debe", "Debe"},
       {"saldos_ini_h", "   Saldos Iniciales                 Haber", "Haber"}},
      "        Saldos Iniciales      ", "     Debe           Haber     "},
-    {"txtMovEjer", "Movimiento del Ejercicio", 12, true,
+    {cajas_balance::txtMovEjer, "Movimiento del Ejercicio", 12, true,
      {{"mov_ejerci_d", "    Movimimiento del                Ejercicio                          Debe", "Debe"},
       {"mov_ejerci_h", "    Movimimiento del                Ejercicio                          Haber", "Haber"}},
      "   Movimiento del Ejercicio   ", "    Debe          Haber       "},
-    {"txtSumaMayor", "Sumas del Mayor", 15, false,
+    {cajas_balance::txtSumaMayor, "Sumas del Mayor", 15, false,
      {{"suma_mayor_d", "  Sumas del Mayor               Debe", "Debe"},
       {"suma_mayor_h", "  Sumas del Mayor               Haber", "Haber"}},
      "        Sumas del Mayor       ", "     Debe           Haber     "},
-    {"txtSaldo", "Saldos al 31/12/2005", 15, false,
+    {cajas_balance::txtSaldo, "Saldos al 31/12/2005", 15, false,
      {{"saldo_deudor", "        Saldos al                 31/12/2005                  Deudor", "Deudor"},
       {"saldo_acreed", "        Saldos al                 31/12/2005                 Acreedor", "Acreedor"}},
      "      Saldos al 31/12/2005    ", "     Deudor         Acreedor  "},
-    {"txtTransferCancela", "Transferencias y Cancelaciones", 12, true,
+    {cajas_balance::txtTransferCancela, "Transferencias y Cancelaciones", 12, true,
      {{"tran_cance_d", "   Transferencias y         Cancelaciones                 Debe", "Debe"},
       {"tran_cance_h", "   Transferencias y         Cancelaciones                Haber", "Haber"}},
      "Transferencias y Cancelaciones", "    Debe          Haber       "},
-    {"txtCuentasBalance", "Cuentas de Balance", 15, false,
+    {cajas_balance::txtCuentasBalance, "Cuentas de Balance", 15, false,
      {{"cuenta_bal_a", " Cuentas de Balance             Activo", "Activo"},
       {"cuenta_bal_p", " Cuentas de Balance             Pasivo", "Pasivo"}},
      "     Cuentas de Balance       ", "    Activo        Pasivo      "},
-    {"txtResultados", "Resultados por Naturaleza", 15, false,
+    {cajas_balance::txtResultados, "Resultados por Naturaleza", 15, false,
      {{"result_nat_p", "     Resultado por              Naturaleza                 Pérdidas", "Pérdidas"},
       {"result_nat_g", "     Resultado por              Naturaleza                Ganancias", "Ganancias"}},
      "    Resultados por Naturaleza ", "    Pérdidas       Ganancias  "},

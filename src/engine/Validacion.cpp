@@ -217,7 +217,7 @@ bool FechaEnAnno(std::string_view fecha, std::string_view anno) {
   return mes >= 1 && mes <= 12;
 }
 
-bool FallaModal(const Declaracion& d, const Entorno& entorno, Chequeo chequeo, const std::string& ruc) {
+bool FallaModal(const Declaracion& d, const Entorno& entorno, ChequeoModal chequeo, const std::string& ruc) {
   const std::string contador = d.Lee(208);
   const std::string representante = d.Lee(226);
   const std::string tipo = rt::Left(d.TextoDe(ctl::cboTipDocRepLegal), 2);
@@ -226,12 +226,13 @@ bool FallaModal(const Declaracion& d, const Entorno& entorno, Chequeo chequeo, c
     return !family::ValidaNumeroDoc(entorno.db, entorno.util, "06", rt::Trim(t)) || !entorno.util.ValidaRuc(rt::Trim(t));
   };
   switch (chequeo) {
-    case Chequeo::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
-    case Chequeo::ContadorIgual: return rt::Trim(contador) == ruc;
-    case Chequeo::RucRepresentante: return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
-    case Chequeo::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
-    case Chequeo::Dni: return tipo == "01" && rt::Len(representante) != 8;
-    case Chequeo::Fecha: {
+    case ChequeoModal::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);
+    case ChequeoModal::ContadorIgual: return rt::Trim(contador) == ruc;
+    case ChequeoModal::RucRepresentante:
+      return tipo == "06" && !rt::Trim(representante).empty() && rucMalo(representante);
+    case ChequeoModal::RepresentanteIgual: return tipo == "06" && rt::Trim(representante) == ruc;
+    case ChequeoModal::Dni: return tipo == "01" && rt::Len(representante) != 8;
+    case ChequeoModal::Fecha: {
       const std::string fecha = d.TextoDe(ctl::MkePeriodo);
       return d.Elegida(ctl::OptBeneficiosTrib, 0) && !FechaEnAnno(fecha, "2005") && fecha != "__/__/____";
     }

@@ -19,7 +19,7 @@ bool RucUOtros(const Registro& r) { return r.Valor(1) == 6 || r.Valor(1) == 0; }
 bool SinNombres(const Registro& r) { return r.Blanco(4) || r.Blanco(6); }
 
 // A blank type skips the document and name checks; the balance is checked all the same.
-constexpr Chequeo kChequeos[] = {
+constexpr ChequeoRegistro kChequeos[] = {
     /* 0 */ {"El tipo de documento está en blanco", [](const Registro& r) { return r.Blanco(1); }},
     /* 1 */ {"El tipo de documento no es válido.",
              [](const Registro& r) { return !r.Entero(1) || !r.TipoDocExiste(1, kContexto); }, 0},

@@ -25,12 +25,12 @@ bool Registro::NumeroDocValido(int k, std::string_view numero) const {
   return decl.tiposDoc.NumeroValido(ctx, Codigo(k), numero);
 }
 
-std::vector<std::string> Chequea(std::span<const Chequeo> chequeos, const Registro& r) {
+std::vector<std::string> Chequea(std::span<const ChequeoRegistro> chequeos, const Registro& r) {
   enum class Estado { SinCorrer, Paso, Fallo };
   std::vector<Estado> estados(chequeos.size(), Estado::SinCorrer);
   std::vector<std::string> mensajes;
   for (std::size_t i = 0; i < chequeos.size(); ++i) {
-    const Chequeo& c = chequeos[i];
+    const ChequeoRegistro& c = chequeos[i];
     if (c.tras >= 0 && estados[static_cast<std::size_t>(c.tras)] != Estado::Paso) continue;
     const bool falla = c.falla(r);
     estados[i] = falla ? Estado::Fallo : Estado::Paso;

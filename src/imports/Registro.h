@@ -53,9 +53,9 @@ class Registro {
   std::vector<std::string> campos_;
 };
 
-// One check: the message its failure writes, and the earlier check of the table that must
-// have run and passed for this one to run (-1: it always runs).
-struct Chequeo {
+// One check of an imported record: the message its failure writes, and the earlier check of
+// the table that must have run and passed for this one to run (-1: it always runs).
+struct ChequeoRegistro {
   const char* mensaje;
   bool (*falla)(const Registro&);
   int tras = -1;
@@ -68,7 +68,7 @@ struct Filtro {
 };
 
 // Runs every check of the table in order; the messages of those that failed.
-std::vector<std::string> Chequea(std::span<const Chequeo> chequeos, const Registro& r);
+std::vector<std::string> Chequea(std::span<const ChequeoRegistro> chequeos, const Registro& r);
 
 // The declaration's own part of every working-table key, with `resto` after it.
 Filtro ClaveDeclaracion(const Registro& r, std::string resto, db::Params valores);

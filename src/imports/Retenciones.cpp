@@ -17,7 +17,7 @@ bool SinNombres(const Registro& r) { return r.Blanco(4) || r.Blanco(6); }
 std::string Anno(const Registro& r, int k) { return rt::Trim(rt::Left(r.Campo(k), 4)); }
 std::string AnnoSiguiente(const Registro& r) { return rt::CStr(rt::Val(r.ctx.sPeriodoDecl) + 1); }
 
-constexpr Chequeo kChequeos[] = {
+constexpr ChequeoRegistro kChequeos[] = {
     /* 0 */ {"El tipo de documento está en blanco", [](const Registro& r) { return r.Blanco(1); }},
     // A code that is no whole number names no row of the table.
     /* 1 */ {"El tipo de documento no es válido.",

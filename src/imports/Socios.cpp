@@ -30,7 +30,7 @@ bool TipoInvalido(const Registro& r) {
   return !r.Entero(2) || !r.TipoDocExiste(2, kContexto);
 }
 
-constexpr Chequeo kChequeos[] = {
+constexpr ChequeoRegistro kChequeos[] = {
     /* 0 */ {"El tipo de socio está en blanco", [](const Registro& r) { return r.Blanco(1); }},
     /* 1 */ {"El tipo de socio no es válido.",
              [](const Registro& r) { return Clase(r) != 1 && Clase(r) != 2 && Clase(r) != 3 && Clase(r) != 4; }, 0},

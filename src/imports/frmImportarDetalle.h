@@ -34,7 +34,7 @@ struct Descriptor {
   int ayuda = 0;
   enum class Carga { Ninguna, Tasa, Uit } carga = Carga::Ninguna;
   bool limiteSocios = false;   // at most 50 partners
-  std::span<const Chequeo> chequeos;
+  std::span<const ChequeoRegistro> chequeos;
   // The record's report columns before the message.
   std::string (*columnas)(const Registro&);
   // The working table and where the record's row lies in it.

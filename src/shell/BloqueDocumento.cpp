@@ -1,9 +1,13 @@
 #include "shell/BloqueDocumento.h"
 
+#include <utility>
+
+#include "platform/forms/FormQuery.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
+#include "shell/FilasChequeo.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
@@ -34,6 +38,31 @@ constexpr std::size_t kLargoDni = 8;
 constexpr int kUsoDesconocido = 5;
 
 int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
+
+// The block as its checks ask it: the number against its type, and the declarant's RUC.
+struct ConsultaDocumento : forms::FormQuery {
+  ConsultaDocumento(Context& ctx, const forms::Form& form, const BloqueDocumento& bloque, std::string ruc)
+      : FormQuery(form), ctx(ctx), bloque(bloque), ruc(std::move(ruc)) {}
+  Context& ctx;
+  const BloqueDocumento& bloque;
+  std::string ruc;
+};
+using CondicionDocumento = forms::Condition<ConsultaDocumento>;
+
+bool EsRuc(const ConsultaDocumento& c) { return c.bloque.Tipo() == kRuc; }
+bool EsDni(const ConsultaDocumento& c) { return c.bloque.Tipo() == kDni; }
+bool SinNumero(const ConsultaDocumento& c) { return c.bloque.Numero().empty(); }
+bool RucRechazado(const ConsultaDocumento& c) {
+  const std::string numero = c.bloque.Numero();
+  return !(mfg::ValidaNumeroDoc(c.ctx, kRuc, numero) && c.ctx.oUtil->ValidaRuc(rt::Trim(numero)));
+}
+bool DelDeclarante(const ConsultaDocumento& c) { return c.bloque.Numero() == rt::Trim(c.ruc); }
+bool NoDeOchoDigitos(const ConsultaDocumento& c) { return rt::Len(c.bloque.Numero()) != kLargoDni; }
+
+constexpr CondicionDocumento kRucNoValido[] = {forms::Asks(&EsRuc), forms::Not(forms::Asks(&SinNumero)),
+                                               forms::Asks(&RucRechazado)};
+constexpr CondicionDocumento kRucDelDeclarante[] = {forms::Asks(&EsRuc), forms::Asks(&DelDeclarante)};
+constexpr CondicionDocumento kDniCorto[] = {forms::Asks(&EsDni), forms::Asks(&NoDeOchoDigitos)};
 
 }  // namespace
 
@@ -84,27 +113,13 @@ void BloqueDocumento::Posiciona(std::string_view codigo) const {
   mfg::BuscaCodigoInicio(ctx_, Lista(), codigo, kLargoCodigo);
 }
 
-Chequeo BloqueDocumento::ChequeoRuc() const {
-  return {[this] {
-            const std::string numero = Numero();
-            return Tipo() == kRuc && !numero.empty() &&
-                   !(mfg::ValidaNumeroDoc(ctx_, kRuc, numero) && ctx_.oUtil->ValidaRuc(rt::Trim(numero)));
-          },
-          "El RUC no es Válido.", &CajaNumero()};
-}
-
-Chequeo BloqueDocumento::ChequeoDeclarante(const std::string& sRuc) const {
-  return {[this, sRuc] { return Tipo() == kRuc && Numero() == rt::Trim(sRuc); },
-          "El RUC no puede ser igual al RUC del Contribuyente.", nullptr};
-}
-
-Chequeo BloqueDocumento::ChequeoDni() const {
-  return {[this] { return Tipo() == kDni && rt::Len(Numero()) != kLargoDni; },
-          "El DNI debe ser de 8 dígitos.", &CajaNumero()};
-}
-
 std::vector<Chequeo> BloqueDocumento::Chequeos(const std::string& sRuc) const {
-  return {ChequeoRuc(), ChequeoDeclarante(sRuc), ChequeoDni()};
+  auto* numero = &CajaNumero();
+  return ChequeosDe(
+      ConsultaDocumento(ctx_, form_, *this, sRuc),
+      {{forms::All<ConsultaDocumento>(kRucNoValido), "El RUC no es Válido.", numero},
+       {forms::All<ConsultaDocumento>(kRucDelDeclarante), "El RUC no puede ser igual al RUC del Contribuyente."},
+       {forms::All<ConsultaDocumento>(kDniCorto), "El DNI debe ser de 8 dígitos.", numero}});
 }
 
 }  // namespace zev::shell

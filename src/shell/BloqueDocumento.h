@@ -58,11 +58,8 @@ class BloqueDocumento {
   std::string Numero() const { return CajaNumero().Text(); }
   bool Numerico() const;
 
-  // The checks of the number, each taking the focus to the number box.
-  Chequeo ChequeoRuc() const;
-  Chequeo ChequeoDeclarante(const std::string& sRuc) const;
-  Chequeo ChequeoDni() const;
-  // The three, in that order.
+  // The checks of the number, in order: a RUC that is no valid one, the declarant's own RUC (the
+  // focus stays), a DNI that is not of 8 digits; the other two take the focus to the number.
   std::vector<Chequeo> Chequeos(const std::string& sRuc) const;
 
   forms::ComboBox& Lista() const { return form_.Get<forms::ComboBox>(controles_.lista); }

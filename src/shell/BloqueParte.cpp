@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/forms/FormQuery.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "shell/CodeTables.h"
+#include "shell/FilasChequeo.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell {
+
+// A party as its checks ask it: its controls, its document and the context's look-ups.
+struct ConsultaParte : forms::FormQuery {
+  ConsultaParte(Context& ctx, const forms::Form& form, const Parte& parte, const BloqueDocumento& documento)
+      : FormQuery(form), ctx(ctx), parte(parte), documento(documento) {}
+  Context& ctx;
+  const Parte& parte;
+  const BloqueDocumento& documento;
+};
 
 namespace {
 
@@ -21,6 +32,24 @@ int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key
 
 bool AlTeclear(MarcaNombre m) { return m == MarcaNombre::AlTeclear || m == MarcaNombre::Siempre; }
 bool AlCambiar(MarcaNombre m) { return m == MarcaNombre::AlCambiar || m == MarcaNombre::Siempre; }
+
+using CondicionParte = forms::Condition<ConsultaParte>;
+
+bool Blanco(const ConsultaParte& c, const char* campo) { return rt::Trim(c.Text(campo, -1)).empty(); }
+bool EsRazonSocial(const ConsultaParte& c) { return c.Chosen(c.parte.opciones, BloqueParte::kRazonSocial); }
+bool SinRazon(const ConsultaParte& c) { return Blanco(c, c.parte.razon); }
+bool SinPaterno(const ConsultaParte& c) { return Blanco(c, c.parte.paterno); }
+bool SinNombres(const ConsultaParte& c) { return Blanco(c, c.parte.nombres); }
+std::string Numero(const ConsultaParte& c) { return c.documento.Numero(); }
+bool NumeroInvalido(const ConsultaParte& c) { return !mfg::ValidaNumeroDoc(c.ctx, c.documento.Tipo(), Numero(c)); }
+bool EsRuc(const ConsultaParte& c) { return c.documento.Tipo() == kRuc; }
+bool RucRechazado(const ConsultaParte& c) { return !c.ctx.oUtil->ValidaRuc(Numero(c)); }
+
+constexpr CondicionParte kRazonVacia[] = {forms::Asks(&EsRazonSocial), forms::Asks(&SinRazon)};
+constexpr CondicionParte kFaltaNombre[] = {forms::Asks(&SinPaterno), forms::Asks(&SinNombres)};
+constexpr CondicionParte kPersonaSinNombre[] = {forms::Not(forms::Asks(&EsRazonSocial)),
+                                                forms::Any<ConsultaParte>(kFaltaNombre)};
+constexpr CondicionParte kRucInvalido[] = {forms::Asks(&EsRuc), forms::Asks(&RucRechazado)};
 
 }  // namespace
 
@@ -150,27 +179,22 @@ std::vector<std::pair<std::string, db::Value>> BloqueParte::Valores() const {
 }
 
 std::vector<Chequeo> BloqueParte::Chequeos() const {
-  auto* razon = &Caja(parte_.razon);
-  auto* paterno = &Caja(parte_.paterno);
-  auto* nombres = &Caja(parte_.nombres);
-  return {
-      {[this, razon] { return EsRazonSocial() && rt::Trim(razon->Text()).empty(); }, parte_.faltaRazon, razon},
-      {[this, paterno, nombres] {
-         return !EsRazonSocial() && (rt::Trim(paterno->Text()).empty() || rt::Trim(nombres->Text()).empty());
-       },
-       mfg::MensajeError(ctx_, kErrorNombre) + parte_.sufijoPersona, paterno},
-  };
+  const std::string sinNombre = mfg::MensajeError(ctx_, kErrorNombre) + parte_.sufijoPersona;
+  return ChequeosDe(Consulta(), {
+                                    {forms::All<ConsultaParte>(kRazonVacia), parte_.faltaRazon, &Caja(parte_.razon)},
+                                    {forms::All<ConsultaParte>(kPersonaSinNombre), sinNombre, &Caja(parte_.paterno)},
+                                });
 }
 
 std::vector<Chequeo> BloqueParte::ChequeosNumero() const {
   auto* numero = &documento_.CajaNumero();
-  return {
-      {[this, numero] { return !mfg::ValidaNumeroDoc(ctx_, documento_.Tipo(), numero->Text()); },
-       "Número de Documento Inválido", numero},
-      {[this, numero] { return documento_.Tipo() == kRuc && !ctx_.oUtil->ValidaRuc(numero->Text()); },
-       "Número de RUC es Invalido", numero},
-  };
+  return ChequeosDe(Consulta(), {
+                                    {forms::Asks(&NumeroInvalido), "Número de Documento Inválido", numero},
+                                    {forms::All<ConsultaParte>(kRucInvalido), "Número de RUC es Invalido", numero},
+                                });
 }
+
+ConsultaParte BloqueParte::Consulta() const { return {ctx_, form_, parte_, documento_}; }
 
 void BloqueParte::Muestra(const db::Row& fila) {
   // A column without a value shows as an empty field.

@@ -50,6 +50,9 @@ struct Parte {
   const char* sufijoPersona = "";      // after the message of a person without names
 };
 
+// What a party's checks ask of it.
+struct ConsultaParte;
+
 class BloqueParte {
  public:
   static constexpr int kRazonSocial = 0;
@@ -89,6 +92,7 @@ class BloqueParte {
   void Enlaza();
   void TeclaNumero(int& keyAscii);
   void TeclaNombre(int& keyAscii, bool persona);
+  ConsultaParte Consulta() const;
   std::string Columna(const char* nombre) const { return nombre + std::string(parte_.sufijo); }
 
   Context& ctx_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Desktop.h"
 #include "runtime/Currency.h"
 #include "runtime/Dates.h"
@@ -79,7 +80,7 @@ class Main000 {
   // on; only a locked database (BaseBloqueada) ends it, with its error.
   Generado GeneraResumen(const Envio& envio, rt::StagedFiles& nuevos);
   std::string DescTipoDoc(std::int16_t codigo);
-  std::string NombreContribuyente(std::int16_t codigo, std::string_view documento);
+  std::string NombreContribuyente(const family::ClaveDeclaracion& clave);
   static std::string TotalMonto(rt::Currency a, rt::Currency b);
   void GrabaTraza(std::string_view texto);
 
@@ -100,11 +101,9 @@ class Main000 {
   // an error of `salida` is one of the rendering.
   Impresion Imprime(const std::string& entrada, const std::function<std::optional<std::string>()>& salida);
   void CabeceraResumen();
-  std::optional<db::Snapshot> LeeCabecera(std::int16_t codigo, std::string_view documento,
-                                          std::string_view periodo, std::string_view formulario);
-  Montos LeeMontos(std::int16_t codigo, std::string_view documento, std::string_view periodo,
-                   std::string_view formulario);
-  Cabecera DatosCabecera(const db::Row& cab, std::int16_t codigo, std::string_view documento);
+  std::optional<db::Snapshot> LeeCabecera(const family::ClaveDeclaracion& clave);
+  Montos LeeMontos(const family::ClaveDeclaracion& clave);
+  Cabecera DatosCabecera(const db::Row& cab, const family::ClaveDeclaracion& clave);
   void EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e, bool spool);
   void AbreSalida(rt::StagedFiles& nuevos, const std::string& ruta);
   void CierraSalida();

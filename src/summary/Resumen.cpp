@@ -144,12 +144,6 @@ std::string PeriodoMostrado(std::string_view per) {
 
 std::int16_t CodigoTipo(std::string_view tipo) { return static_cast<std::int16_t>(rt::Fix(rt::Val(tipo))); }
 
-family::ClaveDeclaracion Clave(std::int16_t codigo, std::string_view documento, std::string_view periodo,
-                               std::string_view formulario) {
-  return family::ClaveDeclaracion::Registrada(codigo, std::string(documento), std::string(periodo),
-                                              std::string(formulario));
-}
-
 std::optional<std::string> Pago(const db::Row& cab, std::string_view columna) {
   const db::Value& v = cab[columna];
   if (v.IsNull()) return std::nullopt;
@@ -168,8 +162,8 @@ std::string Main000::DescTipoDoc(std::int16_t codigo) {
   return rt::Trim(rt::Mid(rows.First()["funcion"].Text(), 32, 12));
 }
 
-std::string Main000::NombreContribuyente(std::int16_t codigo, std::string_view documento) {
-  const auto rows = db_.Query("SELECT * FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?", {static_cast<int>(codigo), documento});
+std::string Main000::NombreContribuyente(const family::ClaveDeclaracion& clave) {
+  const auto rows = db_.Query("SELECT * FROM CONT WHERE " + clave.CondicionContribuyente(), {clave.Ruc()});
   return rows.Empty() ? "" : rt::Trim(rows.First()["Nombre"].Text());
 }
 
@@ -192,23 +186,16 @@ void Main000::CabeceraResumen() {
 
 // The header rows of the declaration; none when the query cannot be read. Its text goes to
 // the trace as the statement reads, the values bound.
-std::optional<db::Snapshot> Main000::LeeCabecera(std::int16_t codigo, std::string_view documento,
-                                                 std::string_view periodo, std::string_view formulario) {
-  Intenta([&] {
-    GrabaTraza("SELECT * FROM CAB WHERE Tip_doc_d=" + std::to_string(codigo) + " AND Doc_id_d='" + std::string(documento) +
-               "'  AND PERIODO='" + std::string(periodo) + "' AND Formulario='" + std::string(formulario) + "'");
-  });
-  const auto clave = Clave(codigo, documento, periodo, formulario);
+std::optional<db::Snapshot> Main000::LeeCabecera(const family::ClaveDeclaracion& clave) {
+  Intenta([&] { GrabaTraza("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.CondicionEscrita()); });
   return Intenta<std::optional<db::Snapshot>>(
       [&] { return db_.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores()); });
 }
 
-Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::string_view periodo,
-                          std::string_view formulario) {
+Montos Main000::LeeMontos(const family::ClaveDeclaracion& clave) {
   Montos m;
   const std::pair<int, rt::Currency Montos::*> casillas[] = {
       {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
-  const auto clave = Clave(codigo, documento, periodo, formulario);
   for (const auto& [casilla, monto] : casillas) {
     const std::string numero = std::to_string(casilla);
     const auto valor =
@@ -218,10 +205,10 @@ Montos Main000::LeeMontos(std::int16_t codigo, std::string_view documento, std::
   return m;
 }
 
-Main000::Cabecera Main000::DatosCabecera(const db::Row& cab, std::int16_t codigo, std::string_view documento) {
+Main000::Cabecera Main000::DatosCabecera(const db::Row& cab, const family::ClaveDeclaracion& clave) {
   Cabecera c;
-  c.documento = Intenta<std::string>([&] { return DescTipoDoc(codigo); }) + "  " + std::string(documento);
-  c.nombre = Intenta<std::string>([&] { return NombreContribuyente(codigo, documento); });
+  c.documento = Intenta<std::string>([&] { return DescTipoDoc(clave.TipoDoc()); }) + "  " + clave.Ruc();
+  c.nombre = Intenta<std::string>([&] { return NombreContribuyente(clave); });
   c.efectivo = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Efectivo"); });
   c.cheque = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Cheque"); });
   const std::string codigoBanco = Intenta<std::string>([&] { return rt::Trim(cab["BCOLIBRAD"].Text()); });
@@ -261,8 +248,8 @@ void Main000::EscribeResumen(const Cabecera& c, const Montos& m, const Envio& e,
 
 Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   const std::int16_t codigo = CodigoTipo(e.sTipDocD);
-  const std::string documento = rt::Trim(e.sDocIdD);
-  const std::string periodo = PeriodoConsulta(e.sPerEnvio);
+  const auto clave =
+      family::ClaveDeclaracion::Registrada(codigo, rt::Trim(e.sDocIdD), PeriodoConsulta(e.sPerEnvio), e.sFormEnvio);
   const std::string nombre = NombreResumen(e);
   const auto registro = Intenta<std::optional<family::SpoolEntry>>([&] {
     return family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
@@ -270,17 +257,17 @@ Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   Montos montos;
   salida_.sDestino = "ARCHIVO";
   if (registro) AbreSalida(nuevos, registro->ruta);
-  if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio)) {
+  if (const auto cab = LeeCabecera(clave)) {
     for (const auto& row : *cab) {
       Intenta([&] { CabeceraResumen(); });
-      montos = LeeMontos(codigo, documento, periodo, e.sFormEnvio);
-      EscribeResumen(DatosCabecera(row, codigo, documento), montos, e, true);
+      montos = LeeMontos(clave);
+      EscribeResumen(DatosCabecera(row, clave), montos, e, true);
     }
   }
   CierraSalida();
   AbreSalida(nuevos, rutaRpt_ + nombre + ".PRN");
-  if (const auto cab = LeeCabecera(codigo, documento, periodo, e.sFormEnvio); cab && !cab->Empty())
-    EscribeResumen(DatosCabecera(cab->First(), codigo, documento), montos, e, false);
+  if (const auto cab = LeeCabecera(clave); cab && !cab->Empty())
+    EscribeResumen(DatosCabecera(cab->First(), clave), montos, e, false);
   CierraSalida();
   return {nombre, registro ? registro->archivo : ""};
 }

@@ -27,9 +27,6 @@ constexpr Allowance kAllowances[] = {
      "a spool row carries the taxpayer's document type; it is no declaration row"},
     {"src/shell/ModFuncionesGenerales.cpp", kDocumentType,
      "the taxpayers' list filters CONT by its own document type; it reads no declaration row"},
-    {"src/summary/Resumen.cpp", kDocumentType,
-     "the summary reads the taxpayer of the document type its command line names, and its trace writes the "
-     "header's statement as it has always read"},
 };
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

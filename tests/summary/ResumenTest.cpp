@@ -59,6 +59,15 @@ TEST_F(Resumen, WritesTheSpoolPageAndThePlainSummaryOfACashDeclaration) {
   EXPECT_EQ(spool[18], "pPos|300|5000|NC 00001234  Fec.Generación: 09/03/2006|False|10|0|");
 }
 
+// Each read of the header leaves its statement in the trace, its values written in.
+TEST_F(Resumen, TheTraceReadsTheHeadersStatement) {
+  Declara();
+  Genera();
+  const std::string sentencia =
+      "SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100066603'  AND PERIODO='2005' AND Formulario='0917'";
+  EXPECT_EQ(Lines("Trace.txt"), (std::vector<std::string>{sentencia, sentencia}));
+}
+
 // The payment lines and the rectification of the plain summary, between its period and its
 // empty line.
 TEST_F(Resumen, ChoosesThePaymentLinesAndTheRectification) {

@@ -75,6 +75,15 @@ void ClaveDeclaracion::LlenaClave(db::Row& fila) const {
   for (std::size_t i = 0; i < columnas.size(); ++i) fila[columnas[i]] = std::move(valores[i]);
 }
 
+std::string ClaveDeclaracion::CondicionEscrita() const {
+  std::string condicion = "Tip_doc_d=" + std::to_string(tipoDoc_) + " AND Doc_id_d='" + ruc_ + "'  AND PERIODO='" +
+                          periodo_ + "' AND Formulario='" + formulario_ + "'";
+  if (correl_) condicion += " AND " + std::string(kColumnaCorrel) + "='" + *correl_ + "'";
+  return condicion;
+}
+
+std::string ClaveDeclaracion::CondicionContribuyente() const { return EsTipo({}, tipoDoc_) + " AND DOC_ID_D=?"; }
+
 ClaveDeclaracion ClaveDeclaracion::ConRuc(std::string ruc) const {
   return {std::move(ruc), periodo_, formulario_, correl_, tipoDoc_};
 }

@@ -43,6 +43,12 @@ class ClaveDeclaracion {
   db::Params ValoresColumnas() const;
   // Writes the key's columns into a new row of one of the declaration's tables.
   void LlenaClave(db::Row& fila) const;
+  // The condition with its values written in, spelt as a trace has always shown the header's
+  // statement: a text to read, never one to run.
+  std::string CondicionEscrita() const;
+  // The condition, without "WHERE", on the taxpayer's row of the key's document in the
+  // taxpayers' table, for the value Ruc().
+  std::string CondicionContribuyente() const;
 
   // The same declaration and copy for another RUC: the header may keep the RUC as typed.
   ClaveDeclaracion ConRuc(std::string ruc) const;

@@ -24,11 +24,13 @@ constexpr Forma kSalidaPlano{kSeparadores};
 
 constexpr Apariencia kApariencias[] = {
     /* Plano */ {kComoPlano, kTecleoPlano, kSalidaPlano},
-    /* Parentesis */ {{kParentesis, Toma::Absoluto}, kTecleoPlano, kSalidaPlano},
+    /* Parentesis */ {{kParentesis, LeidoComo::Absoluto}, kTecleoPlano, kSalidaPlano},
     /* Deduccion */
-    {{kParentesis, Toma::Absoluto}, {kSinSeparadores, Toma::MontoAbsoluto, true}, {kParentesis, Toma::Numero, true}},
-    /* ConSigno */ {{kConSigno, Toma::Numero}, kTecleoPlano, kSalidaPlano},
-    /* Ruc */ {{kSoloDigitos, Toma::Absoluto}, {kSoloDigitos}, {kSoloDigitos}},
+    {{kParentesis, LeidoComo::Absoluto},
+     {kSinSeparadores, LeidoComo::MontoAbsoluto, true},
+     {kParentesis, LeidoComo::Numero, true}},
+    /* ConSigno */ {{kConSigno, LeidoComo::Numero}, kTecleoPlano, kSalidaPlano},
+    /* Ruc */ {{kSoloDigitos, LeidoComo::Absoluto}, {kSoloDigitos}, {kSoloDigitos}},
     /* Corto */ {kComoPlano, {kCorto}, kSalidaPlano},
     /* Porcentaje */ {kTal, kTal, kTal, Guardado::Porcentaje},
     /* Tal */ {kTal, kTal, kTal, Guardado::Tal},
@@ -57,11 +59,11 @@ double MontoBinario(std::string_view texto) {
 
 std::string Aplica(const Forma& forma, std::string_view texto) {
   if (!forma.mascara || (forma.blancoQueda && texto.empty())) return std::string(texto);
-  switch (forma.toma) {
-    case Toma::Numero: return rt::Format(rt::Val(texto), forma.mascara);
-    case Toma::Absoluto: return rt::Format(std::fabs(rt::Val(texto)), forma.mascara);
-    case Toma::MontoAbsoluto: return rt::Format(rt::Abs(Monto(texto)), forma.mascara);
-    case Toma::Texto: break;
+  switch (forma.leido) {
+    case LeidoComo::Numero: return rt::Format(rt::Val(texto), forma.mascara);
+    case LeidoComo::Absoluto: return rt::Format(std::fabs(rt::Val(texto)), forma.mascara);
+    case LeidoComo::MontoAbsoluto: return rt::Format(rt::Abs(Monto(texto)), forma.mascara);
+    case LeidoComo::Texto: break;
   }
   return rt::Format(texto, forma.mascara);
 }

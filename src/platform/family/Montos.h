@@ -24,7 +24,7 @@ rt::Currency Monto(std::string_view texto);
 double MontoBinario(std::string_view texto);
 
 // How a text is read before a mask shapes it.
-enum class Toma : std::uint8_t {
+enum class LeidoComo : std::uint8_t {
   Texto,          // as it is: a number by the mask, any other text as it stands
   Numero,         // the number it begins with: "(5)" reads 0
   Absoluto,       // that number without its sign
@@ -34,12 +34,12 @@ enum class Toma : std::uint8_t {
 // One way of turning a value into the text shown or saved; no mask: the text as it stands.
 struct Forma {
   const char* mascara = nullptr;
-  Toma toma = Toma::Texto;
+  LeidoComo leido = LeidoComo::Texto;
   bool blancoQueda = false;  // a blank text stays blank
 
   friend bool operator==(const Forma& a, const Forma& b) {
     return std::string_view(a.mascara ? a.mascara : "") == std::string_view(b.mascara ? b.mascara : "") &&
-           a.toma == b.toma && a.blancoQueda == b.blancoQueda;
+           a.leido == b.leido && a.blancoQueda == b.blancoQueda;
   }
 };
 

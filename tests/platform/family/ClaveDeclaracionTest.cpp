@@ -87,6 +87,30 @@ TEST(ClaveDeclaracionTest, ADeclarationOfAnotherDocumentType) {
             "A.TIP_DOC_D=1 AND A.DOC_ID_D=? AND A.PERIODO=? AND A.FORMULARIO=?");
 }
 
+// The header's statement as a trace writes it, values and all, and the taxpayer of the key's
+// document.
+TEST(ClaveDeclaracionTest, TheConditionWrittenOutAndTheTaxpayers) {
+  struct Caso {
+    ClaveDeclaracion clave;
+    const char* escrita;
+    const char* contribuyente;
+  };
+  const Caso casos[] = {
+      {ClaveDeclaracion::Registrada("20500000008", "2005", "0917"),
+       "Tip_doc_d=6 AND Doc_id_d='20500000008'  AND PERIODO='2005' AND Formulario='0917'",
+       "TIP_DOC_D=6 AND DOC_ID_D=?"},
+      {ClaveDeclaracion::Registrada(1, "12345678", "2005", "0917"),
+       "Tip_doc_d=1 AND Doc_id_d='12345678'  AND PERIODO='2005' AND Formulario='0917'", "TIP_DOC_D=1 AND DOC_ID_D=?"},
+      {ClaveDeclaracion::Enviada("20500000008", "2005", "0917", "002"),
+       "Tip_doc_d=6 AND Doc_id_d='20500000008'  AND PERIODO='2005' AND Formulario='0917' AND CORREL='002'",
+       "TIP_DOC_D=6 AND DOC_ID_D=?"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(c.clave.CondicionEscrita(), c.escrita);
+    EXPECT_EQ(c.clave.CondicionContribuyente(), c.contribuyente);
+  }
+}
+
 // The lists of declarations: every taxpayer's declaration of a period, joined to the taxpayer.
 TEST(ClaveDeclaracionTest, TheDeclarationsOfAPeriod) {
   const std::pair<bool, const char*> tablas[] = {{false, "CAB"}, {true, "HCAB"}};
