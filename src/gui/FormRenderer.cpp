@@ -240,7 +240,7 @@ void FormRenderer::Show(bool modal) {
     if (QWindow* handle = outer_->windowHandle()) handle->setTransientParent(main->windowHandle());
   }
   // Once placed: the window system takes the buttons with the window it maps.
-  if (topLevel_) OfferOnly(*outer_, OffersOf(*form_));
+  if (topLevel_) desktop_.Hints().OfferOnly(*outer_, OffersOf(*form_));
   outer_->show();
   if (!topLevel_) window_->show();
   outer_->raise();

@@ -73,7 +73,7 @@ std::vector<Button> ButtonsOf(int style) {
 // A message box whose buttons answer to their letters, Alt or not, as the platform's do.
 class LetteredBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  LetteredBox(QWidget* parent, WindowHints& hints) : QMessageBox(parent), hints_(hints) {}
 
   // Qt leaves room for the title in the plain face, and window managers draw it bold and
   // larger, cutting a long one (the form captions are): a strut under the text keeps the box
@@ -104,10 +104,11 @@ class LetteredBox final : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    OfferOnly(*this, {.close = true, .minimise = false, .maximise = false, .resize = false});
+    hints_.OfferOnly(*this, {.close = true, .minimise = false, .maximise = false, .resize = false});
   }
 
  private:
+  WindowHints& hints_;
   static constexpr double kTitleScale = 1.2;
   // The title bar's icon, close button and margins beside the title.
   static constexpr int kTitleBarRoom = 96;
@@ -278,7 +279,7 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  LetteredBox box(DialogParent());
+  LetteredBox box(DialogParent(), hints_);
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(EditorText(prompt));

@@ -21,6 +21,7 @@
 #include "platform/forms/Desktop.h"
 #include "platform/forms/PostedWork.h"
 #include "gui/TypeAhead.h"
+#include "gui/WindowHints.h"
 #include "runtime/Errors.h"
 
 class QEventLoop;
@@ -101,6 +102,7 @@ class QtDesktop final : public forms::Desktop {
   void KeepSpareDialog(std::unique_ptr<DialogWindow> window);
   // A kept window, one of `size` when there is one; null when none is kept.
   std::unique_ptr<DialogWindow> TakeSpareDialog(QSize size);
+  WindowHints& Hints() { return hints_; }
 
  private:
   void SchedulePosted();
@@ -112,6 +114,7 @@ class QtDesktop final : public forms::Desktop {
   void TellWhereSaved();
 
   TitleRegistrar registrar_;
+  WindowHints hints_;
   // Context of the desktop's queued calls: they die with it.
   std::unique_ptr<QObject> context_;
   // Before the renderers: a renderer deleted with the desktop still hands its window back.

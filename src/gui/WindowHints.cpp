@@ -46,11 +46,12 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 
 }  // namespace
 
-void OfferOnly(QWidget& topLevel, const WindowOffers& offers) {
+void WindowHints::OfferOnly(QWidget& topLevel, const WindowOffers& offers) {
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return;
   xcb_connection_t* c = x11->connection();
-  const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
+  if (atom_ == XCB_ATOM_NONE) atom_ = Atom(c, "_MOTIF_WM_HINTS");
+  const xcb_atom_t atom = atom_;
   if (atom == XCB_ATOM_NONE) return;
   const auto hints = HintsFor(offers);
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(topLevel.winId()), atom, atom, 32,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 class QWidget;
 
@@ -14,7 +15,14 @@ struct WindowOffers {
 
 // Qt writes no list of allowed functions when a window has no buttons, and window managers
 // then offer every one of them, the close button included. Writing the list ourselves leaves
-// only what works. Nothing happens off an X server.
-void OfferOnly(QWidget& topLevel, const WindowOffers& offers);
+// only what works. Nothing happens off an X server. The hint property's name is asked of the
+// server once for the desktop's life, not in a round trip for every window shown.
+class WindowHints {
+ public:
+  void OfferOnly(QWidget& topLevel, const WindowOffers& offers);
+
+ private:
+  std::uint32_t atom_ = 0;  // not asked yet
+};
 
 }  // namespace zev::gui
