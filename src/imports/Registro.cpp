@@ -25,6 +25,13 @@ bool Registro::NumeroDocValido(int k, std::string_view numero) const {
   return decl.tiposDoc.NumeroValido(ctx, Codigo(k), numero);
 }
 
+std::optional<rt::DateTime> Registro::Fecha(int k) const {
+  if (fechas_.empty()) fechas_.resize(campos_.size());
+  auto& fecha = fechas_.at(static_cast<std::size_t>(k - 1));
+  if (!fecha) fecha = FechaAmd(Campo(k));
+  return *fecha;
+}
+
 std::vector<std::string> Chequea(std::span<const ChequeoRegistro> chequeos, const Registro& r) {
   enum class Estado { SinCorrer, Paso, Fallo };
   std::vector<Estado> estados(chequeos.size(), Estado::SinCorrer);

@@ -48,9 +48,13 @@ class Registro {
   // whether `numero` suits it (ValidaNumeroDoc).
   bool TipoDocExiste(int k, std::int16_t contexto) const;
   bool NumeroDocValido(int k, std::string_view numero) const;
+  // Field k read as a date written yyyymmdd (FechaAmd); worked out once, since a record's
+  // checks, key and row each ask for it.
+  std::optional<rt::DateTime> Fecha(int k) const;
 
  private:
   std::vector<std::string> campos_;
+  mutable std::vector<std::optional<std::optional<rt::DateTime>>> fechas_;
 };
 
 // One check of an imported record: the message its failure writes, and the earlier check of

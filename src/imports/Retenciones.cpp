@@ -39,11 +39,11 @@ constexpr ChequeoRegistro kChequeos[] = {
     /* 9 */ {"Si indicó 1 debe registrar por lo menos Apellido Paterno y Nombres.",
              [](const Registro& r) { return RucUOtros(r) && r.Recortado(3) == "1" && SinNombres(r); }, 7},
     /* 10 */ {"Debe registar la fecha de Acuerdo.", [](const Registro& r) { return r.Blanco(8); }},
-    /* 11 */ {"La fecha de Acuerdo no es válida.", [](const Registro& r) { return !FechaAmd(r.Campo(8)); }, 10},
+    /* 11 */ {"La fecha de Acuerdo no es válida.", [](const Registro& r) { return !r.Fecha(8); }, 10},
     /* 12 */ {"El año de la fecha de Acuerdo no es válida.",
               [](const Registro& r) { return Anno(r, 8) > r.ctx.sPeriodoDecl; }, 11},
     /* 13 */ {"Debe registar la fecha de Pago.", [](const Registro& r) { return r.Blanco(10); }},
-    /* 14 */ {"La fecha de Pago no es válida.", [](const Registro& r) { return !FechaAmd(r.Campo(10)); }, 13},
+    /* 14 */ {"La fecha de Pago no es válida.", [](const Registro& r) { return !r.Fecha(10); }, 13},
     /* 15 */ {"El año de la fecha de Pago no es válida.",
               [](const Registro& r) { return Anno(r, 10) < r.ctx.sPeriodoDecl || Anno(r, 10) > AnnoSiguiente(r); }, 14},
     /* 16 */ {"La fecha de Pago no puede ser mayor a 07/04/2006.",
@@ -57,7 +57,7 @@ constexpr ChequeoRegistro kChequeos[] = {
               [](const Registro& r) { return rt::Len(r.Recortado(9)) > 12; }, 18},
 };
 
-db::Value Fecha(const Registro& r, int k) { return *FechaAmd(r.Campo(k)); }
+db::Value Fecha(const Registro& r, int k) { return *r.Fecha(k); }
 
 Filtro Clave(const Registro& r) {
   return ClaveDeclaracionSemanal(r, " AND tipo_doc=? AND nro_doc=? AND fec_dist_div=? AND fec_pago=?",

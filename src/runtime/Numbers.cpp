@@ -71,6 +71,10 @@ double ParsePrefix(std::string s) {
 // "C" locale, without printf's cost (imports turn a number into text for every record).
 std::string General(double value) {
   char buf[40];
+  // A whole number of at most 15 digits is written as it is, as %.15g writes it.
+  constexpr double kExact = 1e15;
+  if (value != 0 && value == std::trunc(value) && std::fabs(value) < kExact)
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr);
   const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
   std::string s(buf, end);
   for (char& c : s)
