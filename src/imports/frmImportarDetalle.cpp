@@ -4,6 +4,7 @@
 #include <array>
 
 #include "assistants/Asistente.h"
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
@@ -231,7 +232,9 @@ void frmImportarDetalle::PasaRegistros(const std::vector<std::string>& lineas) {
     reporte.CabeceraReporte("0000");
     decl_.tiposDoc = {};  // a run reads the code table as it stands when it begins
     db::Transaction corrida(ctx_.dbDatos);
+    MiraFilasPrevias();
     RecorreLineas(lineas, reporte);
+    sinPrevias_.reset();
     corrida.Commit();
     salida->Close();
   } catch (const rt::RuntimeError& e) {
@@ -280,6 +283,7 @@ frmImportarDetalle::Paso frmImportarDetalle::Procesa(const Registro& r, ReporteE
     // A row the table refuses leaves nothing of itself behind: it is written by one statement,
     // which SQLite undoes whole when it fails, without a unit of its own for every record.
     GrabaRegistro(r);
+    if (sinPrevias_) sinPrevias_->escritas.Anota(std::move(claveSuelta_));
   } catch (const rt::RuntimeError& e) {
     if (!*nuevo) --lModificados;
     ++rechazados_;
@@ -311,8 +315,26 @@ std::optional<bool> frmImportarDetalle::ValidaRegistro(const Registro& r, Report
   }
 }
 
+void frmImportarDetalle::MiraFilasPrevias() {
+  sinPrevias_.reset();
+  const auto clave = family::ClaveDeclaracion::Registrada(decl_.sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+  const std::string tabla = d_.tabla;
+  if (!ctx_.dbDatos.Query("SELECT 1 FROM " + tabla + " WHERE " + clave.Condicion() + " LIMIT 1", clave.Valores())
+           .Empty())
+    return;
+  sinPrevias_.emplace(SinFilasPrevias{ctx_.dbDatos.OpenTable(tabla, "0"), {}});
+}
+
 bool frmImportarDetalle::ExisteRegistro(const Registro& r) {
   const Filtro f = d_.clave(r);
+  // The run's own rows are the only ones: a key none of them can match is new.
+  if (sinPrevias_) {
+    claveSuelta_ = ClavesEscritas::Suelta(f.valores);
+    if (!sinPrevias_->escritas.PuedeEstar(claveSuelta_)) {
+      filas_ = sinPrevias_->vacia;
+      return false;
+    }
+  }
   filas_ = ctx_.dbDatos.OpenTable(d_.tabla, f.condicion, f.valores);
   return !filas_->Empty();
 }

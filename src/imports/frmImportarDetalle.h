@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "imports/ClavesEscritas.h"
 #include "imports/Registro.h"
 #include "imports/ReporteErrores.h"
 #include "platform/forms/Layout.h"
@@ -76,6 +77,8 @@ class frmImportarDetalle : public shell::DetailDialog {
   bool ExisteRegistro(const Registro& r);
   void GrabaRegistro(const Registro& r);
   bool LimiteAlcanzado(bool nuevo) const;
+  // Whether the declaration has no row in the table yet, and if so the run's SinFilasPrevias.
+  void MiraFilasPrevias();
 
   Registro Parte(const std::string& linea) const;
   std::string NombreArchivo() const;
@@ -92,6 +95,14 @@ class frmImportarDetalle : public shell::DetailDialog {
   long rechazados_ = 0;
   // The record's row as its look-up found it, so it is read once.
   std::optional<db::Dynaset> filas_;
+  // In a run over a declaration without rows in the table when it began: the table's empty set,
+  // copied for each new record, and the keys written so far (ClavesEscritas).
+  struct SinFilasPrevias {
+    db::Dynaset vacia;
+    ClavesEscritas escritas;
+  };
+  std::optional<SinFilasPrevias> sinPrevias_;
+  std::string claveSuelta_;  // of the record being passed, while sinPrevias_ stands
 };
 
 // The three dialogs.

@@ -155,5 +155,19 @@ TEST_F(DialogoTest, TheCountsOfARunAddUpAndASecondRunStartsThemAfresh) {
   EXPECT_EQ(Cuenta("TMPF917REDUIT"), 1);
 }
 
+// A run over a declaration with no rows yet knows its own rows: a number spelt with a blank is
+// another document, and the first one met again is rewritten, as the table says.
+TEST_F(DialogoTest, ARunWithoutEarlierRowsTellsItsRepeatsAsTheTableDoes) {
+  Archivo(testing::Retenciones().archivo,
+          {kBueno, "1| 12345678||perez|lopez|juan||20050301|100000|20050415|",
+           "1|12345678||perez|lopez|ana||20050301|100000|20050415|"});
+  Importa(testing::Retenciones(), {}, true, [&](forms::Form& f) {
+    EXPECT_EQ(Rotulo(f, "lblTransferidos"), "2  Registros Adicionados.");
+    EXPECT_EQ(Rotulo(f, "lblModificados"), "1  Registros Modificados.");
+  });
+  EXPECT_EQ(Filas("TMPF917REDUIT", {"nro_doc", "des_nombres"}, "nro_doc"),
+            (std::vector<std::string>{" 12345678|JUAN", "12345678|ANA"}));
+}
+
 }  // namespace
 }  // namespace zev::imports
