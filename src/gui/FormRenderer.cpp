@@ -101,8 +101,12 @@ void FormRenderer::Detach() {
       if (auto* grid = dynamic_cast<GridTable*>(view); grid && owners_.count(grid)) grid->Forget();
   }
   registration_.reset();
-  // Closed, not hidden: the window is gone (a workspace's subwindow deletes itself).
-  if (outer_) outer_->close();
+  // Closed, not hidden: the window is gone (a workspace's subwindow deletes itself). A dialog's
+  // window is only hidden: it is kept for the next dialog, and closing would destroy the
+  // native window that keeping it saves.
+  if (!outer_) return;
+  if (dynamic_cast<DialogWindow*>(topLevel_.get())) outer_->hide();
+  else outer_->close();
 }
 
 QWidget* FormRenderer::WidgetOf(const Control& c) const {
