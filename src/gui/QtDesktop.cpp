@@ -231,6 +231,7 @@ void Bare(DialogWindow& window) {
   window.setObjectName({});
   window.setAccessibleDescription({});
   window.setEnabled(true);
+  window.setWindowState(Qt::WindowNoState);  // a dialog left minimised shows anew as designed
   if (QWindow* handle = window.windowHandle()) handle->setTransientParent(nullptr);
 }
 

@@ -615,6 +615,7 @@ TEST_F(FormsGuiTest, ADialogsWindowServesTheNextDialogWithNothingOfTheFirst) {
   QPointer<QWidget> first = Window();
   const auto controls = first->findChildren<QWidget*>().size();
   form_->SetCaption("Primera muestra");
+  first->setWindowState(Qt::WindowMinimized);
   form_->Unload();
   Settle();
   ASSERT_TRUE(Gone(first));
@@ -627,6 +628,7 @@ TEST_F(FormsGuiTest, ADialogsWindowServesTheNextDialogWithNothingOfTheFirst) {
   EXPECT_EQ(window->windowTitle(), "Otra muestra");
   EXPECT_EQ(window->accessibleDescription(), "frmMuestra");
   EXPECT_EQ(window->findChildren<QWidget*>().size(), controls);
+  EXPECT_EQ(window->windowState(), Qt::WindowNoState);
   EXPECT_EQ(host::WindowRegistry().VisibleTitles(), (std::vector<std::string>{"Otra muestra"}));
   next.Unload();
 }
