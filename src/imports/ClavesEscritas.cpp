@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 namespace zev::imports {
 
@@ -19,12 +19,14 @@ std::string Texto(std::string_view texto) {
   const auto inicio = texto.find_first_not_of(" \t\r\n");
   if (inicio == std::string_view::npos) return "T";
   texto = texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
-  // A text that reads whole as a number may be stored as one.
-  const std::string copia(texto);
-  char* fin = nullptr;
-  const double numero = std::strtod(copia.c_str(), &fin);
-  if (fin == copia.c_str() + copia.size() && std::isfinite(numero)) return Numero(numero);
-  std::string suelta = "T" + copia;
+  // A text that reads whole as a number may be stored as one (read without the locale's
+  // decimal sign: the program runs under the user's).
+  const std::string_view cifras = texto.starts_with('+') ? texto.substr(1) : texto;
+  double numero = 0;
+  const auto leido = std::from_chars(cifras.data(), cifras.data() + cifras.size(), numero);
+  if (leido.ec == std::errc() && leido.ptr == cifras.data() + cifras.size() && std::isfinite(numero))
+    return Numero(numero);
+  std::string suelta = "T" + std::string(texto);
   for (char& c : suelta)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return suelta;

@@ -46,13 +46,15 @@ std::vector<std::string> Chequea(std::span<const ChequeoRegistro> chequeos, cons
   return mensajes;
 }
 
+family::ClaveDeclaracion Declarada(const shell::Context& ctx, const Declaracion& decl) {
+  return family::ClaveDeclaracion::Registrada(decl.sRuc, ctx.sPeriodoDecl, ctx.sFormularioDecl);
+}
+
 namespace {
 
 constexpr long kSemana = 0;
 
-family::ClaveDeclaracion Declarada(const Registro& r) {
-  return family::ClaveDeclaracion::Registrada(r.decl.sRuc, r.ctx.sPeriodoDecl, r.ctx.sFormularioDecl);
-}
+family::ClaveDeclaracion Declarada(const Registro& r) { return Declarada(r.ctx, r.decl); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/family/ClaveDeclaracion.h"
 #include "runtime/Currency.h"
 #include "runtime/Dates.h"
 #include "shell/CodeTables.h"
@@ -74,6 +75,8 @@ struct Filtro {
 // Runs every check of the table in order; the messages of those that failed.
 std::vector<std::string> Chequea(std::span<const ChequeoRegistro> chequeos, const Registro& r);
 
+// The key of the declaration the run imports into.
+family::ClaveDeclaracion Declarada(const shell::Context& ctx, const Declaracion& decl);
 // The declaration's own part of every working-table key, with `resto` after it.
 Filtro ClaveDeclaracion(const Registro& r, std::string resto, db::Params valores);
 // The declaration's key columns of a new row.

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "assistants/Asistente.h"
-#include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
 #include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
@@ -317,7 +316,7 @@ std::optional<bool> frmImportarDetalle::ValidaRegistro(const Registro& r, Report
 
 void frmImportarDetalle::MiraFilasPrevias() {
   sinPrevias_.reset();
-  const auto clave = family::ClaveDeclaracion::Registrada(decl_.sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+  const auto clave = Declarada(ctx_, decl_);
   const std::string tabla = d_.tabla;
   if (!ctx_.dbDatos.Query("SELECT 1 FROM " + tabla + " WHERE " + clave.Condicion() + " LIMIT 1", clave.Valores())
            .Empty())

@@ -20,7 +20,6 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr std::string_view kFormulario = "0917";
 constexpr int kEnded = 1;
-constexpr int kNotText = 3219;  // the empty-text property asked of a column that is not text
 
 std::string Text(std::string_view s) { return std::string(s); }
 
@@ -308,16 +307,8 @@ void Module1::PermiteVacios(std::string_view table) {
       const bool text = c != columns.end() && (c->type == db::ColumnType::Text || c->type == db::ColumnType::Memo);
       return text && !c->allowZeroLength;
     };
-    for (std::string_view column : rule->columns) {
-      if (!toRelax(column)) continue;
-      try {
-        db_.SetAllowZeroLength(table, column, true);
-      } catch (const rt::RuntimeError& e) {
-        // A column the table lacks, or one that is not text, keeps what it has; a write
-        // that fails does not.
-        if (e.Number() != db::jet::ItemNotFound && e.Number() != kNotText) throw;
-      }
-    }
+    for (std::string_view column : rule->columns)
+      if (toRelax(column)) db_.SetAllowZeroLength(table, column, true);
   });
 }
 

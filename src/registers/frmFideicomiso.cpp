@@ -123,9 +123,10 @@ constexpr auto kArbol = Junta(
 
 constexpr shell::IngresoDetalle::Diseno kDiseno{.tabla = "TMPF917FIDEICO", .accionNueva = 0};
 
-// Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
 constexpr std::int16_t kLargoCodigo = 2;
 using shell::ComoSeGuarda;
+
+// Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
 
 constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::txtNumDocFide, .vaciaConTeclado = true},  {.nombre = ctl::txtNumDocBen, .vaciaConTeclado = true},

@@ -10,7 +10,8 @@ namespace {
 TEST(ClavesEscritas, KeysTheTableFindsEqualShareTheirForm) {
   const auto fecha = *rt::ParseIso("2005-03-01");
   const std::vector<std::pair<db::Params, db::Params>> iguales = {
-      {{6L}, {"6"}},           {{6L}, {" 06 "}},       {{6L}, {6.0}},
+      {{6L}, {"6"}},           {{6L}, {" 06 "}},       {{6L}, {6.0}},          {{6L}, {"+6"}},
+      {{1.5}, {"1.5"}},
       {{"abc"}, {"ABC"}},      {{"abc "}, {" abc"}},  {{fecha}, {"2005-03-01"}},
       {{db::Value()}, {db::Value()}},
   };

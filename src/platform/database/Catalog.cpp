@@ -284,9 +284,6 @@ bool Database::TableExists(std::string_view table) {
 
 std::vector<ColumnDef> Database::Columns(std::string_view table) {
   if (!TableExists(table)) throw JetError(jet::ItemNotFound, table);
-  EnsureCatalog(Live());
-  // The declared types, from SQLite's own schema, with their empty-text rules in one query:
-  // the installer looks at a table's columns once for each rule it sets.
   // The names and declared types as a statement over the table sees them (SQLite's table_info
   // pragma costs a statement of its own for every look), the rules in one read of the key.
   const auto relaxed = ColumnsAllowingEmptyText(table);
