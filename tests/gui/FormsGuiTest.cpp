@@ -289,7 +289,9 @@ TEST_F(FormsGuiTest, ABoxReachedByAKeySelectsItsTextAndAClickPlacesTheCaret) {
     std::function<void(QWidget* ruc)> arrive;
     const char* shown;  // after "7" is typed into "201"
   };
-  const auto from = [](Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  const auto from = [this](Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    // On an X server the window is made active by a round trip that a busy machine delays.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     user::Focus(c);
     Settle();
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
