@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
     std::fputs("zevdecl: no hay una pantalla donde mostrar el programa.\n", stderr);
     return 1;
   }
-  if (!zev::gui::DisplayReachable(argc, argv)) {
+  const auto app = zev::gui::StartApplication(argc, argv);
+  if (!app) {
     std::fprintf(stderr, "%s\n", zev::gui::UnreachableDisplayMessage("zevdecl").c_str());
     return 1;
   }
-  QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Declaración Pago Anual Impuesto a la Renta");
   zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
   const zev::rt::SystemClock clock;
@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
   zev::imports::RegistraVentanas(ctx);
   auto running = zev::shell::ModGen00::Main(ctx, zev::host::cWindows());
   if (!running) return 1;
-  return app.exec();
+  return app->exec();
 }

@@ -32,18 +32,18 @@ int ShowWindow(int argc, char** argv) {
     std::fputs("zevhost: no hay una pantalla donde mostrar la ventana del anfitrión.\n", stderr);
     return 1;
   }
-  if (!zev::gui::DisplayReachable(argc, argv)) {
+  const auto app = zev::gui::StartApplication(argc, argv);
+  if (!app) {
     std::fprintf(stderr, "%s\n", zev::gui::UnreachableDisplayMessage("zevhost").c_str());
     return 1;
   }
-  QApplication app(argc, argv);
   QCoreApplication::setApplicationName(zev::host::kHostTitle);
   zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
   const std::string family = zev::rt::Trim(zev::profile::ProfileFile("ZEVBASE.INI").Read("Options", "SysPath"));
   zev::host::FrmHost host(desktop, family.empty() ? "(sin configurar)" : family,
                           [](const std::string& program) { return zev::host::StartProgram(program); });
   host.Show();
-  return app.exec();
+  return app->exec();
 }
 
 }  // namespace

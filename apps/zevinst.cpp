@@ -24,8 +24,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
-    QApplication app(argc, argv);
+  if (const auto app = HasDisplay() ? zev::gui::StartApplication(argc, argv) : nullptr) {
     zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
     return zev::installer::Module1(desktop).Main();
   }

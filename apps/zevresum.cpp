@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
   // Taken apart, not joined: an argument the shell split is refused, not read shifted.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const zev::rt::SystemClock clock;
-  if (HasDisplay() && zev::gui::DisplayReachable(argc, argv)) {
-    QApplication app(argc, argv);
+  if (const auto app = HasDisplay() ? zev::gui::StartApplication(argc, argv) : nullptr) {
     zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
     return zev::summary::Main000(desktop, clock).Main(arguments);
   }

@@ -3,7 +3,9 @@
 // started the same way. A window counts as shown when its program registers it (zevdecl does
 // so for every top-level window it shows, the bare program likewise): the benchmark watches
 // the registry's folder from outside and ends the program there. Prints the ratio of the two
-// starts, on the platform it finds.
+// starts, on the platform it finds. On an X server the benchmark stays connected for its run,
+// as a desktop's window manager does: a server that loses its last client resets itself, and
+// the next program would wait for the reset.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +13,7 @@
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "Plataforma.h"
 #include "Ratio.h"
@@ -69,6 +72,24 @@ class Vigia {
 
  private:
   int fd_;
+};
+
+// A client of the session's X server for the benchmark's run, when there is one.
+class ClienteX {
+ public:
+  ClienteX() {
+    if (const char* display = std::getenv("DISPLAY"); !display || !*display) return;
+    int pantalla = 0;
+    conexion_ = xcb_connect(nullptr, &pantalla);
+  }
+  ~ClienteX() {
+    if (conexion_) xcb_disconnect(conexion_);
+  }
+  ClienteX(const ClienteX&) = delete;
+  ClienteX& operator=(const ClienteX&) = delete;
+
+ private:
+  xcb_connection_t* conexion_ = nullptr;
 };
 
 // One program started again and again, each copy ended before the next case runs.
@@ -143,6 +164,7 @@ struct Sesion {
 int main(int argc, char** argv) {
   const std::string plataforma = bench::Plataforma();
   bench::Harness harness(argc, argv);
+  const ClienteX cliente;
   Sesion sesion;
   installer::testing::Family familia(sesion.carpeta.Path());
   forms::ScriptedDesktop desktop;

@@ -1,5 +1,6 @@
 #include "gui/Display.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 #include <fcntl.h>
@@ -64,37 +65,29 @@ Platform ChosenPlatform(int argc, char** argv) {
   return Platform::Other;
 }
 
+// A connection to the X server, closed with its holder.
+struct Disconnect {
+  void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XConnection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
 // Connecting is all Qt's X platform needs of the server to start; a server that never answers
 // counts as out of reach. The attempt that outlives the patience is left to end with the program.
-bool XServerAnswers() {
-  auto answer = std::make_shared<std::promise<bool>>();
-  std::future<bool> answered = answer->get_future();
+XConnection XServerAnswers() {
+  auto answer = std::make_shared<std::promise<XConnection>>();
+  std::future<XConnection> answered = answer->get_future();
   std::thread([answer] {
     int screen = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    answer->set_value(connected);
+    XConnection connection(xcb_connect(nullptr, &screen));
+    if (xcb_connection_has_error(connection.get()) != 0) connection.reset();
+    answer->set_value(std::move(connection));
   }).detach();
-  return answered.wait_for(kPatience) == std::future_status::ready && answered.get();
+  if (answered.wait_for(kPatience) != std::future_status::ready) return nullptr;
+  return answered.get();
 }
 
-}  // namespace
-
-bool DisplayNamed() {
-  for (const char* name : kDisplayVariables)
-    if (NonEmpty(name)) return true;
-  return false;
-}
-
-bool DisplayReachable(int argc, char** argv) {
-  // Asking the X server itself is cheap; starting Qt's platform in a child is not, and is kept
-  // for the platforms that cannot be asked so.
-  switch (ChosenPlatform(argc, argv)) {
-    case Platform::Nowhere: return true;
-    case Platform::XServer: return XServerAnswers();
-    case Platform::Other: break;
-  }
+// Whether Qt's platform starts, tried in a child process: Qt ends the process that fails.
+bool PlatformStartsInChild(int argc, char** argv) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) TryPlatform(argc, argv);
@@ -114,6 +107,33 @@ bool DisplayReachable(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+}  // namespace
+
+bool DisplayNamed() {
+  for (const char* name : kDisplayVariables)
+    if (NonEmpty(name)) return true;
+  return false;
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+  // Asking the X server itself is cheap; starting Qt's platform in a child is not, and is kept
+  // for the platforms that cannot be asked so.
+  XConnection asked;
+  switch (ChosenPlatform(argc, argv)) {
+    case Platform::Nowhere: break;
+    case Platform::XServer:
+      asked = XServerAnswers();
+      if (!asked) return nullptr;
+      break;
+    case Platform::Other:
+      if (!PlatformStartsInChild(argc, argv)) return nullptr;
+      break;
+  }
+  // The connection that answered stays open until Qt has its own: an X server that loses its
+  // last client resets itself, and Qt's connection would wait for the reset.
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 std::string UnreachableDisplayMessage(std::string_view program) {
