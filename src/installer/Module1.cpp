@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
@@ -176,16 +177,55 @@ void Module1::Actualiza(std::string_view table, std::initializer_list<std::strin
 // while the schema stands: the form's tables are asked after one by one.
 bool Module1::ExisteTabla(std::string_view upperName) { return db_.TableExists(upperName); }
 
-bool Module1::ExisteParam(std::string_view numero, std::string_view argumento) {
-  return !db_.Query("Select * from Param Where Numero=? AND Argumento=?", {numero, argumento}).Empty();
+// The rows a reference table holds, read once by their key: a row stored as it would be
+// written then costs no statement, and a missing one no look-up of its own. Keys compare as
+// the key columns do (without regard to the case of ASCII letters); a stored row counts as
+// the same only when each value is the same, kind and all, and SQL judges any other.
+class FilasGuardadas {
+ public:
+  // `select` reads the key columns first, then the written ones.
+  FilasGuardadas(db::Database& db, const std::string& select, const db::Params& params, std::size_t keys) {
+    for (const auto& row : db.Query(select, params)) {
+      db::Params key, values;
+      for (std::size_t i = 0; i < row.size(); ++i) (i < keys ? key : values).push_back(row[i]);
+      filas_.insert_or_assign(Clave(key), std::move(values));
+    }
+  }
+  const db::Params* Busca(const db::Params& key) const {
+    const auto found = filas_.find(Clave(key));
+    return found == filas_.end() ? nullptr : &found->second;
+  }
+  void Anota(const db::Params& key, const db::Params& values) { filas_.insert_or_assign(Clave(key), values); }
+
+ private:
+  static std::string Clave(const db::Params& key) {
+    std::string out;
+    for (const auto& part : key) {
+      for (char c : part.Text()) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      out += '\x1f';
+    }
+    return out;
+  }
+  std::unordered_map<std::string, db::Params> filas_;
+};
+
+void Module1::Graba(FilasGuardadas& guardadas, std::string_view insert, std::string_view table,
+                    std::initializer_list<std::string_view> columns, const db::Params& values, std::string_view where,
+                    const db::Params& keys) {
+  if (const db::Params* stored = guardadas.Busca(keys)) {
+    if (*stored != values) Actualiza(table, columns, values, where, keys);
+  } else {
+    db::Params row = keys;
+    row.insert(row.end(), values.begin(), values.end());
+    Ejecuta(insert, row);
+  }
+  guardadas.Anota(keys, values);
 }
 
-void Module1::GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
-                         std::string_view correlParam) {
-  if (ExisteParam(numero, argumento))
-    return Actualiza("Param", {"Funcion", "Correl_param"}, {funcion, correlParam}, "Numero=? AND Argumento=?",
-                     {numero, argumento});
-  Ejecuta("insert into Param values (?,?,?,?)", {numero, argumento, funcion, correlParam});
+void Module1::GrabaParam(FilasGuardadas& guardadas, std::string_view numero, std::string_view argumento,
+                         std::string_view funcion, std::string_view correlParam) {
+  Graba(guardadas, "insert into Param values (?,?,?,?)", "Param", {"Funcion", "Correl_param"}, {funcion, correlParam},
+        "Numero=? AND Argumento=?", {numero, argumento});
 }
 
 bool Module1::ExisteCuenta(std::string_view codigo) {
@@ -196,19 +236,6 @@ void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std
   if (ExisteCuenta(codigo))
     return Actualiza("F917BALCUEN", {"descrip", "Indica"}, {descrip, indica}, "codigo=?", {codigo});
   Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
-}
-
-bool Module1::ExisteReporte(std::string_view codRep) {
-  return !db_.Query("Select * from Reportes Where CodRep=?", {codRep}).Empty();
-}
-
-void Module1::GrabaReporte(std::string_view codRep, std::string_view descRep) {
-  if (ExisteReporte(codRep)) return Actualiza("Reportes", {"DescRep"}, {descRep}, "CodRep=?", {codRep});
-  Ejecuta("insert into reportes values (?,?,1)", {codRep, descRep});
-}
-
-bool Module1::ExisteEnvio(std::string_view tablaO) {
-  return !db_.Query("Select * from envio_t Where formulario=? AND tabla_o=?", {kFormulario, tablaO}).Empty();
 }
 
 void Module1::CompletaTabla(const TableDef& table) {
@@ -315,14 +342,20 @@ void Module1::PermiteVacios(std::string_view table) {
 void Module1::CargaDatos() {
   const auto rows = ParamRows();
   const auto afterTitles = std::ranges::find(rows, kFirstGroupAfterTitles, &family::ParamRow::numero);
+  // Each table is read inside the step that writes it: a failure there is that step's.
+  std::optional<FilasGuardadas> params;
   const auto writeParams = [&](auto from, auto to) {
     Paso("No se pudieron grabar las filas de la tabla PARAM.", [&] {
-      for (; from != to; ++from) GrabaParam(from->numero, from->argumento, from->funcion, from->correl);
+      if (!params) params.emplace(db_, "Select Numero, Argumento, Funcion, Correl_param from Param", db::Params{}, 2);
+      for (; from != to; ++from) GrabaParam(*params, from->numero, from->argumento, from->funcion, from->correl);
     });
   };
   writeParams(rows.begin(), afterTitles);
   Paso("No se pudieron grabar los títulos de la tabla Reportes.", [&] {
-    for (const auto& report : Reports()) GrabaReporte(report.code, report.title);
+    FilasGuardadas reportes(db_, "Select CodRep, DescRep from Reportes", {}, 1);
+    for (const auto& report : Reports())
+      Graba(reportes, "insert into reportes values (?,?,1)", "Reportes", {"DescRep"}, {report.title}, "CodRep=?",
+            {report.code});
   });
   writeParams(afterTitles, rows.end());
   CargaCuentas();
@@ -358,21 +391,21 @@ void Module1::CargaEnvios() {
   const std::string file = sysPath_ + "tmp\\" + "env917.txt";
   const auto rows = ReadEnvioFile(file);
   db::Transaction unit(db_);
+  std::optional<FilasGuardadas> envios;
   for (std::size_t line = 1; line <= rows.size(); ++line) {
     const EnvioRow& row = rows[line - 1];
     Paso("No se pudo grabar en la tabla envio_t la línea " + std::to_string(line) + " de " + file + ".", [&] {
-      const db::Params values{row.tablaD,      row.tablaExt, row.indice,  row.obliga, row.cTipDocD, row.cDocIdD,
-                              row.cFormulario, row.cPeriodo, row.cEstado, row.cEnvio, row.cSemana};
-      if (ExisteEnvio(row.tablaO)) {
-        Actualiza("envio_t",
-                  {"tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d", "c_doc_id_d", "c_Formulario", "c_periodo",
-                   "c_estado", "c_envio", "c_semana"},
-                  values, "formulario=? AND tabla_o=?", {kFormulario, row.tablaO});
-      } else {
-        db::Params insert{kFormulario, row.tablaO};
-        insert.insert(insert.end(), values.begin(), values.end());
-        Ejecuta("insert into envio_t values (?,?,?,?,?,?,?,?,?,?,?,?,?)", insert);
-      }
+      if (!envios)
+        envios.emplace(db_,
+                       "Select formulario, tabla_o, tabla_d, tabla_ext, indice, obliga, c_tip_doc_d, c_doc_id_d, "
+                       "c_Formulario, c_periodo, c_estado, c_envio, c_semana from envio_t where formulario=?",
+                       db::Params{kFormulario}, 2);
+      Graba(*envios, "insert into envio_t values (?,?,?,?,?,?,?,?,?,?,?,?,?)", "envio_t",
+            {"tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d", "c_doc_id_d", "c_Formulario", "c_periodo",
+             "c_estado", "c_envio", "c_semana"},
+            {row.tablaD, row.tablaExt, row.indice, row.obliga, row.cTipDocD, row.cDocIdD, row.cFormulario, row.cPeriodo,
+             row.cEstado, row.cEnvio, row.cSemana},
+            "formulario=? AND tabla_o=?", {kFormulario, row.tablaO});
     });
   }
   unit.Commit();

@@ -19,6 +19,8 @@
 
 namespace zev::installer {
 
+class FilasGuardadas;
+
 // The family folder as the installer takes it from the stored SysPath: leading blanks
 // dropped, and one of two final backslashes.
 std::string FamilyFolder(std::string_view storedSysPath);
@@ -51,14 +53,8 @@ class Module1 {
   void Actualiza(std::string_view table, std::initializer_list<std::string_view> columns, const db::Params& values,
                  std::string_view where, const db::Params& keys);
   bool ExisteTabla(std::string_view upperName);
-  bool ExisteParam(std::string_view numero, std::string_view argumento);
-  void GrabaParam(std::string_view numero, std::string_view argumento, std::string_view funcion,
-                  std::string_view correlParam);
   bool ExisteCuenta(std::string_view codigo);
   void GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica);
-  bool ExisteReporte(std::string_view codRep);
-  void GrabaReporte(std::string_view codRep, std::string_view descRep);
-  bool ExisteEnvio(std::string_view tablaO);
 
   // Creates every table and key of the form that is missing, whatever else is there.
   void CreaTablas();
@@ -76,6 +72,12 @@ class Module1 {
   static bool EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string_view> columns);
   // The table exists with the columns and key `table` makes.
   bool ComoSeCrea(const TableDef& table);
+  // A reference row written where it is missing, and where it differs from what is stored.
+  void Graba(FilasGuardadas& guardadas, std::string_view insert, std::string_view table,
+             std::initializer_list<std::string_view> columns, const db::Params& values, std::string_view where,
+             const db::Params& keys);
+  void GrabaParam(FilasGuardadas& guardadas, std::string_view numero, std::string_view argumento,
+                  std::string_view funcion, std::string_view correlParam);
   void CargaCuentas();
   // The stored chart of accounts is the installer's, row for row and in its order.
   bool PlanVigente();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/InstallerTesting.h"
+#include "support/StoredRules.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 #include "support/TempFolder.h"
@@ -251,17 +252,8 @@ TEST_F(FormTablesTest, EmptyTextStoredInARelaxedColumnAndRefusedInAnother) {
 }
 
 // The rules an install leaves on each form table (built once a table, after its columns, key
-// and empty-text pass) are the triggers the same table gets when made one step at a time.
+// and empty-text pass) are the rules the same table gets when made one step at a time.
 class InstalledRulesTest : public rt::TempFolderTest {};
-
-std::string Triggers(db::Database& db, const std::string& table) {
-  std::string out;
-  for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name=? "
-                                  "COLLATE NOCASE ORDER BY name",
-                                  {table}))
-    out += row[0].Text() + ": " + row[1].Text() + "\n";
-  return out;
-}
 
 TEST_F(InstalledRulesTest, EachTableHasTheRulesItsStepsBuildOneByOne) {
   ASSERT_EQ(InstalledFamily::Get().Failure(), "");
@@ -278,8 +270,8 @@ TEST_F(InstalledRulesTest, EachTableHasTheRulesItsStepsBuildOneByOne) {
     if (const auto key = installed.Key(table)) steps.AddPrimaryKey(table, *key);
     for (const auto& c : columns)
       if (c.allowZeroLength) steps.SetAllowZeroLength(table, c.name, true);
-    EXPECT_NE(Triggers(installed, table), "") << table;
-    EXPECT_EQ(Triggers(installed, table), Triggers(steps, table)) << table;
+    EXPECT_NE(db::testing::StoredRules(installed, table), "") << table;
+    EXPECT_EQ(db::testing::StoredRules(installed, table), db::testing::StoredRules(steps, table)) << table;
   }
   EXPECT_EQ(tables, 61);
 }

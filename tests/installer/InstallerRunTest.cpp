@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/InstallerTesting.h"
+#include "support/StoredRules.h"
 #include "platform/forms/ConsoleDesktop.h"
 #include "runtime/Text.h"
 #include "support/TempFolder.h"
@@ -115,8 +116,7 @@ TEST_F(InstallerRunTest, ASecondRunLeavesTheRulesOfUnchangedTablesAsTheyStand) {
   InstallQuietly();
   auto db = Fam().Open();
   std::vector<std::string> rehechas;
-  for (const auto& row : db.Query("SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type='trigger' AND rowid>?",
-                                  {marca}))
+  for (const auto& row : db.Query("SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE rowid>?", {marca}))
     rehechas.push_back(row[0].Text());
   EXPECT_EQ(rehechas, std::vector<std::string>{});
 }
@@ -189,22 +189,19 @@ TEST_F(InstallerRunTest, ASecondRunWritesOnlyWhatDiffers) {
   }
 }
 
-// A family whose rules were written in an earlier form (each one an SQL expression) gets them
-// rewritten by the next run, and the rules hold as before.
+// A family whose rules were written in an earlier form (triggers) gets them rewritten by the
+// next run, its rows kept, and the rules hold as before.
 TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
   InstallQuietly();
   {
     auto db = Fam().Open();
-    for (const char* verb : {"INSERT", "UPDATE"}) {
-      const std::string name = std::string("zev_") + (verb == std::string("INSERT") ? "ins" : "upd") + "_CLAVES";
-      db.Execute("DROP TRIGGER " + name);
-      db.Execute("CREATE TRIGGER " + name + " BEFORE " + verb + " ON CLAVES BEGIN SELECT CASE WHEN length(NEW.Tipo)>1 "
-                 "THEN RAISE(ABORT, 'zev:3163:CLAVES.Tipo') END; END");
-    }
+    db::testing::WriteEarlierRules(db, "CLAVES", "SELECT zev_rules('CLAVES', 'kvt50,t1', 'Usuario', NEW.Usuario, "
+                                                 "'Tipo', NEW.Tipo)");
   }
   InstallQuietly();
   auto db = Fam().Open();
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE type='trigger' AND instr(sql, 'zev_rules(')=0"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE type='trigger'"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM CLAVES"), 1);
   EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES (NULL, '0')"); }), db::jet::NullInKey);
   EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES ('OTRO', '00')"); }), db::jet::FieldTooSmall);
 }

@@ -1,9 +1,12 @@
 // Table definitions: the engine's table statements, the declared types, the empty-text
 // property and the named primary keys, kept in the database itself so every program of
-// the family sees the same rules. The rules are enforced by triggers built from them.
+// the family sees the same rules. The rules are enforced by a check that ends each table's
+// definition, built from them.
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/database/Internal.h"
@@ -43,50 +46,100 @@ bool IsTextual(ColumnType t) { return t == ColumnType::Text || t == ColumnType::
 
 std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(table); }
 
-// ---- rule triggers ---------------------------------------------------------------------
+// ---- rule checks -------------------------------------------------------------------------
 
-// The statement that made a trigger, as SQLite keeps it; empty when there is none.
-std::string StoredTrigger(Database& db, const std::string& name) {
-  const auto row = db.Query("SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?", {name});
-  return row.Empty() ? std::string() : row.First()[0].Text();
+// The statement that makes `table` with its columns and, when given, its key's rules.
+std::string TableStatement(std::string_view table, const std::vector<ColumnDef>& columns,
+                           const std::optional<PrimaryKey>* rulesKey) {
+  std::string list = List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
+  if (rulesKey)
+    if (const std::string check = RulesCheck(table, columns, *rulesKey); !check.empty()) list += ", " + check;
+  return "CREATE TABLE " + Quote(table) + " (" + list + ")";
 }
 
-void BuildRulesNow(Database& db, std::string_view table) {
-  const std::string body = RulesStatement(table, db.Columns(table), db.Key(table));
-  struct Trigger {
-    std::string name, sql;
-  };
-  std::array<Trigger, 2> triggers{Trigger{"zev_ins_" + std::string(table), {}}, Trigger{"zev_upd_" + std::string(table), {}}};
-  if (!body.empty()) {
-    for (auto& [t, verb] : {std::pair{&triggers[0], "INSERT"}, std::pair{&triggers[1], "UPDATE"}})
-      t->sql = "CREATE TRIGGER " + Quote(t->name) + " BEFORE " + verb + " ON " + Quote(table) + " BEGIN " + body + "; END";
-  }
-  // Rules that already stand as they would be written are left alone: a schema change makes
-  // every program of the family read the schema again, and an installer run over an
-  // unchanged family should change nothing.
-  if (std::all_of(triggers.begin(), triggers.end(), [&](const Trigger& t) { return StoredTrigger(db, t.name) == t.sql; }))
-    return;
+// A table's definition as SQLite keeps it, found whatever the case of the name asked.
+struct StoredTable {
+  std::string name, sql;
+};
+
+std::optional<StoredTable> Stored(Database& db, std::string_view table) {
+  const auto row =
+      db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)});
+  if (row.Empty()) return std::nullopt;
+  return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
+}
+
+// Rules of an earlier form: triggers, each rule spelt out in SQL or one call of the function.
+constexpr const char* kRuleTriggers =
+    "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
+
+// What a table's definition must become for its rules to stand as they are written now.
+struct Definition {
+  std::string table, sql;  // the name as SQLite keeps it
+};
+
+// `table`'s new definition; nullopt when it stands so already (a schema change makes every
+// program of the family read the schema again, and an installer run over an unchanged family
+// should change nothing). Rule triggers of an earlier form go here.
+std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
+  const auto stored = Stored(db, table);
+  if (!stored) return std::nullopt;
+  for (const auto& row : db.Query(std::string("SELECT name FROM sqlite_master WHERE ") + kRuleTriggers +
+                                      " AND tbl_name=? COLLATE NOCASE",
+                                  {stored->name}))
+    ExecPlain(db.Handle(), "DROP TRIGGER " + Quote(row[0].Text()));
+  const auto key = db.Key(stored->name);
+  std::string wanted = TableStatement(stored->name, db.Columns(stored->name), &key);
+  if (wanted == stored->sql) return std::nullopt;
+  return Definition{stored->name, std::move(wanted)};
+}
+
+// The statements SQLite keeps for tables that stand, rewritten with their rows and indexes left
+// as they are: SQLite has no statement that adds a check to a table, but lets its schema be
+// rewritten so where the file's content stays valid, as it does when only a check changes.
+// The schema's version moves on once, so every connection reads the tables again.
+void Redefine(Database& db, Database::Impl& impl, const std::vector<Definition>& definitions) {
+  if (definitions.empty()) return;
   sqlite3* h = db.Handle();
-  for (const auto& t : triggers) ExecPlain(h, "DROP TRIGGER IF EXISTS " + Quote(t.name));
-  for (const auto& t : triggers)
-    if (!t.sql.empty()) ExecPlain(h, t.sql);
+  Transaction unit(db);
+  const auto version = db.Query("PRAGMA schema_version").First()[0].Integer();
+  sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+  ExecPlain(h, "PRAGMA writable_schema=ON");
+  try {
+    for (const auto& d : definitions)
+      db.Execute("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=?", {d.sql, d.table});
+    ExecPlain(h, "PRAGMA schema_version=" + std::to_string(version + 1));
+  } catch (...) {
+    ExecPlain(h, "PRAGMA writable_schema=OFF");
+    throw;
+  }
+  ExecPlain(h, "PRAGMA writable_schema=OFF");
+  unit.Commit();
+  impl.tables.Forget();
+  impl.ForgetStatements();
 }
 
-// Tables whose rule triggers were written in an earlier form: a batch rewrites them with its
-// own, so a family's rules are brought up to date once, by the installer's next run.
+void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::string>& tables) {
+  std::vector<Definition> definitions;
+  for (const auto& table : tables) {
+    if (std::ranges::any_of(definitions, [&](const Definition& d) { return rt::SameText(d.table, table); })) continue;
+    if (auto d = NewDefinition(db, table)) definitions.push_back(std::move(*d));
+  }
+  Redefine(db, impl, definitions);
+}
+
+// Tables whose rules were written in an earlier form: a batch rewrites them with its own, so
+// a family's rules are brought up to date once, by the installer's next run.
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
-  for (const auto& row : db.Query("SELECT DISTINCT tbl_name FROM sqlite_master WHERE type='trigger' AND "
-                                  "(name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\') "
-                                  "AND instr(sql, ?)=0",
-                                  {std::string(kRulesFunction) + "("}))
+  for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE ") + kRuleTriggers))
     tables.push_back(row[0].Text());
   return tables;
 }
 
 void BuildRules(Database& db, Database::Impl& impl, std::string_view table) {
   auto& pending = impl.pendingRules;
-  if (!pending) return BuildRulesNow(db, table);
+  if (!pending) return BuildRulesNow(db, impl, {std::string(table)});
   if (std::none_of(pending->begin(), pending->end(), [&](const std::string& t) { return rt::SameText(t, table); }))
     pending->emplace_back(table);
 }
@@ -327,15 +380,16 @@ void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>&
   if (columns.empty()) throw JetError(jet::SyntaxError, "una tabla necesita al menos un campo");
   Transaction unit(*this);
   EnsureCatalog(impl);
-  const std::string list =
-      List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
-  ExecPlain(impl.db.get(), "CREATE TABLE " + Quote(table) + " (" + list + ")");
+  // Made with its rules at once, but in a batch, which makes each table's rules once, when
+  // its key and empty-text rules are in place too.
+  const std::optional<PrimaryKey> noKey;
+  ExecPlain(impl.db.get(), TableStatement(table, columns, impl.pendingRules ? nullptr : &noKey));
   impl.tables.Forget();
   for (const auto& c : columns)
     if (IsTextual(c.type))
       Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)",
               {std::string(table), c.name, c.allowZeroLength ? 1 : 0});
-  BuildRules(*this, impl, table);
+  if (impl.pendingRules) BuildRules(*this, impl, table);
   unit.Commit();
 }
 
@@ -392,7 +446,7 @@ void Database::SetAllowZeroLength(std::string_view table, std::string_view colum
                               [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
   if (c == columns.end()) throw JetError(jet::ItemNotFound, column);
   if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
-  // A rule that stands as asked is left alone, its triggers with it.
+  // A rule that stands as asked is left alone, the table's check with it.
   if (c->allowZeroLength == allow) return;
   Impl& impl = Live();
   Transaction unit(*this);
@@ -428,9 +482,9 @@ void RuleBatch::Build() {
   pending.reset();
   try {
     Transaction unit(db_);
-    for (const auto& table : tables)
-      if (db_.TableExists(table)) BuildRulesNow(db_, table);
-    for (const auto& table : OutdatedRules(db_)) BuildRulesNow(db_, table);
+    std::vector<std::string> all = tables;
+    std::ranges::move(OutdatedRules(db_), std::back_inserter(all));
+    BuildRulesNow(db_, db_.Live(), all);
     unit.Commit();
   } catch (...) {
     pending.emplace(tables);

@@ -12,7 +12,7 @@ namespace zev::db {
 
 namespace {
 
-// A column's rule as the trigger spells it: "k" when it is in the key, "v" when it refuses
+// A column's rule as the check spells it: "k" when it is in the key, "v" when it refuses
 // empty text, then its kind's letter, then a text's size: "kvt15", "d", "b".
 struct Kind {
   ColumnType type;
@@ -55,7 +55,7 @@ std::string Letters(const ColumnDef& c, bool inKey) {
 
 // The column's name and value, and for a date the day SQLite reads in it (Null when none).
 std::string Arguments(const ColumnDef& c) {
-  const std::string v = "NEW." + Quote(c.name);
+  const std::string v = Quote(c.name);
   return Literal(c.name) + ", " + v + (c.type == ColumnType::Date ? ", julianday(" + v + ")" : "");
 }
 
@@ -141,8 +141,8 @@ void CheckRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 }  // namespace
 
-std::string RulesStatement(std::string_view table, const std::vector<ColumnDef>& columns,
-                           const std::optional<PrimaryKey>& key) {
+std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& columns,
+                       const std::optional<PrimaryKey>& key) {
   const auto inKey = [&](const ColumnDef& c) {
     return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
   };
@@ -152,13 +152,13 @@ std::string RulesStatement(std::string_view table, const std::vector<ColumnDef>&
                                              columns.begin() + static_cast<std::ptrdiff_t>(std::min(columns.size(), from + kColumnsPerCall)));
     calls.push_back(std::string(kRulesFunction) + "(" + Literal(table) + ", " +
                     Literal(List(part, [&](const ColumnDef& c) { return Letters(c, inKey(c)); }, ",")) + ", " +
-                    List(part, Arguments) + ")");
+                    List(part, Arguments) + ") IS NULL");
   }
-  return calls.empty() ? std::string() : "SELECT " + List(calls);
+  return calls.empty() ? std::string() : "CHECK (" + List(calls, " AND ") + ")";
 }
 
 void RegisterRules(sqlite3* db) {
-  // Innocuous, so a schema that is not trusted may still call it from its triggers.
+  // Innocuous, so a schema that is not trusted may still call it from its checks.
   sqlite3_create_function(db, std::string(kRulesFunction).c_str(), -1, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
                           CheckRow, nullptr, nullptr);
 }

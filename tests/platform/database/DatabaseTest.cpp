@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "support/StoredRules.h"
 #include "support/TempFolder.h"
 
 namespace zev::db {
@@ -33,13 +34,7 @@ class DatabaseTest : public rt::TempFolderTest {
   Database db_;
 };
 
-// The rule triggers as SQLite keeps them, by name: "name: sql" a line.
-std::string Triggers(Database& db) {
-  std::string out;
-  for (const auto& row : db.Query("SELECT name, sql FROM sqlite_master WHERE type='trigger' ORDER BY name"))
-    out += row[0].Text() + ": " + row[1].Text() + "\n";
-  return out;
-}
+using testing::StoredRules;
 
 TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
   MakeSample();
@@ -124,17 +119,17 @@ TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
 // build one by one, whether the batch is built or only left.
 TEST_F(DatabaseTest, RulesOfABatchAreTheRulesOfItsSteps) {
   MakeSample();
-  const std::string oneByOne = Triggers(db_);
+  const std::string oneByOne = StoredRules(db_);
   for (const bool built : {true, false}) {
     SCOPED_TRACE(built ? "built" : "left");
     db_ = Database::Create(File(built ? "built.db" : "left.db"));
     {
       RuleBatch batch(db_);
       MakeSample();
-      EXPECT_EQ(Triggers(db_), "");
+      EXPECT_EQ(StoredRules(db_), "");
       if (built) batch.Build();
     }
-    EXPECT_EQ(Triggers(db_), oneByOne);
+    EXPECT_EQ(StoredRules(db_), oneByOne);
     EXPECT_EQ(Insert({6, "20100070970", "", "", 1.5, Null{}, "000000"}), jet::ZeroLength);
     EXPECT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000000"}), 0);
   }
@@ -220,31 +215,39 @@ TEST_F(DatabaseTest, AStatementThatBreaksARuleLeavesNoneOfItsRows) {
   EXPECT_EQ(rows[0][1].Text(), "X");
 }
 
-// Rules stored in an earlier form (each written out as an SQL expression) are rewritten by the
-// next batch, to what a table made now gets; rules already in the present form stay untouched.
+// Rules stored in an earlier form (triggers, each rule written out as an SQL expression or
+// one call of the function) are rewritten by the next batch, to what a table made now gets,
+// the rows kept; rules already in the present form stay untouched.
 TEST_F(DatabaseTest, ABatchRewritesRulesOfAnEarlierForm) {
-  MakeSample();
-  const std::string present = Triggers(db_);
-  for (const char* verb : {"ins", "upd"}) {
-    const std::string name = std::string("zev_") + verb + "_F917MUESTRA";
-    db_.Execute("DROP TRIGGER " + name);
-    db_.Execute("CREATE TRIGGER " + name + " BEFORE " + (verb == std::string("ins") ? "INSERT" : "UPDATE") +
-                " ON F917MUESTRA BEGIN SELECT CASE WHEN length(NEW.nombre)>5 THEN "
-                "RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END; END");
-  }
   const auto version = [&] { return db_.Query("PRAGMA schema_version").First()[0].Integer(); };
-  {
-    RuleBatch batch(db_);
-    batch.Build();
+  int made = 0;
+  for (const char* earlier : {"SELECT CASE WHEN length(NEW.nombre)>5 THEN RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END",
+                              "SELECT zev_rules('F917MUESTRA', 'vt5', 'nombre', NEW.nombre)"}) {
+    SCOPED_TRACE(earlier);
+    db_ = Database::Create(File("antes" + std::to_string(++made) + ".db"));
+    MakeSample();
+    const std::string present = StoredRules(db_);
+    ASSERT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000001"}), 0);
+    testing::WriteEarlierRules(db_, "F917MUESTRA", earlier);
+    ASSERT_NE(StoredRules(db_), present);
+    {
+      RuleBatch batch(db_);
+      batch.Build();
+    }
+    EXPECT_EQ(StoredRules(db_), present);
+    EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), jet::ZeroLength);
+    EXPECT_EQ(Insert({6, "20100070970", "OTRA", "", 1.5, Null{}, "000002"}), jet::DuplicateKey);
+    const auto rows = db_.Query("SELECT rowid, nombre FROM F917MUESTRA");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].Integer(), 1);
+    EXPECT_EQ(rows[0][1].Text(), "ACME");
+    const auto after = version();
+    {
+      RuleBatch batch(db_);
+      batch.Build();
+    }
+    EXPECT_EQ(version(), after);
   }
-  EXPECT_EQ(Triggers(db_), present);
-  EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), jet::ZeroLength);
-  const auto after = version();
-  {
-    RuleBatch batch(db_);
-    batch.Build();
-  }
-  EXPECT_EQ(version(), after);
 }
 
 TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {
