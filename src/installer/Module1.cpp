@@ -84,6 +84,15 @@ bool Module1::AbreBaseDatos(std::string_view folder) {
 }
 
 template <typename Work>
+auto Module1::Mira(const std::string& failure, Work&& work) {
+  try {
+    return work();
+  } catch (const rt::RuntimeError& e) {
+    throw InstallFailure{failure, e};
+  }
+}
+
+template <typename Work>
 void Module1::Paso(const std::string& failure, Work&& work) {
   db::Transaction unit(db_);
   try {
@@ -239,7 +248,11 @@ void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std
 }
 
 void Module1::CompletaTabla(const TableDef& table) {
-  Paso("No se pudo crear la tabla " + table.name + " con su clave principal.", [&] {
+  const std::string failure = "No se pudo crear la tabla " + table.name + " con su clave principal.";
+  // Looked at outside a unit of its own: a family that has the table and its key writes nothing.
+  if (Mira(failure, [&] { return ExisteTabla(rt::UCase(table.name)) && (table.key.empty() || db_.Key(table.name)); }))
+    return;
+  Paso(failure, [&] {
     if (!ExisteTabla(rt::UCase(table.name))) Ejecuta(CreateStatement(table));
     if (!table.key.empty() && !db_.Key(table.name)) Ejecuta(KeyStatement(table.name, table.key));
   });
@@ -319,13 +332,17 @@ void Module1::PermiteVacios(std::string_view table) {
   const auto& rules = EmptyTextRules();
   const auto rule = std::ranges::find_if(rules, names);
   if (rule == rules.end()) return;
-  Paso("No se pudo permitir texto vacío en la tabla " + Text(table) + ".", [&] {
-    // A column that already accepts empty text is left alone: when every one does, as on a
-    // family installed before, the table's columns are not read at all; a wide table is read
-    // once, not once for each of its columns.
-    if (!db_.TableExists(table)) return;
-    const auto already = db_.ColumnsAllowingEmptyText(table);
-    if (std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(rt::UCase(c)); })) return;
+  const std::string failure = "No se pudo permitir texto vacío en la tabla " + Text(table) + ".";
+  // A column that already accepts empty text is left alone: when every one does, as on a
+  // family installed before, the table's columns are not read at all, nor a unit opened; a
+  // wide table is read once, not once for each of its columns.
+  if (Mira(failure, [&] {
+        if (!db_.TableExists(table)) return true;
+        const auto already = db_.ColumnsAllowingEmptyText(table);
+        return std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(rt::UCase(c)); });
+      }))
+    return;
+  Paso(failure, [&] {
     const auto columns = db_.Columns(table);
     // What SetAllowZeroLength would refuse is known from the columns already read: a column
     // the table lacks or that is not text keeps what it has, without reading them again.

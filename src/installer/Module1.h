@@ -62,8 +62,12 @@ class Module1 {
   void CargaDatos();
 
  private:
+  // `work` run as one unit, rolled back when it fails; its error becomes the run's `failure`.
   template <typename Work>
   void Paso(const std::string& failure, Work&& work);
+  // `work` that only looks, its error the run's `failure`; what it answers.
+  template <typename Work>
+  auto Mira(const std::string& failure, Work&& work);
   host::WorkLock TomaFamilia();
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
