@@ -351,8 +351,9 @@ void Module1::PermiteVacios(std::string_view table) {
       const bool text = c != columns.end() && (c->type == db::ColumnType::Text || c->type == db::ColumnType::Memo);
       return text && !c->allowZeroLength;
     };
-    for (std::string_view column : rule->columns)
-      if (toRelax(column)) db_.SetAllowZeroLength(table, column, true);
+    std::vector<std::string_view> relax;
+    std::ranges::copy_if(rule->columns, std::back_inserter(relax), toRelax);
+    db_.SetAllowZeroLength(table, relax, true);
   });
 }
 

@@ -441,16 +441,25 @@ void Database::DropConstraint(std::string_view table, std::string_view name) {
 }
 
 void Database::SetAllowZeroLength(std::string_view table, std::string_view column, bool allow) {
-  const auto columns = Columns(table);
-  const auto c = std::find_if(columns.begin(), columns.end(),
-                              [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
-  if (c == columns.end()) throw JetError(jet::ItemNotFound, column);
-  if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
-  // A rule that stands as asked is left alone, the table's check with it.
-  if (c->allowZeroLength == allow) return;
+  SetAllowZeroLength(table, std::span<const std::string_view>(&column, 1), allow);
+}
+
+void Database::SetAllowZeroLength(std::string_view table, std::span<const std::string_view> columns, bool allow) {
+  const auto stored = Columns(table);
+  std::vector<std::string> changed;
+  for (const std::string_view column : columns) {
+    const auto c = std::find_if(stored.begin(), stored.end(),
+                                [&](const ColumnDef& d) { return Upper(d.name) == Upper(column); });
+    if (c == stored.end()) throw JetError(jet::ItemNotFound, column);
+    if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
+    // A rule that stands as asked is left alone, the table's check with it.
+    if (c->allowZeroLength != allow) changed.push_back(c->name);
+  }
+  if (changed.empty()) return;
   Impl& impl = Live();
   Transaction unit(*this);
-  Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)", {std::string(table), c->name, allow ? 1 : 0});
+  for (const auto& name : changed)
+    Execute("INSERT OR REPLACE INTO zev_columns VALUES (?, ?, ?)", {std::string(table), name, allow ? 1 : 0});
   BuildRules(*this, impl, table);
   unit.Commit();
 }

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -195,6 +196,9 @@ class Database {
   void AddPrimaryKey(std::string_view table, const PrimaryKey& key);
   void DropConstraint(std::string_view table, std::string_view name);
   void SetAllowZeroLength(std::string_view table, std::string_view column, bool allow);
+  // The same for several columns of one table, whose columns are read once: as one unit, in
+  // the order given, the first column refused refusing them all.
+  void SetAllowZeroLength(std::string_view table, std::span<const std::string_view> columns, bool allow);
   // The names (in capitals) of the table's text columns that accept empty text: what
   // Columns tells of them, without reading the table's columns.
   std::unordered_set<std::string> ColumnsAllowingEmptyText(std::string_view table);

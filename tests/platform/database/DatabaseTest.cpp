@@ -154,6 +154,24 @@ TEST_F(DatabaseTest, RulesThatStandAsAskedAreLeftAlone) {
   EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, "0"}), 0);
 }
 
+// Several columns relaxed at once are one unit: a column refused (missing, or not text) leaves
+// the ones before it as they were, with the error a column alone gets.
+TEST_F(DatabaseTest, SeveralColumnsRelaxedAtOnceAreOneUnit) {
+  MakeSample();
+  struct Case {
+    std::vector<std::string_view> columns;
+    int error;
+  };
+  for (const auto& c : {Case{{"nombre", "monto"}, 3219}, Case{{"nombre", "nada"}, jet::ItemNotFound},
+                        Case{{"nombre", "cnumero"}, 0}}) {
+    SCOPED_TRACE(c.columns[1]);
+    EXPECT_EQ(rt::ErrorNumber([&] { db_.SetAllowZeroLength("F917MUESTRA", c.columns, true); }), c.error);
+    const auto relaxed = db_.ColumnsAllowingEmptyText("F917MUESTRA");
+    EXPECT_EQ(relaxed.contains("NOMBRE"), c.error == 0);
+    EXPECT_EQ(Insert({6, "1", "", "x", Null{}, Null{}, ""}), c.error == 0 ? 0 : jet::ZeroLength);
+  }
+}
+
 // Whole numbers of each size at their edges, and a table wider than one call of the rules
 // takes: each column keeps its own rule, and the first rule broken, in column order, is told.
 TEST_F(DatabaseTest, RulesOfEveryKindAndOfAWideTable) {
