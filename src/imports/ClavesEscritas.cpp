@@ -1,6 +1,9 @@
 #include "imports/ClavesEscritas.h"
 
 #include <charconv>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <cmath>
 #include <system_error>
 
@@ -9,15 +12,19 @@ namespace zev::imports {
 namespace {
 
 // A number in one spelling, whatever kind or text it came as.
-std::string Numero(double valor) {
+void Numero(double valor, std::string& suelta) {
   char buf[40];
   const auto fin = std::to_chars(buf, buf + sizeof buf, valor).ptr;
-  return "#" + std::string(buf, fin);
+  suelta += '#';
+  suelta.append(buf, fin);
 }
 
-std::string Texto(std::string_view texto) {
+void Texto(std::string_view texto, std::string& suelta) {
   const auto inicio = texto.find_first_not_of(" \t\r\n");
-  if (inicio == std::string_view::npos) return "T";
+  if (inicio == std::string_view::npos) {
+    suelta += 'T';
+    return;
+  }
   texto = texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
   // A text that reads whole as a number may be stored as one (read without the locale's
   // decimal sign: the program runs under the user's).
@@ -25,29 +32,37 @@ std::string Texto(std::string_view texto) {
   double numero = 0;
   const auto leido = std::from_chars(cifras.data(), cifras.data() + cifras.size(), numero);
   if (leido.ec == std::errc() && leido.ptr == cifras.data() + cifras.size() && std::isfinite(numero))
-    return Numero(numero);
-  std::string suelta = "T" + std::string(texto);
-  for (char& c : suelta)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return suelta;
+    return Numero(numero, suelta);
+  suelta += 'T';
+  for (const char c : texto) suelta += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string UnValor(const db::Value& v) {
-  if (v.IsNull()) return "N";
-  if (const auto* n = v.AsInteger()) return Numero(static_cast<double>(*n));
-  if (const auto* d = v.AsDouble()) return Numero(*d);
-  if (const auto* t = v.AsText()) return Texto(*t);
-  const auto& fecha = *v.AsDate();
-  // Stored as its ISO text, which a text may spell too.
-  return Texto(fecha.SecondsOfDay() == 0 ? fecha.ToIso() : fecha.ToIsoDateTime());
+void UnValor(const db::Value& v, std::string& suelta) {
+  if (v.IsNull()) {
+    suelta += 'N';
+  } else if (const auto* n = v.AsInteger()) {
+    Numero(static_cast<double>(*n), suelta);
+  } else if (const auto* d = v.AsDouble()) {
+    Numero(*d, suelta);
+  } else if (const auto* t = v.AsText()) {
+    Texto(*t, suelta);
+  } else {
+    const auto& fecha = *v.AsDate();
+    // Stored as its ISO text, which a text may spell too.
+    Texto(fecha.SecondsOfDay() == 0 ? fecha.ToIso() : fecha.ToIsoDateTime(), suelta);
+  }
 }
 
 }  // namespace
 
-std::string ClavesEscritas::Suelta(const db::Params& clave) {
+std::uint64_t ClavesEscritas::Suelta(const db::Params& clave) {
   std::string suelta;
-  for (const auto& v : clave) suelta += UnValor(v) + '\x1f';
-  return suelta;
+  suelta.reserve(64);
+  for (const auto& v : clave) {
+    UnValor(v, suelta);
+    suelta += '\x1f';
+  }
+  return std::hash<std::string_view>{}(suelta);
 }
 
 }  // namespace zev::imports

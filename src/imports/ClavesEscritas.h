@@ -3,8 +3,9 @@
 // match is known to be new without reading the table (in a run over a declaration that had no
 // rows there when it began, those rows are the only ones). Keys are compared loosely: keys SQL
 // finds equal (another case, blanks around a text, a number written as text) are one key here;
-// keys SQL tells apart may be one too, and then the row is read as it always is.
-#include <string>
+// keys SQL tells apart may be one too, and then the row is read as it always is. A key is kept
+// as a hash of its loose form, so two loose forms may meet too, with the same outcome.
+#include <cstdint>
 #include <unordered_set>
 
 #include "platform/database/Database.h"
@@ -13,14 +14,14 @@ namespace zev::imports {
 
 class ClavesEscritas {
  public:
-  // The key in the loose form it is kept and looked up in.
-  static std::string Suelta(const db::Params& clave);
+  // The key as it is kept and looked up: the hash of its loose form.
+  static std::uint64_t Suelta(const db::Params& clave);
 
-  bool PuedeEstar(const std::string& suelta) const { return claves_.contains(suelta); }
-  void Anota(std::string suelta) { claves_.insert(std::move(suelta)); }
+  bool PuedeEstar(std::uint64_t suelta) const { return claves_.contains(suelta); }
+  void Anota(std::uint64_t suelta) { claves_.insert(suelta); }
 
  private:
-  std::unordered_set<std::string> claves_;
+  std::unordered_set<std::uint64_t> claves_;
 };
 
 }  // namespace zev::imports

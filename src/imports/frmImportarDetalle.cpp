@@ -282,7 +282,7 @@ frmImportarDetalle::Paso frmImportarDetalle::Procesa(const Registro& r, ReporteE
     // A row the table refuses leaves nothing of itself behind: it is written by one statement,
     // which SQLite undoes whole when it fails, without a unit of its own for every record.
     GrabaRegistro(r);
-    if (sinPrevias_) sinPrevias_->escritas.Anota(std::move(claveSuelta_));
+    if (sinPrevias_) sinPrevias_->escritas.Anota(claveSuelta_);
   } catch (const rt::RuntimeError& e) {
     if (!*nuevo) --lModificados;
     ++rechazados_;

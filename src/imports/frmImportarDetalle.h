@@ -102,7 +102,7 @@ class frmImportarDetalle : public shell::DetailDialog {
     ClavesEscritas escritas;
   };
   std::optional<SinFilasPrevias> sinPrevias_;
-  std::string claveSuelta_;  // of the record being passed, while sinPrevias_ stands
+  std::uint64_t claveSuelta_ = 0;  // of the record being passed, while sinPrevias_ stands
 };
 
 // The three dialogs.
