@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "runtime/Decimal.h"
 #include "runtime/Numbers.h"
@@ -44,9 +45,8 @@ std::string Texto(const db::Value& v, db::ColumnType type) {
 }
 
 std::string TresDigitos(std::uint64_t n) {
-  char out[4];
-  std::snprintf(out, sizeof out, "%03u", static_cast<unsigned>(n % kModulo));
-  return out;
+  const auto r = static_cast<unsigned>(n % kModulo);
+  return {static_cast<char>('0' + r / 100), static_cast<char>('0' + r / 10 % 10), static_cast<char>('0' + r % 10)};
 }
 
 std::uint64_t ReduceNumerica(double s1) {
@@ -54,11 +54,28 @@ std::uint64_t ReduceNumerica(double s1) {
   return static_cast<std::uint64_t>(std::fmod(std::fabs(std::round(s1)), static_cast<double>(kModulo)));
 }
 
-std::uint64_t PesoTexto(const std::string& text) {
+std::uint64_t Peso(std::string_view cp1252) {
   std::uint64_t sum = 0;
   std::uint64_t position = 0;
-  for (const unsigned char c : rt::Utf8ToCp1252(text)) sum += c * ++position;
+  for (const unsigned char c : cp1252) sum += c * ++position;
   return sum;
+}
+
+std::uint64_t PesoTexto(std::string_view text) {
+  // Plain ASCII is its own Windows-1252: most texts need no conversion.
+  if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; })) return Peso(text);
+  return Peso(rt::Utf8ToCp1252(text));
+}
+
+// A text as Trim leaves it, without a copy.
+std::string_view Recortado(std::string_view s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool Entera(db::ColumnType type) {
+  return type == db::ColumnType::Byte || type == db::ColumnType::Integer || type == db::ColumnType::Long;
 }
 
 }  // namespace
@@ -69,11 +86,24 @@ std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
   const std::size_t split = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), last);
 
   double s1 = 0;
-  for (std::size_t i = 0; i < split; ++i)
-    if (const auto number = rt::Decimal::ParseNumeric(Texto(row[i], row.FieldAt(i).type))) s1 += number->ToDouble();
+  for (std::size_t i = 0; i < split; ++i) {
+    const auto type = row.FieldAt(i).type;
+    // A whole number of a whole-number column reads back from its text as itself, below the
+    // digits CStr keeps.
+    if (const auto* whole = row[i].AsInteger(); whole && Entera(type) && std::llabs(*whole) < 100000000000000LL) {
+      s1 += static_cast<double>(*whole);
+    } else if (const auto number = rt::Decimal::ParseNumeric(Texto(row[i], type))) {
+      s1 += number->ToDouble();
+    }
+  }
 
   std::uint64_t s2 = 0;
-  for (std::size_t i = split; i < last; ++i) s2 += PesoTexto(Texto(row[i], row.FieldAt(i).type));
+  for (std::size_t i = split; i < last; ++i) {
+    const auto type = row.FieldAt(i).type;
+    const auto* text = row[i].AsText();
+    s2 += text && (type == db::ColumnType::Text || type == db::ColumnType::Memo) ? PesoTexto(Recortado(*text))
+                                                                                  : PesoTexto(Texto(row[i], type));
+  }
 
   return TresDigitos(ReduceNumerica(s1)) + TresDigitos(s2);
 }
