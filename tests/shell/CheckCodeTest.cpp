@@ -110,6 +110,19 @@ TEST_F(CheckCodeTest, NullAndBooleanCountNothing) {
   EXPECT_NE(code(false, "A"), base);
 }
 
+// Worked out by hand: the numeric part |-7| = 7; the text part "Ñandú" without its blank in
+// Windows-1252 (209 + 97x2 + 110x3 + 100x4 + 250x5 = 2383) and 2.5 as "2.5" (50 + 46x2 + 53x3 =
+// 301), 2684 mod 997 = 690.
+TEST_F(CheckCodeTest, ANegativeWholeNumberAndAnAccentedTextByHand) {
+  ctx.dbDatos.CreateTable("PRUEBA", {{"numero", db::ColumnType::Long},
+                                     {"marca", db::ColumnType::Boolean},
+                                     {"texto", db::ColumnType::Text, 10, true},
+                                     {"importe", db::ColumnType::Double},
+                                     {"cNumero", db::ColumnType::Text, 6}});
+  EXPECT_EQ(CodeOfNew("PRUEBA", {{"numero", -7}, {"marca", true}, {"texto", "Ñandú "}, {"importe", 2.5}}, 1),
+            "007690");
+}
+
 // What the save computes for a new row is what a verifier computes from the stored one,
 // whatever form the caller gave the values in.
 TEST_F(CheckCodeTest, TheSameForANewRowAndTheStoredOne) {
