@@ -130,7 +130,8 @@ TEST_F(AssistantWindowShot, AnAdditionTypedAfterShiftTabReplacesTheOldOne) {
     QTest::keyClick(box, Qt::Key_Tab);
     Settle();
     held = cell.Text();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    // The window's own focus: a busy window system may not have made the window active yet.
+    QTest::keyClick(box->window()->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     Settle();
     QTest::keyClicks(box, "700");
     Settle();

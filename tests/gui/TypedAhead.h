@@ -33,7 +33,11 @@ inline Ahead TabAndType(forms::Form& f, FormRenderer& r, forms::TextBox& from, c
   auto* next = dynamic_cast<forms::TextBox*>(f.ActiveControl());
   if (!next || next == &from) return {from.Text(), "(no box after it)"};
   for (QChar ch : held) {
-    Key(QApplication::focusWidget(), ch.toUpper().unicode(), QString(ch));
+    // The window's own focus: the application has none while a busy window system has not
+    // yet made the window active.
+    QWidget* focus = box->window()->focusWidget();
+    if (!focus) return {from.Text(), "(no focus in the window)"};
+    Key(focus, ch.toUpper().unicode(), QString(ch));
     TakeTyped();
   }
   ClickInto(box);
