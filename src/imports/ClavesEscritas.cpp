@@ -1,10 +1,10 @@
 #include "imports/ClavesEscritas.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <cmath>
 #include <system_error>
 
 namespace zev::imports {
@@ -33,8 +33,7 @@ void Texto(std::string_view texto, std::string& suelta) {
   const auto leido = std::from_chars(cifras.data(), cifras.data() + cifras.size(), numero);
   if (leido.ec == std::errc() && leido.ptr == cifras.data() + cifras.size() && std::isfinite(numero))
     return Numero(numero, suelta);
-  suelta += 'T';
-  for (const char c : texto) suelta += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  (suelta += 'T') += db::NocaseForm(texto);
 }
 
 void UnValor(const db::Value& v, std::string& suelta) {

@@ -209,10 +209,7 @@ class FilasGuardadas {
  private:
   static std::string Clave(const db::Params& key) {
     std::string out;
-    for (const auto& part : key) {
-      for (char c : part.Text()) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-      out += '\x1f';
-    }
+    for (const auto& part : key) (out += db::NocaseForm(part.Text())) += '\x1f';
     return out;
   }
   std::unordered_map<std::string, db::Params> filas_;

@@ -127,7 +127,6 @@ constexpr std::int16_t kLargoCodigo = 2;
 using shell::ComoSeGuarda;
 
 // Nothing can be pasted into the twelve boxes; the balance takes digits and marks a change.
-
 constexpr shell::Campo kCampos[] = {
     {.nombre = ctl::txtNumDocFide, .vaciaConTeclado = true},  {.nombre = ctl::txtNumDocBen, .vaciaConTeclado = true},
     {.nombre = ctl::TxtRazonFide, .vaciaConTeclado = true},   {.nombre = ctl::TxtRazonBen, .vaciaConTeclado = true},

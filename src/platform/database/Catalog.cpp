@@ -26,13 +26,6 @@ constexpr const char* kCatalog =
 
 std::string Upper(std::string_view s) { return rt::UCase(s); }
 
-// SQLite's own NOCASE: ASCII letters only.
-std::string AsciiUpper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 // The catalogue's tables, made when missing: asked of SQLite once while what the connection
 // knows of its tables holds, not at every look at a table's columns.
@@ -312,6 +305,13 @@ void RunTableStatement(Database& db, std::string_view sql) {
 
 // ---- the catalogue ---------------------------------------------------------------------
 
+std::string NocaseForm(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 std::vector<std::string> Database::Tables() {
   std::vector<std::string> names;
   for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
@@ -330,9 +330,9 @@ bool Database::TableExists(std::string_view table) {
   if (!known.names) {
     known.names.emplace();
     for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table'"))
-      known.names->insert(AsciiUpper(row[0].Text()));
+      known.names->insert(NocaseForm(row[0].Text()));
   }
-  return known.names->contains(AsciiUpper(table));
+  return known.names->contains(NocaseForm(table));
 }
 
 std::vector<ColumnDef> Database::Columns(std::string_view table) {
@@ -350,7 +350,7 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
     const std::string name = sqlite3_column_name(raw, i);
     const char* declared = sqlite3_column_decltype(raw, i);
     auto c = FromDeclaredType(name, declared ? declared : "").value_or(ColumnDef{name, ColumnType::Text, 255, true});
-    if (IsTextual(c.type)) c.allowZeroLength = relaxed.contains(AsciiUpper(name));
+    if (IsTextual(c.type)) c.allowZeroLength = relaxed.contains(NocaseForm(name));
     columns.push_back(std::move(c));
   }
   return columns;
@@ -360,7 +360,7 @@ std::unordered_set<std::string> Database::ColumnsAllowingEmptyText(std::string_v
   EnsureCatalog(Live());
   std::unordered_set<std::string> relaxed;
   for (const auto& row : Query("SELECT columna FROM zev_columns WHERE tabla=? AND vacio<>0", {std::string(table)}))
-    relaxed.insert(AsciiUpper(row[0].Text()));
+    relaxed.insert(NocaseForm(row[0].Text()));
   return relaxed;
 }
 

@@ -61,6 +61,10 @@ inline constexpr int Closed = 3420;
 // The engine's error `number` with its Spanish text; `what` names the object concerned.
 rt::RuntimeError JetError(int number, std::string_view what = "");
 
+// A text as the columns' NOCASE collation compares it: ASCII letters in capitals, the rest as
+// it is. Keys kept outside SQL match as SQL matches them.
+std::string NocaseForm(std::string_view text);
+
 // One column of a result: its name, its declared type (or the type of its values for an
 // expression) and its size.
 struct Field {
