@@ -149,14 +149,29 @@ void EscribeFilaDet(db::Database& db, const family::ClaveDeclaracion& clave, std
 
 void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const FilaDet> filas) {
   if (filas.empty()) return;
-  // No row matches: only the table's columns are read, once; the statement is spelt once.
+  // No row matches: only the table's columns are read, once; the statement is spelt once, and
+  // the key, the same in every row, is placed once.
   const auto ninguna = db.Query("SELECT * FROM " + clave.Tabla("DET") + " WHERE 0");
   const auto campos = std::make_shared<const std::vector<db::Field>>(ninguna.Fields());
   const std::string insercion = InsercionDet(clave);
+  db::Row fila = Vacia(campos);
+  clave.LlenaClave(fila);
+  const auto posicion = [&](std::string_view columna) {
+    const auto hallada = fila.Find(columna);
+    if (!hallada) throw db::JetError(db::jet::ItemNotFound, columna);
+    return *hallada;
+  };
+  const std::size_t casilla = posicion("Casilla"), valor = posicion("i_valor"), id = posicion("idcasilla"),
+                    numero = posicion("cNumero");
+  const db::Params valoresClave = clave.ValoresColumnas();
   for (const auto& f : filas) {
-    db::Row fila = Vacia(campos);
-    Completa(fila, clave, f.casilla, f.valor, f.idcasilla);
-    Inserta(db, insercion, clave, fila);
+    fila.At(casilla) = f.casilla;
+    fila.At(valor) = f.valor;
+    fila.At(id) = std::string(f.idcasilla);
+    fila.At(numero) = family::GeneraCNumero(fila, kCuentaDet);
+    db::Params valores = valoresClave;
+    for (const std::size_t i : {casilla, valor, id, numero}) valores.push_back(fila[i]);
+    db.Execute(insercion, valores);
   }
 }
 

@@ -57,5 +57,23 @@ TEST_F(DetTest, OneBoxReadAsStored) {
   EXPECT_EQ(LeeCasillaDet(Db(), kAlfa, "881"), "1881");
 }
 
+// Each row of a range added at once carries the check code it gets when written alone.
+TEST_F(DetTest, RowsAddedTogetherCarryTheCodesOfRowsWrittenAlone) {
+  const auto codigos = [] {
+    std::string out;
+    for (const auto& fila : Db().Query("SELECT Casilla, cNumero FROM " + kAlfa.Tabla("DET") + " WHERE " +
+                                           kAlfa.Condicion() + " ORDER BY Casilla",
+                                       kAlfa.Valores()))
+      out += fila[0].Text() + "=" + fila[1].Text() + " ";
+    return out;
+  };
+  const std::string juntas = codigos();
+  BorraFilasDetSalvo(Db(), kAlfa, {});
+  for (const char* casilla : {"155", "181", "201", "202", "204", "205", "565", "881"})
+    EscribeFilaDet(Db(), kAlfa, casilla, std::string("1") + casilla, kIdCasilla);
+  EXPECT_EQ(codigos(), juntas);
+  EXPECT_NE(juntas.find("155="), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zev::declaration
