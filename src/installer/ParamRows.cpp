@@ -243,13 +243,13 @@ const std::vector<Group>& Groups() {
   return groups;
 }
 
-// The characters of a text, each as its UTF-8 bytes.
-std::vector<std::string> Characters(std::string_view text) {
-  std::vector<std::string> out;
+// The characters of a text, each as its UTF-8 bytes, viewed in place.
+std::vector<std::string_view> Characters(std::string_view text) {
+  std::vector<std::string_view> out;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t n = 1;
     while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    out.emplace_back(text.substr(i, n));
+    out.push_back(text.substr(i, n));
     i += n;
   }
   return out;
@@ -264,7 +264,7 @@ std::string Layout(int length, std::span<const Placed> fields) {
   }
   std::vector<Placed> sorted(fields.begin(), fields.end());
   std::ranges::sort(sorted, {}, &Placed::position);
-  std::vector<std::string> record(static_cast<std::size_t>(length), " ");
+  std::vector<std::string_view> record(static_cast<std::size_t>(length), " ");
   int free = 1;  // the first position not yet taken
   for (const auto& [position, text] : sorted) {
     const auto characters = Characters(text);
@@ -276,7 +276,8 @@ std::string Layout(int length, std::span<const Placed> fields) {
     free = std::max(free, end);
   }
   std::string out;
-  for (const auto& c : record) out += c;
+  out.reserve(record.size());
+  for (const auto c : record) out += c;
   return out;
 }
 

@@ -58,10 +58,11 @@ EnvioRow ParseEnvioLine(std::string_view line) {
 }  // namespace
 
 std::vector<EnvioRow> ReadEnvioFile(std::string_view path) {
+  // Found once: letter case makes the look for the file cost a folder read.
   const std::string shown = rt::NativePath(path).string();
   std::vector<std::string> lines;
   try {
-    lines = rt::ReadLines(path);
+    lines = rt::ReadLines(shown);
   } catch (const rt::RuntimeError& e) {
     throw rt::RuntimeError(e.Number(), e.Description() + ": " + shown);
   }

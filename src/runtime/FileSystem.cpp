@@ -87,9 +87,16 @@ bool ParentExists(const fs::path& p) {
 fs::path NativePath(std::string_view systemPath) {
   std::string text(systemPath);
   std::replace(text.begin(), text.end(), '\\', '/');
-  fs::path out = !text.empty() && text.front() == '/' ? fs::path("/") : fs::path();
+  const fs::path root = !text.empty() && text.front() == '/' ? fs::path("/") : fs::path();
+  const auto names = Split(text, '/');
+  // A path that stands as written has every folder on its way as written too: one look.
+  fs::path out = root;
+  for (const auto name : names)
+    if (!name.empty()) out /= name;
+  if (Exists(out)) return out;
+  out = root;
   bool found = true;  // once a component is missing, the rest is kept as written
-  for (const auto name : Split(text, '/')) {
+  for (const auto name : names) {
     if (name.empty()) continue;  // a leading, doubled or trailing separator
     if (found && !Exists(out / name)) {
       if (const auto match = CaseMatch(out, name)) {

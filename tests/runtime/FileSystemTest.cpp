@@ -27,6 +27,8 @@ TEST_F(FileSystem, NativePathFindsNamesThatDifferOnlyInCase) {
       {"tmp\\env917.txt", "TMP/ENV917.TXT"},
       {"TMP\\ENV917.TXT", "TMP/ENV917.TXT"},
       {"Tmp\\\\Env917.Txt", "TMP/ENV917.TXT"},  // doubled separator
+      {"TMP\\\\ENV917.TXT", "TMP/ENV917.TXT"},  // as it stands, doubled separator and all
+      {"Both\\", "Both"},
       {"año\\ÍNDICE.TXT", "AÑO/Índice.txt"},
       {"both\\a.txt", "Both/a.txt"},             // the exact name comes first
       {"both\\A.TXT", "Both/A.TXT"},
