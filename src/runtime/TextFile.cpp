@@ -28,8 +28,16 @@ std::string ReadAllBytes(const fs::path& p) {
   if (!fs::exists(p, ec)) throw RuntimeError(err::FileNotFound);
   std::ifstream in(p, std::ios::binary);
   if (!in || fs::is_directory(p, ec)) throw RuntimeError(err::PathFileAccess);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read at once to the size the file has: a byte-by-byte read of an import of thousands of
+  // lines cost more than splitting them.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) throw RuntimeError(err::PathFileAccess);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), size);
   if (in.bad()) throw RuntimeError(err::PathFileAccess);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 

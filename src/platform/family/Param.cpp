@@ -17,18 +17,24 @@ std::string UitVigente(db::Database& db, std::string_view anno) {
   return rt::CStr(rt::Val(rt::Trim(filas[filas.size() - 1][0].Text())));
 }
 
-const std::optional<std::string>& TiposDocumento::Funcion(db::Database& db, std::string codigo) {
+const std::optional<TiposDocumento::Tipo>& TiposDocumento::Funcion(db::Database& db, std::string codigo) {
   auto known = funciones_.find(codigo);
   if (known != funciones_.end()) return known->second;
   const auto rows = db.Query(" Select Funcion From Param Where Numero='044' AND Argumento=?", {codigo});
-  std::optional<std::string> funcion;
-  if (!rows.Empty()) funcion = rows.First()["Funcion"].Text();
-  return funciones_.emplace(std::move(codigo), std::move(funcion)).first->second;
+  std::optional<Tipo> tipo;
+  if (!rows.Empty()) {
+    std::string funcion = rows.First()["Funcion"].Text();
+    tipo = Tipo{.funcion = funcion,
+                .lenDoc = rt::Val(rt::Mid(funcion, 46, 2)),
+                .longitudFija = rt::Val(rt::Mid(funcion, 130, 1)) != 0,
+                .soloDigitos = rt::Val(rt::Mid(funcion, 128, 1)) != 0};
+  }
+  return funciones_.emplace(std::move(codigo), std::move(tipo)).first->second;
 }
 
 bool TiposDocumento::Existe(db::Database& db, std::string_view codigo, std::int16_t contexto) {
-  const auto& funcion = Funcion(db, rt::Trim(codigo));
-  return funcion && (contexto <= 0 || rt::Mid(*funcion, contexto, 1) == "1");
+  const auto& tipo = Funcion(db, rt::Trim(codigo));
+  return tipo && (contexto <= 0 || rt::Mid(tipo->funcion, contexto, 1) == "1");
 }
 
 bool TiposDocumento::NumeroValido(db::Database& db, const ZEVUtil& util, std::string_view tipo,
@@ -36,14 +42,9 @@ bool TiposDocumento::NumeroValido(db::Database& db, const ZEVUtil& util, std::st
   if (rt::Trim(tipo).empty() || rt::Trim(numero).empty()) return false;
   const auto& registro = Funcion(db, rt::CStr(rt::Val(tipo)));
   if (!registro) return false;
-  const std::string& funcion = *registro;
-  const double lenDoc = rt::Val(rt::Mid(funcion, 46, 2));
-  const bool longitudFija = rt::Val(rt::Mid(funcion, 130, 1)) != 0;
-  const bool soloDigitos = rt::Val(rt::Mid(funcion, 128, 1)) != 0;
-
   const auto largo = static_cast<double>(rt::Len(rt::Trim(numero)));
-  const bool longitudValida = longitudFija ? largo == lenDoc : largo <= lenDoc;
-  const bool caracteresValidos = soloDigitos ? util.EsNumerico(numero) : util.EsAlfanumerico(numero);
+  const bool longitudValida = registro->longitudFija ? largo == registro->lenDoc : largo <= registro->lenDoc;
+  const bool caracteresValidos = registro->soloDigitos ? util.EsNumerico(numero) : util.EsAlfanumerico(numero);
   return longitudValida && caracteresValidos;
 }
 

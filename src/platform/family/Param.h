@@ -28,9 +28,16 @@ class TiposDocumento {
   bool NumeroValido(db::Database& db, const ZEVUtil& util, std::string_view tipo, std::string_view numero);
 
  private:
-  // The type's record (Funcion) by its code as looked up; none when it has no row.
-  const std::optional<std::string>& Funcion(db::Database& db, std::string codigo);
-  std::unordered_map<std::string, std::optional<std::string>> funciones_;
+  // A type's record (Funcion) and what NumeroValido reads of it, read once: an import asks
+  // for every record.
+  struct Tipo {
+    std::string funcion;
+    double lenDoc;
+    bool longitudFija, soloDigitos;
+  };
+  // The type by its code as looked up; none when it has no row.
+  const std::optional<Tipo>& Funcion(db::Database& db, std::string codigo);
+  std::unordered_map<std::string, std::optional<Tipo>> funciones_;
 };
 
 // TiposDocumento::NumeroValido for one number.
