@@ -271,14 +271,13 @@ void Dynaset::Update() {
   auto& impl = *db_->impl_;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     std::vector<Value> now;
+    now.reserve(fields_->size());
     for (std::size_t c = 0; c < fields_->size(); ++c) now.push_back(rows_[r][c]);
     if (rowids_[r] != 0 && now == original_[r]) continue;
     std::string sql;
     Params params;
     const bool added = rowids_[r] == 0;
-    if (added) {
-      sql = InsertStatement(impl, fields_, table_);
-    } else {
+    if (!added) {
       std::vector<std::string_view> changed;
       for (std::size_t c = 0; c < now.size(); ++c) {
         if (now[c] == original_[r][c]) continue;
@@ -289,7 +288,7 @@ void Dynaset::Update() {
             List(changed, [](std::string_view name) { return Quote(name) + "=?"; }, ",") + " WHERE rowid=?";
       params.emplace_back(static_cast<long long>(rowids_[r]));
     }
-    sqlite3_stmt* stmt = Prepare(impl, sql);
+    sqlite3_stmt* stmt = Prepare(impl, added ? InsertStatement(impl, fields_, table_) : sql);
     Bind(impl.db.get(), stmt, added ? now : params);
     RunToEnd(impl.db.get(), stmt);
     if (added) rowids_[r] = sqlite3_last_insert_rowid(impl.db.get());
