@@ -140,6 +140,7 @@ QtDesktop::QtDesktop(TitleRegistrar registrar)
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // The desktop's own windows (messages, menus, choosers) speak in the windows' face.
   QApplication::setFont(FontOf(forms::Font{}));
+  UseSharedPalettes();
   InstallAccessibility();
 }
 
