@@ -123,6 +123,19 @@ TEST_F(CheckCodeTest, ANegativeWholeNumberAndAnAccentedTextByHand) {
             "007690");
 }
 
+// Texts of digits in the numeric part count as their numbers, blanks around them aside, the
+// fifteen digits a double keeps exactly as much as sixteen or a sign: 42 + 123456789012345 +
+// 1234567890123456 - 5 = 1358024679135838, mod 997 = 354.
+TEST_F(CheckCodeTest, DigitTextsByHand) {
+  ctx.dbDatos.CreateTable("PRUEBA", {{"a", db::ColumnType::Text, 20, true},
+                                     {"b", db::ColumnType::Text, 20, true},
+                                     {"c", db::ColumnType::Text, 20, true},
+                                     {"d", db::ColumnType::Text, 20, true},
+                                     {"cNumero", db::ColumnType::Text, 6}});
+  EXPECT_EQ(CodeOfNew("PRUEBA", {{"a", " 0042 "}, {"b", "123456789012345"}, {"c", "1234567890123456"}, {"d", "-5"}}, 4),
+            "354000");
+}
+
 // What the save computes for a new row is what a verifier computes from the stored one,
 // whatever form the caller gave the values in.
 TEST_F(CheckCodeTest, TheSameForANewRowAndTheStoredOne) {

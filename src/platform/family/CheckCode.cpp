@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "runtime/Decimal.h"
@@ -74,6 +75,21 @@ std::string_view Recortado(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// The whole number a text of plain digits spells (blanks around it aside), when a double holds
+// it exactly, as reading it as a number would give; most key and amount texts are such.
+std::optional<std::uint64_t> Cifras(std::string_view text) {
+  const std::string_view digits = Recortado(text);
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  std::uint64_t n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return n;
+}
+
+bool Textual(db::ColumnType type) { return type == db::ColumnType::Text || type == db::ColumnType::Memo; }
+
 bool Entera(db::ColumnType type) {
   return type == db::ColumnType::Byte || type == db::ColumnType::Integer || type == db::ColumnType::Long;
 }
@@ -92,6 +108,8 @@ std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
     // digits CStr keeps.
     if (const auto* whole = row[i].AsInteger(); whole && Entera(type) && std::llabs(*whole) < 100000000000000LL) {
       s1 += static_cast<double>(*whole);
+    } else if (const auto cifras = Textual(type) && row[i].AsText() ? Cifras(*row[i].AsText()) : std::nullopt) {
+      s1 += static_cast<double>(*cifras);
     } else if (const auto number = rt::Decimal::ParseNumeric(Texto(row[i], type))) {
       s1 += number->ToDouble();
     }
@@ -101,8 +119,7 @@ std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
   for (std::size_t i = split; i < last; ++i) {
     const auto type = row.FieldAt(i).type;
     const auto* text = row[i].AsText();
-    s2 += text && (type == db::ColumnType::Text || type == db::ColumnType::Memo) ? PesoTexto(Recortado(*text))
-                                                                                  : PesoTexto(Texto(row[i], type));
+    s2 += text && Textual(type) ? PesoTexto(Recortado(*text)) : PesoTexto(Texto(row[i], type));
   }
 
   return TresDigitos(ReduceNumerica(s1)) + TresDigitos(s2);
