@@ -71,6 +71,12 @@ std::string WorkLock::Holder(const fs::path& file) {
 
 bool WorkLock::SetHolder(std::string_view holder) {
   const int fd = file_.Descriptor();
+  // The same holder again (a program run once more by the same user) leaves the file as it
+  // is: emptying and writing it costs the file system a block freed and taken again.
+  std::string stored(holder.size() + 1, '\0');
+  if (::pread(fd, stored.data(), stored.size(), 0) == static_cast<ssize_t>(holder.size()) &&
+      std::string_view(stored).substr(0, holder.size()) == holder)
+    return true;
   // A dead holder's longer text must not show through the new one.
   return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, holder.data(), holder.size(), 0) == static_cast<ssize_t>(holder.size());
 }

@@ -32,6 +32,15 @@ TEST_F(WorkLockTest, OneHolderAtATimeAndItsTextTellsWho) {
   ASSERT_TRUE(next);
   EXPECT_EQ(WorkLock::Holder(file), "OTRO|20500000008");
   EXPECT_EQ(WorkLock::Holder(root_ / "ninguno"), "");
+
+  // The same holder again finds its text as it leaves it; one a character shorter than the
+  // text it finds leaves nothing of it.
+  next.reset();
+  for (const char* who : {"OTRO|20500000008", "OTRO|2050000000", "OTRO|2050000000"}) {
+    auto again = WorkLock::Acquire(file, who);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(WorkLock::Holder(file), who);
+  }
 }
 
 TEST_F(WorkLockTest, AnotherProcessKeepsItUntilItIsKilled) {
