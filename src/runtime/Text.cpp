@@ -339,17 +339,13 @@ std::string Chr(int code) {
   return out;
 }
 
-namespace {
-
-// Plain ASCII is the same bytes in both pages: most lines of a file are copied as they stand.
-bool Ascii(std::string_view s) {
+bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-}  // namespace
-
+// Most lines of a file are plain ASCII, copied as they stand.
 std::string Cp1252ToUtf8(std::string_view bytes) {
-  if (Ascii(bytes)) return std::string(bytes);
+  if (IsAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (const char c : bytes) AppendUtf8(out, FromCp1252(static_cast<unsigned char>(c)));
@@ -357,7 +353,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-  if (Ascii(text)) return std::string(text);
+  if (IsAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

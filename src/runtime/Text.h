@@ -71,6 +71,9 @@ int Asc(std::string_view s);
 // The character of a Windows-1252 code 0..255 (error 5 outside).
 std::string Chr(int code);
 
+// Plain ASCII: the same bytes in Windows-1252 and in UTF-8.
+bool IsAscii(std::string_view s);
+
 // Code-page conversion at the boundary of files. Windows-1252 bytes to UTF-8 (every byte
 // maps to a character); UTF-8 to Windows-1252 with "?" for a character outside the page.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -26,7 +26,6 @@ constexpr const char* kCatalog =
 
 std::string Upper(std::string_view s) { return rt::UCase(s); }
 
-
 // The catalogue's tables, made when missing: asked of SQLite once while what the connection
 // knows of its tables holds, not at every look at a table's columns.
 void EnsureCatalog(Database::Impl& impl) {

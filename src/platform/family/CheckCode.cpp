@@ -64,7 +64,7 @@ std::uint64_t Peso(std::string_view cp1252) {
 
 std::uint64_t PesoTexto(std::string_view text) {
   // Plain ASCII is its own Windows-1252: most texts need no conversion.
-  if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; })) return Peso(text);
+  if (rt::IsAscii(text)) return Peso(text);
   return Peso(rt::Utf8ToCp1252(text));
 }
 
