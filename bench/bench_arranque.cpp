@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "Memoria.h"
 #include "Plataforma.h"
 #include "Ratio.h"
 #include "Scratch.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
     sola.Termina();
   };
   std::printf("Qt platform: %s\n", plataforma.c_str());
+  bench::ImprimeMemoriaNueva();
   harness.Add({"zevdecl to its main window", [&] { zevdecl.Arranca(vigia); }, ambos})
       .Add({"a bare Qt window", [&] { sola.Arranca(vigia); }, ambos})
       .Ratio("zevdecl to its main window / a bare Qt program's window (aim: at most 2)", "zevdecl to its main window",

@@ -1,6 +1,7 @@
 // A spool file of 300 sheets (a declaration's pages many times over) read and placed on a
 // recording printer, against the same file only read into lines; prints the ratio of the two
 // in the same repetitions.
+#include "Memoria.h"
 #include "Ratio.h"
 #include "Scratch.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   const zev::bench::Scratch scratch("marcado");
   const auto path = SpoolFile(scratch);
   zev::bench::Harness harness(argc, argv);
+  zev::bench::ImprimeMemoriaNueva();
   harness
       .Add({"read and place",
             [&] {
