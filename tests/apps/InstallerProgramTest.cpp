@@ -1,5 +1,6 @@
 // zevinst run as a program on a family folder, with the faults a real machine meets: a kill
-// part-way, two runs at once, a full disk, a file that is not the family's database.
+// part-way (through a new family, or through the rewrite of an earlier family's rules), two runs
+// at once, a full disk, a file that is not the family's database.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "runtime/Text.h"
 #include "support/FamilyTesting.h"
 #include "support/Programs.h"
+#include "support/StoredRules.h"
 
 namespace zev::testing {
 namespace {
@@ -82,6 +84,45 @@ TEST_F(InstallerProgramTest, KilledAtAnyPointTheNextRunCompletesTheSchema) {
     EXPECT_EQ(SchemaOf(Database()), complete) << "killed after " << delay.count() << " ms";
   }
   EXPECT_GT(cut, 0);
+}
+
+// A family whose rules are checks that call the layer's function, killed at any point of the
+// run that rewrites them: its rules are the earlier ones or the plain ones, never a mixture, its
+// rows are as they were, and the next run completes the rewrite.
+TEST_F(InstallerProgramTest, KilledWhileRewritingEarlierRulesTheFamilyIsAsItWas) {
+  Reference();
+  std::string present, earlier, rows;
+  {
+    auto db = db::Database::Open(Database().string());
+    present = db::testing::StoredRules(db);
+    db.Execute("INSERT INTO CONT VALUES (6, '20100000009', 1, 'OTRA S.A.', 'ADMIN')");
+    db::testing::RemakeAll(db, db::testing::WriteEarlierCheck);
+    earlier = db::testing::StoredRules(db);
+    rows = db::testing::AllRows(db);
+  }
+  const fs::path saved = root_ / "antes.mdb";
+  fs::copy_file(Database(), saved);
+  const auto state = [&] {
+    auto db = db::Database::Open(Database().string());
+    EXPECT_EQ(db::testing::AllRows(db), rows);
+    const std::string rules = db::testing::StoredRules(db);
+    return rules == earlier ? "earlier" : rules == present ? "present" : "mixed";
+  };
+  std::map<std::string, int> seen;
+  for (const auto delay : {0ms, 10ms, 25ms, 50ms, 80ms, 120ms, 170ms, 230ms, 300ms}) {
+    for (const char* journal : {"-wal", "-shm"}) fs::remove(Database().string() + journal);  // the killed run's
+    fs::copy_file(saved, Database(), fs::copy_options::overwrite_existing);
+    auto o = Console();
+    o.killAfter = delay;
+    Install(o);
+    const std::string after = state();
+    EXPECT_NE(after, "mixed") << "killed after " << delay.count() << " ms";
+    ++seen[after];
+  }
+  EXPECT_GT(seen["earlier"], 0);  // a kill reached the run before its rewrite was committed
+  const auto again = Install();
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(state(), "present");
 }
 
 TEST_F(InstallerProgramTest, TwoRunsAtOnceBothEndAndTheSchemaIsComplete) {

@@ -189,21 +189,44 @@ TEST_F(InstallerRunTest, ASecondRunWritesOnlyWhatDiffers) {
   }
 }
 
-// A family whose rules were written in an earlier form (triggers) gets them rewritten by the
-// next run, its rows kept, and the rules hold as before.
+// A family whose rules were written in an earlier form (triggers, or checks that call the
+// layer's function) gets them rewritten by the next run as a new family has them, its rows
+// kept, and the rules hold as before.
 TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
   InstallQuietly();
+  std::string present;
   {
     auto db = Fam().Open();
-    db::testing::WriteEarlierRules(db, "CLAVES", "SELECT zev_rules('CLAVES', 'kvt50,t1', 'Usuario', NEW.Usuario, "
-                                                 "'Tipo', NEW.Tipo)");
+    present = db::testing::StoredRules(db);
   }
-  InstallQuietly();
-  auto db = Fam().Open();
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE type='trigger'"), 0);
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM CLAVES"), 1);
-  EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES (NULL, '0')"); }), db::jet::NullInKey);
-  EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES ('OTRO', '00')"); }), db::jet::FieldTooSmall);
+  const auto triggers = [](db::Database& db, const std::string& table) {
+    db::testing::WriteEarlierRules(db, table,
+                                   table == "CLAVES" ? "SELECT zev_rules('CLAVES', 'kvt50,t1', 'Usuario', NEW.Usuario, "
+                                                       "'Tipo', NEW.Tipo)"
+                                                     : "SELECT zev_rules('" + table + "', '')");
+  };
+  const std::pair<const char*, std::function<void(db::Database&, const std::string&)>> forms[] = {
+      {"triggers", triggers}, {"checks calling the function", db::testing::WriteEarlierCheck}};
+  for (const auto& [what, write] : forms) {
+    SCOPED_TRACE(what);
+    std::string rows;
+    {
+      auto db = Fam().Open();
+      db.Execute("INSERT INTO CONT VALUES (6, '20100000009', 1, 'O''HARA', 'ADMIN')");
+      db::testing::RemakeAll(db, write);
+      ASSERT_NE(db::testing::StoredRules(db), present);
+      rows = db::testing::AllRows(db);
+    }
+    InstallQuietly();
+    auto db = Fam().Open();
+    EXPECT_EQ(db::testing::StoredRules(db), present);
+    EXPECT_EQ(db::testing::AllRows(db), rows);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE type='trigger'"), 0);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%zev\\_rules(%' ESCAPE '\\'"), 0);
+    EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES (NULL, '0')"); }), db::jet::NullInKey);
+    EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES ('OTRO', '00')"); }), db::jet::FieldTooSmall);
+    db.Execute("DELETE FROM CONT WHERE Doc_id_d='20100000009'");
+  }
 }
 
 TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {

@@ -1,6 +1,6 @@
 // Table definitions: the engine's table statements, the declared types, the empty-text
 // property and the named primary keys, kept in the database itself so every program of
-// the family sees the same rules. The rules are enforced by a check that ends each table's
+// the family sees the same rules. The rules are enforced by plain SQL checks that end each table's
 // definition, built from them.
 #include <algorithm>
 #include <array>
@@ -64,6 +64,8 @@ std::optional<StoredTable> Stored(Database& db, std::string_view table) {
 // Rules of an earlier form: triggers, each rule spelt out in SQL or one call of the function.
 constexpr const char* kRuleTriggers =
     "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
+// And checks that call the function, which only the layer's connections know.
+constexpr const char* kRuleCalls = "type='table' AND sql LIKE '%zev\\_rules(%' ESCAPE '\\'";
 
 // What a table's definition must become for its rules to stand as they are written now.
 struct Definition {
@@ -124,7 +126,8 @@ void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::st
 // a family's rules are brought up to date once, by the installer's next run.
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
-  for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE ") + kRuleTriggers))
+  for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE (") + kRuleTriggers +
+                                  ") OR (" + kRuleCalls + ")"))
     tables.push_back(row[0].Text());
   return tables;
 }

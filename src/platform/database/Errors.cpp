@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Rules.h"
 
 namespace zev::db {
 
@@ -48,10 +49,13 @@ constexpr std::array kTexts{
     Text{3000, "Error del motor de base de datos: %s"},
 };
 
-// "zev:3315:TABLE.col", raised by the rule triggers.
+// "CHECK constraint failed: zev:3315:TABLE.col", a rule's check broken; the bare name as the
+// function and the triggers of earlier families raise it.
 std::optional<rt::RuntimeError> RuleError(std::string_view message) {
-  if (message.substr(0, 4) != "zev:") return std::nullopt;
-  message.remove_prefix(4);
+  if (constexpr std::string_view check = "CHECK constraint failed: "; message.starts_with(check))
+    message.remove_prefix(check.size());
+  if (!message.starts_with(kRulePrefix)) return std::nullopt;
+  message.remove_prefix(kRulePrefix.size());
   const auto colon = message.find(':');
   int number = 0;
   for (char c : message.substr(0, colon)) number = number * 10 + (c - '0');

@@ -12,8 +12,8 @@ namespace zev::db {
 
 namespace {
 
-// A column's rule as the check spells it: "k" when it is in the key, "v" when it refuses
-// empty text, then its kind's letter, then a text's size: "kvt15", "d", "b".
+// A column's rule as the earlier checks spelt it for the function: "k" when it is in the key,
+// "v" when it refuses empty text, then its kind's letter, then a text's size: "kvt15", "d", "b".
 struct Kind {
   ColumnType type;
   char letter;
@@ -39,24 +39,37 @@ const Kind* KindOf(char letter) {
   return k == kKinds.end() ? nullptr : &*k;
 }
 
-// SQLite allows a function 127 arguments; a call takes two, then up to three a column.
-constexpr std::size_t kColumnsPerCall = 40;
+// ---- the rules as plain SQL ----------------------------------------------------------------
 
-std::string Literal(std::string_view text) { return "'" + rt::Replace(std::string(text), "'", "''") + "'"; }
+// One rule of a column: the engine's number when broken, and the SQL that holds while it is
+// kept. A check whose SQL gives Null passes, so a Null value breaks only the key's rule.
+struct Condition {
+  int number;
+  std::string sql;
+};
 
-std::string Letters(const ColumnDef& c, bool inKey) {
-  std::string out = inKey ? "k" : "";
-  const bool textual = c.type == ColumnType::Text || c.type == ColumnType::Memo;
-  if (textual && !c.allowZeroLength) out += 'v';
-  out += KindOf(c.type)->letter;
-  if (c.type == ColumnType::Text) out += std::to_string(c.size);
-  return out;
-}
-
-// The column's name and value, and for a date the day SQLite reads in it (Null when none).
-std::string Arguments(const ColumnDef& c) {
+std::vector<Condition> Conditions(const ColumnDef& c, bool inKey) {
   const std::string v = Quote(c.name);
-  return Literal(c.name) + ", " + v + (c.type == ColumnType::Date ? ", julianday(" + v + ")" : "");
+  std::vector<Condition> out;
+  if (inKey) out.push_back({jet::NullInKey, v + " IS NOT NULL"});
+  const Kind& kind = *KindOf(c.type);
+  switch (kind.letter) {
+    case 't':
+    case 'm':
+      out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('text','null')"});
+      if (!c.allowZeroLength) out.push_back({jet::ZeroLength, "length(" + v + ")>0"});
+      if (kind.letter == 't') out.push_back({jet::FieldTooSmall, "length(" + v + ")<=" + std::to_string(c.size)});
+      break;
+    case 'd':
+      out.push_back({jet::TypeMismatch, v + " IS NULL OR typeof(" + v + ")='text' AND julianday(" + v + ") IS NOT NULL"});
+      break;
+    case 'n': out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('integer','real','null')"}); break;
+    default:
+      out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('integer','null')"});
+      out.push_back({jet::NumericOverflow,
+                     v + " BETWEEN " + std::to_string(kind.low) + " AND " + std::to_string(kind.high)});
+  }
+  return out;
 }
 
 // ---- checking a row ----------------------------------------------------------------------
@@ -121,6 +134,7 @@ std::string_view Text(sqlite3_value* v) {
 }
 
 // zev_rules(table, letters, name, value[, day], ...): Null, or the error of the first broken rule.
+// Only a family whose checks still call it needs it, until the installer's next run.
 void CheckRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (argc < 2) return sqlite3_result_error(ctx, "reglas sin tabla", -1);
   const std::string_view letters = Text(argv[1]);
@@ -130,8 +144,7 @@ void CheckRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const int needed = rule && rule->kind->letter == 'd' ? 3 : 2;
     if (!rule || arg + needed > argc) return sqlite3_result_error(ctx, "reglas mal escritas", -1);
     if (const int number = Broken(*rule, argv[arg + 1], needed == 3 ? argv[arg + 2] : nullptr); number != 0) {
-      const std::string message =
-          "zev:" + std::to_string(number) + ":" + std::string(Text(argv[0])) + "." + std::string(Text(argv[arg]));
+      const std::string message = RuleName(number, Text(argv[0]), Text(argv[arg]));
       return sqlite3_result_error(ctx, message.c_str(), static_cast<int>(message.size()));
     }
     arg += needed;
@@ -146,15 +159,15 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
   const auto inKey = [&](const ColumnDef& c) {
     return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
   };
-  std::vector<std::string> calls;
-  for (std::size_t from = 0; from < columns.size(); from += kColumnsPerCall) {
-    const auto part = std::vector<ColumnDef>(columns.begin() + static_cast<std::ptrdiff_t>(from),
-                                             columns.begin() + static_cast<std::ptrdiff_t>(std::min(columns.size(), from + kColumnsPerCall)));
-    calls.push_back(std::string(kRulesFunction) + "(" + Literal(table) + ", " +
-                    Literal(List(part, [&](const ColumnDef& c) { return Letters(c, inKey(c)); }, ",")) + ", " +
-                    List(part, Arguments) + ") IS NULL");
-  }
-  return calls.empty() ? std::string() : "CHECK (" + List(calls, " AND ") + ")";
+  std::vector<std::string> checks;
+  for (const auto& c : columns)
+    for (const auto& [number, sql] : Conditions(c, inKey(c)))
+      checks.push_back("CONSTRAINT " + Quote(RuleName(number, table, c.name)) + " CHECK (" + sql + ")");
+  return List(checks, ", ");
+}
+
+std::string RuleName(int number, std::string_view table, std::string_view column) {
+  return std::string(kRulePrefix) + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);
 }
 
 void RegisterRules(sqlite3* db) {

@@ -1,10 +1,10 @@
 #pragma once
-// The rules of a table's columns (Null in a key, type, empty text, size, range), as the check
-// that ends its definition runs them: one call of the layer's own SQL function per written
-// row, given each column's rule in a few letters. SQLite checks a row before its keys, as the
-// engine does. The same rules as triggers cost every program's start some 8 ms: SQLite parses
-// each trigger into a tree of its own (1.3 MB for a family) when it reads the schema, where a
-// check is a few kilobytes.
+// The rules of a table's columns (Null in a key, type, empty text, size, range), as plain SQL
+// checks that end its definition: one named check a rule, in column order, so that SQLite
+// checks a row's rules before its keys and stops at the first broken one, as the engine does,
+// and any SQLite client that writes the family's tables keeps the same rules. The check's name,
+// "zev:<number>:<table>.<column>", is the message SQLite gives when it is broken, and the
+// layer turns it back into the engine's error.
 #include <sqlite3.h>
 
 #include <optional>
@@ -16,13 +16,18 @@
 
 namespace zev::db {
 
-// The check that ends the definition of `table`: "CHECK (zev_rules(...) IS NULL)"; empty when
-// there is nothing to check. A broken rule ends the statement with
-// "zev:<number>:<table>.<column>".
+// The checks that end the definition of `table`, joined by commas; empty when there is nothing
+// to check.
 std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& columns,
                        const std::optional<PrimaryKey>& key);
 
-// The function the checks call, registered on every connection of the layer.
+// "zev:<number>:<table>.<column>": the name of a rule's check and the text of its error.
+inline constexpr std::string_view kRulePrefix = "zev:";
+std::string RuleName(int number, std::string_view table, std::string_view column);
+
+// The function that earlier checks called, one call for many columns. Still registered on
+// every connection of the layer, so a family written so keeps working until the installer's
+// next run rewrites its checks in plain SQL.
 inline constexpr std::string_view kRulesFunction = "zev_rules";
 void RegisterRules(sqlite3* db);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <functional>
 #include <map>
 
 #include "support/StoredRules.h"
@@ -234,19 +235,27 @@ TEST_F(DatabaseTest, AStatementThatBreaksARuleLeavesNoneOfItsRows) {
 }
 
 // Rules stored in an earlier form (triggers, each rule written out as an SQL expression or
-// one call of the function) are rewritten by the next batch, to what a table made now gets,
-// the rows kept; rules already in the present form stay untouched.
+// one call of the function; or a check calling the function) are rewritten by the next batch,
+// to what a table made now gets, the rows kept; rules already in the present form stay untouched.
 TEST_F(DatabaseTest, ABatchRewritesRulesOfAnEarlierForm) {
   const auto version = [&] { return db_.Query("PRAGMA schema_version").First()[0].Integer(); };
+  const auto triggers = [](const char* body) {
+    return [body](Database& db) { testing::WriteEarlierRules(db, "F917MUESTRA", body); };
+  };
+  const std::pair<const char*, std::function<void(Database&)>> earlier[] = {
+      {"triggers in SQL",
+       triggers("SELECT CASE WHEN length(NEW.nombre)>5 THEN RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END")},
+      {"triggers calling the function", triggers("SELECT zev_rules('F917MUESTRA', 'vt5', 'nombre', NEW.nombre)")},
+      {"a check calling the function", [](Database& db) { testing::WriteEarlierCheck(db, "F917MUESTRA"); }},
+  };
   int made = 0;
-  for (const char* earlier : {"SELECT CASE WHEN length(NEW.nombre)>5 THEN RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END",
-                              "SELECT zev_rules('F917MUESTRA', 'vt5', 'nombre', NEW.nombre)"}) {
-    SCOPED_TRACE(earlier);
+  for (const auto& [what, write] : earlier) {
+    SCOPED_TRACE(what);
     db_ = Database::Create(File("antes" + std::to_string(++made) + ".db"));
     MakeSample();
     const std::string present = StoredRules(db_);
     ASSERT_EQ(Insert({6, "20100070970", "ACME", "", 1.5, Null{}, "000001"}), 0);
-    testing::WriteEarlierRules(db_, "F917MUESTRA", earlier);
+    write(db_);
     ASSERT_NE(StoredRules(db_), present);
     {
       RuleBatch batch(db_);
