@@ -22,6 +22,10 @@ namespace zev::declaration {
 
 namespace {
 
+// The save is one unit: whatever failed, the stored declaration is the one before it.
+constexpr std::string_view kNadaGrabado =
+    "Nada de esta grabación se guardó: la declaración está como antes de grabar.";
+
 // The Amazon tab's answers, forgotten while the tab is hidden.
 constexpr const char* kParesAmazonia[] = {ctl::OptLeyAmazonia, ctl::OptUbicAmazonia, ctl::OptDomFiscal, ctl::OptZona};
 constexpr const char* kCamposAmazonia[] = {ctl::TxtUbigeo, ctl::TxtOfReg, ctl::TxtFicha, ctl::TxtFolio, ctl::TxtAsiento,
@@ -85,7 +89,7 @@ bool Frm917Grabacion::Graba() {
     ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
     ctx_.iEstadoGrabacion = estadoAntes;
     f_.AlgunCambio = true;
-    shell::ModFuncionesGenerales::MuestraErrorSQL(ctx_, e);
+    shell::ModFuncionesGenerales::MuestraError(ctx_, e, "Error al Ejecutar Sentencia SQL", {}, kNadaGrabado);
     return false;
   }
   Cierra();

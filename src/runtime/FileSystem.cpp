@@ -131,6 +131,15 @@ bool FolderExists(std::string_view path) {
   return fs::is_directory(NativePath(path), ec);
 }
 
+std::uintmax_t FileLen(std::string_view path) {
+  const auto p = NativePath(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) throw RuntimeError(err::FileNotFound);
+  const auto size = fs::file_size(p, ec);
+  if (ec) throw RuntimeError(err::FileNotFound);
+  return size;
+}
+
 void Kill(std::string_view path) {
   const auto p = NativePath(path);
   std::error_code ec;

@@ -2,6 +2,7 @@
 // The file system at the boundary. Paths are the system's texts with "\" separators; they
 // become "/" only when a file is touched. When the exact name does not exist, a name that
 // differs only in letter case is taken, folder by folder, as Windows would find it.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ std::string FullPath(std::string_view systemPath);
 
 bool FileExists(std::string_view path);     // a regular file
 bool FolderExists(std::string_view path);   // a folder
+// FileLen: a file's size in bytes; error 53 when there is none.
+std::uintmax_t FileLen(std::string_view path);
 // Kill: deletes a file; error 53 when there is none (a folder included), 75 when it stays.
 void Kill(std::string_view path);
 // MkDir: creates one folder; error 75 when it exists or cannot be made.

@@ -82,9 +82,11 @@ bool EjecutaSQL(Context& ctx, std::string_view sql, const db::Params& params) {
 
 void MuestraErrorSQL(Context& ctx, const rt::RuntimeError& e) { MuestraError(ctx, e, "Error al Ejecutar Sentencia SQL"); }
 
-void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes) {
+void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes,
+                  std::string_view despues) {
   const std::string linea = antes.empty() ? std::string() : std::string(antes) + "\n";
-  ctx.desktop.MsgBox(linea + "Error Número : " + std::to_string(e.Number()) + "\n" + e.Description(),
+  const std::string cola = despues.empty() ? std::string() : "\n" + std::string(despues);
+  ctx.desktop.MsgBox(linea + "Error Número : " + std::to_string(e.Number()) + "\n" + e.Description() + cola,
                      forms::mb::Critical, titulo);
 }
 

@@ -36,8 +36,10 @@ bool AbreBaseDatos(Context& ctx);
 // answers False.
 bool EjecutaSQL(Context& ctx, std::string_view sql, const db::Params& params = {});
 // The critical message of an error, titled `titulo`: "Error Número : " with its number, then
-// its description on a line of its own; `antes`, when given, is a line before them.
-void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes = {});
+// its description on a line of its own; `antes` and `despues`, when given, are a line before
+// and a line after them.
+void MuestraError(Context& ctx, const rt::RuntimeError& e, std::string_view titulo, std::string_view antes = {},
+                  std::string_view despues = {});
 // A statement's failure, as EjecutaSQL shows it.
 void MuestraErrorSQL(Context& ctx, const rt::RuntimeError& e);
 // "TAB" (exactly) moves the focus of `form` to the next field after the running handler.

@@ -1,5 +1,7 @@
 #include "summary/Main000.h"
 
+#include <algorithm>
+
 #include "platform/family/FamilyDatabase.h"
 #include "platform/family/Spool.h"
 #include "platform/host/SingleCopy.h"
@@ -18,6 +20,9 @@ constexpr std::string_view kArgumentoErrado =
     "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), "
     "sin \"\\\" ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".";
 
+constexpr std::string_view kConservado =
+    "No se encontró la declaración de este envío: su resumen anterior se conserva sin cambios.";
+
 // Positions and lengths of the command line's fields, in the order of Envio.
 struct Campo {
   long start;
@@ -31,11 +36,17 @@ constexpr Campo kCampos[] = {
 constexpr Campo kUltimo = kCampos[std::size(kCampos) - 1];
 constexpr auto kLargoLinea = static_cast<std::size_t>(kUltimo.start + kUltimo.length - 1);  // 36
 
-// One argument of 36 characters, and no folder separator in the fields that name the files,
-// which would put them outside the report and work folders.
+// One argument of 36 characters; no folder separator in the fields that name the files,
+// which would put them outside the report and work folders; and a document number that a
+// declaration's key can hold: no control character and no quote.
 bool ArgumentoValido(const std::vector<std::string>& argumentos) {
   if (argumentos.size() != 1 || rt::Len(argumentos.front()) != kLargoLinea) return false;
-  return NombreResumen(CortaLinea(argumentos.front())).find_first_of("\\/") == std::string::npos;
+  const Envio envio = CortaLinea(argumentos.front());
+  const bool documentoLegible = std::ranges::none_of(envio.sDocIdD, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f || c == '\'' || c == '"';
+  });
+  return documentoLegible && NombreResumen(envio).find_first_of("\\/") == std::string::npos;
 }
 
 }  // namespace
@@ -76,6 +87,10 @@ bool Main000::EjecutaResumen(const Envio& envio) {
     const std::string texto = nuevos.Stage(rutaRpt_ + nombre + ".txt");
     const std::string copia = nuevos.Stage(rutaTmp_ + nombre + ".TXT");
     hecho = GeneraResumen(envio, nuevos);
+    if (hecho.conservado) {
+      desktop_.MsgBox(kConservado, forms::mb::Exclamation, "zevresum");
+      return false;
+    }
     if (Imprime(plano, [&] { return std::optional(texto); }) == Impresion::Completa) {
       rt::FileCopy(texto, copia);
       nuevos.Commit();

@@ -10,6 +10,7 @@
 #include "platform/family/Montos.h"
 #include "platform/family/Spool.h"
 #include "platform/printer/Markup.h"
+#include "runtime/FileSystem.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -103,8 +104,8 @@ bool Escribe(Cuando cuando, const std::optional<std::string>& efectivo, const st
   return false;
 }
 
-// A step that fails leaves its value empty; the summary goes on. A locked database ends it:
-// the summary would tell as missing what could not be read.
+// A step of the writing that fails leaves its value empty; the summary goes on. Reading the
+// declaration is no such step: what could not be read would be printed as blanks and zeros.
 template <typename T = void, typename Work>
 T Intenta(Work&& work) {
   try {
@@ -184,22 +185,20 @@ void Main000::CabeceraResumen() {
   }
 }
 
-// The header rows of the declaration; none when the query cannot be read. Its text goes to
-// the trace as the statement reads, the values bound.
-std::optional<db::Snapshot> Main000::LeeCabecera(const family::ClaveDeclaracion& clave) {
+// The header rows of the declaration. Its text goes to the trace as the statement reads, the
+// values bound.
+db::Snapshot Main000::LeeCabecera(const family::ClaveDeclaracion& clave) {
   Intenta([&] { GrabaTraza("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.CondicionEscrita()); });
-  return Intenta<std::optional<db::Snapshot>>(
-      [&] { return db_.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores()); });
+  return db_.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + clave.Condicion(), clave.Valores());
 }
 
+// A box without a row, or whose text is no amount, counts as 0.
 Montos Main000::LeeMontos(const family::ClaveDeclaracion& clave) {
   Montos m;
   const std::pair<int, rt::Currency Montos::*> casillas[] = {
       {146, &Montos::renta}, {180, &Montos::rentaPago}, {165, &Montos::itf}, {181, &Montos::itfPago}};
   for (const auto& [casilla, monto] : casillas) {
-    const std::string numero = std::to_string(casilla);
-    const auto valor =
-        Intenta<std::optional<std::string>>([&] { return declaration::LeeCasillaDet(db_, clave, numero); });
+    const auto valor = declaration::LeeCasillaDet(db_, clave, std::to_string(casilla));
     if (valor) m.*monto = Intenta<rt::Currency>([&] { return rt::Currency::Parse(*valor); });
   }
   return m;
@@ -207,14 +206,14 @@ Montos Main000::LeeMontos(const family::ClaveDeclaracion& clave) {
 
 Main000::Cabecera Main000::DatosCabecera(const db::Row& cab, const family::ClaveDeclaracion& clave) {
   Cabecera c;
-  c.documento = Intenta<std::string>([&] { return DescTipoDoc(clave.TipoDoc()); }) + "  " + clave.Ruc();
-  c.nombre = Intenta<std::string>([&] { return NombreContribuyente(clave); });
-  c.efectivo = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Efectivo"); });
-  c.cheque = Intenta<std::optional<std::string>>([&] { return Pago(cab, "Cheque"); });
-  const std::string codigoBanco = Intenta<std::string>([&] { return rt::Trim(cab["BCOLIBRAD"].Text()); });
-  c.banco = codigoBanco + " - " + Intenta<std::string>([&] { return family::GetBanco(db_, codigoBanco); });
-  c.nroCheque = Intenta<std::string>([&] { return rt::Trim(cab["nrocheque"].Text()); });
-  c.rectifica = Intenta<std::string>([&] { return Rectificatoria(cab["Rectifica"]); });
+  c.documento = DescTipoDoc(clave.TipoDoc()) + "  " + clave.Ruc();
+  c.nombre = NombreContribuyente(clave);
+  c.efectivo = Pago(cab, "Efectivo");
+  c.cheque = Pago(cab, "Cheque");
+  const std::string codigoBanco = rt::Trim(cab["BCOLIBRAD"].Text());
+  c.banco = codigoBanco + " - " + family::GetBanco(db_, codigoBanco);
+  c.nroCheque = rt::Trim(cab["nrocheque"].Text());
+  c.rectifica = Rectificatoria(cab["Rectifica"]);
   return c;
 }
 
@@ -254,22 +253,39 @@ Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   const auto registro = Intenta<std::optional<family::SpoolEntry>>([&] {
     return family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
   });
-  Montos montos;
-  salida_.sDestino = "ARCHIVO";
-  if (registro) AbreSalida(nuevos, registro->ruta);
-  if (const auto cab = LeeCabecera(clave)) {
-    for (const auto& row : *cab) {
+  try {
+    const auto cab = LeeCabecera(clave);
+    // Empty files would take the place of what an earlier run of the sending printed.
+    if (cab.Empty() && HayResumenAnterior(nombre)) {
+      if (registro) family::BorraSpool(db_, registro->archivo);
+      return {nombre, "", true};
+    }
+    Montos montos;
+    salida_.sDestino = "ARCHIVO";
+    if (registro) AbreSalida(nuevos, registro->ruta);
+    for (const auto& row : cab) {
       Intenta([&] { CabeceraResumen(); });
       montos = LeeMontos(clave);
       EscribeResumen(DatosCabecera(row, clave), montos, e, true);
     }
+    CierraSalida();
+    AbreSalida(nuevos, rutaRpt_ + nombre + ".PRN");
+    if (const auto plano = LeeCabecera(clave); !plano.Empty())
+      EscribeResumen(DatosCabecera(plano.First(), clave), montos, e, false);
+    CierraSalida();
+  } catch (const rt::RuntimeError&) {
+    // A read that failed ends the run: the report of a summary not made goes with it.
+    salida_.iArchivoSalida.reset();
+    if (registro) Intenta([&] { family::BorraSpool(db_, registro->archivo); });
+    throw;
   }
-  CierraSalida();
-  AbreSalida(nuevos, rutaRpt_ + nombre + ".PRN");
-  if (const auto cab = LeeCabecera(clave); cab && !cab->Empty())
-    EscribeResumen(DatosCabecera(cab->First(), clave), montos, e, false);
-  CierraSalida();
   return {nombre, registro ? registro->archivo : ""};
+}
+
+bool Main000::HayResumenAnterior(const std::string& nombre) {
+  for (const std::string& ruta : {rutaRpt_ + nombre + ".PRN", rutaRpt_ + nombre + ".txt", rutaTmp_ + nombre + ".TXT"})
+    if (rt::FileExists(ruta) && rt::FileLen(ruta) > 0) return true;
+  return false;
 }
 
 void Main000::AbreSalida(rt::StagedFiles& nuevos, const std::string& ruta) {

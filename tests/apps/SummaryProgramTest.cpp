@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -144,6 +145,10 @@ TEST_F(SummaryProgramTest, ACommandLineThatIsNotOneArgumentOf36CharactersIsRefus
       {"two arguments that join into the line", {"0620100066603", "   0917200500000001234"}},
       {"two arguments", {linea, linea}},
       {"a separator in the sending's fields", {linea.substr(0, 28) + "..\\..\\xy"}},
+      {"a tab in the document number", {linea.substr(0, 8) + "\t" + linea.substr(9)}},
+      {"a line break in the document number", {linea.substr(0, 13) + "\n" + linea.substr(14)}},
+      {"a quote in the document number", {linea.substr(0, 8) + "'" + linea.substr(9)}},
+      {"a double quote in the document number", {linea.substr(0, 8) + "\"" + linea.substr(9)}},
   };
   const auto before = Files();
   for (const auto& c : cases) {
@@ -197,6 +202,65 @@ TEST_F(SummaryProgramTest, AFailedRunLeavesTheEarlierSummaryAsItWas) {
     EXPECT_EQ(SpoolRows(), 1u) << c.what;
     for (const char* f : {"RPT/0917200500000001234.txt", "TMP/0917200500000001234.TXT"})
       fs::permissions(Path(f), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// After a good run of a sending, a run that cannot read the declaration (a damaged page of its
+// header or of its box rows) or does not find it any more ends with status 1 and its message,
+// registers nothing and leaves the earlier summary byte for byte.
+TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSummary) {
+  Declara();
+  ASSERT_EQ(Resume(kLinea).status, 0);
+  const fs::path base = Path("ZEVBASE.MDB");
+  const auto quiet = [&] {  // every change in the main file, none left in the journal
+    Db().Query("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (const char* journal : {"-wal", "-shm"}) fs::remove(base.string() + journal);
+  };
+  quiet();
+  const std::string good = detail::Slurp(base);
+  const auto damage = [&](const char* table) {
+    return [&, table] {
+      auto db = Db();
+      const auto size = db.Query("PRAGMA page_size").First()[0].Integer();
+      const auto root = db.Query("SELECT rootpage FROM sqlite_master WHERE name=?", {std::string(table)}).First()[0].Integer();
+      db.Close();
+      quiet();
+      std::fstream file(base, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp((root - 1) * size);
+      file.write(std::string(8, '\xff').data(), 8);
+    };
+  };
+  const std::string damaged = "zevresum: Error 3343\nFormato de base de datos no reconocido: '" + fs::absolute(base).string() + "'.\n";
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a damaged page of the box rows", damage("DET"), damaged},
+      {"a damaged page of the header", damage("CAB"), damaged},
+      {"the declaration deleted",
+       [&] {
+         Db().Execute("DELETE FROM DET");
+         Db().Execute("DELETE FROM CAB");
+       },
+       "zevresum: No se encontró la declaración de este envío: su resumen anterior se conserva sin cambios.\n"},
+  };
+  const auto summary = [&] {  // the trace grows with every run
+    auto files = Files();
+    files.erase("Trace.txt");
+    return files;
+  };
+  const auto before = summary();
+  for (const auto& c : cases) {
+    c.arrange();
+    const auto run = Resume(kLinea);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.message) << c.what;
+    EXPECT_TRUE(summary() == before) << c.what;
+    EXPECT_EQ(SpoolRows(), 1u) << c.what;
+    for (const char* journal : {"-wal", "-shm"}) fs::remove(base.string() + journal);
+    std::ofstream(base, std::ios::binary | std::ios::trunc) << good;
   }
 }
 

@@ -363,6 +363,29 @@ TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
   }
 }
 
+// A disk that fills during the save: the message says, after the engine's error, that the
+// stored declaration is as it was, and it is.
+TEST_F(GrabacionTest, AFullDiskDuringTheSaveSaysNothingWasStored) {
+  consistente_ = true;
+  Registrada(kRuc, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
+  // The engine's error as the layer gives it when a write finds the disk full.
+  ctx.dbDatos.Execute("CREATE TRIGGER lleno BEFORE INSERT ON DET BEGIN SELECT RAISE(ABORT, 'zev:3026:DET'); END");
+  const std::vector<std::string> antes[] = {Volcado("CAB"), Volcado("DET")};
+  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    Caja(f, 100).SetText("2000");
+    desktop.Answer(MsgResult::OK);
+    EXPECT_FALSE(f.Graba());
+    const auto& m = desktop.Messages().back();
+    EXPECT_EQ(m.title, "Error al Ejecutar Sentencia SQL");
+    EXPECT_EQ(m.prompt, "Error Número : 3026\nNo hay espacio suficiente en el disco.\n"
+                        "Nada de esta grabación se guardó: la declaración está como antes de grabar.");
+    EXPECT_TRUE(f.AlgunCambio);
+  });
+  ctx.dbDatos.Execute("DROP TRIGGER lleno");
+  EXPECT_EQ(Volcado("CAB"), antes[0]);
+  EXPECT_EQ(Volcado("DET"), antes[1]);
+}
+
 // Rectifying the ITF alone keeps, of the plain boxes, only the ITF's; the annex rows go too.
 TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
   consistente_ = true;

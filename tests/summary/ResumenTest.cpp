@@ -1,8 +1,11 @@
 // The summary builder over a family's declaration: the command line's fields, the lines of both
-// files, the payment and rectification rules, and steps that fail without losing a line.
+// files, the payment and rectification rules, and reads that fail and end the run.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/profile/Profile.h"
 #include "summary/SummaryTesting.h"
@@ -101,36 +104,40 @@ TEST_F(Resumen, ChoosesThePaymentLinesAndTheRectification) {
   }
 }
 
-// A step that fails leaves its value empty, and its line keeps its own label.
-TEST_F(Resumen, AFailingStepEmptiesItsValueAndLosesNoLine) {
+// A box whose text is no amount counts as 0, and its line keeps its own label.
+TEST_F(Resumen, ABoxWhoseTextIsNoAmountCountsAsZero) {
   Declara({.efectivo = " ", .cheque = "2500", .banco = "02"});
-  auto db = Db();
-  db.Execute("UPDATE DET SET i_valor='abc' WHERE casilla='146'");
-  db.DropTable("PARAM");
-  db.DropTable("CONT");
+  Db().Execute("UPDATE DET SET i_valor='abc' WHERE casilla='146'");
   Genera();
   const auto plain = Lines("RPT/0917200500000001234.PRN");
   ASSERT_EQ(plain.size(), 15u);
-  EXPECT_EQ(plain[0], "DOCUMENTO      :   20100066603");
-  EXPECT_EQ(plain[1], "RAZON SOCIAL   : ");
-  EXPECT_EQ(plain[5], "BANCO          : 02 - ");
+  EXPECT_EQ(plain[0], "DOCUMENTO      : RUC  20100066603");
+  EXPECT_EQ(plain[1], "RAZON SOCIAL   : EMPRESA DEMO SAC");
   EXPECT_EQ(plain[10], "Renta " + Blanks(16) + "0" + Blanks(7) + "1,234,567");
   EXPECT_EQ(Lines("RPT/00000042.PRN").size(), 21u);
 }
 
-TEST_F(Resumen, TablesThatCannotBeReadEndTheirLoops) {
-  Declara();
-  Db().DropTable("DET");
-  Genera();
-  const auto plain = Lines("RPT/0917200500000001234.PRN");
-  ASSERT_EQ(plain.size(), 13u);
-  EXPECT_EQ(plain[8], "Renta " + Blanks(16) + "0" + Blanks(15) + "0");
-
-  Db().DropTable("CAB");
-  Genera();
-  EXPECT_EQ(Lines("RPT/0917200500000001234.PRN"), std::vector<std::string>{});
-  EXPECT_EQ(Lines("RPT/00000043.PRN"), std::vector<std::string>{});
-  EXPECT_EQ(Lines("Trace.txt").size(), 4u);
+// A table of the declaration, its boxes, its taxpayer or the code lists that cannot be read
+// ends the run with the engine's error: no summary of blanks and zeros, no spool report.
+TEST_F(Resumen, AReadThatFailsEndsTheRunWithItsErrorAndRegistersNothing) {
+  Declara({.efectivo = " ", .cheque = "2500", .banco = "02"});
+  for (const char* table : {"CAB", "DET", "CONT", "PARAM"}) {
+    SCOPED_TRACE(table);
+    const auto rename = [&](const std::string& from, const std::string& to) {
+      auto db = Db();
+      ASSERT_EQ(sqlite3_exec(db.Handle(), ("ALTER TABLE " + from + " RENAME TO " + to).c_str(), nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    };
+    rename(table, "APARTE");
+    desktop.Answer(forms::MsgResult::OK);
+    EXPECT_EQ(Main000(desktop, clock).Main({kLinea}), 1);
+    rename("APARTE", table);
+    ASSERT_FALSE(desktop.Messages().empty());
+    EXPECT_EQ(Shown().back(), "zevresum: Error 3078\nNo se encuentra la tabla o consulta de entrada '" + std::string(table) + "'.");
+    EXPECT_TRUE(Db().Query("SELECT * FROM SPOOL WHERE CodRep='RPJ019'").Empty());
+    for (const char* file : {"RPT/00000042.PRN", "RPT/0917200500000001234.PRN", "TMP/0917200500000001234.TXT"})
+      EXPECT_FALSE(std::filesystem::exists(Path(file))) << file;
+  }
 }
 
 TEST_F(Resumen, AFamilyFolderOrAWorkFolderThatIsMissingEndsTheRunWithItsError) {
