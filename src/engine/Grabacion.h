@@ -59,6 +59,13 @@ class Grabacion {
 void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view parte1,
                          std::string_view parte2);
 
+// The working expense rows of one non-domiciled beneficiary (`tipoDoc`, `nroDoc`) written to
+// the stored table in place of its stored ones, as the save copies them: the register stores a
+// beneficiary at once, and its amounts must never stand without the rows they come from. The
+// caller's transaction holds the beneficiary's row and these as one unit.
+void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
+                               const std::string& nroDoc);
+
 // The controls the save reads beside the catalogue's coded answers, by what reads them.
 std::vector<forms::NamedControl> NombresDeGrabacion();
 // The answers whose "Si" the copy of a detail topic needs.

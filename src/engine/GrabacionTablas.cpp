@@ -61,11 +61,14 @@ constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", ValorDe::Correlativo}};
 constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, ValorDe::JuezDePaz}};
 
 // A working table copied into a stored one: the leading count of the stored rows' check
-// code and the columns that do not come from the working column of their name.
+// code and the columns that do not come from the working column of their name; `donde`, when
+// given, the working rows copied (with its values).
 struct Traspaso {
   std::string origen, destino;
   std::int16_t n;
   std::span<const Excepcion> excepciones;
+  std::string donde = {};
+  db::Params valores = {};
 };
 
 // A detail topic as the save copies it; `respuesta` names the answer whose "Si" the copy
@@ -212,7 +215,7 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
   // The stored table's columns come from a query that matches nothing: a missing table fails
   // there, before the working rows are read.
   auto guardadas = std::make_shared<const std::vector<db::Field>>(db.Query("SELECT * FROM " + t.destino + " WHERE 0").Fields());
-  const auto filas = db.Query("SELECT * FROM " + t.origen);
+  const auto filas = db.Query("SELECT * FROM " + t.origen + (t.donde.empty() ? "" : " WHERE " + t.donde), t.valores);
   const Escritura e = EscrituraDe(g, t, std::move(guardadas), filas.Fields());
   const std::vector<db::Field>& campos = *e.campos;
   db::Params valores(campos.size());
@@ -263,6 +266,18 @@ void Grabacion::CopiaActa() {
   BorraDeLaDeclaracion(db, clave_, guardada);
   if (!CondicionRenta(d_)) return;
   Copia(db, {clave_, clave_.Ruc()}, {"TMPACTA", guardada, kNumericasActa, kClaveDeLaGrabacion});
+}
+
+void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
+                               const std::string& nroDoc) {
+  const Tema& t = *std::ranges::find(kTemas, std::string_view("GNDOMRRTA"), &Tema::nombre);
+  const std::string donde = clave.Condicion() + " AND tipo_doc=? AND nro_doc=?";
+  db::Params valores = clave.Valores();
+  valores.emplace_back(tipoDoc);
+  valores.emplace_back(nroDoc);
+  const std::string guardada = clave.Tabla(temas::Guardada(t.nombre));
+  db.Execute("DELETE FROM " + guardada + " WHERE " + donde, valores);
+  Copia(db, {clave, clave.Ruc()}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones, donde, valores});
 }
 
 std::vector<forms::NamedControl> NombresDeTemas() {

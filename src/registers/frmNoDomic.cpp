@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "assistants/CeldaMonto.h"
+#include "engine/Grabacion.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
@@ -264,6 +265,12 @@ void frmNoDomic::MuestraPasados() {
 }
 
 void frmNoDomic::TrasDuplicado() { Caja(ctl::TxtBeneficiario).SetFocus(); }
+
+void frmNoDomic::GrabaConLaFila() {
+  declaration::GuardaGastosNoDomiciliado(
+      ctx_.dbDatos, family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl),
+      Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
+}
 
 // A new beneficiary left unsaved takes its itemised expenses along, unless its document is
 // already stored: those rows are that beneficiary's.

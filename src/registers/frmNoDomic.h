@@ -45,6 +45,8 @@ class frmNoDomic : public RegistroCampos {
   void TrasDuplicado() override;
   bool NoGuarda() override;
   std::string CodigoFila(const db::Row& fila) const override;
+  // The beneficiary's expense rows are stored with it.
+  void GrabaConLaFila() override;
 
  private:
   forms::TextBox& Caja(const char* nombre) const { return Get<forms::TextBox>(nombre); }

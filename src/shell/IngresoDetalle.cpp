@@ -166,6 +166,7 @@ void IngresoDetalle::GrabaDatos() {
   for (const auto& [columna, valor] : Valores()) (*fila)[columna] = valor;
   (*fila)["cNumero"] = CodigoFila(*fila);
   filas.Update();
+  GrabaConLaFila();
 }
 
 void IngresoDetalle::CargaDatos() {

@@ -98,6 +98,8 @@ class IngresoDetalle : public DetailDialog {
   virtual void VaciaCampos() = 0;
   virtual forms::Control& PrimerCampo() = 0;
   virtual int Ayuda() const = 0;
+  // What the dialog stores with its row, in the same unit: rows the row's amounts come from.
+  virtual void GrabaConLaFila() {}
   // After a new row's save, before the dialog clears itself; it may close the dialog.
   virtual void TrasGrabarNuevo() {}
   // After a new row's key was refused as already there (the message has been shown).

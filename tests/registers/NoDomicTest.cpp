@@ -97,9 +97,19 @@ class NoDomicTest : public shell::testing::InstalledContextTest {
         " '000000')",
         {kRuc, numero});
   }
-  int GastosDe(const char* numero) {
+  int GastosDe(const char* numero, const char* tabla = "TMPF917GNDOMRRTA") {
     return static_cast<int>(
-        ctx.dbDatos.Query("SELECT count(*) FROM TMPF917GNDOMRRTA WHERE nro_doc=?", {numero}).First()[0].Integer());
+        ctx.dbDatos.Query("SELECT count(*) FROM " + std::string(tabla) + " WHERE nro_doc=?", {numero}).First()[0].Integer());
+  }
+  // The stored expense rows of a beneficiary as "service|cost|retained" lines, and whether
+  // they carry a stored row's check code.
+  std::vector<std::string> GastosGuardados(const char* numero) {
+    std::vector<std::string> out;
+    for (const auto& fila :
+         ctx.dbDatos.Query("SELECT * FROM F917GNDOMRRTA WHERE nro_doc=? ORDER BY cod_denom", {numero}))
+      out.push_back(fila["cod_denom"].Text() + "|" + fila["mto_gasto_costo"].Text() + "|" + fila["mto_retenc"].Text() +
+                    "|" + (fila["cnumero"].Text() == "000000" ? "sin código" : "con código"));
+    return out;
   }
   // The stored row as "week|type|number|name|country|address|not subject|subject|retained".
   std::string Fila(const char* numero) {
@@ -316,6 +326,37 @@ TEST_F(NoDomicModificaTest, AChangedSubjectTotalMustBeSaved) {
   ASSERT_GE(desktop.Messages().size(), 2U);
   EXPECT_EQ(desktop.Messages()[1].Icon(), forms::mb::Exclamation);
   EXPECT_EQ(Fila("Y9"), "0|PAS|Y9|ANA|9023|ROMA 1|10000|100000|2100");
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+// A beneficiary is never stored without the expense rows its amounts come from: its dialog
+// stores both in one unit (the declaration's later Salir with No keeps both), and a store that
+// fails half-way keeps neither; a modified beneficiary's stored rows are replaced.
+TEST_F(NoDomicTest, ABeneficiaryIsStoredWithItsExpensesOrNotAtAll) {
+  Abre(0, [&](forms::Form& f) {
+    Identidad(f);
+    TeclaSujeto(f, "1", UnGasto("100000"));
+    Aceptar(f);
+  });
+  EXPECT_EQ(Fila("X123"), "0|PAS|X123|JOHN SMITH|9023|BERLIN 10|0|100000|2100");
+  EXPECT_EQ(GastosDe("X123", "F917GNDOMRRTA"), 1);
+  EXPECT_EQ(GastosGuardados("X123"), std::vector<std::string>{"01|100000|2100.00|con código"});
+
+  // The disk fills when the expenses are written: the beneficiary goes back with them.
+  ctx.dbDatos.Execute("CREATE TRIGGER lleno BEFORE INSERT ON F917GNDOMRRTA BEGIN SELECT RAISE(ABORT, 'zev:3026:F917GNDOMRRTA'); END");
+  Abre(0, [&](forms::Form& f) {
+    Identidad(f, "Z7");
+    TeclaSujeto(f, "1", UnGasto("200000"));
+    desktop.Answer(MsgResult::OK);
+    Aceptar(f);
+    EXPECT_TRUE(f.IsLoaded());  // every entry kept for another try
+    desktop.Answer(MsgResult::No, kPregunta);
+    Salir(f);
+  });
+  ctx.dbDatos.Execute("DROP TRIGGER lleno");
+  EXPECT_EQ(Fila("Z7"), "<ninguna>");
+  EXPECT_EQ(GastosDe("Z7", "F917GNDOMRRTA"), 0);
+  EXPECT_EQ(GastosDe("X123", "F917GNDOMRRTA"), 1);
   EXPECT_TRUE(desktop.AllUsed());
 }
 
