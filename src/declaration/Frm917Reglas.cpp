@@ -50,7 +50,9 @@ void Frm917::ValidaExcluyentes(int casilla, int otra) {
       forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton1, Caption());
   const bool guarda = respuesta == forms::MsgResult::Yes;
   TxtValor(guarda ? otra : casilla).SetText("");
-  TxtValor(guarda ? casilla : otra).SetFocus();
+  // "Sí" keeps what is being typed: the next digits go on after it.
+  if (guarda) TxtValor(casilla).SetFocusKeepingCaret();
+  else TxtValor(otra).SetFocus();
 }
 
 // The value stays and the user is put back on it; a load checks nothing.

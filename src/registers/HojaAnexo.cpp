@@ -312,7 +312,9 @@ void HojaAnexo::ValidaExcluyentes(int a, int b) {
                                              Caption());
   const bool si = respuesta == forms::MsgResult::Yes;
   Caja(si ? b : a).SetText("");
-  Caja(si ? a : b).SetFocus();
+  // "Sí" keeps what is being typed: the next digits go on after it.
+  if (si) Caja(a).SetFocusKeepingCaret();
+  else Caja(b).SetFocus();
 }
 
 void HojaAnexo::Aplica(const ReglaHoja& regla, int index) {

@@ -81,6 +81,60 @@ TEST_F(ReglasTest, ExclusivePairsAskWhichBoxKeepsItsValue) {
   }
 }
 
+// Typed as a user types: the box reached by a key, a first character that clashes with the
+// other box, the answer, the rest, Tab. "Sí" leaves the caret after what was typed, so the rest
+// goes on with it; "No" puts the focus on the other box with its whole text selected.
+TEST_F(ReglasTest, TheCharactersTypedAfterTheAnswerToAnExclusivePairGoOnWithTheValue) {
+  struct Caso {
+    int antes;
+    const char* valorAntes;
+    int escrita;
+    const char* primero;
+    const char* resto;
+    forms::MsgResult respuesta;
+    const char* quedaAntes;
+    const char* quedaEscrita;
+  };
+  const Caso casos[] = {
+      {352, "500", 353, "2", "00", forms::MsgResult::Yes, "", "(200)"},
+      {354, "500", 355, "2", "00", forms::MsgResult::Yes, "", "(200)"},
+      {211, "123", 212, "A", "1", forms::MsgResult::Yes, "", "A1"},
+      {353, "500", 352, "2", "", forms::MsgResult::No, "500", ""},
+      {355, "500", 354, "2", "", forms::MsgResult::No, "500", ""},
+      {212, "123", 211, "A", "", forms::MsgResult::No, "123", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.escrita) + (c.respuesta == forms::MsgResult::Yes ? " Sí" : " No"));
+    ConContribuyente([&](Frm917& f) {
+      Muestra(Caja(f, c.escrita));
+      Caja(f, c.antes).SetText(c.valorAntes);
+      const std::string n = std::to_string(c.escrita), o = std::to_string(c.antes);
+      desktop.Answer(c.respuesta, "Las casillas " + n + " y " + o + " son excluyentes.\n¿Desea registrar "
+                                  "información en la casilla " + n + "?.");
+      auto& escrita = Caja(f, c.escrita);
+      forms::user::Focus(escrita, forms::user::Reach::Key);
+      forms::user::Type(escrita, c.primero);
+      if (c.respuesta == forms::MsgResult::No) {
+        auto& otra = Caja(f, c.antes);
+        EXPECT_TRUE(Enfocada(f, c.antes));
+        EXPECT_EQ(otra.SelStart(), 0);
+        EXPECT_EQ(otra.SelLength(), static_cast<int>(rt::Len(otra.Text())));
+      } else {
+        EXPECT_TRUE(Enfocada(f, c.escrita));
+        EXPECT_EQ(escrita.SelLength(), 0);
+        forms::user::Type(escrita, c.resto);
+        forms::user::PressKey(escrita, forms::keys::Tab);
+      }
+      EXPECT_EQ(Caja(f, c.antes).Text(), c.quedaAntes);
+      EXPECT_EQ(escrita.Text(), c.quedaEscrita);
+      if (c.escrita == 353 && c.respuesta == forms::MsgResult::Yes) {
+        EXPECT_EQ(Caja(f, 356).Text(), "(200)");
+      }
+    });
+  }
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
 TEST_F(ReglasTest, TheAccountantsRucIsCheckedAndKept) {
   struct Caso {
     const char* ruc;

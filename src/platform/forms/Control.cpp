@@ -92,6 +92,8 @@ bool Control::CanFocus() const { return Focusable() && EffectiveVisible() && Eff
 
 bool Control::SetFocus() { return form_.SetFocusTo(*this); }
 
+bool Control::SetFocusKeepingCaret() { return form_.SetFocusTo(*this, false); }
+
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
 
 void Control::Fire(Event e, EventArgs& args) {

@@ -139,8 +139,12 @@ class Control {
 
   // Whether the user can put the focus here now.
   bool CanFocus() const;
-  // SetFocus: moves the focus here when it can take it; false otherwise.
+  // SetFocus: moves the focus here when it can take it; false otherwise. From a handler, a
+  // text box it reaches has its whole text selected once the user's action ends.
   bool SetFocus();
+  // The same from a handler whose question kept the value being typed: the caret and the
+  // selection stay as they are, so the next key goes on with the value.
+  bool SetFocusKeepingCaret();
   bool HasFocus() const;
   // Refresh: the control and what it holds are painted now as they stand; no event is
   // processed meanwhile, so no user action can run in the middle of the caller's work.

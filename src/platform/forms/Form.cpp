@@ -234,9 +234,9 @@ std::vector<Control*> Form::TabOrder() const {
   return order;
 }
 
-bool Form::SetFocusTo(Control& c) {
+bool Form::SetFocusTo(Control& c, bool selects) {
   if (!c.CanFocus()) return false;
-  if (firing_ > 0) {
+  if (firing_ > 0 && selects) {
     placed_ = &c;
     ++placements_;
   }

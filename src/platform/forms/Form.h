@@ -206,7 +206,8 @@ class Form {
 
   // Focus and the tab order.
   Control* ActiveControl() const { return active_; }
-  bool SetFocusTo(Control& c);
+  // `selects`: a handler's placement counts as one (see PlacedByHandler).
+  bool SetFocusTo(Control& c, bool selects = true);
   // Moves the focus to the next (or previous) control of the tab order that can take it.
   // The options of one container are one stop: the chosen one, else the first.
   void FocusNext(bool backwards = false);
