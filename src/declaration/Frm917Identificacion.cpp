@@ -101,6 +101,8 @@ void Frm917::pCargaComboZona() {
   for (const auto& fila : filas)
     lista.AddItem(rt::Left(fila["funcion"].Text(), kAnchoNombreZona) + rt::Space(kBlancosAntesDeZona) +
                   fila["argumento"].Text());
+  // The code after the blanks is the program's: the list shows the department alone.
+  lista.SetShownLength(kAnchoNombreZona);
 }
 
 // The document types a distribution's counterpart may carry (character 88 of the record),

@@ -153,6 +153,8 @@ TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) 
     const auto& zona = f.Get<forms::ComboBox>("CmbZona");
     EXPECT_EQ(zona.List(0), rt::Space(115));
     EXPECT_EQ(zona.List(15), rt::Left("LIMA" + rt::Space(25), 25) + rt::Space(100) + "15");
+    // The code after the blanks stays out of sight: the open list shows the departments alone.
+    EXPECT_EQ(zona.ShownLength(), 25);
     const auto& tipoDoc = f.Get<forms::ComboBox>("cboTipDocRepLegal");
     EXPECT_EQ(tipoDoc.List(0), rt::Space(75));
     EXPECT_EQ(tipoDoc.DropDownWidth(), 13 * desktop.AverageCharWidth());
