@@ -159,6 +159,9 @@ void frmDetalleBalance::CargaCuentas() {
     ++iNroCuentas;
   }
   shell::mod_Combo::AnchoLista(ctx_, cuentas, 90);
+  // The amounts and the kind after the description are the program's: the list shows the
+  // account's code and name.
+  cuentas.SetShownLength(kLargoCabeza);
 }
 
 std::string frmDetalleBalance::IndicaCuenta(const std::string& codigo) {

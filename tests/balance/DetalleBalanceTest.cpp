@@ -69,6 +69,8 @@ TEST_F(DetalleBalanceTest, TheListHoldsEveryAccountSortedWithItsAmountsAndKind) 
     EXPECT_EQ(rt::Mid(item, 89, 20), std::string(17, ' ') + "100");
     EXPECT_EQ(rt::Mid(item, 109, 20), std::string(20, ' '));
     EXPECT_EQ(rt::Right(item, 10), std::string(9, ' ') + "1");
+    // Only the code and the name show: the amounts and the kind are kept out of sight.
+    EXPECT_EQ(cuentas.ShownLength(), 88);
     // Code order is text order: 4011 before 402, 45 after 4xx.
     std::vector<std::string> codigos;
     for (int i = 0; i < cuentas.ListCount(); ++i) codigos.push_back(rt::Trim(rt::Left(cuentas.List(i), 6)));
