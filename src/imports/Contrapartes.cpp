@@ -2,7 +2,8 @@
 // most three UIT go together in one consolidated record of type 99.
 #include "imports/Columnas.h"
 #include "imports/frmImportarDetalle.h"
-#include "runtime/Numbers.h"
+#include "runtime/Currency.h"
+#include "runtime/Errors.h"
 #include "runtime/Text.h"
 
 namespace zev::imports {
@@ -13,10 +14,24 @@ constexpr std::int16_t kContexto = 88;
 constexpr const char* kConsolidado = "99";
 constexpr const char* kNumeroConsolidado = "000000000000";
 constexpr const char* kNombreConsolidado = "CONSOLIDADO SALDOS MENORES A 3 UIT";
+constexpr std::int64_t kUitsMinimas = 3;
 
 bool Consolidado(const Registro& r) { return r.Codigo(1) == kConsolidado; }
 bool RucUOtros(const Registro& r) { return r.Valor(1) == 6 || r.Valor(1) == 0; }
 bool SinNombres(const Registro& r) { return r.Blanco(4) || r.Blanco(6); }
+
+// Compared as exact decimals, since a UIT with cents makes a binary product miss the limit by
+// a hair; three UIT exactly is not above them. A balance past the amounts' range lies far
+// from the limit, on the side its sign says.
+bool HastaTresUit(const Registro& r) {
+  const rt::Currency tope = rt::Currency::FromVal(r.decl.sUit) * kUitsMinimas;
+  try {
+    return rt::Currency::FromVal(r.Campo(8)) <= tope;
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() != rt::err::Overflow) throw;
+    return r.Valor(8) < 0;
+  }
+}
 
 // A blank type skips the document and name checks; the balance is checked all the same.
 constexpr ChequeoRegistro kChequeos[] = {
@@ -44,7 +59,7 @@ constexpr ChequeoRegistro kChequeos[] = {
               [](const Registro& r) { return !r.ctx.oUtil->EsNumerico(r.Campo(8) + "000") || rt::Len(r.Campo(8)) > 12; },
               9},
     /* 11 */ {"El Saldo debe ser Mayor a 3 UIT",
-              [](const Registro& r) { return !Consolidado(r) && 3 * rt::Val(r.decl.sUit) >= r.Valor(8); }, 9},
+              [](const Registro& r) { return !Consolidado(r) && HastaTresUit(r); }, 9},
     /* 12 */ {"El Saldo no puede ser 0", [](const Registro& r) { return Consolidado(r) && r.Valor(8) == 0; }, 9},
 };
 

@@ -35,6 +35,37 @@ TEST_F(CasillasTest, EachCheckWritesItsLinesAndRefusesTheRecord) {
   }
 }
 
+// The limit is exact: three UIT is refused and one cent more is not, also for a UIT with cents
+// whose binary triple falls a hair short of 9900.12. A balance with cents is refused as not
+// numeric all the same; the three-UIT message is what tells the limit. A balance past the
+// amounts' range is judged by its sign, with no error of its own.
+TEST_F(CasillasTest, ThreeUitIsTheExactLimit) {
+  struct Caso {
+    const char* uit;  // a later row of the year's UIT, nullptr for the installed 3300
+    const char* saldo;
+    std::vector<std::string> mensajes;
+  };
+  const Caso casos[] = {
+      {nullptr, "9899.99", {kSaldoNumerico, kTresUit}},
+      {nullptr, "9900", {kTresUit}},
+      {nullptr, "9900.00", {kSaldoNumerico, kTresUit}},
+      {nullptr, "9900.01", {kSaldoNumerico}},
+      {nullptr, "99999999999999999999", {kSaldoNumerico}},
+      {nullptr, "-99999999999999999999", {kSaldoNumerico, kTresUit}},
+      {"00003300.04", "9900.11", {kSaldoNumerico, kTresUit}},
+      {"00003300.04", "9900.12", {kSaldoNumerico, kTresUit}},
+      {"00003300.04", "9900.13", {kSaldoNumerico}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.uit ? c.uit : "3300") + " " + c.saldo);
+    ctx.dbDatos.Execute("DELETE FROM PARAM WHERE Numero = '404' AND Argumento = '20051231'");
+    if (c.uit) Param("404", "20051231", c.uit);
+    EXPECT_EQ(Mensajes(testing::Casilla(), "6|20100070970|0||||EMPRESA|" + std::string(c.saldo) + "|", true, kMensaje),
+              c.mensajes);
+    EXPECT_EQ(Cuenta("TMPF917CASEF"), 0);
+  }
+}
+
 TEST_F(CasillasTest, TheConsolidatedRecordIsOneRowAndOneSolOverThreeUitPasses) {
   Archivo(testing::Casilla().archivo, {
                                           "6|20100070970|0||||Empresa del Norte S.A.C. con un nombre largo|9901|",
