@@ -40,19 +40,19 @@ const Aviso* Impide(const Lista& l, Boton boton, int filas, bool conFila) {
 
 db::Sql Borra(const Borrado& b, const family::ClaveDeclaracion& clave, const db::Row* fila) {
   db::Sql sql{"DELETE FROM " + std::string(b.tabla) + " WHERE " + clave.Condicion(), clave.Valores()};
-  for (const auto& c : b.condiciones) {
+  for (const auto& c : b.columnas) {
     const std::string columna = c.columna;
-    if (!fila && c.como != Como::Fijo) continue;
-    switch (c.como) {
-      case Como::Fijo:
+    if (!fila && c.coincide != CoincideCon::Fijo) continue;
+    switch (c.coincide) {
+      case CoincideCon::Fijo:
         sql.text += " AND " + columna + "=?";
         sql.params.emplace_back(c.fijo);
         break;
-      case Como::Fecha:
+      case CoincideCon::Fecha:
         sql.text += " AND date(" + columna + ") IS date(?)";
         sql.params.push_back((*fila)[c.columna]);
         break;
-      case Como::Valor:
+      case CoincideCon::Valor:
         // IS matches equal values and a Null with a Null.
         sql.text += " AND " + columna + " IS ?";
         sql.params.push_back((*fila)[c.columna]);

@@ -39,16 +39,17 @@ struct Aviso {
 
 // How the delete statement matches a column: the row's own value (a Null matching a Null),
 // the row's date compared as a date, or a fixed value of the list.
-enum class Como : std::uint8_t { Valor, Fecha, Fijo };
-struct Condicion {
+enum class CoincideCon : std::uint8_t { Valor, Fecha, Fijo };
+struct ColumnaBorrada {
   const char* columna;
-  Como como = Como::Valor;
+  CoincideCon coincide = CoincideCon::Valor;
   int fijo = 0;
 };
-// One table the current row is deleted from, within the open declaration.
+// One table the current row is deleted from, within the open declaration, by the columns that
+// match it.
 struct Borrado {
   const char* tabla;
-  std::vector<Condicion> condiciones;
+  std::vector<ColumnaBorrada> columnas;
 };
 
 // How the question before deleting is asked: Yes and No with No the default, Yes and No, or Yes

@@ -44,7 +44,7 @@ const std::vector<Lista>& Listas() {
       {.botones = ctl::cmdRegalias, .grilla = ctl::grdRegalias, .datos = ctl::dtaRegalias, .clave = "frmDetalleRegalias",
        .modifica = {Col("tip_documento"), Col("num_documento"), Col("fec_contrato")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = "Desea eliminar los datos de la regalía ?",
-       .borrados = {{"TMPF917REGALIAS", {{"tip_documento"}, {"num_documento"}, {"fec_contrato", Como::Fecha}}}},
+       .borrados = {{"TMPF917REGALIAS", {{"tip_documento"}, {"num_documento"}, {"fec_contrato", CoincideCon::Fecha}}}},
        .respuesta = {ctl::OptRegalias, "Usted tiene registrado detalle de Regalías. Si selecciona NO se eliminarán "
                                     "los registros. ¿Desea continuar?"}},
       {.botones = ctl::cmdPerdidasExtraord, .grilla = ctl::grdPerdidasExtraord, .datos = ctl::dtaPerdidasExtraord,
@@ -59,7 +59,7 @@ const std::vector<Lista>& Listas() {
        .modifica = {Fijo("1"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones,
        .borrados = {{"TMPF917OPERFIN",
-                     {{"ind_tipo_oper", Como::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
+                     {{"ind_tipo_oper", CoincideCon::Fijo, 1}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
        .respuesta = {ctl::OptOperFinAdmin, "Usted tiene registrado detalle de operaciones. Si selecciona NO se "
                                         "eliminarán los registros. ¿Desea continuar?"}},
       {.botones = ctl::cmdAdministradorOper, .grilla = ctl::grdAdmistOperaciones, .datos = ctl::dtaAdministradorOper,
@@ -67,7 +67,7 @@ const std::vector<Lista>& Listas() {
        .modifica = {Fijo("2"), Col("correl_cont"), Col("tip_documento"), Col("num_documento")},
        .borraSinFila = kSinFilaAlBorrar, .pregunta = kOperaciones,
        .borrados = {{"TMPF917OPERFIN",
-                     {{"ind_tipo_oper", Como::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
+                     {{"ind_tipo_oper", CoincideCon::Fijo, 2}, {"correl_cont"}, {"tip_documento"}, {"num_documento"}}}},
        .respuesta = {ctl::OptOperAdminFin, "Usted tiene registrado detalle de operaciones administradas. Si "
                                         "selecciona NO se eliminarán los registros. ¿Desea continuar?"}},
       // The dividends and vehicles go back to the row they were at after Modificar.
@@ -78,7 +78,7 @@ const std::vector<Lista>& Listas() {
        .borraSinFilas = kNadaQueEliminar, .borraSinFila = kSinFilaAlBorrar, .pregunta = kEstaSeguro,
        .estiloPregunta = Estilo::SiNo,
        .borrados = {{"TMPF917REDUIT",
-                     {{"tipo_doc"}, {"nro_doc"}, {"fec_dist_div", Como::Fecha}, {"fec_pago", Como::Fecha}}}},
+                     {{"tipo_doc"}, {"nro_doc"}, {"fec_dist_div", CoincideCon::Fecha}, {"fec_pago", CoincideCon::Fecha}}}},
        .claveImporta = "frmImportarU41", .importa = {kVacio}, .despues = Despues::Posicion},
       {.botones = ctl::cmdVehiculos, .grilla = ctl::grdVehiculos, .datos = ctl::dtaVehiculos, .clave = "frmDetVehiculos",
        .modifica = {Col("cod_categ"), Col("des_placa")}, .modificaSinFilas = kNadaQueModificar,
@@ -102,7 +102,7 @@ const std::vector<Lista>& Listas() {
        .modificaSinFilas = {Dice::Nada}, .borraSinFilas = {Dice::Nada},
        .pregunta = "Si Elimina los datos de No domiciliados eliminará también el detalle de Gastos. ¿Confirma que "
                    "va a eliminar?",
-       .borrados = {{"F917NODOMIC", {{"SEMANA", Como::Fijo, 0}, {"tipo_doc"}, {"nro_doc"}}},
+       .borrados = {{"F917NODOMIC", {{"SEMANA", CoincideCon::Fijo, 0}, {"tipo_doc"}, {"nro_doc"}}},
                     {"TMPF917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}},
                     {"F917GNDOMRRTA", {{"tipo_doc"}, {"nro_doc"}}}},
        .marcaCambio = false, .noDomiciliados = true},
