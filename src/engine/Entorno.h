@@ -5,14 +5,12 @@
 #include <string>
 
 #include "platform/database/Database.h"
-#include "platform/family/ZEVUtil.h"
 #include "runtime/Dates.h"
 
 namespace zev::declaration {
 
 struct Entorno {
   db::Database& db;
-  const family::ZEVUtil& util;
   const std::string& formulario;  // "0917"
   const rt::Clock& clock;
   // Where the save leaves its outcome: 1 saved consistent, 3 with inconsistencies.

@@ -12,7 +12,8 @@
 #include "engine/ConsultasValidacion.h"
 #include "engine/NombresControles.h"
 #include "platform/family/Param.h"
-#include "platform/family/ZEVUtil.h"
+#include "platform/family/Ruc.h"
+#include "platform/family/Utilidades.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -116,7 +117,7 @@ bool CumpleCampo(const Corrida& e, const Termino& c) {
     case Prueba::Empieza: return rt::Left(texto(), 1) == c.texto;
     case Prueba::FechaFuera: {
       const std::string fecha = texto();
-      return !(rt::IsDate(fecha) && e.entorno.util.ValidaFecha(fecha, c.texto, c.hasta));
+      return !(rt::IsDate(fecha) && family::ValidaFecha(fecha, c.texto, c.hasta));
     }
     case Prueba::FechaDelAnno: {
       const std::string fecha = texto();
@@ -223,7 +224,7 @@ bool FallaModal(const Declaracion& d, const Entorno& entorno, ChequeoModal chequ
   const std::string tipo = rt::Left(d.TextoDe(ctl::cboTipDocRepLegal), 2);
   const auto rucMalo = [&entorno](const std::string& t) {
     // Both read the number trimmed.
-    return !family::ValidaNumeroDoc(entorno.db, entorno.util, "06", rt::Trim(t)) || !entorno.util.ValidaRuc(rt::Trim(t));
+    return !family::ValidaNumeroDoc(entorno.db, "06", rt::Trim(t)) || !family::IsValidRuc(rt::Trim(t));
   };
   switch (chequeo) {
     case ChequeoModal::RucContador: return !rt::Trim(contador).empty() && rucMalo(contador);

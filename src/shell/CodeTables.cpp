@@ -218,7 +218,7 @@ bool TiposDocumento::Existe(Context& ctx, std::string_view codigo, std::int16_t 
 }
 
 bool TiposDocumento::NumeroValido(Context& ctx, std::string_view tipo, std::string_view numero) {
-  return tipos_.NumeroValido(ctx.dbDatos, ctx.Util(), tipo, numero);
+  return tipos_.NumeroValido(ctx.dbDatos, tipo, numero);
 }
 
 std::vector<forms::ValueItem> CargaValoresTipoDoc(Context& ctx) {

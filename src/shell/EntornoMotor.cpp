@@ -4,7 +4,6 @@ namespace zev::shell {
 
 declaration::Entorno EntornoMotor(Context& ctx) {
   return {.db = ctx.dbDatos,
-          .util = ctx.Util(),
           .formulario = ctx.sFormularioDecl,
           .clock = ctx.clock,
           .estadoGrabacion = ctx.iEstadoGrabacion};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/family/Utilidades.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -37,19 +38,18 @@ bool TiposDocumento::Existe(db::Database& db, std::string_view codigo, std::int1
   return tipo && (contexto <= 0 || rt::Mid(tipo->funcion, contexto, 1) == "1");
 }
 
-bool TiposDocumento::NumeroValido(db::Database& db, const ZEVUtil& util, std::string_view tipo,
-                                  std::string_view numero) {
+bool TiposDocumento::NumeroValido(db::Database& db, std::string_view tipo, std::string_view numero) {
   if (rt::Trim(tipo).empty() || rt::Trim(numero).empty()) return false;
   const auto& registro = Funcion(db, rt::CStr(rt::Val(tipo)));
   if (!registro) return false;
   const auto largo = static_cast<double>(rt::Len(rt::Trim(numero)));
   const bool longitudValida = registro->longitudFija ? largo == registro->lenDoc : largo <= registro->lenDoc;
-  const bool caracteresValidos = registro->soloDigitos ? util.EsNumerico(numero) : util.EsAlfanumerico(numero);
+  const bool caracteresValidos = registro->soloDigitos ? EsNumerico(numero) : EsAlfanumerico(numero);
   return longitudValida && caracteresValidos;
 }
 
-bool ValidaNumeroDoc(db::Database& db, const ZEVUtil& util, std::string_view tipo, std::string_view numero) {
-  return TiposDocumento().NumeroValido(db, util, tipo, numero);
+bool ValidaNumeroDoc(db::Database& db, std::string_view tipo, std::string_view numero) {
+  return TiposDocumento().NumeroValido(db, tipo, numero);
 }
 
 }  // namespace zev::family

@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "platform/database/Database.h"
-#include "platform/family/ZEVUtil.h"
 
 namespace zev::family {
 
@@ -25,7 +24,7 @@ class TiposDocumento {
   bool Existe(db::Database& db, std::string_view codigo, std::int16_t contexto);
   // Whether `numero` suits the type `tipo` (taken by its numeric value): its length (exactly
   // or at most LenDoc) and its characters (digits only, or letters and digits).
-  bool NumeroValido(db::Database& db, const ZEVUtil& util, std::string_view tipo, std::string_view numero);
+  bool NumeroValido(db::Database& db, std::string_view tipo, std::string_view numero);
 
  private:
   // A type's record (Funcion) and what NumeroValido reads of it, read once: an import asks
@@ -41,6 +40,6 @@ class TiposDocumento {
 };
 
 // TiposDocumento::NumeroValido for one number.
-bool ValidaNumeroDoc(db::Database& db, const ZEVUtil& util, std::string_view tipo, std::string_view numero);
+bool ValidaNumeroDoc(db::Database& db, std::string_view tipo, std::string_view numero);
 
 }  // namespace zev::family

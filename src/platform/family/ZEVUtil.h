@@ -1,11 +1,7 @@
 #pragma once
 // The family's utility object: text padding, character and format tests, key filters and
-// message display, one instance for a program's whole run.
-//
-// Keys are Windows-1252 codes as a KeyPress handler receives them. A filter answers the
-// key to keep or 0 to drop it. Backspace always passes; Enter and every other control
-// character come back as 0: the callers turn Enter into a TAB themselves, several of them
-// only when the filter refuses it.
+// message display, one instance for a program's whole run. Each member but the file test and
+// the message is the free function of its name in Utilidades.h, where their contracts are.
 #include <string>
 #include <string_view>
 
@@ -19,35 +15,17 @@ class ZEVUtil {
  public:
   explicit ZEVUtil(forms::Desktop& desktop) : desktop_(desktop) {}
 
-  // Fixed-width fields, counted in characters.
-  // Text left-aligned in exactly n characters: blanks added on the right, a longer text cut.
   std::string AlineaIzquierda(std::string_view text, int n) const;
-  // Text right-aligned in n characters, blanks in front. A longer text comes back whole:
-  // cutting either end would print a different amount.
   std::string AlineaDerecha(std::string_view text, int n) const;
-  // Text completed to n characters with the first character of `relleno` (a blank when
-  // empty) on the right; a longer text comes back whole.
   std::string RellenaTexto(std::string_view text, int n, std::string_view relleno) const;
 
-  // Character tests, on the text exactly as given (blanks are not digits nor letters).
-  // At least one character, every one a digit.
   bool EsNumerico(std::string_view text) const;
-  // At least one character, every one a letter A-Z or a-z or a digit: a document number.
   bool EsAlfanumerico(std::string_view text) const;
 
-  // Format checks.
-  bool ValidaRuc(std::string_view ruc) const;
-  // A real date "dd/mm/yyyy" from `desde` to `hasta`, both included; false when any of the
-  // three is no date (an empty mask "__/__/____" among them).
+  bool ValidaRuc(std::string_view ruc) const;  // IsValidRuc
   bool ValidaFecha(std::string_view fecha, std::string_view desde, std::string_view hasta) const;
-  // The two parts of a sent declaration's order number: digits only, at most 10 and 2 of
-  // them, either part may be empty (clearing a registration).
   bool ValidaNumeroOrden(std::string_view control, std::string_view parte1, std::string_view parte2) const;
-  // A name or business name: not blank, at least one letter, only the characters that
-  // TeclaNombre lets through.
   bool ValidaNombre(std::string_view nombre) const;
-  // Modulus-11 check digit of the digits of `text` (weights 2..7 from the right, a
-  // non-digit counting as 0); the RUC's own rule. One character.
   std::string DigitoControl(std::string_view text) const;
   bool ExisteArchivo(std::string_view path) const;
   // The gate before imports and exports; nothing in this system closes it.
@@ -56,14 +34,9 @@ class ZEVUtil {
   // Shows `mensaje` under `titulo` with an OK button; returns once it is closed.
   void MuestraMensaje(std::string_view mensaje, std::string_view titulo) const;
 
-  // Key filters.
-  // Digits; the point (46) only when `decimales`.
   int TeclaNumerica(int keyAscii, bool decimales) const;
-  // Letters A-Z, a-z and digits.
   int TeclaAlfanumerica(int keyAscii) const;
-  // What a name may hold: letters (Ñ and accented vowels too), digits, blank and . , - & ' / ( )
   int TeclaNombre(int keyAscii) const;
-  // Any printable character of the code page (32-126, 160-255).
   int TeclaTexto(int keyAscii) const;
 
  private:
