@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/QtConvert.h"
+#include "gui/TabBook.h"
 
 namespace zev::gui {
 
@@ -144,6 +145,17 @@ void NameEntriesByTheirLabels(QWidget& parent) {
 void NameAsTheFormDoes(QWidget& widget, const QString& name) {
   widget.setProperty(kNamedByForm, true);
   widget.setAccessibleName(name);
+}
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory([](const QString&, QObject* object) {
+      if (QAccessibleInterface* strip = TabStripAccessible(object)) return strip;
+      return ToggleAccessible(object);
+    });
+    return true;
+  }();
+  (void)installed;
 }
 
 }  // namespace zev::gui

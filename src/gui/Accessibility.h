@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader hears of the model's controls: a check box or an option button by its
 // caption, acting on it as a click does; an entry box by the label that stands before it, or
-// by the name its form gives it.
+// by the name its form gives it; a tab control's tabs as page tabs (TabBook.h).
 #include <QString>
 
 class QAccessibleInterface;
@@ -9,6 +9,9 @@ class QObject;
 class QWidget;
 
 namespace zev::gui {
+
+// The interfaces of the toggles and of the tab controls, installed once.
+void InstallAccessibility();
 
 // The interface of a check box or of one of the model's option buttons; null for any other
 // object. Toggled or pressed through it, the control is clicked, so that its form is told.

@@ -16,6 +16,7 @@
 #include "gui/FormInternal.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/TabBook.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Kinds.h"

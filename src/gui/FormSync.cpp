@@ -30,6 +30,7 @@
 #include "gui/KindWidgets.h"
 #include "gui/Pictures.h"
 #include "gui/QtConvert.h"
+#include "gui/TabBook.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+#include "gui/Styles.h"
+#include "gui/TabBook.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Kinds.h"

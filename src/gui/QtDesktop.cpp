@@ -32,11 +32,12 @@
 #include <filesystem>
 #include <utility>
 
+#include "gui/Accessibility.h"
 #include "gui/FormRenderer.h"
 #include "gui/ModelWindow.h"
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
-#include "gui/Widgets.h"
+#include "gui/Styles.h"
 #include "gui/WindowHints.h"
 #include "platform/forms/Form.h"
 #include "runtime/Errors.h"

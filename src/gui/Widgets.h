@@ -1,8 +1,8 @@
 #pragma once
 // The widgets of the window model that Qt has no ready match for: the classic frame, whose
-// caption sits on its top line; the picture that code draws on; the tab control whose tabs go
-// in rows; the grid with rows of the designed height, headers that fit their texts and column
-// footers. They keep no state of the model's on their own: the renderer tells them what the
+// caption sits on its top line; the picture that code draws on; the grid with rows of the
+// designed height, headers that fit their texts and column footers (the tab control is in
+// TabBook.h). They keep no state of the model's on their own: the renderer tells them what the
 // model holds, and they tell the renderer what the user does (plain callbacks: the renderer
 // runs without moc).
 #include <QFont>
@@ -13,9 +13,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
-
-class QStackedWidget;
 
 namespace zev::printer {
 class Canvas;
@@ -68,70 +65,6 @@ class PictureView final : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TabStrip;
-
-// A tab control: the tabs in rows of `TabsPerRow` (all in one row when 0), each tab as wide
-// as the control's width shared by the row, over the pages; no scroll arrows. The user's
-// click, arrow key or mnemonic is reported through `chosen`; the book shows a tab as current
-// only when it is told to (the model decides).
-class TabBook final : public QWidget {
- public:
-  explicit TabBook(QWidget* parent);
-
-  int Count() const { return static_cast<int>(tabs_.size()); }
-  QWidget* AddPage();
-  void RemoveLastPage();
-  QWidget* Page(int i) const;
-  void SetTabText(int i, const QString& text);
-  QString TabText(int i) const;
-  void SetTabVisible(int i, bool visible);
-  bool IsTabVisible(int i) const;
-  void SetTabEnabled(int i, bool enabled);
-  bool IsTabEnabled(int i) const;
-  void SetTabsPerRow(int n);
-  int TabsPerRow() const { return perRow_; }
-  void SetCurrent(int i);
-  int Current() const { return current_; }
-
-  // How many rows the visible tabs take, and each row's height in pixels.
-  int Rows() const;
-  static constexpr int kRowHeight = 26;  // 390 twips, the row the layout reserves for tabs
-  // The widget that draws the tabs and takes the focus.
-  QWidget* Strip() const;
-  QStackedWidget* Stack() const { return stack_; }
-  // A tab's place in the strip; empty for a hidden tab.
-  QRect TabRect(int i) const;
-  int TabAt(QPoint inStrip) const;
-  // The next tab the user may choose from `from` going `step` (+1 or -1); -1 when none.
-  int NextChoosable(int from, int step) const;
-  // The visible tabs, in the order they are drawn.
-  std::vector<int> Shown() const;
-
-  std::function<void(int)> chosen;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  friend class TabStrip;
-  struct Tab {
-    QString text;
-    bool visible = true;
-    bool enabled = true;
-    QWidget* page = nullptr;
-    int shortcut = 0;
-  };
-  void Relayout();
-  int StripHeight() const { return Rows() * kRowHeight; }
-
-  std::vector<Tab> tabs_;
-  int perRow_ = 0;
-  int current_ = -1;
-  TabStrip* strip_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
-};
-
 // A grid: a table whose rows have the designed height, whose headers take as many lines as
 // their captions need, and whose columns may show a footer under the rows. Its cells are
 // formatted as they come on screen.
@@ -164,15 +97,6 @@ class GridTable final : public QTableView {
   bool placing_ = false;
 };
 
-// Makes the application's style draw equal palettes under one key, so that the style's kept
-// pictures of buttons and header sections serve every window.
-void UseSharedPalettes();
-
-// The style of drop-down lists: the application's, with the narrow drop-down button of the
-// classic platform (16 pixels), so that the text has the room it was designed with (a RUC's
-// eleven digits in a list 1370 twips wide), and a plain list opening below the box.
-QStyle* ListStyle();
-
 // Makes the toolbar's separator for `separator` (a separator action's widget) drawn as the
 // classic platform drew it: an etched upright line with room on either side.
 void DrawAsEtchedSeparator(QWidget* separator);
@@ -183,8 +107,5 @@ void DrawAsEtchedSeparator(QWidget* separator);
 QFont NarrowedToFit(QFont font, const QString& text, int width);
 // `font` at its own width, as the controls draw it: whole-pixel advances.
 QFont Unnarrowed(QFont font);
-
-// The accessibility of the widgets above (tabs as page tabs): installed once.
-void InstallAccessibility();
 
 }  // namespace zev::gui

@@ -36,6 +36,7 @@
 #include "gui/GridCells.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/TabBook.h"
 #include "gui/TypedAhead.h"
 #include "gui/Widgets.h"
 #include "gui/WhenShown.h"

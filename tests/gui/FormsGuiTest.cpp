@@ -46,6 +46,7 @@
 #include "gui/QtDesktop.h"
 #include "gui/Printing.h"
 #include "gui/SentEvents.h"
+#include "gui/TabBook.h"
 #include "gui/Widgets.h"
 #include "platform/family/DataControl.h"
 #include "platform/forms/Form.h"

@@ -27,6 +27,7 @@
 #include "gui/QtCanvas.h"
 #include "gui/QtConvert.h"
 #include "gui/QtDesktop.h"
+#include "gui/TabBook.h"
 #include "gui/Widgets.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/Widgets.h"
+#include "gui/Styles.h"
 
 namespace zev::gui {
 namespace {
