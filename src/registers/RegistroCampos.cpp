@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "registers/CamposRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "shell/CajaFecha.h"

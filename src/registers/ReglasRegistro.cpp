@@ -13,20 +13,6 @@ constexpr double kRuc = 6;
 
 }  // namespace
 
-bool Avanza(forms::Form& form, int& keyAscii) {
-  if (keyAscii != forms::keys::Return) return false;
-  shell::ModFuncionesGenerales::EnviaTecla(form, "TAB");
-  keyAscii = 0;
-  return true;
-}
-
-int Mayuscula(int keyAscii) { return keyAscii > 0 ? rt::Asc(rt::UCase(rt::Chr(keyAscii))) : keyAscii; }
-
-void TeclaNombre(shell::Context& ctx, forms::Form& form, int& keyAscii) {
-  if (Avanza(form, keyAscii)) return;
-  keyAscii = ctx.oUtil->TeclaNombre(Mayuscula(keyAscii));
-}
-
 std::vector<shell::Chequeo> ChequeosDocumento(shell::Context& ctx, const shell::BloqueDocumento& documento,
                                               const std::string& sRuc, const TextosDocumento& textos,
                                               std::function<bool()> pide, std::function<bool()> valida) {

@@ -1,23 +1,14 @@
 #pragma once
-// What several registers do alike: Enter moving on, the keys of a name, and the checks of a
-// counterpart's document.
+// The checks of a counterpart's document, alike in several registers.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/forms/Form.h"
 #include "shell/BloqueDocumento.h"
 #include "shell/Chequeo.h"
 #include "shell/Context.h"
 
 namespace zev::registers {
-
-// Enter moves on as Tab does and puts nothing in the box; true when the key was Enter.
-bool Avanza(forms::Form& form, int& keyAscii);
-int Mayuscula(int keyAscii);
-// A key of a name: Enter moves on; any other is turned to upper case and kept only when a name
-// may hold it.
-void TeclaNombre(shell::Context& ctx, forms::Form& form, int& keyAscii);
 
 // What the document checks tell; the empty number may be told before the missing type.
 struct TextosDocumento {

@@ -4,7 +4,7 @@
 #include "registers/NombresControles.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
-#include "registers/ReglasRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "shell/CajaFecha.h"
 
 namespace zev::registers {
@@ -99,7 +99,6 @@ constexpr Verificacion kVerificaciones[] = {
     Si(AnhoInvalido, ctl::MkeAnho, "El año de Adquisición no es válido."),
     Si(PorcentajeFuera, ctl::txtSaldo, "El porcentaje de Depreciación debe ser mayor que 0 y menor o igual a 100%."),
 };
-constexpr int kGuion = '-';
 
 }  // namespace
 
@@ -167,12 +166,10 @@ int frmDetVehiculos::Ayuda() const { return 1044; }
 // ---- handlers ----
 
 void frmDetVehiculos::txtPlaca_KeyPress(int& keyAscii) {
-  if (Avanza(*this, keyAscii)) return;
-  keyAscii = Mayuscula(keyAscii);
-  if (keyAscii != kGuion) keyAscii = ctx_.oUtil->TeclaAlfanumerica(keyAscii);
+  TeclaNumeroConGuion(*this, keyAscii);
 }
 
-void frmDetVehiculos::txtMarca_KeyPress(int& keyAscii) { TeclaNombre(ctx_, *this, keyAscii); }
+void frmDetVehiculos::txtMarca_KeyPress(int& keyAscii) { TeclaNombreMayuscula(*this, keyAscii); }
 
 void frmDetVehiculos::txtMarca_LostFocus() { Caja(ctl::txtMarca).SetText(rt::Trim(Caja(ctl::txtMarca).Text())); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -146,7 +147,7 @@ void frmDetalleAlquileres::txtNumDoc_KeyPress(int& keyAscii) {
 
 void frmDetalleAlquileres::txtNombresAlquiler_KeyPress(int& keyAscii) {
   Marca();
-  TeclaNombre(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
 }
 
 void frmDetalleAlquileres::txtNombresAlquiler_LostFocus() {

@@ -1,7 +1,7 @@
 #include "registers/frmDetalleDesmedros.h"
 
 #include "platform/forms/Design.h"
-#include "registers/CamposRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
@@ -296,12 +296,12 @@ void frmDetalleDesmedros::cboTipoDocumento_Click() { documento_.Elegido(); }
 void frmDetalleDesmedros::txtNumDoc_KeyPress(int& keyAscii) { keyAscii = documento_.Tecla(keyAscii); }
 
 void frmDetalleDesmedros::txtNombres_KeyPress(int& keyAscii) {
-  keyAscii = TeclaNombreMayuscula(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
   Marca();
 }
 
 void frmDetalleDesmedros::txtJuzgado_KeyPress(int& keyAscii) {
-  keyAscii = TeclaNombreMayuscula(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
   Marca();
 }
 

@@ -6,6 +6,7 @@
 
 #include "assistants/CasillasDet.h"
 #include "engine/Casillas.h"
+#include "platform/family/Teclas.h"
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
 #include "runtime/Errors.h"
@@ -246,7 +247,7 @@ void frmDetalleDonaciones::txtNombres_KeyPress(int& keyAscii) {
     mfg::EnviaTecla(*this, "TAB");
     return;
   }
-  const int mayuscula = keyAscii > 0 ? rt::Asc(rt::UCase(rt::Chr(keyAscii))) : keyAscii;
+  const int mayuscula = family::MayusculaDePagina(keyAscii);
   keyAscii = ctx_.oUtil->TeclaNombre(mayuscula) ? mayuscula : 0;
 }
 

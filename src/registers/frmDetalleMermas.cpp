@@ -2,7 +2,7 @@
 
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
-#include "registers/CamposRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
@@ -183,15 +183,15 @@ void frmDetalleMermas::cboTipoDoc_Click() { documento_.Elegido(); }
 
 void frmDetalleMermas::txtNumDoc_KeyPress(int& keyAscii) { keyAscii = documento_.Tecla(keyAscii); }
 
-void frmDetalleMermas::txtNumInforme_KeyPress(int& keyAscii) { keyAscii = TeclaNumeroConGuion(ctx_, *this, keyAscii); }
+void frmDetalleMermas::txtNumInforme_KeyPress(int& keyAscii) { TeclaNumeroConGuion(*this, keyAscii); }
 
 void frmDetalleMermas::txtNumColegiatura_KeyPress(int& keyAscii) {
-  keyAscii = TeclaNumeroConGuion(ctx_, *this, keyAscii);
+  TeclaNumeroConGuion(*this, keyAscii);
 }
 
 // Every key marks the change, a dropped one too.
 void frmDetalleMermas::txtDesNomRazon_KeyPress(int& keyAscii) {
-  keyAscii = TeclaNombreMayuscula(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
   Marca();
 }
 

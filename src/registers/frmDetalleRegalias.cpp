@@ -2,6 +2,7 @@
 
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -127,7 +128,7 @@ void frmDetalleRegalias::txtNumDoc_KeyPress(int& keyAscii) { keyAscii = document
 // Every key marks the row changed, one the name refuses too.
 void frmDetalleRegalias::txtNomBeneficiario_KeyPress(int& keyAscii) {
   Marca();
-  TeclaNombre(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
 }
 
 }  // namespace zev::registers

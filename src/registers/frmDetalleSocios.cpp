@@ -2,7 +2,7 @@
 
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Design.h"
-#include "registers/CamposRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"

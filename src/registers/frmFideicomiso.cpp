@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/family/Teclas.h"
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
 #include "runtime/Format.h"
@@ -365,7 +366,7 @@ void frmFideicomiso::txtRazonFidu_KeyPress(int& keyAscii) {
     return;
   }
   Marca();
-  const int mayuscula = keyAscii > 0 ? rt::Asc(rt::UCase(rt::Chr(keyAscii))) : keyAscii;
+  const int mayuscula = family::MayusculaDePagina(keyAscii);
   keyAscii = ctx_.oUtil->TeclaNombre(mayuscula);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -139,7 +140,7 @@ void frmOperacFinancieras::txtNumDoc_KeyPress(int& keyAscii) { keyAscii = docume
 
 void frmOperacFinancieras::txtDesNomRazon_KeyPress(int& keyAscii) {
   Marca();
-  TeclaNombre(ctx_, *this, keyAscii);
+  TeclaNombreMayuscula(*this, keyAscii);
 }
 
 }  // namespace zev::registers

@@ -1,7 +1,7 @@
 #include "registers/frmPerdidasExtraord.h"
 
 #include "platform/forms/Design.h"
-#include "registers/CamposRegistro.h"
+#include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/family/Teclas.h"
 #include "platform/forms/FormQuery.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
@@ -36,8 +37,6 @@ constexpr const char* kRuc = "06";
 constexpr const char* kDni = "01";
 constexpr std::size_t kLargoDni = 8;
 constexpr int kUsoDesconocido = 5;
-
-int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
 
 // The block as its checks ask it: the number against its type, and the declarant's RUC.
 struct ConsultaDocumento : forms::FormQuery {
@@ -105,7 +104,7 @@ int BloqueDocumento::Tecla(int keyAscii) const {
     mfg::EnviaTecla(form_, "TAB");
     return 0;
   }
-  const int key = Mayuscula(keyAscii);
+  const int key = family::MayusculaDePagina(keyAscii);
   return Numerico() ? ctx_.oUtil->TeclaNumerica(key, false) : ctx_.oUtil->TeclaAlfanumerica(key);
 }
 

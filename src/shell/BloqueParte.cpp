@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/family/Teclas.h"
 #include "platform/forms/FormQuery.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -27,8 +28,6 @@ namespace mfg = ModFuncionesGenerales;
 constexpr const char* kRuc = "06";
 constexpr int kErrorNombre = 8;
 constexpr int kLargoNombre = 60;
-
-int Mayuscula(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
 
 bool AlTeclear(MarcaNombre m) { return m == MarcaNombre::AlTeclear || m == MarcaNombre::Siempre; }
 bool AlCambiar(MarcaNombre m) { return m == MarcaNombre::AlCambiar || m == MarcaNombre::Siempre; }
@@ -153,7 +152,7 @@ void BloqueParte::TeclaNombre(int& keyAscii, bool persona) {
   if (AlTeclear(persona ? variante_.persona : variante_.razon)) marca_();
   const auto& util = *ctx_.oUtil;
   if (!persona || variante_.personaComoRazon) {
-    keyAscii = util.TeclaNombre(Mayuscula(keyAscii));
+    keyAscii = util.TeclaNombre(family::MayusculaDePagina(keyAscii));
     return;
   }
   keyAscii = util.TeclaNombre(keyAscii);

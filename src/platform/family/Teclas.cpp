@@ -17,9 +17,6 @@ bool EsMayuscula(int k) { return k >= 'A' && k <= 'Z'; }
 bool EsLetra(int k) { return EsMayuscula(k) || (k >= 'a' && k <= 'z'); }
 int Mayuscula(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
-// Any letter of the code page, Ñ and accented vowels too.
-int MayusculaDePagina(int k) { return k > 0 ? rt::Asc(rt::UCase(rt::Chr(k))) : k; }
-
 int Deja(int k, bool queda) { return queda ? k : 0; }
 
 bool EsSigno(int k, std::string_view signos) {
@@ -33,6 +30,8 @@ int LetrasDigitosY(int k, EsLetraFn letra, std::string_view signos) {
 }
 
 }  // namespace
+
+int MayusculaDePagina(int key) { return key > 0 ? rt::Asc(rt::UCase(rt::Chr(key))) : key; }
 
 bool RepitePunto(Filtro filtro, int key, Tecleo campo) {
   return filtro == Filtro::Porcentaje && key == kPunto && campo.conPunto;

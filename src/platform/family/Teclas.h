@@ -32,6 +32,9 @@ struct Tecleo {
 // 0 discards it.
 int Filtra(const ZEVUtil& util, Filtro filtro, int key, Tecleo campo = {});
 
+// A key in upper case as the code page has it, Ñ and accented vowels too; no key (0) stays 0.
+int MayusculaDePagina(int key);
+
 // A second decimal point, which a percentage refuses before any other rule.
 bool RepitePunto(Filtro filtro, int key, Tecleo campo);
 

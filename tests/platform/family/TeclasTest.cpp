@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/forms/ScriptedDesktop.h"
 
@@ -73,6 +74,16 @@ TEST_F(TeclasTest, TheNameFiltersKeepANamesSignsAndTheUpperCaseOneKeepsEnter) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.filtro)) + " " + std::to_string(c.tecla));
     EXPECT_EQ(Filtra(util, c.filtro, c.tecla), c.queda);
   }
+}
+
+// The one capitaliser of the registers' and the blocks' keys: every letter of the code page,
+// and nothing else changed.
+TEST(MayusculaDePaginaTest, TurnsThePagesLettersAndLeavesTheRest) {
+  const std::pair<int, int> casos[] = {
+      {'a', 'A'},   {'z', 'Z'},   {'A', 'A'}, {0xF1, kEnie}, {0xE1, 0xC1}, {0xFC, 0xDC},
+      {'1', '1'},   {'-', '-'},   {' ', ' '}, {kBack, kBack}, {kEnter, kEnter}, {0, 0},
+  };
+  for (const auto& [tecla, queda] : casos) EXPECT_EQ(MayusculaDePagina(tecla), queda) << tecla;
 }
 
 TEST_F(TeclasTest, WhatAFieldHoldsDecidesThePointAndTheDocumentsLetters) {
