@@ -92,7 +92,6 @@ constexpr shell::Parte kParte{.documento = {ctl::cboDocumento, ctl::txtDescDoc, 
 constexpr const char* kConsolidado = "99";
 constexpr const char* kNumeroConsolidado = "000000000000";
 constexpr const char* kRazonConsolidado = "CONSOLIDADO SALDOS MENORES A 3 UIT";
-constexpr const char* kRuc = "06";
 constexpr const char* kCasillaSinDeclarante = "303";
 constexpr int kRazonSocial = shell::BloqueParte::kRazonSocial;
 constexpr int kPersonaNatural = shell::BloqueParte::kPersona;
@@ -150,18 +149,14 @@ shell::IngresoDetalle::Columnas frmAsisCasillasEFIng::Valores() const {
 
 std::vector<shell::IngresoDetalle::Chequeo> frmAsisCasillasEFIng::Chequeos() {
   const std::string tipo = TipoElegido();
-  const std::string numero = Caja(ctl::TxtNumDoc).Text();
-  auto& cajaNumero = Caja(ctl::TxtNumDoc);
-  const bool ruc = tipo == kRuc;
   const std::string saldo = rt::Trim(Caja(ctl::txtSaldo).Text());
-  std::vector<Chequeo> chequeos{
-      {[=] { return rt::Trim(numero).empty(); }, "Número de Documento Inválido", &cajaNumero},
-      {[=] { return rt::Trim(tipo).empty(); }, "Tipo de Documento Inválido", &Documento()},
-  };
-  for (auto& c : parte_.ChequeosNumero()) chequeos.push_back(std::move(c));
+  shell::TextosDocumento textos = shell::kNumeroDeParte;
+  textos.sinTipo = "Tipo de Documento Inválido";
+  textos.sinNumero = "Número de Documento Inválido";
+  textos.numeroPrimero = true;
   // Only the doubtful-accounts box refuses the declarant's own RUC.
-  chequeos.push_back({[=, this] { return ruc && sCasilla == kCasillaSinDeclarante && numero == sRuc; },
-                      "El número de RUC no puede ser igual al del declarante.", &cajaNumero});
+  if (sCasilla == kCasillaSinDeclarante) textos.declarante = "El número de RUC no puede ser igual al del declarante.";
+  auto chequeos = parte_.Documento().Chequeos(sRuc, textos);
   for (auto& c : parte_.Chequeos()) chequeos.push_back(std::move(c));
   chequeos.push_back({[=] { return saldo.empty(); }, "Debe ingresar el Saldo al 31/12/2005", &Caja(ctl::txtSaldo)});
   // Three UIT exactly is not above them.

@@ -77,7 +77,7 @@ class RegistroCampos : public shell::IngresoDetalle {
   forms::Control& ControlDe(const shell::Campo& campo) const { return Get<forms::Control>(campo.nombre, campo.index); }
   // The checks of `filas`, asked of this dialog.
   std::vector<Chequeo> ChequeosDe(std::span<const Verificacion> filas) const {
-    return registers::Chequeos(consulta_, filas);
+    return shell::ChequeosDe(consulta_, filas);
   }
 
  private:

@@ -60,16 +60,6 @@ bool FueraDe1950AHoy(const ConsultaRegistro& c, std::string_view campo) {
 
 }  // namespace pregunta
 
-std::vector<shell::Chequeo> Chequeos(const ConsultaRegistro& consulta, std::span<const Verificacion> filas) {
-  std::vector<shell::Chequeo> chequeos;
-  for (const auto& fila : filas) {
-    forms::Control* foco = fila.foco ? consulta.Window().Find(fila.foco, fila.indice) : nullptr;
-    if (foco && !foco->Enabled()) foco = nullptr;
-    chequeos.push_back({[&consulta, f = &fila] { return forms::Holds(consulta, f->falla); }, fila.mensaje, foco});
-  }
-  return chequeos;
-}
-
 std::vector<forms::ControlName> NombresEn(std::span<const Verificacion> filas) {
   std::vector<forms::ControlName> nombres;
   for (const auto& fila : filas) {

@@ -1,7 +1,7 @@
 #pragma once
-// A register's checks as rows: a condition of the forms kit over the dialog's fields, the
-// message it shows and the field that takes the focus. The rows run in order up to the first
-// that holds, through the entry frame, as every register's checks do.
+// A register's checks as rows (the frame's one row type): a condition of the forms kit over the
+// dialog's fields, the message it shows and the field that takes the focus. The rows run in
+// order up to the first that holds, through the entry frame, as every register's checks do.
 #include <iterator>
 #include <span>
 #include <string>
@@ -10,8 +10,10 @@
 
 #include "platform/forms/Conditions.h"
 #include "platform/forms/FormQuery.h"
+#include "shell/BloqueDocumento.h"
 #include "shell/Chequeo.h"
 #include "shell/Context.h"
+#include "shell/FilasChequeo.h"
 #include "shell/ModObjetos.h"
 
 namespace zev::registers {
@@ -37,12 +39,7 @@ using CondicionRegistro = forms::Condition<ConsultaRegistro>;
 using PreguntaCampo = bool (*)(const ConsultaRegistro&, std::string_view campo);
 using PreguntaMiembro = bool (*)(const ConsultaRegistro&, std::string_view arreglo, int indice);
 
-struct Verificacion {
-  CondicionRegistro falla;
-  const char* mensaje;
-  const char* foco = nullptr;  // none: the focus stays where it is
-  int indice = -1;
-};
+using Verificacion = shell::FilaChequeo<ConsultaRegistro>;
 
 constexpr CondicionRegistro Vacio(const char* campo, int indice = -1) {
   return forms::Blank<ConsultaRegistro>(campo, indice);
@@ -77,8 +74,16 @@ bool FueraDe1950A2005(const ConsultaRegistro& c, std::string_view campo);
 bool FueraDe1950AHoy(const ConsultaRegistro& c, std::string_view campo);
 }  // namespace pregunta
 
-// The rows as the frame runs them; a field that is disabled when they are made keeps no focus.
-std::vector<shell::Chequeo> Chequeos(const ConsultaRegistro& consulta, std::span<const Verificacion> filas);
+// What most registers tell of their counterpart's document: every check of the block but the
+// DNI's, the type asked first.
+inline constexpr shell::TextosDocumento kTextosRegistro{
+    .sinTipo = "Debe seleccionar el tipo de documento.",
+    .sinNumero = "Registre el número de documento.",
+    .incorrecto = "El número de documento es incorrecto.",
+    .rucIncorrecto = "El número de RUC es incorrecto.",
+    .declarante = "El número de RUC no debe ser igual al RUC del declarante.",
+};
+
 // Several lists of checks as one, in order.
 template <class... Mas>
 std::vector<shell::Chequeo> EnOrden(std::vector<shell::Chequeo> chequeos, Mas&&... mas) {

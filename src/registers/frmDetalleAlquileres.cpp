@@ -3,7 +3,6 @@
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
 #include "registers/EntradaRegistro.h"
-#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -102,13 +101,13 @@ std::span<const shell::Campo> frmDetalleAlquileres::Campos() { return kCampos; }
 // The empty number is reported before the missing type. A stored key is locked here: checking
 // its number again would only trap a row kept from elsewhere.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleAlquileres::Chequeos() {
-  constexpr TextosDocumento kTextos{.sinTipo = kTipoInvalido,
+  constexpr shell::TextosDocumento kTextos{.sinTipo = kTipoInvalido,
                                     .sinNumero = kNumeroInvalido,
                                     .incorrecto = kNumeroInvalido,
                                     .rucIncorrecto = "Número de RUC es Invalido",
                                     .declarante = "No puede registrar alquiler con el número de RUC del declarante",
                                     .numeroPrimero = true};
-  return EnOrden(ChequeosDocumento(ctx_, documento_, sRuc, kTextos, {}, [this] { return EsNueva(); }),
+  return EnOrden(documento_.Chequeos(sRuc, kTextos, {}, [this] { return EsNueva(); }),
                  ChequeosDe(kAlquiler));
 }
 

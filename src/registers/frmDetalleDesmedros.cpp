@@ -3,7 +3,6 @@
 #include "platform/forms/Design.h"
 #include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
-#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -219,8 +218,7 @@ std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::Chequeos() {
 // A notary's document (always a RUC, not the declarant's) and name; the name is asked after the
 // number, and the type must be a RUC before the RUC is checked.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleDesmedros::ChequeosNotario() {
-  auto chequeos = ChequeosDocumento(ctx_, documento_, sRuc, {}, [this] { return Notario(); });
-  shell::SinFocoInhabilitado(chequeos);
+  auto chequeos = documento_.Chequeos(sRuc, kTextosRegistro, [this] { return Notario(); });
   constexpr std::ptrdiff_t kTrasNumero = 2;
   constexpr std::ptrdiff_t kAntesRuc = 4;
   for (const auto& [donde, filas] : {std::pair{kTrasNumero, std::span<const Verificacion>(kNombreNotario)},

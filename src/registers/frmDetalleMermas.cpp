@@ -4,7 +4,6 @@
 #include "platform/forms/Design.h"
 #include "registers/EntradaRegistro.h"
 #include "registers/NombresControles.h"
-#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -142,7 +141,7 @@ std::string frmDetalleMermas::Autor() const { return shell::ValorGuardado(*this,
 
 // The document's checks stand between the report's and the author's.
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Chequeos() {
-  return EnOrden(ChequeosDe(kInforme), ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kAutorYMonto));
+  return EnOrden(ChequeosDe(kInforme), documento_.Chequeos(sRuc, kTextosRegistro), ChequeosDe(kAutorYMonto));
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleMermas::Duplicados() {

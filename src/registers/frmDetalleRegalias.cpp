@@ -3,7 +3,6 @@
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
 #include "registers/EntradaRegistro.h"
-#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -107,10 +106,9 @@ std::span<const shell::Campo> frmDetalleRegalias::Campos() { return kCampos; }
 // ---- the frame's slots ----
 
 std::vector<shell::IngresoDetalle::Chequeo> frmDetalleRegalias::Chequeos() {
-  return EnOrden(ChequeosDe(kContrato),
-                 ChequeosDocumento(ctx_, documento_, sRuc,
-                                   {.declarante = "El número de RUC no puede ser igual al del declarante."}),
-                 ChequeosDe(kBeneficiario));
+  shell::TextosDocumento textos = kTextosRegistro;
+  textos.declarante = "El número de RUC no puede ser igual al del declarante.";
+  return EnOrden(ChequeosDe(kContrato), documento_.Chequeos(sRuc, textos), ChequeosDe(kBeneficiario));
 }
 
 void frmDetalleRegalias::LlenaListas() { documento_.Llena(); }

@@ -287,25 +287,18 @@ shell::IngresoDetalle::Columnas frmFideicomiso::Valores() const {
 
 std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::ChequeosParte(const shell::BloqueParte& parte,
                                                                          const char* sinTipo, const char* sinNumero) {
-  const auto& documento = parte.Documento();
-  auto* numero = &documento.CajaNumero();
-  std::vector<Chequeo> chequeos{
-      {[&documento] { return documento.Tipo().empty(); }, sinTipo, &documento.Lista()},
-      {[numero] { return rt::Trim(numero->Text()).empty(); }, sinNumero, numero},
-  };
-  for (auto& c : parte.ChequeosNumero()) chequeos.push_back(std::move(c));
-  for (auto& c : parte.Chequeos()) chequeos.push_back(std::move(c));
-  return chequeos;
+  shell::TextosDocumento textos = shell::kNumeroDeParte;
+  textos.sinTipo = sinTipo;
+  textos.sinNumero = sinNumero;
+  return EnOrden(parte.Documento().Chequeos(sRuc, textos), parte.Chequeos());
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmFideicomiso::Chequeos() {
-  auto chequeos = ChequeosParte(fide_, "Seleccione el Tipo de Documento del Fideicomitente.",
-                                "Ingrese el número de documento del Fideicomitente.");
-  shell::SinFocoInhabilitado(chequeos);
-  auto beneficiario = ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
-                                    "Ingrese el número de documento del Beneficiario.");
-  shell::SinFocoInhabilitado(beneficiario);
-  return EnOrden(std::move(chequeos), ChequeosDe(kFiduciariaVerificada), std::move(beneficiario),
+  return EnOrden(ChequeosParte(fide_, "Seleccione el Tipo de Documento del Fideicomitente.",
+                               "Ingrese el número de documento del Fideicomitente."),
+                 ChequeosDe(kFiduciariaVerificada),
+                 ChequeosParte(ben_, "Seleccione el Tipo de Documento del Beneficiario.",
+                               "Ingrese el número de documento del Beneficiario."),
                  ChequeosDe(kPatrimonioVerificado));
 }
 

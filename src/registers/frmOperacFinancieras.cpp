@@ -3,7 +3,6 @@
 #include "platform/forms/Design.h"
 #include "registers/NombresControles.h"
 #include "registers/EntradaRegistro.h"
-#include "registers/ReglasRegistro.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -111,7 +110,7 @@ shell::IngresoDetalle::Columnas frmOperacFinancieras::Valores() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmOperacFinancieras::Chequeos() {
-  return EnOrden(ChequeosDocumento(ctx_, documento_, sRuc), ChequeosDe(kContrato));
+  return EnOrden(documento_.Chequeos(sRuc, kTextosRegistro), ChequeosDe(kContrato));
 }
 
 void frmOperacFinancieras::LlenaListas() { documento_.Llena(); }

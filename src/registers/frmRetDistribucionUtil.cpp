@@ -237,9 +237,8 @@ shell::IngresoDetalle::Columnas frmRetDistribucionUtil::Valores() const {
 }
 
 std::vector<shell::IngresoDetalle::Chequeo> frmRetDistribucionUtil::Chequeos() {
-  auto parte = EnOrden(parte_.ChequeosNumero(), parte_.Chequeos());
-  shell::SinFocoInhabilitado(parte);
-  return EnOrden(ChequeosDe(kDocumentoVerificado), std::move(parte), ChequeosDe(kDividendoVerificado));
+  return EnOrden(ChequeosDe(kDocumentoVerificado), parte_.ChequeosNumero(), parte_.Chequeos(),
+                 ChequeosDe(kDividendoVerificado));
 }
 
 void frmRetDistribucionUtil::Prepara() {

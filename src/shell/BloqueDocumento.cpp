@@ -1,7 +1,9 @@
 #include "shell/BloqueDocumento.h"
 
+#include <span>
 #include <utility>
 
+#include "platform/family/Ruc.h"
 #include "platform/family/Teclas.h"
 #include "platform/forms/FormQuery.h"
 #include "runtime/Errors.h"
@@ -38,30 +40,49 @@ constexpr const char* kDni = "01";
 constexpr std::size_t kLargoDni = 8;
 constexpr int kUsoDesconocido = 5;
 
-// The block as its checks ask it: the number against its type, and the declarant's RUC.
+// The block as its checks ask it: the number against its type, the declarant's RUC, and whether
+// the dialog asks the document and checks its number now.
 struct ConsultaDocumento : forms::FormQuery {
-  ConsultaDocumento(Context& ctx, const forms::Form& form, const BloqueDocumento& bloque, std::string ruc)
-      : FormQuery(form), ctx(ctx), bloque(bloque), ruc(std::move(ruc)) {}
+  ConsultaDocumento(Context& ctx, const forms::Form& form, const BloqueDocumento& bloque, std::string ruc,
+                    std::function<bool()> pide, std::function<bool()> valida)
+      : FormQuery(form),
+        ctx(ctx),
+        bloque(bloque),
+        ruc(std::move(ruc)),
+        pide(std::move(pide)),
+        valida(std::move(valida)) {}
   Context& ctx;
   const BloqueDocumento& bloque;
   std::string ruc;
+  std::function<bool()> pide, valida;
 };
 using CondicionDocumento = forms::Condition<ConsultaDocumento>;
+using FilaDocumento = FilaChequeo<ConsultaDocumento>;
 
+bool Pedido(const ConsultaDocumento& c) { return !c.pide || c.pide(); }
+bool Validado(const ConsultaDocumento& c) { return Pedido(c) && (!c.valida || c.valida()); }
+bool SinTipo(const ConsultaDocumento& c) { return c.bloque.Tipo().empty(); }
+bool SinNumero(const ConsultaDocumento& c) { return rt::Trim(c.bloque.Numero()).empty(); }
+bool NoDeSuTipo(const ConsultaDocumento& c) {
+  return !mfg::ValidaNumeroDoc(c.ctx, c.bloque.Tipo(), c.bloque.Numero());
+}
 bool EsRuc(const ConsultaDocumento& c) { return c.bloque.Tipo() == kRuc; }
 bool EsDni(const ConsultaDocumento& c) { return c.bloque.Tipo() == kDni; }
-bool SinNumero(const ConsultaDocumento& c) { return c.bloque.Numero().empty(); }
+// A number a RUC cannot be fails here too, for the dialogs that do not check its type's rules first.
 bool RucRechazado(const ConsultaDocumento& c) {
   const std::string numero = c.bloque.Numero();
-  return !(mfg::ValidaNumeroDoc(c.ctx, kRuc, numero) && c.ctx.oUtil->ValidaRuc(rt::Trim(numero)));
+  return !numero.empty() && !(mfg::ValidaNumeroDoc(c.ctx, kRuc, numero) && family::IsValidRuc(rt::Trim(numero)));
 }
-bool DelDeclarante(const ConsultaDocumento& c) { return c.bloque.Numero() == rt::Trim(c.ruc); }
+bool DelDeclarante(const ConsultaDocumento& c) { return rt::Trim(c.bloque.Numero()) == rt::Trim(c.ruc); }
 bool NoDeOchoDigitos(const ConsultaDocumento& c) { return rt::Len(c.bloque.Numero()) != kLargoDni; }
 
-constexpr CondicionDocumento kRucNoValido[] = {forms::Asks(&EsRuc), forms::Not(forms::Asks(&SinNumero)),
-                                               forms::Asks(&RucRechazado)};
-constexpr CondicionDocumento kRucDelDeclarante[] = {forms::Asks(&EsRuc), forms::Asks(&DelDeclarante)};
-constexpr CondicionDocumento kDniCorto[] = {forms::Asks(&EsDni), forms::Asks(&NoDeOchoDigitos)};
+constexpr CondicionDocumento kTipoFalta[] = {forms::Asks(&Pedido), forms::Asks(&SinTipo)};
+constexpr CondicionDocumento kNumeroFalta[] = {forms::Asks(&Pedido), forms::Asks(&SinNumero)};
+constexpr CondicionDocumento kNumeroIncorrecto[] = {forms::Asks(&Validado), forms::Asks(&NoDeSuTipo)};
+constexpr CondicionDocumento kRucNoValido[] = {forms::Asks(&Validado), forms::Asks(&EsRuc), forms::Asks(&RucRechazado)};
+constexpr CondicionDocumento kRucDelDeclarante[] = {forms::Asks(&Validado), forms::Asks(&EsRuc),
+                                                    forms::Asks(&DelDeclarante)};
+constexpr CondicionDocumento kDniCorto[] = {forms::Asks(&Validado), forms::Asks(&EsDni), forms::Asks(&NoDeOchoDigitos)};
 
 }  // namespace
 
@@ -112,13 +133,28 @@ void BloqueDocumento::Posiciona(std::string_view codigo) const {
   mfg::BuscaCodigoInicio(ctx_, Lista(), codigo, kLargoCodigo);
 }
 
-std::vector<Chequeo> BloqueDocumento::Chequeos(const std::string& sRuc) const {
-  auto* numero = &CajaNumero();
-  return ChequeosDe(
-      ConsultaDocumento(ctx_, form_, *this, sRuc),
-      {{forms::All<ConsultaDocumento>(kRucNoValido), "El RUC no es Válido.", numero},
-       {forms::All<ConsultaDocumento>(kRucDelDeclarante), "El RUC no puede ser igual al RUC del Contribuyente."},
-       {forms::All<ConsultaDocumento>(kDniCorto), "El DNI debe ser de 8 dígitos.", numero}});
+std::vector<Chequeo> BloqueDocumento::Chequeos(const std::string& sRuc, const TextosDocumento& textos,
+                                              std::function<bool()> pide, std::function<bool()> valida) const {
+  std::vector<FilaDocumento> filas;
+  const auto fila = [&filas](const char* texto, std::span<const CondicionDocumento> partes, const char* foco) {
+    if (texto) filas.push_back({forms::All<ConsultaDocumento>(partes), texto, foco});
+  };
+  const char* numero = controles_.numero;
+  const auto tipo = [&] { fila(textos.sinTipo, kTipoFalta, controles_.lista); };
+  const auto falta = [&] { fila(textos.sinNumero, kNumeroFalta, numero); };
+  if (textos.numeroPrimero) {
+    falta();
+    tipo();
+  } else {
+    tipo();
+    falta();
+  }
+  fila(textos.incorrecto, kNumeroIncorrecto, numero);
+  fila(textos.rucIncorrecto, kRucNoValido, numero);
+  fila(textos.declarante, kRucDelDeclarante, textos.declaranteConFoco ? numero : nullptr);
+  fila(textos.dniCorto, kDniCorto, numero);
+  const ConsultaDocumento consulta(ctx_, form_, *this, sRuc, std::move(pide), std::move(valida));
+  return ChequeosDe<ConsultaDocumento>(consulta, filas);
 }
 
 }  // namespace zev::shell

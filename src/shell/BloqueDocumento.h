@@ -7,6 +7,7 @@
 // The dialogs differ only in what `VarianteDocumento` holds; their own rules (a type that
 // fixes the number, a refusal before a type is chosen) stay in the dialog.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,28 @@ struct VarianteDocumento {
 };
 
 const VarianteDocumento& Variante(UsoDocumento uso);
+
+// What the document's checks tell, in their order: a type chosen and a number given (or the
+// number first), the number suiting its type, a RUC that is a valid one, not the declarant's own
+// RUC, a DNI of eight digits. A check without a text is not made. Each takes the focus to the
+// control it is about, the declarant's RUC only when `declaranteConFoco`.
+struct TextosDocumento {
+  const char* sinTipo = nullptr;
+  const char* sinNumero = nullptr;
+  const char* incorrecto = nullptr;
+  const char* rucIncorrecto = nullptr;
+  const char* declarante = nullptr;
+  const char* dniCorto = nullptr;
+  bool numeroPrimero = false;
+  bool declaranteConFoco = true;
+};
+
+// The block's own checks of its number: a RUC that is no valid one, the declarant's own RUC (the
+// focus stays), a DNI that is not of 8 digits.
+inline constexpr TextosDocumento kTextosBloque{.rucIncorrecto = "El RUC no es Válido.",
+                                               .declarante = "El RUC no puede ser igual al RUC del Contribuyente.",
+                                               .dniCorto = "El DNI debe ser de 8 dígitos.",
+                                               .declaranteConFoco = false};
 
 class BloqueDocumento {
  public:
@@ -58,9 +81,11 @@ class BloqueDocumento {
   std::string Numero() const { return CajaNumero().Text(); }
   bool Numerico() const;
 
-  // The checks of the number, in order: a RUC that is no valid one, the declarant's own RUC (the
-  // focus stays), a DNI that is not of 8 digits; the other two take the focus to the number.
-  std::vector<Chequeo> Chequeos(const std::string& sRuc) const;
+  // The block's checks that `textos` names, against the declarant `sRuc`. `pide` says whether the
+  // dialog asks a document at all, `valida` whether the number is checked beyond being there;
+  // none: always.
+  std::vector<Chequeo> Chequeos(const std::string& sRuc, const TextosDocumento& textos = kTextosBloque,
+                                std::function<bool()> pide = {}, std::function<bool()> valida = {}) const;
 
   forms::ComboBox& Lista() const { return form_.Get<forms::ComboBox>(controles_.lista); }
   forms::TextBox& CajaNumero() const { return form_.Get<forms::TextBox>(controles_.numero); }

@@ -25,7 +25,6 @@ namespace {
 
 namespace mfg = ModFuncionesGenerales;
 
-constexpr const char* kRuc = "06";
 constexpr int kErrorNombre = 8;
 constexpr int kLargoNombre = 60;
 
@@ -39,16 +38,11 @@ bool EsRazonSocial(const ConsultaParte& c) { return c.Chosen(c.parte.opciones, B
 bool SinRazon(const ConsultaParte& c) { return Blanco(c, c.parte.razon); }
 bool SinPaterno(const ConsultaParte& c) { return Blanco(c, c.parte.paterno); }
 bool SinNombres(const ConsultaParte& c) { return Blanco(c, c.parte.nombres); }
-std::string Numero(const ConsultaParte& c) { return c.documento.Numero(); }
-bool NumeroInvalido(const ConsultaParte& c) { return !mfg::ValidaNumeroDoc(c.ctx, c.documento.Tipo(), Numero(c)); }
-bool EsRuc(const ConsultaParte& c) { return c.documento.Tipo() == kRuc; }
-bool RucRechazado(const ConsultaParte& c) { return !c.ctx.oUtil->ValidaRuc(Numero(c)); }
 
 constexpr CondicionParte kRazonVacia[] = {forms::Asks(&EsRazonSocial), forms::Asks(&SinRazon)};
 constexpr CondicionParte kFaltaNombre[] = {forms::Asks(&SinPaterno), forms::Asks(&SinNombres)};
 constexpr CondicionParte kPersonaSinNombre[] = {forms::Not(forms::Asks(&EsRazonSocial)),
                                                 forms::Any<ConsultaParte>(kFaltaNombre)};
-constexpr CondicionParte kRucInvalido[] = {forms::Asks(&EsRuc), forms::Asks(&RucRechazado)};
 
 }  // namespace
 
@@ -179,19 +173,14 @@ std::vector<std::pair<std::string, db::Value>> BloqueParte::Valores() const {
 
 std::vector<Chequeo> BloqueParte::Chequeos() const {
   const std::string sinNombre = mfg::MensajeError(ctx_, kErrorNombre) + parte_.sufijoPersona;
-  return ChequeosDe(Consulta(), {
-                                    {forms::All<ConsultaParte>(kRazonVacia), parte_.faltaRazon, &Caja(parte_.razon)},
-                                    {forms::All<ConsultaParte>(kPersonaSinNombre), sinNombre, &Caja(parte_.paterno)},
-                                });
+  const FilaChequeo<ConsultaParte> filas[] = {
+      {forms::All<ConsultaParte>(kRazonVacia), parte_.faltaRazon, parte_.razon},
+      {forms::All<ConsultaParte>(kPersonaSinNombre), sinNombre, parte_.paterno},
+  };
+  return ChequeosDe<ConsultaParte>(Consulta(), filas);
 }
 
-std::vector<Chequeo> BloqueParte::ChequeosNumero() const {
-  auto* numero = &documento_.CajaNumero();
-  return ChequeosDe(Consulta(), {
-                                    {forms::Asks(&NumeroInvalido), "Número de Documento Inválido", numero},
-                                    {forms::All<ConsultaParte>(kRucInvalido), "Número de RUC es Invalido", numero},
-                                });
-}
+std::vector<Chequeo> BloqueParte::ChequeosNumero() const { return documento_.Chequeos({}, kNumeroDeParte); }
 
 ConsultaParte BloqueParte::Consulta() const { return {ctx_, form_, parte_, documento_}; }
 

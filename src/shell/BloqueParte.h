@@ -35,6 +35,11 @@ struct VarianteNombre {
   bool avisaConEnter;     // Enter in the number before a type is refused too
 };
 
+// What the parties' dialogs tell of a document's number (the block's checks): one its type does
+// not take, a RUC that is no valid one. A dialog adds the rest it checks.
+inline constexpr TextosDocumento kNumeroDeParte{.incorrecto = "Número de Documento Inválido",
+                                                .rucIncorrecto = "Número de RUC es Invalido"};
+
 // A party's controls and the columns its name is written to.
 struct Parte {
   BloqueDocumento::Controles documento;
@@ -79,7 +84,7 @@ class BloqueParte {
   std::vector<std::pair<std::string, db::Value>> Valores() const;
   // A business without its name; a person without first surname or given names.
   std::vector<Chequeo> Chequeos() const;
-  // The number fits its type; a RUC is a valid one.
+  // The document's checks of kNumeroDeParte: the number fits its type; a RUC is a valid one.
   std::vector<Chequeo> ChequeosNumero() const;
   // Shows the name of a stored row.
   void Muestra(const db::Row& fila);

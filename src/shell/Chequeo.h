@@ -15,10 +15,4 @@ struct Chequeo {
   forms::Control* foco = nullptr;
 };
 
-// A locked key's control cannot take the focus: its check then leaves the focus where it is.
-inline void SinFocoInhabilitado(std::vector<Chequeo>& chequeos) {
-  for (auto& c : chequeos)
-    if (c.foco && !c.foco->Enabled()) c.foco = nullptr;
-}
-
 }  // namespace zev::shell

@@ -135,5 +135,64 @@ TEST_F(BloqueDocumentoTest, TheNumberIsCheckedForARucTheDeclarantAndADni) {
   }
 }
 
+// The one checker of the block with every check a dialog may ask: the rows in their order, a
+// row without a text left out, the type or the number first, the dialog's two gates, and the
+// declarant's RUC with or without the focus.
+TEST_F(BloqueDocumentoTest, EveryCheckOfTheDocumentInItsOrderAndBehindItsGates) {
+  constexpr TextosDocumento kTodos{.sinTipo = "sin tipo",
+                                   .sinNumero = "sin numero",
+                                   .incorrecto = "incorrecto",
+                                   .rucIncorrecto = "ruc",
+                                   .declarante = "declarante",
+                                   .dniCorto = "dni"};
+  TextosDocumento numeroPrimero = kTodos, sinIncorrecto = kTodos, declaranteSinFoco = kTodos;
+  numeroPrimero.numeroPrimero = true;
+  sinIncorrecto.incorrecto = nullptr;
+  declaranteSinFoco.declaranteConFoco = false;
+  enum class Foco { Ninguno, Lista, Numero };
+  struct Caso {
+    const TextosDocumento* textos;
+    const char* codigo;  // "" the blank item
+    const char* numero;
+    bool pide, valida;
+    const char* mensaje;  // the first check that fails; "" when none
+    Foco foco;
+  };
+  const Caso casos[] = {
+      {&kTodos, "", "", true, true, "sin tipo", Foco::Lista},
+      {&numeroPrimero, "", "", true, true, "sin numero", Foco::Numero},
+      {&kTodos, "", "", false, true, "", Foco::Ninguno},
+      {&kTodos, "06", " ", true, true, "sin numero", Foco::Numero},
+      {&kTodos, "06", "2010007097", true, true, "incorrecto", Foco::Numero},
+      {&kTodos, "06", "2010007097", true, false, "", Foco::Ninguno},
+      {&kTodos, "06", "20100100100", true, true, "ruc", Foco::Numero},
+      {&kTodos, "06", kRuc, true, true, "declarante", Foco::Numero},
+      {&declaranteSinFoco, "06", kRuc, true, true, "declarante", Foco::Ninguno},
+      {&kTodos, "06", "20600000013", true, true, "", Foco::Ninguno},
+      {&kTodos, "01", "1234567", true, true, "incorrecto", Foco::Numero},
+      {&sinIncorrecto, "01", "1234567", true, true, "dni", Foco::Numero},
+      {&kTodos, "01", "12345678", true, true, "", Foco::Ninguno},
+  };
+  auto& bloque = Bloque(UsoDocumento::Socios);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.codigo) + " '" + c.numero + "'");
+    Elige(c.codigo);
+    numero.SetText(c.numero);
+    std::string mensaje;
+    forms::Control* foco = nullptr;
+    for (const auto& chequeo : bloque.Chequeos(kRuc, *c.textos, [&c] { return c.pide; }, [&c] { return c.valida; })) {
+      if (!chequeo.falla()) continue;
+      mensaje = chequeo.mensaje;
+      foco = chequeo.foco;
+      break;
+    }
+    EXPECT_EQ(mensaje, c.mensaje);
+    const forms::Control* esperado = nullptr;
+    if (c.foco == Foco::Lista) esperado = &lista;
+    if (c.foco == Foco::Numero) esperado = &numero;
+    EXPECT_EQ(foco, esperado);
+  }
+}
+
 }  // namespace
 }  // namespace zev::shell
