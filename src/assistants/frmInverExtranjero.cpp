@@ -29,6 +29,10 @@ constexpr forms::FormSpec kVentana{.caption = "Inversiones en el Extranjero",
                                    .showInTaskbar = false};
 
 constexpr int kAlto = 315;
+// What a person reads of the items: the kinds kept after the descriptions (a link's "asks the
+// share" at 123, an operation's data kinds from 87) stay out of sight.
+constexpr int kVisibleVinculo = 122;
+constexpr int kVisibleOperacion = 86;
 constexpr forms::In kDatos = Inside(ctl::fra001);
 constexpr forms::In kEmpresa = Inside(ctl::fraEmpresa);
 constexpr forms::In kPais = Inside(ctl::fraPais);
@@ -174,9 +178,11 @@ void frmInverExtranjero::LlenaListas() {
   shell::mod_Combo::AnchoLista(ctx_, Lista(ctl::cboPais), 60);
   mfg::CargaComboParamLike(ctx_, Lista(ctl::cboVinculacion), "918", "*", 115, 1, false, 1);
   shell::mod_Combo::AnchoLista(ctx_, Lista(ctl::cboVinculacion), 70);
+  Lista(ctl::cboVinculacion).SetShownLength(kVisibleVinculo);
   mfg::CargaComboParamLike(ctx_, Lista(ctl::cboTipoOper), "919", "*", 75, 1, false, 1, " and mid(funcion,?,1)=? ",
                            {71, "1"});
   shell::mod_Combo::AnchoLista(ctx_, Lista(ctl::cboTipoOper), 45);
+  Lista(ctl::cboTipoOper).SetShownLength(kVisibleOperacion);
 }
 
 void frmInverExtranjero::MuestraFila(const db::Row& fila) {

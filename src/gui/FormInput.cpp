@@ -204,6 +204,7 @@ bool FormRenderer::OnEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) return OnWindowKey(static_cast<QKeyEvent&>(*event));
     if (event->type() == QEvent::MouseMove && watched == client_) return OnSurfaceMouse(static_cast<QMouseEvent&>(*event));
     if (event->type() == QEvent::Resize && watched == client_) PlaceChildren(nullptr);
+    if (event->type() == QEvent::WindowStateChange && watched == outer_) KeepAllowedState();
     return false;
   }
   const auto found = owners_.find(watched);

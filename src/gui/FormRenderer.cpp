@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -251,6 +252,22 @@ void FormRenderer::Show(bool modal) {
   outer_->activateWindow();
   SyncFocus();
   RegisterTitle();
+}
+
+// Some window managers offer to minimise or maximise whatever the hints say (openbox from its
+// window menu and by a double click on the title): the window takes back a state it does not
+// allow. Minimising a dialog there would also hide the main window it stands over.
+void FormRenderer::KeepAllowedState() {
+  if (!topLevel_) return;
+  const WindowOffers offers = OffersOf(*form_);
+  Qt::WindowStates refused;
+  if (!offers.minimise) refused |= Qt::WindowMinimized;
+  if (!offers.maximise) refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (!(outer_->windowState() & refused)) return;
+  // After the window system's own change has been handled, not inside it.
+  QTimer::singleShot(0, outer_, [window = outer_, refused] {
+    if (window && (window->windowState() & refused)) window->setWindowState(window->windowState() & ~refused);
+  });
 }
 
 void FormRenderer::Hide() {

@@ -102,6 +102,7 @@ class FormRenderer final : public forms::FormView {
   void FitText(const forms::Control& c);
   void PlaceAll();
   void ApplyWindowFlags(bool modal);
+  void KeepAllowedState();
   void ApplyFormGeometry(bool first);
   // The client size of the form's top-level window: the form's less the title bar's.
   QSize TopLevelSize() const;

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -176,34 +177,56 @@ static_assert(forms::RowPerValue(kMakers, &WidgetMaker::widget, Widget::Blank),
 
 DropList::DropList(QWidget* parent) : QComboBox(parent) {
   view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view()->setTextElideMode(Qt::ElideNone);
+  view()->setTextElideMode(Qt::ElideRight);
 }
 
 int DropList::DropWidth() const {
   const QFontMetrics metrics(view()->font());
   int widest = 0;
-  for (int i = 0; i < count(); ++i) {
-    QString text = itemText(i);
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    widest = std::max(widest, metrics.horizontalAdvance(text));
-  }
-  // The item's margins and the list's frame, and the scroll bar when the list scrolls.
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(Trimmed(itemText(i))));
+  const int wanted = std::max({dropWidth_, width(), widest + Chrome()});
+  // Never past the screen's free width: a longer item is cut there and shows whole as its tip.
+  const QScreen* shown = screen();
+  return shown ? std::min(wanted, shown->availableGeometry().width()) : wanted;
+}
+
+QString DropList::Trimmed(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
+// The item's margins and the list's frame, and the scroll bar when the list scrolls.
+int DropList::Chrome() const {
   int chrome = 2 * view()->frameWidth() + kItemMargins;
   if (count() > maxVisibleItems()) chrome += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return std::max({dropWidth_, width(), widest + chrome});
+  return chrome;
+}
+
+void DropList::TipTheCutItems(int width) {
+  const QFontMetrics metrics(view()->font());
+  const int room = width - Chrome();
+  for (int i = 0; i < count(); ++i) {
+    const QString text = Trimmed(itemText(i));
+    setItemData(i, metrics.horizontalAdvance(text) > room ? QVariant(text) : QVariant(), Qt::ToolTipRole);
+  }
 }
 
 void DropList::showPopup() {
+  const int width = DropWidth();
+  TipTheCutItems(width);
   QComboBox::showPopup();
   QWidget* popup = view()->window();
   if (popup == window() || !popup->isVisible()) return;
   // The base class widens the list to its longest item; it takes the set width instead, from
   // the box's left edge, moved in only as far as the screen needs.
   QRect place = popup->geometry();
-  place.setWidth(DropWidth());
+  place.setWidth(width);
   place.moveLeft(mapToGlobal(QPoint(0, 0)).x());
   if (const QScreen* shown = screen()) {
-    const QRect room = shown->availableGeometry();
+    // The list's own frame, where the window system draws one, stays on the screen too.
+    const QMargins frame = popup->windowHandle() ? popup->windowHandle()->frameMargins() : QMargins();
+    const QRect room = shown->availableGeometry().marginsRemoved(frame);
+    place.setWidth(std::min(place.width(), room.width()));
     if (place.right() > room.right()) place.moveRight(room.right());
     if (place.left() < room.left()) place.moveLeft(room.left());
   }

@@ -23,10 +23,15 @@ class DropList final : public QComboBox {
   explicit DropList(QWidget* parent);
   // 0: the box's own width.
   void SetDropWidth(int pixels) { dropWidth_ = pixels; }
+  // As wide as its widest item, never wider than the screen's free width.
   int DropWidth() const;
   void showPopup() override;
 
  private:
+  static QString Trimmed(QString text);
+  int Chrome() const;
+  void TipTheCutItems(int width);
+
   static constexpr int kItemMargins = 12;
   int dropWidth_ = 0;
 };

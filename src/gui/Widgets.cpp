@@ -230,7 +230,8 @@ QFont Unnarrowed(QFont font) {
 }
 
 QFont NarrowedToFit(QFont font, const QString& text, int width) {
-  constexpr int kNarrowest = QFont::Condensed;
+  // Narrower still than condensed type: a document's description must show whole in its box.
+  constexpr int kNarrowest = QFont::ExtraCondensed;
   font = Unnarrowed(font);
   const int needed = QFontMetrics(font).horizontalAdvance(text);
   if (needed <= width || needed <= 0) return font;

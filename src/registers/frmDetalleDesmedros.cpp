@@ -41,7 +41,7 @@ constexpr Node kArbol[] = {
     List(kDatos, ctl::cboDestruccionEfectuada).At(kCampoX, Fila(0), kAncho, kAlto).TabIndex(0),
     Rotulo(ctl::lblTipoDocumento, "Tipo de Documento :", 1),
     List(kDatos, ctl::cboTipoDocumento).At(kCampoX, Fila(1), 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(1), kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(1), kAncho - 765, kAlto).Limit(25)
         .Disabled().Colour(ButtonFace).NoTabStop(),
     Rotulo(ctl::lblNumDoc, "Número de Documento :", 2),
     Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, Fila(2), 1815, kAlto).Limit(15).Colour(White).TabIndex(2),

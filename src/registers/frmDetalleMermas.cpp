@@ -46,7 +46,7 @@ constexpr Node kArbol[] = {
     Date(kDatos, ctl::mkeFecInfTecnico).At(kCampoX, Fila(2), 1215, kAlto).Limit(10).TabIndex(2),
     Rotulo(ctl::lblTipoDoc, "Tipo de Documento :", 3),
     List(kDatos, ctl::cboTipoDoc).At(kCampoX, Fila(3), 705, kAlto).TabIndex(3),
-    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, Fila(3), kAncho - 765, kAlto).Limit(25)
         .Disabled().Colour(ButtonFace).NoTabStop(),
     Rotulo(ctl::lblNumDoc, "Número de Documento :", 4),
     Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, Fila(4), 1815, kAlto).Limit(15).Colour(White).TabIndex(4),

@@ -33,7 +33,7 @@ constexpr Node kArbol[] = {
     Rotulo("Tipo de Documento :", 735),
     // Narrow: only the code shows; the description stands beside it, on two lines.
     List(kDatos, ctl::cboTipoDoc).At(kCampoX, 735, 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 735, 2850, 480).Limit(25).MultiLine()
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 735, 2850, 480).Limit(25)
         .Disabled().Colour(ButtonFace).NoTabStop(),
     Rotulo("Número de Documento :", 1350),
     Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, 1350, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),

@@ -42,7 +42,7 @@ constexpr Node kArbol[] = {
     List(kDatos, ctl::cboTipoSocio240).At(kCampoX, 300, kAncho, kAlto).TabIndex(0),
     Rotulo(ctl::lblTipoDoc, "Tipo de Documento :", 735),
     List(kDatos, ctl::CmbTipDoc245).At(kCampoX, 735, 705, kAlto).TabIndex(1),
-    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 735, kAncho - 765, kAlto).Limit(25).MultiLine()
+    Fixed(Kind::TextBox, kDatos, ctl::txtDescDoc).At(kCampoX + 765, 735, kAncho - 765, kAlto).Limit(25)
         .Disabled().Colour(ButtonFace).NoTabStop(),
     Rotulo(ctl::lblNumDoc, "Número de Documento :", 1170),
     Fixed(Kind::TextBox, kDatos, ctl::txtNumDoc).At(kCampoX, 1170, 1815, kAlto).Limit(15).Colour(White).TabIndex(2),

@@ -23,7 +23,7 @@ constexpr VarianteDocumento kVariantes[] = {
     {UsoDocumento::Contrapartes, 88, false, 60},
     {UsoDocumento::Registros, 89, false, 60},
     {UsoDocumento::Socios, 97, true, 60},
-    // The rentals show what follows the description too.
+    // The rentals keep what follows the description too, out of sight.
     {UsoDocumento::Alquileres, 89, false, 65},
     {UsoDocumento::Beneficiarios, 88, false, 60, true},
     {UsoDocumento::Partes, 82, false, 60},
@@ -32,6 +32,8 @@ constexpr VarianteDocumento kVariantes[] = {
 constexpr std::int16_t kAnchoLista = 40;
 constexpr int kLargoEnBlanco = 15;
 constexpr long kInicioDescripcion = 8;
+// What a person reads of an item's description; a variant may keep more in the box.
+constexpr int kLargoDescripcion = 60;
 constexpr long kInicioLargo = 68;
 constexpr long kInicioTipoDato = 71;
 constexpr std::int16_t kLargoCodigo = 2;
@@ -112,7 +114,9 @@ void BloqueDocumento::Elegido() const {
   numero.SetMaxLength(variante_.itemEnBlanco && enBlanco ? kLargoEnBlanco
                                                           : static_cast<int>(rt::Val(rt::Mid(item, kInicioLargo, 2))));
   numero.SetText("");
-  Descripcion().SetText(rt::Mid(item, kInicioDescripcion, variante_.largoDescripcion));
+  auto& descripcion = Descripcion();
+  descripcion.SetShownLength(kLargoDescripcion);
+  descripcion.SetText(rt::Mid(item, kInicioDescripcion, variante_.largoDescripcion));
 }
 
 std::string BloqueDocumento::Tipo() const { return rt::Trim(rt::Left(Lista().Text(), kLargoCodigo)); }

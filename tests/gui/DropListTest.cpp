@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -108,6 +109,34 @@ TEST_F(DropListTest, TheOpenListShowsEachItemWholeWithoutTheCodesPastItsBlanks) 
     combo->hidePopup();
     QApplication::processEvents();
   }
+  form.Unload();
+  QApplication::processEvents();
+}
+
+// An item wider than the screen: the open list stops at the screen's free width, the item is
+// cut with an ellipsis and shows whole as its tip; a short item has no tip.
+TEST_F(DropListTest, AnOpenListNeverPassesTheScreen) {
+  Listas form(desktop);
+  auto& lista = form.Get<forms::ComboBox>("cboSinAncho");
+  const std::string largo(400, 'W');
+  lista.AddItem("CORTO");
+  lista.AddItem(largo);
+  form.Show();
+  QApplication::processEvents();
+  auto* combo = qobject_cast<QComboBox*>(desktop.RendererOf(form)->WidgetOf(lista));
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  QApplication::processEvents();
+  QWidget* abierta = combo->view()->window();
+  ASSERT_TRUE(abierta->isVisible());
+  const QRect pantalla = combo->screen()->availableGeometry();
+  EXPECT_LE(abierta->width(), pantalla.width());
+  EXPECT_TRUE(pantalla.contains(abierta->frameGeometry()))
+      << abierta->frameGeometry().x() << "+" << abierta->frameGeometry().width() << " of " << pantalla.width();
+  EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideRight);
+  EXPECT_EQ(combo->itemData(1, Qt::ToolTipRole).toString().toStdString(), largo);
+  EXPECT_FALSE(combo->itemData(0, Qt::ToolTipRole).isValid());
+  combo->hidePopup();
   form.Unload();
   QApplication::processEvents();
 }

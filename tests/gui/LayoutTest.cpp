@@ -10,9 +10,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStackedWidget>
 #include <QTableView>
@@ -31,6 +35,9 @@
 #include "imports/Ventanas.h"
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
+#include "gui/KindWidgets.h"
+#include "platform/forms/User.h"
+#include "runtime/Text.h"
 #include "printing/Ventanas.h"
 #include "registers/Ventanas.h"
 #include "shell/MDIFrm.h"
@@ -100,6 +107,27 @@ class Inspector {
     else if (auto* frame = qobject_cast<QGroupBox*>(w)) Frame(*frame);
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) Button(*button);
     else if (auto* grid = qobject_cast<QTableView*>(w)) Header(*grid->horizontalHeader());
+    else if (auto* list = dynamic_cast<DropList*>(w)) List(*list);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) TextArea(*edit);
+  }
+
+  // Each item as a person reads it: none shows the codes or amounts a list keeps after the
+  // blanks that pad its text; and the open list stays on the screen.
+  void List(const DropList& list) {
+    static const QRegularExpression kept(QStringLiteral("\\S {2,}[-0-9.,]+( +[-0-9.,]+)* *$"));
+    for (int i = 0; i < list.count(); ++i) {
+      EXPECT_FALSE(kept.match(list.itemText(i)).hasMatch()) << Where() << ": \"" << list.itemText(i).toStdString() << "\"";
+    }
+    if (const QScreen* screen = list.screen()) {
+      EXPECT_LE(list.DropWidth(), screen->availableGeometry().width()) << Where();
+    }
+  }
+
+  // A box the user cannot type in is only drawn with several lines where it has room for them.
+  void TextArea(const QPlainTextEdit& edit) {
+    if (edit.isEnabled() && !edit.isReadOnly()) return;
+    EXPECT_GE(edit.contentsRect().height(), 2 * edit.fontMetrics().lineSpacing())
+        << Where() << ": a read-only box one line high shows its text on one line";
   }
 
  private:
@@ -214,6 +242,20 @@ class Inspector {
   std::set<const forms::Control*> measured_;
 };
 
+// A message box of a load over an empty declaration is answered, never waited on.
+class Answerer {
+ public:
+  Answerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    timer_.start(20);
+  }
+
+ private:
+  QTimer timer_;
+};
+
 class LayoutTest : public InstalledQtTest {
  protected:
   LayoutTest() {
@@ -234,12 +276,7 @@ class LayoutTest : public InstalledQtTest {
   // as its tree builds it.
   void Measure(const std::string& window, const Maker& make) {
     SCOPED_TRACE(window);
-    // A message box of a load over an empty declaration is answered, never waited on.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
-    });
-    answer.start(20);
+    const Answerer answer;
     std::unique_ptr<forms::Form> form = make();
     try {
       form->Show(false);
@@ -270,6 +307,21 @@ class LayoutTest : public InstalledQtTest {
     }
   }
 
+  // The dialogs' windows, each shown as the program shows it.
+  std::vector<std::pair<std::string, std::unique_ptr<forms::Form>>> ShownDialogs() {
+    std::vector<std::pair<std::string, std::unique_ptr<forms::Form>>> shown;
+    for (const std::string& name : ctx.dialogs.Names()) {
+      std::unique_ptr<forms::Form> form(ctx.dialogs.Make(name, ctx));
+      try {
+        form->Show(false);
+      } catch (const std::exception&) {
+        continue;  // a load that needs more than an installed family
+      }
+      shown.emplace_back(name, std::move(form));
+    }
+    return shown;
+  }
+
   // Brings `w` on screen by turning every page it lies in to the front.
   static void OnScreen(QWidget& w) {
     for (QWidget* child = &w; child->parentWidget(); child = child->parentWidget())
@@ -288,6 +340,45 @@ TEST_F(LayoutTest, EveryWindowShowsEachControlInsideItsContainerWithItsTextWhole
     windows.emplace_back(name, [this, name] { return std::unique_ptr<forms::Form>(ctx.dialogs.Make(name, ctx)); });
   ASSERT_GE(windows.size(), 20u);
   for (const auto& [name, make] : windows) Measure(name, make);
+}
+
+// A document type's description shows whole and alone on one line, whatever the box keeps
+// after it: the type a dialog chooses itself at load, and every type of its list.
+TEST_F(LayoutTest, EveryDocumentDescriptionShowsWholeOnOneLine) {
+  const Answerer answer;
+  std::set<std::string> seen;
+  for (auto& [name, form] : ShownDialogs()) {
+    auto* box = dynamic_cast<forms::TextBox*>(form->Find("txtDescDoc"));
+    if (!box || !form->IsLoaded()) continue;
+    SCOPED_TRACE(name);
+    QApplication::processEvents();
+    auto* line = qobject_cast<QLineEdit*>(desktop.RendererOf(*form)->WidgetOf(*box));
+    ASSERT_NE(line, nullptr) << "a description box of one line";
+    const auto shows = [&](const std::string& description) {
+      seen.insert(name);
+      EXPECT_EQ(line->text().toStdString(), description);
+      EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+          << "\"" << description << "\" cut";
+    };
+    if (!box->Text().empty()) shows(rt::RTrim(rt::Left(box->Text(), 60)));
+    for (const auto& c : form->Controls()) {
+      auto* list = dynamic_cast<forms::ComboBox*>(c.get());
+      if (!list || !list->Visible() || !list->Enabled() || list->ListCount() == 0) continue;
+      for (int i = 0; i < list->ListCount() && form->IsLoaded(); ++i) {
+        const std::string item = list->List(i);
+        forms::user::Choose(*list, i);
+        QApplication::processEvents();
+        if (!form->IsLoaded()) break;
+        if (box->Text().empty()) continue;
+        // A type of the list, or one that a choice of another list (a witness known by RUC) sets.
+        const bool ofTheItem = rt::Mid(item, 8).rfind(box->Text(), 0) == 0;
+        shows(rt::RTrim(ofTheItem ? rt::Mid(item, 8, 60) : rt::Left(box->Text(), 60)));
+      }
+    }
+    if (form->IsLoaded()) form->Unload();
+  }
+  for (const char* dialog : {"frmDetalleAlquileres", "frmDetalleSocios", "frmDetalleMermas", "frmDetalleDesmedros"})
+    EXPECT_TRUE(seen.count(dialog)) << dialog << " shows no document type";
 }
 
 }  // namespace

@@ -111,6 +111,34 @@ TEST_F(WindowSizesTest, OnlyWindowsWithoutAFixedBorderCanBeResized) {
   QApplication::processEvents();
 }
 
+// Whatever a window manager offers: the main window and a dialog without those buttons take
+// back a minimised or maximised state, at the size they had.
+TEST_F(WindowSizesTest, AWindowWithoutTheButtonsIsNeitherMinimisedNorMaximised) {
+  QtDesktop desktop;
+  auto host = host::WindowRegistry().Register("Quorvel");
+  const rt::SystemClock clock;
+  shell::Context ctx(desktop, clock);
+  auto running = shell::ModGen00::Main(ctx, host::cWindows());
+  ASSERT_TRUE(running);
+  QApplication::processEvents();
+  shell::frmAcercade about(ctx);
+  desktop.ShowForm(about, false);
+  for (QWidget* window : {desktop.RendererOf(*running->mdi)->Outer(), desktop.RendererOf(about)->Outer()}) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QSize size = window->size();
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
+      window->setWindowState(state);
+      EXPECT_TRUE(Until([&] { return window->windowState() == Qt::WindowNoState; })) << window->windowState().toInt();
+      EXPECT_TRUE(Until([&] { return window->size() == size; }));
+      EXPECT_TRUE(window->isVisible());
+    }
+  }
+  about.Unload();
+  forms::user::Click(running->mdi->Get<forms::Menu>("mnuSalir"));
+  QApplication::processEvents();
+}
+
 TEST_F(WindowSizesTest, TheMainWindowsWorkspaceFillsItAsItGrows) {
   QtDesktop desktop;
   auto host = host::WindowRegistry().Register("Quorvel");

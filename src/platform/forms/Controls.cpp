@@ -92,7 +92,13 @@ void TextBox::SetShownFormat(std::string mask) {
 // Only a box the user cannot type in may show other characters than its text: no caret has to
 // be carried between the two.
 std::string TextBox::ShownText() const {
-  return shownFormat_.empty() || Enabled() ? text_ : rt::Format(text_, shownFormat_);
+  if (Enabled()) return text_;
+  if (shownLength_ > 0) return rt::RTrim(rt::Left(text_, shownLength_));
+  return shownFormat_.empty() ? text_ : rt::Format(text_, shownFormat_);
+}
+void TextBox::SetShownLength(int characters) {
+  shownLength_ = std::max(0, characters);
+  Changed(Prop::Text);
 }
 void TextBox::SetPasswordChar(bool v) {
   password_ = v;

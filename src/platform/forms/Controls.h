@@ -51,6 +51,9 @@ class TextBox : public Control {
   void SetBorderStyle(bool b);
   // A Format mask that a disabled box shows its text in; the text itself stays as set.
   void SetShownFormat(std::string mask);
+  // How many of the text's first characters a disabled box shows: what follows is data kept
+  // out of sight. 0 shows the text whole.
+  void SetShownLength(int characters);
   // The text as the box shows it.
   std::string ShownText() const;
   // Selection in characters.
@@ -78,6 +81,7 @@ class TextBox : public Control {
   bool border_ = true;
   Align align_ = Align::Left;
   std::string shownFormat_;
+  int shownLength_ = 0;
 };
 
 // A masked edit box: "#" a digit, any other mask character a literal shown as it stands;
