@@ -802,6 +802,50 @@ TEST_F(DeclarationWindowShot, AmountsTypedAheadLandInTheBoxesTheKeysReach) {
   Sale(*running);
 }
 
+// A digit typed into one box of an exclusive pair, "Sí" to the question, and the rest of the
+// amount typed on at once: the digits go on after the first one, nothing selected between.
+TEST_F(DeclarationWindowShot, TheDigitsTypedAfterSiToAnExclusivePairGoOnWithTheAmount) {
+  Install();
+  Start();
+  QApplication::processEvents();
+  struct Case {
+    int other, typedInto;
+    const char* kept;  // the box typed into, once the rest is taken
+  };
+  const Case cases[] = {{352, 353, "(200)"}, {354, 355, "(200)"}};
+  std::vector<std::string> kept, others, questions;
+  std::string total;
+  AnswerBoxes boxes;  // its first button: "Sí"
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    for (const Case& c : cases) {
+      auto& into = form->Get<forms::TextBox>("TxtValor", c.typedInto);
+      // The pages that hold the box, outermost first, as the user turns them.
+      std::vector<std::pair<forms::TabControl*, int>> pages;
+      for (forms::Control* at = &into; at->Container(); at = at->Container())
+        if (auto* tabs = dynamic_cast<forms::TabControl*>(at->Container())) pages.emplace(pages.begin(), tabs, at->ContainerTab());
+      for (const auto& [tabs, page] : pages) forms::user::ChooseTab(*tabs, page);
+      sent::TakeTyped();  // the page's own focus moves, before the user clicks
+      form->Get<forms::TextBox>("TxtValor", c.other).SetText("500");
+      QWidget* box = renderer.WidgetOf(into);
+      sent::ClickInto(box);
+      sent::TypeAhead(box, "2");
+      sent::TakeTyped();
+      sent::TypeAhead(box, "00\t");
+      sent::TakeTyped();
+      kept.push_back(into.Text());
+      others.push_back(form->Get<forms::TextBox>("TxtValor", c.other).Text());
+    }
+    total = form->Get<forms::TextBox>("TxtValor", 356).Text();
+  }));
+  EXPECT_EQ(kept, (std::vector<std::string>{"(200)", "(200)"}));
+  EXPECT_EQ(others, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(total, "(400)");
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "Las casillas 353 y 352 son excluyentes.\n¿Desea registrar información en la casilla 353?.");
+  Sale(*running);
+}
+
 // A result typed in the income statement ends as a debt: the debt tab pictured with the payment.
 TEST_F(DeclarationWindowShot, TheDebtFollowsTheIncomeStatement) {
   Install();
