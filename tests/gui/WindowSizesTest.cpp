@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "assistants/FrmAnexo103.h"
 #include "assistants/FrmAnexo108.h"
@@ -40,7 +41,22 @@
 namespace zev::gui {
 namespace {
 
-class WindowSizesTest : public zev::testing::FamilyTest {};
+class WindowSizesTest : public zev::testing::FamilyTest {
+ protected:
+  // The program started under its host's window, so that the lists' data controls find the
+  // database; false when it did not start.
+  bool Start() {
+    hostWindow = host::WindowRegistry().Register("Quorvel");
+    running = shell::ModGen00::Main(ctx, host::cWindows());
+    return running.has_value();
+  }
+
+  QtDesktop desktop;
+  const rt::SystemClock clock;
+  shell::Context ctx{desktop, clock};
+  std::optional<host::WindowRegistry::Window> hostWindow;
+  std::optional<shell::ModGen00::Running> running;
+};
 
 template <typename W>
 std::unique_ptr<forms::Form> Make(shell::Context& ctx) {
@@ -84,13 +100,7 @@ TEST_F(WindowSizesTest, OnlyWindowsWithoutAFixedBorderCanBeResized) {
       {"frmSaldoFavorEjercAnt", Make<assistants::frmSaldoFavorEjercAnt>, false},
       {"frmInverExtranjero", Make<assistants::frmInverExtranjero>, false},
   };
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  // The program running, so that the lists' data controls find the database.
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  ASSERT_TRUE(Start());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto form = c.make(ctx);
@@ -114,12 +124,7 @@ TEST_F(WindowSizesTest, OnlyWindowsWithoutAFixedBorderCanBeResized) {
 // Whatever a window manager offers: the main window and a dialog without those buttons take
 // back a minimised or maximised state, at the size they had.
 TEST_F(WindowSizesTest, AWindowWithoutTheButtonsIsNeitherMinimisedNorMaximised) {
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  ASSERT_TRUE(Start());
   QApplication::processEvents();
   shell::frmAcercade about(ctx);
   desktop.ShowForm(about, false);
@@ -140,12 +145,7 @@ TEST_F(WindowSizesTest, AWindowWithoutTheButtonsIsNeitherMinimisedNorMaximised) 
 }
 
 TEST_F(WindowSizesTest, TheMainWindowsWorkspaceFillsItAsItGrows) {
-  QtDesktop desktop;
-  auto host = host::WindowRegistry().Register("Quorvel");
-  const rt::SystemClock clock;
-  shell::Context ctx(desktop, clock);
-  auto running = shell::ModGen00::Main(ctx, host::cWindows());
-  ASSERT_TRUE(running);
+  ASSERT_TRUE(Start());
   QApplication::processEvents();
   FormRenderer& renderer = *desktop.RendererOf(*running->mdi);
   auto* window = qobject_cast<QMainWindow*>(renderer.Window());
