@@ -32,6 +32,7 @@
 #include "assistants/Ventanas.h"
 #include "balance/Ventanas.h"
 #include "declaration/Ventanas.h"
+#include "engine/TablaBalance.h"
 #include "imports/Ventanas.h"
 #include "gui/FormRenderer.h"
 #include "gui/InstalledQt.h"
@@ -266,6 +267,18 @@ class LayoutTest : public InstalledQtTest {
     assistants::RegistraVentanas(ctx);
     imports::RegistraVentanas(ctx);
     registers::RegistraVentanas(ctx);
+  }
+
+  void SetUp() override {
+    InstalledQtTest::SetUp();
+    // A working trial balance of a few accounts, so that its editor's account list has items.
+    std::string fields, amounts;
+    for (const char* field : declaration::kCamposBalance) {
+      fields += std::string(", ") + field;
+      amounts += ", '1000'";
+    }
+    ctx.dbDatos.Execute("INSERT INTO TMPF917BALANCE (codigo, descrip" + fields + ", indica) SELECT codigo, descrip" +
+                        amounts + ", indica FROM F917BALCUEN LIMIT 3");
   }
 
   using Maker = std::function<std::unique_ptr<forms::Form>()>;
