@@ -360,7 +360,9 @@ TEST_F(LayoutTest, EveryWindowShowsEachControlInsideItsContainerWithItsTextWhole
 TEST_F(LayoutTest, EveryDocumentDescriptionShowsWholeOnOneLine) {
   const Answerer answer;
   std::set<std::string> seen;
-  for (auto& [name, form] : ShownDialogs()) {
+  for (auto& shown : ShownDialogs()) {
+    const std::string& name = shown.first;
+    forms::Form* form = shown.second.get();
     auto* box = dynamic_cast<forms::TextBox*>(form->Find("txtDescDoc"));
     if (!box || !form->IsLoaded()) continue;
     SCOPED_TRACE(name);

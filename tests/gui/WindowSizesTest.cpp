@@ -52,7 +52,7 @@ class WindowSizesTest : public zev::testing::FamilyTest {
   }
 
   QtDesktop desktop;
-  const rt::SystemClock clock;
+  const rt::SystemClock clock{};
   shell::Context ctx{desktop, clock};
   std::optional<host::WindowRegistry::Window> hostWindow;
   std::optional<shell::ModGen00::Running> running;
