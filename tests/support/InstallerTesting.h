@@ -1,9 +1,15 @@
 #pragma once
 // Family folders for the tests that need an installed family: made by the host's init in a
 // folder of the test, with WINDIR pointed there so the family's ZEVBASE.INI is the test's own.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -73,6 +79,88 @@ inline fs::path FreshTempFolder(std::string_view tag) {
   return folder;
 }
 
+// The installer's run into a new family folder under `root`; what went wrong, empty when it
+// completed without a message.
+inline std::string InstallFamily(const fs::path& root) {
+  try {
+    Family family(root);
+    forms::ScriptedDesktop desktop;
+    if (family.Install(desktop) != 0) return "exit status not 0";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The family the test program's first process installed, kept beside the program for the later
+// processes of the same build: every test is a process of its own, and a copy of the folder is
+// what the same installer gives, since the family keeps no path of its own folder. A new build of
+// the program (another time or size) installs again. Test programs built with
+// ZEV_TEST_INSTALL_EACH_PROCESS, the installer's own, install in every process.
+class KeptFamily {
+ public:
+  // Copies the installed family folder to `folder`; what went wrong, empty when nothing did.
+  static std::string CopyTo(const fs::path& folder) {
+#ifndef ZEV_TEST_INSTALL_EACH_PROCESS
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const KeptFamily kept(program);
+      if (kept.lock_ >= 0) return kept.CopyTo(folder, Stamp(program));
+    }
+#endif
+    return InstallHere(folder);
+  }
+
+ private:
+  explicit KeptFamily(const fs::path& program)
+      : place_(program.string() + ".family"),
+        lock_(::open((program.string() + ".family.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX) != 0) {
+      ::close(lock_);
+      lock_ = -1;
+    }
+  }
+  ~KeptFamily() {
+    if (lock_ >= 0) ::close(lock_);  // and with it the lock
+  }
+  KeptFamily(const KeptFamily&) = delete;
+  KeptFamily& operator=(const KeptFamily&) = delete;
+
+  static std::string Stamp(const fs::path& program) {
+    return std::to_string(fs::last_write_time(program).time_since_epoch().count()) + " " +
+           std::to_string(fs::file_size(program));
+  }
+
+  // A family installed in a scratch folder, its family folder moved to `folder`.
+  static std::string InstallHere(const fs::path& folder) {
+    const fs::path scratch = FreshTempFolder("instalando");
+    std::string failure = InstallFamily(scratch);
+    if (failure.empty()) {
+      fs::create_directories(folder.parent_path());
+      fs::copy(scratch / "familia", folder, fs::copy_options::recursive);
+    }
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return failure;
+  }
+
+  std::string CopyTo(const fs::path& folder, const std::string& stamp) const {
+    const fs::path stampFile = place_ / "stamp";
+    std::ifstream in(stampFile);
+    if (std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) != stamp) {
+      fs::remove_all(place_);
+      if (std::string failure = InstallHere(place_ / "familia"); !failure.empty()) return failure;
+      std::ofstream(stampFile) << stamp;  // last: only a complete copy is kept
+    }
+    fs::copy(place_ / "familia", folder, fs::copy_options::recursive);
+    return "";
+  }
+
+  fs::path place_;
+  int lock_;
+};
+
 // One family installed once for the tests that only read it.
 class InstalledFamily {
  public:
@@ -87,10 +175,8 @@ class InstalledFamily {
  private:
   InstalledFamily() : root_(FreshTempFolder("instalada")) {
     try {
-      Family family(root_);
-      forms::ScriptedDesktop desktop;
-      if (family.Install(desktop) != 0) failure_ = "exit status not 0";
-      db_ = family.Open();
+      failure_ = KeptFamily::CopyTo(root_ / "familia");
+      if (failure_.empty()) db_ = db::Database::Open((root_ / "familia" / "ZEVBASE.MDB").string());
     } catch (const std::exception& e) {
       failure_ = e.what();
     }
