@@ -415,8 +415,8 @@ void FormRenderer::FitText(const Control& c) {
   } else {
     return;
   }
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  const QFont font = box->Enabled() && !box->Locked() ? Unnarrowed(w->font()) : NarrowedToFit(w->font(), text, room);
+  const QFont font =
+      box->Enabled() && !box->Locked() ? Unnarrowed(w->font()) : NarrowedToFit(w->font(), RightTrimmed(text), room);
   if (w->font() != font) w->setFont(font);
 }
 

@@ -183,16 +183,11 @@ DropList::DropList(QWidget* parent) : QComboBox(parent) {
 int DropList::DropWidth() const {
   const QFontMetrics metrics(view()->font());
   int widest = 0;
-  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(Trimmed(itemText(i))));
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(RightTrimmed(itemText(i))));
   const int wanted = std::max({dropWidth_, width(), widest + Chrome()});
   // Never past the screen's free width: a longer item is cut there and shows whole as its tip.
   const QScreen* shown = screen();
   return shown ? std::min(wanted, shown->availableGeometry().width()) : wanted;
-}
-
-QString DropList::Trimmed(QString text) {
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
 }
 
 // The item's margins and the list's frame, and the scroll bar when the list scrolls.
@@ -206,7 +201,7 @@ void DropList::TipTheCutItems(int width) {
   const QFontMetrics metrics(view()->font());
   const int room = width - Chrome();
   for (int i = 0; i < count(); ++i) {
-    const QString text = Trimmed(itemText(i));
+    const QString text = RightTrimmed(itemText(i));
     setItemData(i, metrics.horizontalAdvance(text) > room ? QVariant(text) : QVariant(), Qt::ToolTipRole);
   }
 }

@@ -28,7 +28,6 @@ class DropList final : public QComboBox {
   void showPopup() override;
 
  private:
-  static QString Trimmed(QString text);
   int Chrome() const;
   void TipTheCutItems(int width);
 

@@ -229,6 +229,11 @@ QFont Unnarrowed(QFont font) {
   return font;
 }
 
+QString RightTrimmed(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
 QFont NarrowedToFit(QFont font, const QString& text, int width) {
   // Narrower still than condensed type: a document's description must show whole in its box.
   constexpr int kNarrowest = QFont::ExtraCondensed;

@@ -107,5 +107,7 @@ void DrawAsEtchedSeparator(QWidget* separator);
 QFont NarrowedToFit(QFont font, const QString& text, int width);
 // `font` at its own width, as the controls draw it: whole-pixel advances.
 QFont Unnarrowed(QFont font);
+// `text` without the blanks that pad it on the right: what a box or a list draws of it.
+QString RightTrimmed(QString text);
 
 }  // namespace zev::gui

@@ -813,7 +813,7 @@ TEST_F(DeclarationWindowShot, TheDigitsTypedAfterSiToAnExclusivePairGoOnWithTheA
     const char* kept;  // the box typed into, once the rest is taken
   };
   const Case cases[] = {{352, 353, "(200)"}, {354, 355, "(200)"}};
-  std::vector<std::string> kept, others, questions;
+  std::vector<std::string> kept, others;
   std::string total;
   AnswerBoxes boxes;  // its first button: "Sí"
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
