@@ -12,17 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "declaration/DeclarationTesting.h"
 #include "engine/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
-#include "declaration/DeclarationTesting.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kRazon = "ALFA S.A.";
 
 // The 31 answers as the form restores them: control, member of a check-box array, box.

@@ -12,21 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/Casillas.h"
 #include "declaration/DeclarationTesting.h"
+#include "engine/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "platform/family/ZEVStatBar.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
 #include "shell/Ventanas.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
 class ComandosTest : public testing::DeclarationTest {

@@ -11,6 +11,7 @@
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using forms::MsgResult;
 using Filas = std::vector<std::pair<std::string, std::string>>;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class GrabaRespuestasTest : public testing::DeclarationTest {
  protected:

@@ -18,13 +18,14 @@
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kOtro = "20601234565";
 
 using testing::Campos;

@@ -9,19 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Casillas.h"
 #include "declaration/DeclarationTesting.h"
+#include "engine/Casillas.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
 constexpr const char* kConInconsistencias =
     "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a "

@@ -14,6 +14,7 @@
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using forms::MsgResult;
 using testing::Campos;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
 
 // The rows of `de` that `en` lacks; both sorted.

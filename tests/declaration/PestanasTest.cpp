@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
-#include "platform/family/DataControl.h"
 #include "platform/database/SqlList.h"
+#include "platform/family/DataControl.h"
 #include "runtime/Dates.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kOtro = "20601234565";
 constexpr const char* kConsolidada =
     "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "

@@ -10,6 +10,7 @@
 
 #include "declaration/Controles.h"
 #include "declaration/DeclarationTesting.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -18,7 +19,7 @@ using forms::colors::ButtonFace;
 using forms::colors::White;
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class RegimenTest : public testing::DeclarationTest {
  protected:

@@ -12,6 +12,7 @@
 
 #include "declaration/DeclarationTesting.h"
 #include "platform/family/DataControl.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -20,7 +21,7 @@ using forms::colors::ButtonFace;
 using forms::colors::Cyan;
 using forms::colors::White;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kOtro = "20601234565";
 
 using Filas = std::vector<std::pair<std::string, std::string>>;

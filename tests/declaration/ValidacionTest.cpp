@@ -18,6 +18,7 @@
 #include "platform/family/DataControl.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 
-constexpr const char* kRuc = "20500000008";  // a valid RUC
+using ::zev::testing::kRuc;
 
 class ValidacionTest : public testing::DeclarationTest {
  protected:

@@ -11,13 +11,14 @@
 #include "engine/Grabacion.h"
 #include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
 using testing::DeclaracionFalsa;
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class GrabacionTest : public shell::testing::InstalledContextTest {
  protected:

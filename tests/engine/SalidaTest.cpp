@@ -7,11 +7,12 @@
 #include "engine/Salida.h"
 #include "shell/CheckCode.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class SalidaTest : public shell::testing::InstalledContextTest {
  protected:

@@ -13,6 +13,7 @@
 #include "engine/Validacion.h"
 #include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using testing::DeclaracionFalsa;
 using Lineas = std::vector<std::string>;
 
-constexpr const char* kRuc = "20500000008";  // a valid RUC
+using ::zev::testing::kRuc;
 
 class ValidacionTest : public shell::testing::InstalledContextTest {
  protected:

@@ -19,11 +19,12 @@
 #include "gui/SentEvents.h"
 #include "gui/TypedAhead.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();

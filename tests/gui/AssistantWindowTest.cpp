@@ -31,12 +31,13 @@
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/User.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -17,11 +17,12 @@
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 void Escribe(forms::Form& f, const char* nombre, const std::string& texto) {
   auto& caja = f.Get<forms::TextBox>(nombre);

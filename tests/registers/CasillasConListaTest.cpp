@@ -7,11 +7,12 @@
 #include "declaration/DeclarationTesting.h"
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class CasillasConListaTest : public declaration::testing::DeclarationTest {
  protected:

@@ -10,11 +10,12 @@
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class ListaNoDomicTest : public declaration::testing::DeclarationTest {
  protected:

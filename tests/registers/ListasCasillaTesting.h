@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/User.h"
+#include "registers/Registros.h"
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
 #include "shell/InstalledContext.h"
@@ -15,8 +16,6 @@
 namespace zev::registers::testing {
 
 inline constexpr const char* kDeclarante = "20500000008";
-inline constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
-inline constexpr const char* kDuplicado = "Ya se registró el dato.";
 
 class ListasCasillaTest : public shell::testing::InstalledContextTest {
  protected:

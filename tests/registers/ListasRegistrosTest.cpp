@@ -11,11 +11,12 @@
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 
 class ListasRegistrosTest : public declaration::testing::DeclarationTest {
  protected:

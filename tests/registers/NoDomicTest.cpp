@@ -15,12 +15,13 @@
 #include "shell/CheckCode.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kPregunta = "¿Los datos han sido modificados, desea guardar los cambios?";
 constexpr const char* kDuplicado = "Ya se registró el gasto.";
 

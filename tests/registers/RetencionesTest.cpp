@@ -14,12 +14,13 @@
 #include "runtime/Text.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRuc;
 constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr const char* kDuplicado = "La retención ya existe";
 
