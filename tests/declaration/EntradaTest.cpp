@@ -8,19 +8,20 @@
 #include "declaration/DeclarationTesting.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
-constexpr const char* kAlfa = "20500000008";
+using ::zev::testing::kRuc;
 
 class EntradaTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kAlfa, "ALFA S.A."}});
+    Contribuyentes({{kRuc, "ALFA S.A."}});
   }
-  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kAlfa, mientras); }
+  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kRuc, mientras); }
 
   // The user clicks into the box.
   static forms::TextBox& Entra(Frm917& f, int n) {

@@ -14,17 +14,18 @@
 #include "declaration/DeclarationTesting.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Reacciones.h"
-#include "engine/CasilleroFalso.h"
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
+#include "engine/CasilleroFalso.h"
 #include "engine/Grabacion.h"
 #include "engine/ListasDetalle.h"
 #include "engine/ReglasValidacion.h"
+#include "support/Contribuyente.h"
 
 namespace zev::declaration {
 namespace {
 
-constexpr const char* kAlfa = "20500000008";
+using ::zev::testing::kRuc;
 
 // A name the tables use, with the member of its control array; -1 for a lone control or a
 // pair of option buttons named as a whole.
@@ -168,14 +169,14 @@ class NombresTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kAlfa, "ALFA S.A."}});
+    Contribuyentes({{kRuc, "ALFA S.A."}});
   }
 };
 
 TEST_F(NombresTest, EveryNameTheTablesHoldIsAControlOfTheForm) {
   const auto nombres = NombresDeLasTablas();
   ASSERT_GT(nombres.size(), 100u);
-  ConContribuyente(kAlfa, [&](Frm917& f) {
+  ConContribuyente(kRuc, [&](Frm917& f) {
     for (const auto& n : nombres)
       EXPECT_TRUE(Existe(f, n)) << n.tabla << " nombra " << n.control << "(" << n.indice << ")";
   });
@@ -197,7 +198,7 @@ TEST_F(NombresTest, AMisspeltNameIsFound) {
       {{"una regla", "dtaSocios"}, true},
       {{"una regla", "dtaSocio"}, false},
   };
-  ConContribuyente(kAlfa, [&](Frm917& f) {
+  ConContribuyente(kRuc, [&](Frm917& f) {
     for (const auto& c : casos)
       EXPECT_EQ(Existe(f, c.nombre), c.existe) << c.nombre.control << "(" << c.nombre.indice << ")";
   });
@@ -222,7 +223,7 @@ TEST_F(NombresTest, AMisspeltNameInATableIsNamedWithItsTable) {
   Agrega("una reacción", condiciones, reaccion);
   const std::pair<Funcion, std::vector<int>> calculos[] = {{&CalculoConErrata, {0}}};
   Agrega("un cálculo", NombresAlCalcular(calculos), calculo);
-  ConContribuyente(kAlfa, [&](Frm917& f) {
+  ConContribuyente(kRuc, [&](Frm917& f) {
     EXPECT_EQ(NoResueltos(f, regla), std::vector<std::string>{"la validación: con errata nombra TxtValr(155)"});
     EXPECT_EQ(NoResueltos(f, reaccion), std::vector<std::string>{"una reacción nombra ChkRentaa(-1)"});
     const auto errata = NoResueltos(f, calculo);

@@ -12,9 +12,6 @@ namespace {
 
 using Filas = std::map<std::string, db::Value>;
 
-std::string Derecha(const std::string& t, int n) { return std::string(n > int(t.size()) ? n - t.size() : 0, ' ') + t; }
-std::string Izquierda(const std::string& t, int n) { return (t + std::string(n, ' ')).substr(0, n); }
-
 constexpr int kS = 10;  // the first sheet of the annex
 
 class AnexosDetalleTest : public ReporteTest {
@@ -40,17 +37,6 @@ class AnexosDetalleTest : public ReporteTest {
   }
   using ReporteTest::Detalle;
 };
-
-// The texts at (x, y) on sheet `hoja`.
-Lineas TextosEn(const Lineas& lineas, int x, int y, int hoja) {
-  Lineas textos;
-  for (const auto& l : lineas) {
-    const auto c = Campos(l);
-    if (c[0] == "pPos" && c[1] == std::to_string(x) && c[2] == std::to_string(y) && c[6] == std::to_string(hoja))
-      textos.push_back(c[3]);
-  }
-  return textos;
-}
 
 TEST_F(AnexosDetalleTest, FiftyCounterpartsFillASheetAndTheFiftyFirstOpensTheNext) {
   Detalle("F917CASEF", 51, {{"CASILLA", "301"}, {"TIPO_DOC", 6}, {"TIPO_DES", "2"}});

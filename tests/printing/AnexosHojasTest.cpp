@@ -12,8 +12,6 @@ namespace {
 
 using Filas = std::map<std::string, db::Value>;
 
-std::string Derecha(const std::string& t, int n) { return std::string(n > int(t.size()) ? n - t.size() : 0, ' ') + t; }
-
 constexpr int kS = 7;  // the first sheet of the annex
 const std::string kActividad = "EXPLORACION DE GAS NATURAL EN LA SELVA B";  // 40 characters
 
@@ -52,17 +50,6 @@ class AnexosHojasTest : public ReporteTest {
     });
   }
 };
-
-// The texts at (x, y) on sheet `hoja`.
-Lineas TextosEn(const Lineas& lineas, int x, int y, int hoja) {
-  Lineas textos;
-  for (const auto& l : lineas) {
-    const auto c = Campos(l);
-    if (c[0] == "pPos" && c[1] == std::to_string(x) && c[2] == std::to_string(y) && c[6] == std::to_string(hoja))
-      textos.push_back(c[3]);
-  }
-  return textos;
-}
 
 TEST_F(AnexosHojasTest, AHydrocarbonsBlockPrintsItsTwentyNineLines) {
   Detalle("F917HIDROCAR", 1, Bloque("Z-2"));

@@ -8,20 +8,20 @@
 namespace zev::printing::testing {
 namespace {
 
-constexpr int kHoja = 0;
+constexpr int kHoja1 = 0;
 
 Lineas Columnas(int t, const char* bloque) {
-  return {Pos(2600, t + 50, bloque, false, 8, kHoja), Cuadro(150, t, 6000, t + 540, kHoja),
-          Pos(6400, t + 50, "Valor Histórico", false, 8, kHoja), Cuadro(6000, t, 8500, t + 540, kHoja),
-          Pos(6500, t + 320, "Al 31 Dic. de 2005", false, 8, kHoja)};
+  return {Pos(2600, t + 50, bloque, false, 8, kHoja1), Cuadro(150, t, 6000, t + 540, kHoja1),
+          Pos(6400, t + 50, "Valor Histórico", false, 8, kHoja1), Cuadro(6000, t, 8500, t + 540, kHoja1),
+          Pos(6500, t + 320, "Al 31 Dic. de 2005", false, 8, kHoja1)};
 }
 
-struct Fila {
+struct FilaHoja1 {
   const char* casilla;
   const char* etiqueta;
 };
 
-constexpr Fila kActivo[] = {
+constexpr FilaHoja1 kActivo[] = {
     {"300", "Caja y Bancos"},
     {"301", "Clientes"},
     {"302", "Cuentas por cobrar accionistas y personal"},
@@ -46,7 +46,7 @@ constexpr Fila kActivo[] = {
     {"330", "TOTAL ACTIVO NETO"},
 };
 
-constexpr Fila kPasivo[] = {
+constexpr FilaHoja1 kPasivo[] = {
     {"331", "Sobregiros bancarios"},
     {"332", "Tributos por pagar"},
     {"333", "Remuneraciones y participaciones por pagar"},
@@ -104,10 +104,10 @@ Lineas Pagina(bool enviada, const std::string& valor) {
   p.insert(p.end(), cabecera.begin(), cabecera.end());
   Agrega(p, Columnas(3030, "ACTIVO"));
   for (int k = 0; k < 22; ++k)
-    Agrega(p, FilaAngosta(3570 + 270 * k, kActivo[k].casilla, kActivo[k].etiqueta, valor, kHoja));
+    Agrega(p, FilaAngosta(3570 + 270 * k, kActivo[k].casilla, kActivo[k].etiqueta, valor, kHoja1));
   Agrega(p, Columnas(9780, "PASIVO"));
   for (int k = 0; k < 11; ++k)
-    Agrega(p, FilaAngosta(10320 + 270 * k, kPasivo[k].casilla, kPasivo[k].etiqueta, valor, kHoja));
+    Agrega(p, FilaAngosta(10320 + 270 * k, kPasivo[k].casilla, kPasivo[k].etiqueta, valor, kHoja1));
   return p;
 }
 

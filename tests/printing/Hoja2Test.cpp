@@ -7,7 +7,7 @@
 namespace zev::printing::testing {
 namespace {
 
-constexpr int kHoja = 1;
+constexpr int kHoja2 = 1;
 
 // A result's profit row names it, filled to 37 characters; its loss row is blank up to there.
 std::string Utilidad(const std::string& resultado) {
@@ -15,12 +15,12 @@ std::string Utilidad(const std::string& resultado) {
 }
 const std::string kPerdida = std::string(37, ' ') + "Pérdida";
 
-struct Fila {
+struct FilaHoja2 {
   const char* casilla;
   std::string etiqueta;
 };
 
-const Fila kPatrimonio[] = {
+const FilaHoja2 kPatrimonio[] = {
     {"344", "Capital"},
     {"345", "Accionariado laboral"},
     {"346", "Capital adicional"},
@@ -36,7 +36,7 @@ const Fila kPatrimonio[] = {
     {"358", "TOTAL PASIVO Y PATRIMONIO"},
 };
 
-const Fila kResultados[] = {
+const FilaHoja2 kResultados[] = {
     {"461", "Ventas Netas o ingresos por servicios"},
     {"462", "(-) Descuentos, rebajas y bonificaciones concedidas"},
     {"463", "Ventas Netas"},
@@ -83,7 +83,7 @@ TEST_F(Hoja2Test, ThePageIsTheEquityBlockAndTheIncomeStatement) {
       "pPos|6500|620|Al 31 Dic. de 2005|False|8|1|",
   };
   for (int k = 0; k < 13; ++k)
-    Agrega(pagina, FilaAngosta(840 + 270 * k, kPatrimonio[k].casilla, kPatrimonio[k].etiqueta, monto, kHoja));
+    Agrega(pagina, FilaAngosta(840 + 270 * k, kPatrimonio[k].casilla, kPatrimonio[k].etiqueta, monto, kHoja2));
   Agrega(pagina, {
                      "pPos|300|4670|II.-Estado de Pérdidas y Ganancias-Valores Históricos|False|8|1|",
                      "pCuadro|150|4620|8500|4890|1|",
@@ -93,7 +93,7 @@ TEST_F(Hoja2Test, ThePageIsTheEquityBlockAndTheIncomeStatement) {
                      "pPos|6250|5210|Al 31 Dic. de 2005|False|8|1|",
                  });
   for (int k = 0; k < 25; ++k)
-    Agrega(pagina, FilaAngosta(5430 + 270 * k, kResultados[k].casilla, kResultados[k].etiqueta, monto, kHoja));
+    Agrega(pagina, FilaAngosta(5430 + 270 * k, kResultados[k].casilla, kResultados[k].etiqueta, monto, kHoja2));
 
   const auto lineas = Escribe([](Reporte& r) { pHoja2(r); });
   EXPECT_EQ(lineas, pagina);
@@ -111,9 +111,9 @@ TEST_F(Hoja2Test, AnyValuesWriteTheSameRowsOnSheet1) {
     if (l == "pNuevaHoja") continue;
     EXPECT_EQ(Campos(l).end()[-2], "1") << l;
   }
-  EXPECT_TRUE(Tiene(lineas, Pos(6500, 890, std::string(10, ' ') + "(1,500)", false, 8, kHoja)));
-  EXPECT_TRUE(Tiene(lineas, Pos(6500, 6830, std::string(11, ' ') + "1,500", false, 8, kHoja)));
-  EXPECT_TRUE(Tiene(lineas, Pos(6500, 1160, std::string(16, ' '), false, 8, kHoja)));
+  EXPECT_TRUE(Tiene(lineas, Pos(6500, 890, std::string(10, ' ') + "(1,500)", false, 8, kHoja2)));
+  EXPECT_TRUE(Tiene(lineas, Pos(6500, 6830, std::string(11, ' ') + "1,500", false, 8, kHoja2)));
+  EXPECT_TRUE(Tiene(lineas, Pos(6500, 1160, std::string(16, ' '), false, 8, kHoja2)));
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 namespace zev::printing::testing {
 namespace {
 
-constexpr int kHoja = 2;
+constexpr int kHoja3 = 2;
 const std::string kMonto = std::string(11, ' ') + "1,500";
 
-struct Fila {
+struct FilaHoja3 {
   const char* casilla;  // none: a sub-heading
   const char* etiqueta;
 };
 
-constexpr Fila kRenta[] = {
+constexpr FilaHoja3 kRenta[] = {
     {"100", "Utilidad antes del impuesto"},
     {"101", "Pérdida del ejercicio"},
     {"103", "(+) Adiciones para determinar la renta imponible"},
@@ -30,7 +30,7 @@ constexpr Fila kRenta[] = {
     {"113", "Impuesto a la Renta"},
 };
 
-constexpr Fila kCreditos[] = {
+constexpr FilaHoja3 kCreditos[] = {
     {nullptr, "Créditos sin devolución"},
     {"123", "(-) Crédito por impuesto a la Renta de fuente extranjera"},
     {"136", "(-) Crédito por reinversiones"},
@@ -61,7 +61,7 @@ constexpr Deuda kDeuda[] = {
     {"180", "181", "IMPORTE A PAGAR"},
 };
 
-constexpr Fila kItf[] = {
+constexpr FilaHoja3 kItf[] = {
     {"155", "Monto total de pagos realizados en el ejercicio gravable"},
     {"156", "Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago"},
     {"157", "Pago efectuados con otros medios de pago"},
@@ -72,15 +72,15 @@ constexpr Fila kItf[] = {
 
 // A heading row whose text stands at y.
 Lineas Titulo(int y, const std::string& texto, bool seccion) {
-  return {Pos(300, y, texto, seccion, seccion ? 9 : 8, kHoja), Cuadro(150, y - 50, 11000, y + 220, kHoja)};
+  return {Pos(300, y, texto, seccion, seccion ? 9 : 8, kHoja3), Cuadro(150, y - 50, 11000, y + 220, kHoja3)};
 }
 
 Lineas FilaDeuda(int y, const Deuda& d) {
   const bool importe = std::string_view(d.etiqueta) == "IMPORTE A PAGAR";
-  Lineas l = {Pos(importe ? 3300 : 300, y, d.etiqueta, importe, 8, kHoja), Cuadro(150, y - 50, 11000, y + 220, kHoja),
-              Pos(6050, y, d.renta, false, 8, kHoja),     Cuadro(8500, y - 50, 8900, y + 220, kHoja),
-              Pos(6500, y, kMonto, false, 8, kHoja),      Cuadro(8900, y - 50, 11000, y + 220, kHoja)};
-  if (d.itf) Agrega(l, {Pos(8550, y, d.itf, false, 8, kHoja), Pos(9000, y, kMonto, false, 8, kHoja)});
+  Lineas l = {Pos(importe ? 3300 : 300, y, d.etiqueta, importe, 8, kHoja3), Cuadro(150, y - 50, 11000, y + 220, kHoja3),
+              Pos(6050, y, d.renta, false, 8, kHoja3),     Cuadro(8500, y - 50, 8900, y + 220, kHoja3),
+              Pos(6500, y, kMonto, false, 8, kHoja3),      Cuadro(8900, y - 50, 11000, y + 220, kHoja3)};
+  if (d.itf) Agrega(l, {Pos(8550, y, d.itf, false, 8, kHoja3), Pos(9000, y, kMonto, false, 8, kHoja3)});
   return l;
 }
 
@@ -89,11 +89,11 @@ Lineas Pagina(bool cheque) {
   Lineas p = {"pNuevaHoja"};
   Agrega(p, Titulo(350, "2.-  DETERMINACION DEL IMPUESTO A LA RENTA", true));
   for (int k = 0; k < 11; ++k)
-    Agrega(p, FilaAncha(570 + 270 * k, kRenta[k].casilla, kRenta[k].etiqueta, kMonto, kHoja));
+    Agrega(p, FilaAncha(570 + 270 * k, kRenta[k].casilla, kRenta[k].etiqueta, kMonto, kHoja3));
   Agrega(p, Titulo(3860, "3.-  DETERMINACION DE LA DEUDA TRIBUTARIA-CREDITOS CONTRA EL IMPUESTO A LA RENTA", true));
   for (int k = 0; k < 14; ++k) {
     const int y = 4130 + 270 * k;
-    Agrega(p, kCreditos[k].casilla ? FilaAncha(y - 50, kCreditos[k].casilla, kCreditos[k].etiqueta, kMonto, kHoja)
+    Agrega(p, kCreditos[k].casilla ? FilaAncha(y - 50, kCreditos[k].casilla, kCreditos[k].etiqueta, kMonto, kHoja3)
                                    : Titulo(y, kCreditos[k].etiqueta, false));
   }
   const std::string deuda = "4.- DEUDA TRIBUTARIA" + std::string(40, ' ') + "Imp. Renta 3ra." + std::string(15, ' ');
@@ -110,7 +110,7 @@ Lineas Pagina(bool cheque) {
                 "pCuadro|6400|8400|8500|8940|2|",
                 "pPos|6050|8550|138|False|8|2|",
                 "pCuadro|5350|8400|6000|8940|2|",
-                Pos(6500, 8550, kMonto, false, 8, kHoja),
+                Pos(6500, 8550, kMonto, false, 8, kHoja3),
                 "pCuadro|6000|8400|11000|8940|2|",
                 "pCuadro|8500|8400|8900|8940|2|",
                 "pPos|300|8720|REGULARIZAR|False|8|2|",
@@ -121,10 +121,10 @@ Lineas Pagina(bool cheque) {
                 "pCuadro|1500|8940|6400|9210|2|",
                 "pPos|6050|8990|139|False|8|2|",
                 "pCuadro|8500|8940|8900|9210|2|",
-                Pos(6500, 8990, kMonto, false, 8, kHoja),
+                Pos(6500, 8990, kMonto, false, 8, kHoja3),
                 "pCuadro|8900|8940|11000|9210|2|",
                 "pPos|8550|8990|161|False|8|2|",
-                Pos(9000, 8990, kMonto, false, 8, kHoja),
+                Pos(9000, 8990, kMonto, false, 8, kHoja3),
                 "pCuadro|150|9210|6400|11100|2|",
                 "pCuadro|150|9210|6000|11100|2|",
             });
@@ -163,7 +163,7 @@ Lineas Pagina(bool cheque) {
   const int y5 = cheque ? 11960 : 11420;
   Agrega(p, Titulo(y5, "5.-  ITF - IMPUESTO A LAS TRANSACCIONES FINANCIERAS", true));
   for (int k = 1; k <= 6; ++k)
-    Agrega(p, FilaAncha(y5 + 270 * k - 50, kItf[k - 1].casilla, kItf[k - 1].etiqueta, kMonto, kHoja));
+    Agrega(p, FilaAncha(y5 + 270 * k - 50, kItf[k - 1].casilla, kItf[k - 1].etiqueta, kMonto, kHoja3));
   return p;
 }
 
@@ -240,15 +240,15 @@ TEST_F(Hoja3Test, TheUseOfABalanceInFavourPrintsAsStoredInFiveCharacters) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     if (c.guardado) Casilla("137", c.guardado);
     const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
-    EXPECT_TRUE(Tiene(lineas, Pos(5200, 8550, c.impreso, false, 8, kHoja))) << c.impreso;
+    EXPECT_TRUE(Tiene(lineas, Pos(5200, 8550, c.impreso, false, 8, kHoja3))) << c.impreso;
   }
 }
 
 TEST_F(Hoja3Test, ABoxWithoutARowAndASignedAmount) {
   Registrada({{"127", "-1500"}});
   const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
-  EXPECT_TRUE(Tiene(lineas, Pos(9000, 6290, std::string(10, ' ') + "(1,500)", false, 8, kHoja)));
-  EXPECT_TRUE(Tiene(lineas, Pos(9000, 620, std::string(16, ' '), false, 8, kHoja)));
+  EXPECT_TRUE(Tiene(lineas, Pos(9000, 6290, std::string(10, ' ') + "(1,500)", false, 8, kHoja3)));
+  EXPECT_TRUE(Tiene(lineas, Pos(9000, 620, std::string(16, ' '), false, 8, kHoja3)));
   EXPECT_EQ(Cuenta(lineas, "pPos"), 140u);
   EXPECT_EQ(Cuenta(lineas, "pCuadro"), 129u);
 }

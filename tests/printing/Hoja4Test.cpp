@@ -7,9 +7,9 @@
 namespace zev::printing::testing {
 namespace {
 
-constexpr int kHoja = 3;
+constexpr int kHoja4 = 3;
 
-std::string Derecha(const std::string& texto, std::size_t ancho) {
+std::string DerechaEnLetras(const std::string& texto, std::size_t ancho) {
   const std::size_t largo = rt::Len(texto);
   return largo >= ancho ? texto : std::string(ancho - largo, ' ') + texto;
 }
@@ -17,31 +17,31 @@ std::string Derecha(const std::string& texto, std::size_t ancho) {
 int Tope(int k) { return 300 + 270 * k; }
 
 Lineas Subtitulo(int k, const std::string& texto) {
-  return {Pos(300, Tope(k) + 50, texto, true, 8, kHoja), Cuadro(150, Tope(k), 11000, Tope(k) + 270, kHoja)};
+  return {Pos(300, Tope(k) + 50, texto, true, 8, kHoja4), Cuadro(150, Tope(k), 11000, Tope(k) + 270, kHoja4)};
 }
 // A question row; without an answer its value text is left out.
 Lineas Pregunta(int k, const std::string& texto, const std::optional<std::string>& respuesta) {
   const int t = Tope(k);
-  Lineas l = {Pos(300, t + 50, texto, false, 8, kHoja), Cuadro(150, t, 11000, t + 270, kHoja)};
-  if (respuesta) l.push_back(Pos(9000, t + 50, Derecha(*respuesta, 16), false, 8, kHoja));
-  l.push_back(Cuadro(8900, t, 11000, t + 270, kHoja));
+  Lineas l = {Pos(300, t + 50, texto, false, 8, kHoja4), Cuadro(150, t, 11000, t + 270, kHoja4)};
+  if (respuesta) l.push_back(Pos(9000, t + 50, DerechaEnLetras(*respuesta, 16), false, 8, kHoja4));
+  l.push_back(Cuadro(8900, t, 11000, t + 270, kHoja4));
   return l;
 }
 Lineas Caja(int k, const char* casilla, const std::string& texto, const std::string& valor) {
-  return FilaAncha(Tope(k), casilla, texto, Derecha(valor, 16), kHoja);
+  return FilaAncha(Tope(k), casilla, texto, DerechaEnLetras(valor, 16), kHoja4);
 }
 Lineas Donatario(int i, const std::string& ruc, const std::string& nombre, const std::string& fecha,
                  const std::string& monto) {
   const int t = 11370 + 270 * i;
   const int y = t + 50;
   const auto n = [&](int base) { return std::to_string(base + i); };
-  return {Pos(200, y, n(250), false, 8, kHoja),    Cuadro(150, t, 550, t + 270, kHoja),
-          Pos(600, y, Derecha(ruc, 12), false, 8, kHoja), Cuadro(550, t, 2200, t + 270, kHoja),
-          Pos(2400, y, nombre, false, 8, kHoja),    Cuadro(2200, t, 7400, t + 270, kHoja),
-          Pos(7450, y, n(255), false, 8, kHoja),    Cuadro(7400, t, 7800, t + 270, kHoja),
-          Pos(7900, y, Derecha(fecha, 12), false, 8, kHoja), Cuadro(7800, t, 9350, t + 270, kHoja),
-          Pos(9400, y, n(260), false, 8, kHoja),    Cuadro(9350, t, 9750, t + 270, kHoja),
-          Pos(9700, y, Derecha(monto, 12), false, 8, kHoja), Cuadro(9750, t, 11000, t + 270, kHoja)};
+  return {Pos(200, y, n(250), false, 8, kHoja4),    Cuadro(150, t, 550, t + 270, kHoja4),
+          Pos(600, y, DerechaEnLetras(ruc, 12), false, 8, kHoja4), Cuadro(550, t, 2200, t + 270, kHoja4),
+          Pos(2400, y, nombre, false, 8, kHoja4),    Cuadro(2200, t, 7400, t + 270, kHoja4),
+          Pos(7450, y, n(255), false, 8, kHoja4),    Cuadro(7400, t, 7800, t + 270, kHoja4),
+          Pos(7900, y, DerechaEnLetras(fecha, 12), false, 8, kHoja4), Cuadro(7800, t, 9350, t + 270, kHoja4),
+          Pos(9400, y, n(260), false, 8, kHoja4),    Cuadro(9350, t, 9750, t + 270, kHoja4),
+          Pos(9700, y, DerechaEnLetras(monto, 12), false, 8, kHoja4), Cuadro(9750, t, 11000, t + 270, kHoja4)};
 }
 
 using Hoja4Test = ReporteTest;
@@ -77,7 +77,8 @@ TEST_F(Hoja4Test, TheIdentificationPage) {
   Agrega(p, Pregunta(20, "Zona a la que corresponde la ubicación de su domicilio", "ZONA 1"));
   Agrega(p, Caja(21, "812", "Ubicación Geográfica de su Domicilio Fiscal", "150101"));
   Agrega(p, {"pPos|300|6290|Descripción de Ubicación Geográfica de su Domicilio Fiscal|False|8|3|",
-             "pCuadro|150|6240|11000|6510|3|", Pos(6700, 6290, Derecha("LIMA - LIMA - LIMA", 40), false, 8, kHoja)});
+             "pCuadro|150|6240|11000|6510|3|",
+             Pos(6700, 6290, DerechaEnLetras("LIMA - LIMA - LIMA", 40), false, 8, kHoja4)});
   Agrega(p, Subtitulo(23, "Registros Públicos"));
   Agrega(p, Caja(24, "280", "Oficina Registral", "LIMA"));
   Agrega(p, Caja(25, "281", "Tomo o Ficha", "12345"));
@@ -148,10 +149,10 @@ TEST_F(Hoja4Test, AnswersAndDatesPrintAsWords) {
     });
     if (c.impreso) {
       ASSERT_NE(valor, lineas.end()) << que;
-      EXPECT_EQ(*valor, Pos(9000, y, Derecha(*c.impreso, 16), false, 8, kHoja)) << que;
+      EXPECT_EQ(*valor, Pos(9000, y, DerechaEnLetras(*c.impreso, 16), false, 8, kHoja4)) << que;
     } else {
       EXPECT_EQ(valor, lineas.end()) << que;
-      EXPECT_TRUE(Tiene(lineas, Cuadro(8900, Tope(c.k), 11000, Tope(c.k) + 270, kHoja))) << que;
+      EXPECT_TRUE(Tiene(lineas, Cuadro(8900, Tope(c.k), 11000, Tope(c.k) + 270, kHoja4))) << que;
     }
     // Every row is drawn whatever the answers: 46 rows, 4 more rectangles in the breakdown.
     EXPECT_EQ(Cuenta(lineas, "pCuadro"), 121u) << que;
@@ -181,7 +182,7 @@ TEST_F(Hoja4Test, TheLocationIsDescribedByItsThreeNames) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     if (c.codigo) Casilla("812", *c.codigo);
     const auto lineas = Escribe([](Reporte& r) { pHoja4(r); });
-    EXPECT_TRUE(Tiene(lineas, Pos(6700, 6290, Derecha(c.descripcion, 40), false, 8, kHoja))) << c.descripcion;
+    EXPECT_TRUE(Tiene(lineas, Pos(6700, 6290, DerechaEnLetras(c.descripcion, 40), false, 8, kHoja4))) << c.descripcion;
   }
 }
 

@@ -13,9 +13,6 @@ namespace {
 
 using Filas = std::map<std::string, db::Value>;
 
-std::string Derecha(const std::string& t, int n) { return std::string(n > int(t.size()) ? n - t.size() : 0, ' ') + t; }
-std::string Izquierda(const std::string& t, int n) { return (t + std::string(n, ' ')).substr(0, n); }
-
 class Hoja5Test : public ReporteTest {
  protected:
   void SetUp() override {
@@ -38,16 +35,6 @@ class Hoja5Test : public ReporteTest {
 };
 
 // The texts of `lineas` that stand on sheet `hoja` at (x, y).
-Lineas TextosEn(const Lineas& lineas, int x, int y, int hoja) {
-  Lineas textos;
-  for (const auto& l : lineas) {
-    const auto c = Campos(l);
-    if (c[0] == "pPos" && c[1] == std::to_string(x) && c[2] == std::to_string(y) && c[6] == std::to_string(hoja))
-      textos.push_back(c[3]);
-  }
-  return textos;
-}
-
 // Where the text `texto` stands: its sheet and y; none when it is not written.
 std::optional<std::pair<int, int>> Donde(const Lineas& lineas, const std::string& texto) {
   for (const auto& l : lineas) {

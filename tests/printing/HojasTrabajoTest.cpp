@@ -69,10 +69,10 @@ class HojasTrabajoTest : public ReporteTest {
 // ---- the additions, deductions and loss compensation ---------------------------------------------------
 
 // The first line's y and the height of the 35 items, in box order, and their sheet after S.
-struct Fila {
+struct FilaHojasTrabajo {
   int casilla, hoja, y, alto;
 };
-constexpr Fila kFilas[] = {
+constexpr FilaHojasTrabajo kFilas[] = {
     {520, 0, 890, 810},    {521, 0, 1700, 810},   {522, 0, 2510, 540},   {523, 0, 3050, 540},
     {524, 0, 3590, 810},   {525, 0, 4400, 810},   {526, 0, 5210, 540},   {527, 0, 5750, 540},
     {528, 0, 6290, 540},   {529, 0, 6830, 540},   {530, 0, 7370, 1080},  {531, 0, 8450, 810},

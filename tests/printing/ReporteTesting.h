@@ -182,4 +182,21 @@ inline std::vector<std::string> Campos(const std::string& linea) {
   return campos;
 }
 
+// `t` right- and left-aligned in `n` characters, as the reports place a byte string.
+inline std::string Derecha(const std::string& t, int n) {
+  return std::string(n > int(t.size()) ? n - t.size() : 0, ' ') + t;
+}
+inline std::string Izquierda(const std::string& t, int n) { return (t + std::string(n, ' ')).substr(0, n); }
+
+// The texts placed at (x, y) of sheet `hoja`.
+inline Lineas TextosEn(const Lineas& lineas, int x, int y, int hoja) {
+  Lineas textos;
+  for (const auto& l : lineas) {
+    const auto c = Campos(l);
+    if (c[0] == "pPos" && c[1] == std::to_string(x) && c[2] == std::to_string(y) && c[6] == std::to_string(hoja))
+      textos.push_back(c[3]);
+  }
+  return textos;
+}
+
 }  // namespace zev::printing::testing

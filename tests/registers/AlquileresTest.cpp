@@ -12,10 +12,10 @@ using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
 using testing::kRuc;
-constexpr const char* kClave = "frmDetalleAlquileres";
+constexpr const char* kClaveAlquileres = "frmDetalleAlquileres";
 constexpr const char* kTipoInvalido = "Tipo de Documento Inválido";
 constexpr const char* kNumeroInvalido = "Número de Documento Inválido";
-constexpr const char* kFilas =
+constexpr const char* kFilasAlquileres =
     "SELECT tipo_doc, nro_doc, des_nom_razon, mto_alquiler, cnumero FROM TMPF917ALQUILER ORDER BY nro_doc";
 
 // What the user types; an empty text is not typed, an empty type not chosen.
@@ -34,7 +34,7 @@ class AlquileresTest : public testing::RegistroTest {
     if (*a.numero) Escribe(Caja(f, "txtNumDoc"), a.numero);
     if (*a.monto) Escribe(Caja(f, "txtMontoAnual"), a.monto);
   }
-  void Nuevo(const Usuario& usuario) { Abre(kClave, 1, usuario, {"", ""}); }
+  void Nuevo(const Usuario& usuario) { Abre(kClaveAlquileres, 1, usuario, {"", ""}); }
   void Inserta(int tipo, const std::string& numero) {
     ctx.dbDatos.Execute("INSERT INTO TMPF917ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc,"
                         " des_nom_razon, mto_alquiler, cnumero) VALUES (6, ?, '2005', '0917', ?, ?, 'LUIS', '300',"
@@ -73,7 +73,7 @@ TEST_F(AlquileresTest, EachCheckGivesItsMessageAndFocusInOrder) {
     EXPECT_EQ(mensaje, caso.mensaje);
     EXPECT_EQ(foco, caso.foco);
     EXPECT_EQ(desktop.Messages().back().title, "Registro de Detalle de Alquileres");
-    EXPECT_TRUE(Filas(kFilas).empty());
+    EXPECT_TRUE(Filas(kFilasAlquileres).empty());
     EXPECT_TRUE(desktop.AllUsed());
   }
 }
@@ -128,7 +128,7 @@ TEST_F(AlquileresTest, ARentIsStoredAndTheSameDocumentIsRefusedByBothWaysOfSavin
   EXPECT_EQ(focoTrasGrabar, "CmbTipDoc245");
   EXPECT_EQ(vacio, "-1||||");
   EXPECT_TRUE(abiertoTrasSalir);
-  EXPECT_EQ(Filas(kFilas), std::vector<std::string>{"1|87654321|ANA  MARIA|1200|000000"});
+  EXPECT_EQ(Filas(kFilasAlquileres), std::vector<std::string>{"1|87654321|ANA  MARIA|1200|000000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 
@@ -137,21 +137,21 @@ TEST_F(AlquileresTest, AnUnchangedModifyClosesWithoutTheQuestionAndANumberWithAn
   std::string mostrado;
   std::vector<bool> habilitados;
   bool cerrado = false;
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveAlquileres, 2, [&](forms::Form& f) {
     mostrado = rt::Left(f.Get<forms::ComboBox>("CmbTipDoc245").Text(), 2) + "|" + Caja(f, "txtNumDoc").Text() + "|" +
                Caja(f, "txtNombresAlquiler").Text() + "|" + Caja(f, "txtMontoAnual").Text();
     habilitados = {f.Get<forms::ComboBox>("CmbTipDoc245").Enabled(), Caja(f, "txtNumDoc").Enabled()};
     Salir(f);
     cerrado = !f.IsLoaded();
   }, {"0", "O'1"});
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveAlquileres, 2, [&](forms::Form& f) {
     Escribe(Caja(f, "txtMontoAnual"), "9");
     Grabar(f);
   }, {"0", "O'1"});
   EXPECT_EQ(mostrado, "00|O'1|LUIS|300");
   EXPECT_EQ(habilitados, std::vector<bool>(2, false));
   EXPECT_TRUE(cerrado);
-  EXPECT_EQ(Filas(kFilas), std::vector<std::string>{"0|O'1|LUIS|3009|000000"});
+  EXPECT_EQ(Filas(kFilasAlquileres), std::vector<std::string>{"0|O'1|LUIS|3009|000000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 

@@ -11,8 +11,8 @@ namespace {
 using forms::MsgResult;
 using testing::kPregunta;
 
-constexpr const char* kClave = "frmDetalleDesmedros";
-constexpr const char* kCaption = "Registro de Detalle de Desmedros";
+constexpr const char* kClaveDesmedros = "frmDetalleDesmedros";
+constexpr const char* kCaptionDesmedros = "Registro de Detalle de Desmedros";
 constexpr const char* kNotario = "20500000008";
 constexpr const char* kSeisDias =
     "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR.";
@@ -28,22 +28,22 @@ struct Destruccion {
   std::string importe = "300";
 };
 
-class DesmedrosTest : public testing::RegistroTest {
+class DesmedrosTest : public testing::IngresoRegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", "", ""}) {
-    RegistroTest::Abre(kClave, accion, usuario, fila);
+    IngresoRegistroTest::Abre(kClaveDesmedros, accion, usuario, fila);
   }
   static void Escribe(forms::Form& f, const Destruccion& d) {
     Elige(f, "cboDestruccionEfectuada", d.testigo, true);
-    RegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
-    RegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
-    RegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
-    RegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
+    IngresoRegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
+    IngresoRegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
+    IngresoRegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
+    IngresoRegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
   }
   std::vector<std::string> Filas() {
-    return RegistroTest::Filas("TMPF917DESMEDROS",
+    return IngresoRegistroTest::Filas("TMPF917DESMEDROS",
                                {"num_corr_desm", "ind_destruccion", "tip_documento", "num_documento", "des_ape_nom",
                                 "id_juzg_paz", "fec_com_kovar", "fec_destruccion", "mto_desmedro", "cnumero"},
                                "num_corr_desm");
@@ -130,7 +130,7 @@ TEST_F(DesmedrosTest, EachDestructionIsCheckedInOrderAndStoredWithItsWitness) {
     });
     ASSERT_EQ(desktop.Messages().size(), antes + (c.mensaje ? 1 : 0)) << c.nombre;
     if (c.mensaje) {
-      EXPECT_EQ(desktop.Messages().back().title, kCaption) << c.nombre;
+      EXPECT_EQ(desktop.Messages().back().title, kCaptionDesmedros) << c.nombre;
       EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical) << c.nombre;
     }
     EXPECT_EQ(foco, c.foco) << c.nombre;

@@ -19,8 +19,8 @@ using assistants::testing::kRuc;
 using forms::MsgResult;
 using Filas = std::map<std::string, std::string>;
 
-constexpr const char* kCaption = "Detalle de Donaciones -  Casilla 227";
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kCaptionDonaciones = "Detalle de Donaciones -  Casilla 227";
+constexpr const char* kPreguntaDonaciones = "¿El formulario ha sido modificado, desea guardar los cambios?";
 
 // One donation as the user types it; an empty text is a field left alone.
 struct Donacion {
@@ -90,7 +90,7 @@ class DonacionesTest : public assistants::testing::AsistentesTest {
 TEST_F(DonacionesTest, GrabarStoresRowsOneAndThreeAsBoxRowsAndANewHeader) {
   std::string total;
   const auto resultado = Abre([&](forms::Form& f) {
-    EXPECT_EQ(f.Caption(), kCaption);
+    EXPECT_EQ(f.Caption(), kCaptionDonaciones);
     EXPECT_EQ(f.HelpContextID, 1043);
     EXPECT_EQ(f.ActiveControl(), &Ruc(f, 1));
     Dona(f, 1, kBenefica);
@@ -209,7 +209,7 @@ TEST_F(DonacionesTest, EachRefusalNamesItsBoxOrRowAndWritesNothing) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     desktop.Answer(MsgResult::OK, c.mensaje);
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaDonaciones);
     const auto resultado = Abre([&](forms::Form& f) {
       for (std::size_t i = 0; i < c.filas.size(); ++i) Dona(f, static_cast<int>(i) + 1, c.filas[i]);
       Pulsa(f, "CmdGrabar");
@@ -222,7 +222,7 @@ TEST_F(DonacionesTest, EachRefusalNamesItsBoxOrRowAndWritesNothing) {
     EXPECT_TRUE(Cabeceras().empty());
   }
   const auto& m = desktop.Messages().front();
-  EXPECT_EQ(m.title, kCaption);
+  EXPECT_EQ(m.title, kCaptionDonaciones);
   EXPECT_EQ(m.Icon(), forms::mb::Critical);
   EXPECT_EQ(m.Buttons(), forms::mb::OKOnly);
 }
@@ -230,7 +230,7 @@ TEST_F(DonacionesTest, EachRefusalNamesItsBoxOrRowAndWritesNothing) {
 TEST_F(DonacionesTest, ANoDateIsRefusedOnItsLastDigitAndAgainOnSaving) {
   desktop.Answer(MsgResult::OK, "La Fecha no es Válida.");
   desktop.Answer(MsgResult::OK, "La Fecha no es Válida :Casilla  255");
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::No, kPreguntaDonaciones);
   Abre([this](forms::Form& f) {
     Dona(f, 1, {"20100000009", "UNO", "", "10"});
     EscribeFecha(Fecha(f, 1), "3002200");
@@ -288,8 +288,8 @@ TEST_F(DonacionesTest, APaddedRucClearsAndWritesTheSameDeclaration) {
 TEST_F(DonacionesTest, SalirAfterAChangeAsksAndEachAnswerDoesItsPart) {
   Graba({kBenefica, {}, kCruzRoja});
   // Cancel keeps the dialog and what was typed; No hands back what is stored.
-  desktop.Answer(MsgResult::Cancel, kPregunta);
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::Cancel, kPreguntaDonaciones);
+  desktop.Answer(MsgResult::No, kPreguntaDonaciones);
   auto resultado = Abre([](forms::Form& f) {
     Escribe(Monto(f, 1), "5");
     EXPECT_EQ(Total(f).Text(), "17,505");
@@ -301,9 +301,9 @@ TEST_F(DonacionesTest, SalirAfterAChangeAsksAndEachAnswerDoesItsPart) {
   EXPECT_EQ(resultado, shell::RouterResult(std::string("4,000")));
   EXPECT_EQ(Valores(250, 519), kGuardadas);
   // Yes runs Grabar's checks: a bad date stays with its message; once right, it saves.
-  desktop.Answer(MsgResult::Yes, kPregunta);
+  desktop.Answer(MsgResult::Yes, kPreguntaDonaciones);
   desktop.Answer(MsgResult::OK, "La Fecha Registrada No es Válida :Casilla  256");
-  desktop.Answer(MsgResult::Yes, kPregunta);
+  desktop.Answer(MsgResult::Yes, kPreguntaDonaciones);
   resultado = Abre([](forms::Form& f) {
     Dona(f, 2, {"20600000005", "DOS", "01012006", "7"});
     Pulsa(f, "CmdCancelar");
@@ -317,7 +317,7 @@ TEST_F(DonacionesTest, SalirAfterAChangeAsksAndEachAnswerDoesItsPart) {
   EXPECT_EQ(Valores(256, 256), (Filas{{"256", "01/12/2005"}}));
   const auto& m = desktop.Messages().front();
   EXPECT_EQ(m.style, forms::mb::YesNoCancel | forms::mb::Question);
-  EXPECT_EQ(m.title, kCaption);
+  EXPECT_EQ(m.title, kCaptionDonaciones);
 }
 
 TEST_F(DonacionesTest, AWriteThatFailsLeavesEverythingAsItWasAndTheDialogOpen) {
@@ -327,7 +327,7 @@ TEST_F(DonacionesTest, AWriteThatFailsLeavesEverythingAsItWasAndTheDialogOpen) {
   ctx.dbDatos.Execute("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET WHEN NEW.casilla = '262'"
                       " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
   desktop.Answer(MsgResult::OK);
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::No, kPreguntaDonaciones);
   bool abierto = false;
   std::string nombre;
   const auto resultado = Abre([&](forms::Form& f) {

@@ -20,7 +20,7 @@ namespace {
 
 using forms::MsgResult;
 using ::zev::testing::kRuc;
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kPreguntaFideicomiso = "¿El formulario ha sido modificado, desea guardar los cambios?";
 
 class FideicomisoTest : public shell::testing::InstalledContextTest {
  protected:
@@ -88,9 +88,9 @@ const std::string kFila =
 
 TEST_F(FideicomisoTest, AnInvestmentIsSavedTheFormClearsAndTheSameKeyIsRefused) {
   desktop.Answer(MsgResult::OK, "Ya se registró el dato.");
-  desktop.Answer(MsgResult::Yes, kPregunta);
+  desktop.Answer(MsgResult::Yes, kPreguntaFideicomiso);
   desktop.Answer(MsgResult::OK, "Ya se registró el dato.");
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::No, kPreguntaFideicomiso);
   std::string tras;
   std::vector<bool> abierto;
   int ayuda = 0;

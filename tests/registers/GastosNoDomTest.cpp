@@ -20,9 +20,10 @@ namespace {
 
 using forms::MsgResult;
 using ::zev::testing::kRuc;
-constexpr const char* kCaption = "Gastos y/o costos incurridos con No domiciliados deducibles de 3ra. Categoría";
-constexpr const char* kDuplicado = "El servicio ya se encuentra registrado ";
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kCaptionGastosNoDom =
+    "Gastos y/o costos incurridos con No domiciliados deducibles de 3ra. Categoría";
+constexpr const char* kDuplicadoGastosNoDom = "El servicio ya se encuentra registrado ";
+constexpr const char* kPreguntaGastosNoDom = "¿El formulario ha sido modificado, desea guardar los cambios?";
 
 class GastosNoDomTest : public shell::testing::InstalledContextTest {
  protected:
@@ -70,7 +71,7 @@ class GastosNoDomTest : public shell::testing::InstalledContextTest {
 };
 
 // What the boxes show once the service is chosen and its amounts typed.
-struct Calculo {
+struct CasoDeCalculo {
   const char* servicio;
   const char* gasto;
   const char* base;  // typed, where the service asks for it
@@ -81,7 +82,7 @@ struct Calculo {
 };
 
 TEST_F(GastosNoDomTest, EachServiceWorksOutItsBaseAndTax) {
-  const Calculo casos[] = {
+  const CasoDeCalculo casos[] = {
       {"01", "500", nullptr, nullptr, "7", "35.00", "10.50"},
       {"01", "105", nullptr, nullptr, "7", "7.35", "2.10"},  // the tax on the base rounded to 7
       {"16", "200", nullptr, nullptr, "100", "200.00", "9.98"},
@@ -99,7 +100,7 @@ TEST_F(GastosNoDomTest, EachServiceWorksOutItsBaseAndTax) {
       if (c.tasa) Escribe(f, "txtTasa", c.tasa);
       tasaAbierta = Caja(f, "txtTasa").Enabled();
       visto = Caja(f, "txtTasa").Text() + "|" + Caja(f, "txtBaseImp").Text() + "|" + Caja(f, "txtTributo").Text();
-      desktop.Answer(MsgResult::No, kPregunta);
+      desktop.Answer(MsgResult::No, kPreguntaGastosNoDom);
       Salir(f);
     });
     EXPECT_EQ(visto, std::string(c.porcentajeVisto) + "|" + c.baseVista + "|" + c.tributoVisto) << c.servicio;
@@ -159,7 +160,7 @@ TEST_F(GastosNoDomTest, TheChecksStopAtTheFirstFailure) {
       desktop.Answer(MsgResult::OK, c.mensaje);
       Aceptar(f);
       EXPECT_TRUE(f.IsLoaded());
-      desktop.Answer(MsgResult::No, kPregunta);
+      desktop.Answer(MsgResult::No, kPreguntaGastosNoDom);
       Salir(f);
     });
     if (c.servicio && std::string(c.servicio) == "34") {
@@ -167,7 +168,7 @@ TEST_F(GastosNoDomTest, TheChecksStopAtTheFirstFailure) {
     }
   }
   ASSERT_FALSE(desktop.Messages().empty());
-  EXPECT_EQ(desktop.Messages()[0].title, kCaption);
+  EXPECT_EQ(desktop.Messages()[0].title, kCaptionGastosNoDom);
   EXPECT_EQ(desktop.Messages()[0].Icon(), forms::mb::Critical);
   EXPECT_TRUE(Filas().empty());
   EXPECT_TRUE(desktop.AllUsed());
@@ -185,11 +186,11 @@ TEST_F(GastosNoDomTest, ARepeatedServiceIsRefusedByAceptarAndBySalirYes) {
     Abre("9023", [&](forms::Form& f) {
       Servicio(f, "01");
       Escribe(f, "txtGastoCosto", "900");
-      if (porSalir) desktop.Answer(MsgResult::Yes, kPregunta);
-      desktop.Answer(MsgResult::OK, kDuplicado);
+      if (porSalir) desktop.Answer(MsgResult::Yes, kPreguntaGastosNoDom);
+      desktop.Answer(MsgResult::OK, kDuplicadoGastosNoDom);
       porSalir ? Salir(f) : Aceptar(f);
       abierta = f.IsLoaded();
-      desktop.Answer(MsgResult::No, kPregunta);
+      desktop.Answer(MsgResult::No, kPreguntaGastosNoDom);
       Salir(f);
     });
     EXPECT_TRUE(abierta) << porSalir;
@@ -215,7 +216,7 @@ TEST_F(GastosNoDomTest, TheSpecialCountriesHaveThePercentageAndTheTaxTyped) {
     Abre(c.pais, [&](forms::Form& f) {
       Servicio(f, c.servicio);
       for (const char* caja : {"txtTasa", "txtBaseImp", "txtTributo"}) abiertas.push_back(Caja(f, caja).Enabled());
-      if (c.cambio) desktop.Answer(MsgResult::No, kPregunta);
+      if (c.cambio) desktop.Answer(MsgResult::No, kPreguntaGastosNoDom);
       Salir(f);
     });
     EXPECT_EQ(abiertas, (std::vector<bool>{c.tasa, c.base, c.tributo})) << c.pais << " " << c.servicio;
@@ -239,7 +240,7 @@ TEST_F(GastosNoDomTest, TheTaxTakesTenDigitsAndOnePoint) {
     Servicio(f, "99");
     Escribe(f, "txtTributo", "123456789012.5.6");
     tributo = Caja(f, "txtTributo").Text();
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaGastosNoDom);
     Salir(f);
   });
   EXPECT_EQ(tributo, "1234567890.56");

@@ -19,10 +19,10 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRuc = "20100070970";
+constexpr const char* kRucHojasAnexo = "20100070970";
 constexpr const char* kHidro = "frmDetalleHidrocarburos";
 constexpr const char* kMina = "frmDetalleMineras";
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kPreguntaHojasAnexo = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr const char* kLote = "Ya se registró este lote.";
 
 class HojasAnexoTest : public shell::testing::InstalledContextTest {
@@ -38,7 +38,8 @@ class HojasAnexoTest : public shell::testing::InstalledContextTest {
   }
   void Abre(const char* clave, int accion, const std::vector<std::string>& datos, const Usuario& usuario) {
     desktop.OnModal(clave, usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), clave, "", "", false, "", datos);
+    shell::ModObjetos::AbreFormulario(ctx, kRucHojasAnexo, static_cast<std::int16_t>(accion), clave, "", "", false, "",
+                                      datos);
   }
 
   static forms::TextBox& Caja(forms::Form& f, int i) { return f.Get<forms::TextBox>("TxtValor", i); }
@@ -328,9 +329,9 @@ TEST_F(HojasAnexoTest, TheMinusOfASignedBoxGoesInFrontOnce) {
 
 TEST_F(HojasAnexoTest, TheSameBlockAgainIsRefusedByGrabarAndBySalir) {
   desktop.Answer(MsgResult::OK, kLote);
-  desktop.Answer(MsgResult::Yes, kPregunta);
+  desktop.Answer(MsgResult::Yes, kPreguntaHojasAnexo);
   desktop.Answer(MsgResult::OK, kLote);
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::No, kPreguntaHojasAnexo);
   std::vector<bool> abierta;
   Abre(kHidro, 1, {"0", "", "0", "0"}, [&](forms::Form& f) {
     Lote(f, "Z1");
@@ -355,8 +356,8 @@ TEST_F(HojasAnexoTest, AModifiedSheetLoadsItsRowLocksTheBlockAndAsksOnSalir) {
     Grabar(f);
     Salir(f);
   });
-  desktop.Answer(MsgResult::Cancel, kPregunta);
-  desktop.Answer(MsgResult::Yes, kPregunta);
+  desktop.Answer(MsgResult::Cancel, kPreguntaHojasAnexo);
+  desktop.Answer(MsgResult::Yes, kPreguntaHojasAnexo);
   std::string anexo, cajas;
   bool llave = true;
   Abre(kHidro, 2, {"1", "Z1", "0", "0"}, [&](forms::Form& f) {
@@ -457,7 +458,7 @@ TEST_F(HojasAnexoTest, AModifiedMiningSheetShowsItsOwnAnnexNumber) {
       Salir(f);
     });
   ASSERT_EQ(Filas("TMPF917MINERIA", {"nro_anexo", "nro_concesion"}), (std::vector<std::string>{"1|C2", "5|C1"}));
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::No, kPreguntaHojasAnexo);
   std::string anexo;
   Abre(kMina, 2, {"5", "C1", "0"}, [&](forms::Form& f) {
     anexo = Anexo(f);

@@ -23,7 +23,7 @@ class ListaHojasTest : public declaration::testing::DeclarationTest {
   }
 };
 
-void Escribe(forms::Form& d, int i, const std::string& texto) {
+void EscribeEnLaFila(forms::Form& d, int i, const std::string& texto) {
   auto& caja = d.Get<forms::TextBox>("TxtValor", i);
   forms::user::Focus(caja);
   forms::user::Type(caja, texto);
@@ -34,11 +34,11 @@ TEST_F(ListaHojasTest, NuevoOpensTheSheetAndTheFormSumsItsTax) {
   ConContribuyente(kRuc, [&](declaration::Frm917& f) {
     desktop.OnModal("frmDetalleHidrocarburos", [&](forms::Form& d) {
       anexo = d.Get<forms::Label>("lblTab2", 0).Caption();
-      Escribe(d, 0, "Z1");
-      Escribe(d, 1, "LOTE NORTE");
+      EscribeEnLaFila(d, 0, "Z1");
+      EscribeEnLaFila(d, 1, "LOTE NORTE");
       for (const auto& [i, texto] : {std::pair{5, "1000"}, {6, "600"}, {7, "400"}, {8, "10000"}, {9, "4000"},
                                     {10, "500"}, {18, "1000"}, {19, "500"}, {22, "1000"}, {23, "1400"}, {25, "30"}})
-        Escribe(d, i, texto);
+        EscribeEnLaFila(d, i, texto);
       forms::user::Click(d.Get<forms::CommandButton>("CmdGrabar"));
       forms::user::Click(d.Get<forms::CommandButton>("CmdCancelar"));
     });

@@ -13,8 +13,8 @@ using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
 
-constexpr const char* kClave = "frmDetalleMermas";
-constexpr const char* kCaption = "Registro de Detalle de Mermas";
+constexpr const char* kClaveMermas = "frmDetalleMermas";
+constexpr const char* kCaptionMermas = "Registro de Detalle de Mermas";
 constexpr const char* kOtroElaborador =
     "Ya se registró el mismo tipo y número de documento para otro tipo elaboración del informe técnico.";
 
@@ -30,23 +30,23 @@ struct Informe {
   std::string monto = "500";
 };
 
-class MermasTest : public testing::RegistroTest {
+class MermasTest : public testing::IngresoRegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", ""}) {
-    RegistroTest::Abre(kClave, accion, usuario, fila);
+    IngresoRegistroTest::Abre(kClaveMermas, accion, usuario, fila);
   }
   static void Escribe(forms::Form& f, const Informe& i) {
     if (!i.autor.empty()) Elige(f, "cboInformeElabPor", i.autor, true);
-    RegistroTest::Escribe(Caja(f, "txtNumInforme"), i.numero);
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecInfTecnico"), i.fecha);
+    IngresoRegistroTest::Escribe(Caja(f, "txtNumInforme"), i.numero);
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecInfTecnico"), i.fecha);
     Elige(f, "cboTipoDoc", i.tipo, false);
-    RegistroTest::Escribe(Caja(f, "txtNumDoc"), i.documento);
-    RegistroTest::Escribe(Caja(f, "txtDesNomRazon"), i.nombre);
-    RegistroTest::Escribe(Caja(f, "txtNumColegiatura"), i.colegiatura);
-    RegistroTest::Escribe(Caja(f, "txtMontoMerma"), i.monto);
+    IngresoRegistroTest::Escribe(Caja(f, "txtNumDoc"), i.documento);
+    IngresoRegistroTest::Escribe(Caja(f, "txtDesNomRazon"), i.nombre);
+    IngresoRegistroTest::Escribe(Caja(f, "txtNumColegiatura"), i.colegiatura);
+    IngresoRegistroTest::Escribe(Caja(f, "txtMontoMerma"), i.monto);
   }
   std::vector<std::string> Filas() {
-    return RegistroTest::Filas("TMPF917MERMAS",
+    return IngresoRegistroTest::Filas("TMPF917MERMAS",
                                {"ind_inf_tecnico", "num_inf_tecnico", "tip_documento", "num_documento",
                                 "fec_inf_tecnico", "des_nom_razon", "num_colegiatura", "mto_merma", "cnumero"},
                                "ind_inf_tecnico, num_inf_tecnico");
@@ -123,7 +123,7 @@ TEST_F(MermasTest, EachReportIsCheckedInOrderAndStoredInItsForms) {
     });
     ASSERT_EQ(desktop.Messages().size(), antes + (c.mensaje ? 1 : 0)) << c.nombre;
     if (c.mensaje) {
-      EXPECT_EQ(desktop.Messages().back().title, kCaption) << c.nombre;
+      EXPECT_EQ(desktop.Messages().back().title, kCaptionMermas) << c.nombre;
       EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical) << c.nombre;
     }
     EXPECT_EQ(foco, c.foco) << c.nombre;
@@ -205,7 +205,7 @@ TEST_F(MermasTest, TheListsShowTheAuthorsAndAModifyLocksTheKeyAndAsksOnLeaving) 
                   Caja(f, "txtNumDoc").Text() + "|" + Caja(f, "txtMontoMerma").Text();
         Salir(f);
         EXPECT_TRUE(f.IsLoaded());
-        RegistroTest::Escribe(Caja(f, "txtMontoMerma"), "5");
+        IngresoRegistroTest::Escribe(Caja(f, "txtMontoMerma"), "5");
         Grabar(f);
         tras = f.IsLoaded();
       },

@@ -22,8 +22,8 @@ namespace {
 
 using forms::MsgResult;
 using ::zev::testing::kRuc;
-constexpr const char* kPregunta = "¿Los datos han sido modificados, desea guardar los cambios?";
-constexpr const char* kDuplicado = "Ya se registró el gasto.";
+constexpr const char* kPreguntaNoDomic = "¿Los datos han sido modificados, desea guardar los cambios?";
+constexpr const char* kDuplicadoNoDomic = "Ya se registró el gasto.";
 
 class NoDomicTest : public shell::testing::InstalledContextTest {
  protected:
@@ -130,7 +130,7 @@ TEST_F(NoDomicTest, TheDialogAndItsMessagesCarryItsOwnCaption) {
     EXPECT_EQ(f.Caption(), kCaption);
     desktop.Answer(MsgResult::OK);
     Aceptar(f);
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaNoDomic);
     Salir(f);
   });
   ASSERT_FALSE(desktop.Messages().empty());
@@ -157,7 +157,7 @@ TEST_F(NoDomicTest, TheAmountsAreHeldAgainstThreeUit) {
       Aceptar(f);
       abierta = f.IsLoaded();
       if (!abierta) return;
-      desktop.Answer(MsgResult::No, kPregunta);
+      desktop.Answer(MsgResult::No, kPreguntaNoDomic);
       Salir(f);
     });
     EXPECT_EQ(abierta, c.mensaje != nullptr) << c.sinRetencion;
@@ -176,7 +176,7 @@ TEST_F(NoDomicTest, TheLatestUitOfTheYearCounts) {
       if (std::string(monto) == "10199") {
         desktop.Answer(MsgResult::OK, "El monto No sujeto a retención debe ser mayor o igual a 3 UIT.");
         Aceptar(f);
-        desktop.Answer(MsgResult::No, kPregunta);
+        desktop.Answer(MsgResult::No, kPreguntaNoDomic);
         Salir(f);
         return;
       }
@@ -216,7 +216,7 @@ TEST_F(NoDomicTest, TheSubjectBoxNeedsTheDocumentAndLocksIt) {
     Identidad(f);
     TeclaSujeto(f, "a");  // no digit: nothing opens, the three are locked all the same
     despues = abiertos();
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaNoDomic);
     Salir(f);
   });
   EXPECT_EQ(antes, (std::vector<bool>{true, true, true}));
@@ -249,7 +249,7 @@ TEST_F(NoDomicTest, SalirNoRemovesOnlyANewDocumentsExpenses) {
     Abre(0, [&](forms::Form& f) {
       Identidad(f, numero);
       TeclaSujeto(f, "1", UnGasto("100000"));
-      desktop.Answer(MsgResult::No, kPregunta);
+      desktop.Answer(MsgResult::No, kPreguntaNoDomic);
       Salir(f);
     });
   }
@@ -266,14 +266,14 @@ TEST_F(NoDomicTest, AStoredDocumentIsRefusedByAceptarAndBySalirYes) {
   Abre(0, [&](forms::Form& f) {
     Identidad(f, "Y9");
     Escribe(f, "txtSinRetencion", "50000");
-    desktop.Answer(MsgResult::OK, kDuplicado);
+    desktop.Answer(MsgResult::OK, kDuplicadoNoDomic);
     Aceptar(f);
     abierta.push_back(f.IsLoaded() && f.ActiveControl() == &Caja(f, "TxtBeneficiario"));
-    desktop.Answer(MsgResult::Yes, kPregunta);
-    desktop.Answer(MsgResult::OK, kDuplicado);
+    desktop.Answer(MsgResult::Yes, kPreguntaNoDomic);
+    desktop.Answer(MsgResult::OK, kDuplicadoNoDomic);
     Salir(f);
     abierta.push_back(f.IsLoaded() && f.ActiveControl() == &Caja(f, "TxtBeneficiario"));
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaNoDomic);
     Salir(f);
   });
   EXPECT_EQ(abierta, (std::vector<bool>{true, true}));
@@ -316,7 +316,7 @@ TEST_F(NoDomicModificaTest, AChangedSubjectTotalMustBeSaved) {
     vistos = {Caja(f, "txtTipoDoc").Text(), Caja(f, "txtNumDoc").Text(), Caja(f, "txtDireccion").Text(),
               f.Get<forms::Label>("lblPais").Caption()};
     TeclaSujeto(f, "1", UnGasto("100000"));
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaNoDomic);
     desktop.Answer(MsgResult::OK, "Se han efectuado cambios en el detalle de No Domiciliados, debe grabar los datos");
     Salir(f);
     abierta = f.IsLoaded();
@@ -351,7 +351,7 @@ TEST_F(NoDomicTest, ABeneficiaryIsStoredWithItsExpensesOrNotAtAll) {
     desktop.Answer(MsgResult::OK);
     Aceptar(f);
     EXPECT_TRUE(f.IsLoaded());  // every entry kept for another try
-    desktop.Answer(MsgResult::No, kPregunta);
+    desktop.Answer(MsgResult::No, kPreguntaNoDomic);
     Salir(f);
   });
   ctx.dbDatos.Execute("DROP TRIGGER lleno");

@@ -42,7 +42,7 @@ Nombrados Botones(const shell::IngresoDetalle& v) {
 
 // A register with a field table: its handlers, its fields and its buttons.
 template <class W>
-Comprobacion Registro() {
+Comprobacion RegistroNombrado() {
   return Ventana<W>([](const W& v) { return Junta(Nombres("los campos", W::Campos()), Botones(v)); });
 }
 
@@ -78,15 +78,15 @@ TEST_F(NombresTest, EveryNameTheRegistersTablesHoldIsOneOfTheirControls) {
         return Junta(Nombres("los campos", frmRetDistribucionUtil::Campos()),
                      Nombres("las fechas", frmRetDistribucionUtil::Fechas()), Botones(v));
       }),
-      Registro<frmFideicomiso>(),
-      Registro<frmDetalleMermas>(),
-      Registro<frmDetalleDesmedros>(),
-      Registro<frmPerdidasExtraord>(),
-      Registro<frmDetVehiculos>(),
-      Registro<frmDetalleRegalias>(),
-      Registro<frmDetalleAlquileres>(),
-      Registro<frmOperacFinancieras>(),
-      Registro<frmGastosNoDomDet>(),
+      RegistroNombrado<frmFideicomiso>(),
+      RegistroNombrado<frmDetalleMermas>(),
+      RegistroNombrado<frmDetalleDesmedros>(),
+      RegistroNombrado<frmPerdidasExtraord>(),
+      RegistroNombrado<frmDetVehiculos>(),
+      RegistroNombrado<frmDetalleRegalias>(),
+      RegistroNombrado<frmDetalleAlquileres>(),
+      RegistroNombrado<frmOperacFinancieras>(),
+      RegistroNombrado<frmGastosNoDomDet>(),
       SinCampos<frmNoDomic>(),
       Ventana<frmDetalleDonaciones>(),
       Hoja<frmDetalleHidrocarburos>(),
@@ -101,7 +101,7 @@ TEST_F(NombresTest, EveryNameTheRegistersTablesHoldIsOneOfTheirControls) {
 
 // A box list: its grid, data control and total field.
 template <class W>
-Comprobacion Lista() {
+Comprobacion ListaNombrada() {
   return Ventana<W>([](const W& v) {
     return Junta(Nombres("las grillas", v.Ficha().grillas),
                  Nombrados{{"el diseño de la lista", {v.DisenoUsado().campoTotal}}});
@@ -125,10 +125,10 @@ Comprobacion Ingreso() {
 
 TEST_F(NombresTest, EveryNameTheBoxListsAndTheirEntriesHoldIsOneOfTheirControls) {
   const Comprobacion ventanas[] = {
-      Lista<frmListaDetEmpReorg>(),
-      Lista<frmListDetInverAmazonia>(),
-      Lista<frmLstDetFuenteExt>(),
-      Lista<frmLstDetalleCredReinvers>(),
+      ListaNombrada<frmListaDetEmpReorg>(),
+      ListaNombrada<frmListDetInverAmazonia>(),
+      ListaNombrada<frmLstDetFuenteExt>(),
+      ListaNombrada<frmLstDetalleCredReinvers>(),
       Ingreso<frmDetEmpresasReorg>(),
       Ingreso<frmDetInverAmazoniaIng>(),
       Ingreso<frmDetalleFuenteExt>(),

@@ -11,25 +11,25 @@ namespace {
 using forms::MsgResult;
 using testing::kPregunta;
 using testing::kRuc;
-constexpr const char* kClave = "frmOperacFinancieras";
+constexpr const char* kClaveOperaciones = "frmOperacFinancieras";
 constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
-constexpr const char* kFilas =
+constexpr const char* kFilasOperaciones =
     "SELECT ind_tipo_oper, correl_cont, tip_documento, num_documento, des_nom_razon, fec_contrato, plazo_durac,"
     " cnumero FROM TMPF917OPERFIN ORDER BY ind_tipo_oper, correl_cont";
 
 // What the user types; an empty text is not typed, an empty type not chosen.
-struct Operacion {
+struct OperacionTecleada {
   const char* tipo;
   const char* numero;
   const char* nombre;
   const char* fecha;
   const char* plazo;
 };
-constexpr Operacion kBanco{"01", "12345678", "BANCO", "15032005", "3"};
+constexpr OperacionTecleada kBanco{"01", "12345678", "BANCO", "15032005", "3"};
 
 class OperacionesTest : public testing::RegistroTest {
  protected:
-  static void Teclea(forms::Form& f, const Operacion& o) {
+  static void Teclea(forms::Form& f, const OperacionTecleada& o) {
     if (*o.tipo) Elige(f, "cboTipoDoc", o.tipo);
     if (*o.numero) Escribe(Caja(f, "txtNumDoc"), o.numero);
     if (*o.nombre) Escribe(Caja(f, "txtDesNomRazon"), o.nombre);
@@ -37,8 +37,8 @@ class OperacionesTest : public testing::RegistroTest {
     if (*o.plazo) Escribe(Caja(f, "txtDuracion"), o.plazo);
   }
   // A new dialog of `clase` that saves each operation in turn.
-  void Graba(const char* clase, const std::vector<Operacion>& operaciones) {
-    Abre(kClave, 1, [&](forms::Form& f) {
+  void Graba(const char* clase, const std::vector<OperacionTecleada>& operaciones) {
+    Abre(kClaveOperaciones, 1, [&](forms::Form& f) {
       for (const auto& o : operaciones) {
         Teclea(f, o);
         Grabar(f);
@@ -50,7 +50,7 @@ class OperacionesTest : public testing::RegistroTest {
 
 TEST_F(OperacionesTest, EachCheckGivesItsMessageAndFocusInOrder) {
   struct Caso {
-    Operacion tecleado;
+    OperacionTecleada tecleado;
     const char* mensaje;
     const char* foco;
   };
@@ -71,7 +71,7 @@ TEST_F(OperacionesTest, EachCheckGivesItsMessageAndFocusInOrder) {
     const std::size_t desde = desktop.Messages().size();
     desktop.Answer(MsgResult::OK);
     std::string foco, mensaje;
-    Abre(kClave, 1, [&](forms::Form& f) {
+    Abre(kClaveOperaciones, 1, [&](forms::Form& f) {
       Teclea(f, caso.tecleado);
       Grabar(f);
       mensaje = PrimerMensaje(desde);
@@ -81,7 +81,7 @@ TEST_F(OperacionesTest, EachCheckGivesItsMessageAndFocusInOrder) {
     EXPECT_EQ(mensaje, caso.mensaje);
     EXPECT_EQ(foco, caso.foco);
     EXPECT_EQ(desktop.Messages().back().title, "Operacion financiera");
-    EXPECT_TRUE(Filas(kFilas).empty());
+    EXPECT_TRUE(Filas(kFilasOperaciones).empty());
     EXPECT_TRUE(desktop.AllUsed());
   }
 }
@@ -91,7 +91,7 @@ TEST_F(OperacionesTest, EachKindNumbersItsContractsAndTheHighestNumberIsUsedAgai
   Graba("2", {{"06", "20100000009", "FONDO", "01012005", "10"}});
   ctx.dbDatos.Execute("DELETE FROM TMPF917OPERFIN WHERE ind_tipo_oper = 1 AND correl_cont = 2");
   Graba("1", {{"07", "P1", "OTRO", "31122005", "1"}});
-  EXPECT_EQ(Filas(kFilas), (std::vector<std::string>{
+  EXPECT_EQ(Filas(kFilasOperaciones), (std::vector<std::string>{
                                "1|1|1|12345678|BANCO|2005-03-15|3|000000",
                                "1|2|7|P1|OTRO|2005-12-31|1|000000",
                                "2|1|6|20100000009|FONDO|2005-01-01|10|000000",
@@ -103,7 +103,7 @@ TEST_F(OperacionesTest, ATermOfZeroIsStoredAndAnImpossibleDateIsRefusedAtItsLast
   desktop.Answer(MsgResult::OK, kFechaNoValida);
   std::size_t antes = 9;
   std::string foco;
-  Abre(kClave, 1, [&](forms::Form& f) {
+  Abre(kClaveOperaciones, 1, [&](forms::Form& f) {
     Teclea(f, {"01", "12345678", "BANCO", "3102200", "0"});
     antes = desktop.Messages().size();
     forms::user::Type(Mascara(f, "mkeFecContrato"), "5");
@@ -114,13 +114,13 @@ TEST_F(OperacionesTest, ATermOfZeroIsStoredAndAnImpossibleDateIsRefusedAtItsLast
   }, {"1", "", "", ""});
   EXPECT_EQ(antes, 0u);
   EXPECT_EQ(foco, "mkeFecContrato");
-  EXPECT_EQ(Filas(kFilas), std::vector<std::string>{"1|1|1|12345678|BANCO|2005-02-28|0|000000"});
+  EXPECT_EQ(Filas(kFilasOperaciones), std::vector<std::string>{"1|1|1|12345678|BANCO|2005-02-28|0|000000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 
 TEST_F(OperacionesTest, ATypeAndANumberAloneLeaveWithoutTheQuestion) {
   bool cerrado = false;
-  Abre(kClave, 1, [&](forms::Form& f) {
+  Abre(kClaveOperaciones, 1, [&](forms::Form& f) {
     Teclea(f, {"01", "12345678", "", "", ""});
     Salir(f);
     cerrado = !f.IsLoaded();
@@ -134,18 +134,18 @@ TEST_F(OperacionesTest, AModifiedRowShowsItselfAlwaysAsksOnSalirAndKeepsItsNumbe
   desktop.Answer(MsgResult::No, kPregunta);
   std::string mostrado;
   const std::vector<std::string> fila{"2", "2", "6", "20100000009"};
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveOperaciones, 2, [&](forms::Form& f) {
     mostrado = rt::Left(f.Get<forms::ComboBox>("cboTipoDoc").Text(), 2) + "|" + Caja(f, "txtNumDoc").Text() + "|" +
                Caja(f, "txtDesNomRazon").Text() + "|" + Mascara(f, "mkeFecContrato").Text() + "|" +
                Caja(f, "txtDuracion").Text() + "|" + (Caja(f, "txtNumDoc").Enabled() ? "abierto" : "cerrado");
     Salir(f);
   }, fila);
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveOperaciones, 2, [&](forms::Form& f) {
     Escribe(Caja(f, "txtDuracion"), "1");
     Grabar(f);
   }, fila);
   EXPECT_EQ(mostrado, "06|20100000009|FONDO|01/01/2005|10|cerrado");
-  EXPECT_EQ(Filas(kFilas), (std::vector<std::string>{"2|1|1|12345678|BANCO|2005-03-15|3|000000",
+  EXPECT_EQ(Filas(kFilasOperaciones), (std::vector<std::string>{"2|1|1|12345678|BANCO|2005-03-15|3|000000",
                                                      "2|2|6|20100000009|FONDO|2005-01-01|101|000000"}));
   EXPECT_TRUE(desktop.AllUsed());
 }

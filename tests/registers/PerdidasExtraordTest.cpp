@@ -12,8 +12,8 @@ namespace {
 using forms::MsgResult;
 using testing::kPregunta;
 
-constexpr const char* kClave = "frmPerdidasExtraord";
-constexpr const char* kCaption = "Detalle de Pérdidas Extraordinarias";
+constexpr const char* kClavePerdidasExtraord = "frmPerdidasExtraord";
+constexpr const char* kCaptionPerdidasExtraord = "Detalle de Pérdidas Extraordinarias";
 constexpr int kNo = 0;
 constexpr int kSi = 1;
 constexpr int kSinRespuesta = -1;
@@ -31,23 +31,23 @@ struct Perdida {
   std::string delito;
 };
 
-class PerdidasExtraordTest : public testing::RegistroTest {
+class PerdidasExtraordTest : public testing::IngresoRegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {""}) {
-    RegistroTest::Abre(kClave, accion, usuario, fila);
+    IngresoRegistroTest::Abre(kClavePerdidasExtraord, accion, usuario, fila);
   }
   static void Responde(forms::Form& f, const char* pregunta, int index) {
     if (index != kSinRespuesta) forms::user::Click(f.Get<forms::OptionButton>(pregunta, index));
   }
   static void Escribe(forms::Form& f, const Perdida& p) {
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), p.fecha);
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), p.fecha);
     Responde(f, "OptPerdidaExtraorIndem", p.seguro);
     Responde(f, "OptPerdExtraorHInutil", p.inutil);
     Responde(f, "OptPerdidaExtraorHecho", p.probado);
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), p.resolucion);
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), p.resolucion);
     if (p.eligeJuzgado) Elige(f, "cboIdentifJuzgado", p.juzgado, true);
-    RegistroTest::Escribe(Caja(f, "txtvalor", 0), p.fortuito);
-    RegistroTest::Escribe(Caja(f, "txtvalor", 1), p.delito);
+    IngresoRegistroTest::Escribe(Caja(f, "txtvalor", 0), p.fortuito);
+    IngresoRegistroTest::Escribe(Caja(f, "txtvalor", 1), p.delito);
   }
   static std::string FocoConIndice(forms::Form& f) {
     const auto* c = f.ActiveControl();
@@ -60,7 +60,7 @@ class PerdidasExtraordTest : public testing::RegistroTest {
             f.Get<forms::MaskedEdit>("mkeFecResolJudic").Enabled(), Lista(f, "cboIdentifJuzgado").Enabled()};
   }
   std::vector<std::string> Filas() {
-    return RegistroTest::Filas("TMPF917PEREXTRA",
+    return IngresoRegistroTest::Filas("TMPF917PEREXTRA",
                                {"num_corr_perd", "fec_perd_extra", "ind_perd_cub", "ind_hech_inut", "ind_hech_delic",
                                 "fec_res_judic", "ind_ident_juz", "mto_caso_fort", "mto_del_comet", "cnumero"},
                                "num_corr_perd");
@@ -144,7 +144,7 @@ TEST_F(PerdidasExtraordTest, EachLossIsCheckedInOrderAndStoredAsItsAnswersSay) {
     });
     ASSERT_EQ(desktop.Messages().size(), antes + (c.mensaje ? 1 : 0)) << c.nombre;
     if (c.mensaje) {
-      EXPECT_EQ(desktop.Messages().back().title, kCaption) << c.nombre;
+      EXPECT_EQ(desktop.Messages().back().title, kCaptionPerdidasExtraord) << c.nombre;
       EXPECT_EQ(desktop.Messages().back().Icon(), forms::mb::Critical) << c.nombre;
     }
     EXPECT_EQ(foco, c.foco) << c.nombre;
@@ -163,7 +163,7 @@ TEST_F(PerdidasExtraordTest, TheAnswersOpenTheCourtAndASaveEmptiesTheDialogForTh
     abiertos.push_back(Abiertos(f));
     Responde(f, "OptPerdidaExtraorHecho", kSi);
     abiertos.push_back(Abiertos(f));
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), "01022006");
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), "01022006");
     Responde(f, "OptPerdExtraorHInutil", kSi);
     abiertos.push_back(Abiertos(f));
     EXPECT_EQ(f.Get<forms::MaskedEdit>("mkeFecResolJudic").Text(), "__/__/____");
@@ -174,7 +174,7 @@ TEST_F(PerdidasExtraordTest, TheAnswersOpenTheCourtAndASaveEmptiesTheDialogForTh
     Escribe(f, Perdida{});
     Grabar(f);
     // Only the amounts and the useless-action and proven answers mark a change.
-    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), "10102005");
+    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), "10102005");
     Responde(f, "OptPerdidaExtraorIndem", kNo);
     Salir(f);
     marcado = f.IsLoaded();

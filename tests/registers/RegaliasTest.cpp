@@ -12,9 +12,9 @@ using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
 using testing::kRuc;
-constexpr const char* kClave = "frmDetalleRegalias";
+constexpr const char* kClaveRegalias = "frmDetalleRegalias";
 constexpr const char* kFechaInvalida = "La fecha registrada no es Válida.";
-constexpr const char* kFilas =
+constexpr const char* kFilasRegalias =
     "SELECT tip_documento, num_documento, fec_contrato, des_ape_nom, mto_regalia, cnumero FROM TMPF917REGALIAS"
     " ORDER BY fec_contrato";
 
@@ -36,7 +36,7 @@ class RegaliasTest : public testing::RegistroTest {
     if (*r.nombre) Escribe(Caja(f, "txtNomBeneficiario"), r.nombre);
     if (*r.monto) Escribe(Caja(f, "txtMontoDevengado"), r.monto);
   }
-  void Nuevo(const Usuario& usuario) { Abre(kClave, 1, usuario, {"", "", ""}); }
+  void Nuevo(const Usuario& usuario) { Abre(kClaveRegalias, 1, usuario, {"", "", ""}); }
 };
 
 TEST_F(RegaliasTest, EachCheckGivesItsMessageAndFocusInOrder) {
@@ -75,7 +75,7 @@ TEST_F(RegaliasTest, EachCheckGivesItsMessageAndFocusInOrder) {
     EXPECT_EQ(mensaje, caso.mensaje);
     EXPECT_EQ(foco, caso.foco);
     EXPECT_EQ(desktop.Messages().back().title, "Registro de Detalle de Regalías a Beneficiarios Domiciliados");
-    EXPECT_TRUE(Filas(kFilas).empty());
+    EXPECT_TRUE(Filas(kFilasRegalias).empty());
     EXPECT_TRUE(desktop.AllUsed());
   }
 }
@@ -88,7 +88,7 @@ TEST_F(RegaliasTest, AnImpossibleDateIsRefusedOnceCompleteAndAgainOnSaving) {
     Grabar(f);
     f.Unload();
   });
-  EXPECT_TRUE(Filas(kFilas).empty());
+  EXPECT_TRUE(Filas(kFilasRegalias).empty());
   EXPECT_TRUE(desktop.AllUsed());
 }
 
@@ -119,7 +119,7 @@ TEST_F(RegaliasTest, TheContractDateIsPartOfTheKeyAndADuplicateIsRefusedByBothWa
   EXPECT_EQ(focoTrasGrabar, "mkeFecContrato");
   EXPECT_EQ(vacio, "__/__/____||||");
   EXPECT_TRUE(abiertoTrasSalir);
-  EXPECT_EQ(Filas(kFilas), (std::vector<std::string>{"1|12345678|2005-03-15|JUAN PEREZ|150|000000",
+  EXPECT_EQ(Filas(kFilasRegalias), (std::vector<std::string>{"1|12345678|2005-03-15|JUAN PEREZ|150|000000",
                                                      "1|12345678|2005-03-16|O'HARA |20|000000"}));
   EXPECT_TRUE(desktop.AllUsed());
 }
@@ -161,7 +161,7 @@ TEST_F(RegaliasTest, AModifiedRowShowsItselfLocksItsKeyAndAlwaysAsksOnSalir) {
   std::vector<bool> habilitados;
   bool cerrado = false;
   const std::vector<std::string> fila{"1", "12345678", "03/04/2005"};
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveRegalias, 2, [&](forms::Form& f) {
     mostrado = Mascara(f, "mkeFecContrato").Text() + "|" + rt::Left(f.Get<forms::ComboBox>("cboTipoDoc").Text(), 2) +
                "|" + rt::Trim(Caja(f, "txtDescDoc").Text()) + "|" + Caja(f, "txtNumDoc").Text() + "|" +
                Caja(f, "txtNomBeneficiario").Text() + "|" + Caja(f, "txtMontoDevengado").Text();
@@ -169,14 +169,14 @@ TEST_F(RegaliasTest, AModifiedRowShowsItselfLocksItsKeyAndAlwaysAsksOnSalir) {
     Salir(f);
     cerrado = !f.IsLoaded();
   }, fila);
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveRegalias, 2, [&](forms::Form& f) {
     Escribe(Caja(f, "txtMontoDevengado"), "5");
     Grabar(f);
   }, fila);
   EXPECT_EQ(mostrado, "03/04/2005|01|DOC. NACIONAL DE IDENTIDAD|12345678|ANA|70");
   EXPECT_EQ(habilitados, std::vector<bool>(3, false));
   EXPECT_TRUE(cerrado);
-  EXPECT_EQ(Filas(kFilas), std::vector<std::string>{"1|12345678|2005-04-03|ANA|705|000000"});
+  EXPECT_EQ(Filas(kFilasRegalias), std::vector<std::string>{"1|12345678|2005-04-03|ANA|705|000000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 

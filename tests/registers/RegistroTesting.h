@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/User.h"
+#include "registers/Registros.h"
 #include "registers/Ventanas.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -17,11 +18,9 @@
 
 namespace zev::registers::testing {
 
-inline constexpr const char* kRuc = "20100070970";
-inline constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
-inline constexpr const char* kDuplicado = "Ya se registró el dato.";
-
-class RegistroTest : public shell::testing::InstalledContextTest {
+// A fixture of its own name: the registers' other fixture (Registros.h) has members of the same
+// names that behave otherwise, and one program holds both.
+class IngresoRegistroTest : public shell::testing::InstalledContextTest {
  protected:
   using Usuario = std::function<void(forms::Form&)>;
 

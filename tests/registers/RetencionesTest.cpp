@@ -21,8 +21,8 @@ namespace {
 
 using forms::MsgResult;
 using ::zev::testing::kRuc;
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
-constexpr const char* kDuplicado = "La retención ya existe";
+constexpr const char* kPreguntaRetenciones = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kDuplicadoRetenciones = "La retención ya existe";
 
 class RetencionesTest : public shell::testing::InstalledContextTest {
  protected:
@@ -150,10 +150,10 @@ TEST_F(RetencionesTest, TheRateIsTheLastOfAnEarlierYearWhileThePeriodHasItsOwnRo
 }
 
 TEST_F(RetencionesTest, APersonIsNamedByItsPartsAndItsKeyIsTakenOnceByGrabarAndBySalir) {
-  desktop.Answer(MsgResult::OK, kDuplicado);
-  desktop.Answer(MsgResult::Yes, kPregunta);
-  desktop.Answer(MsgResult::OK, kDuplicado);
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::OK, kDuplicadoRetenciones);
+  desktop.Answer(MsgResult::Yes, kPreguntaRetenciones);
+  desktop.Answer(MsgResult::OK, kDuplicadoRetenciones);
+  desktop.Answer(MsgResult::No, kPreguntaRetenciones);
   std::vector<bool> estado;
   Abre(1, [&](forms::Form& f) {
     Persona(f);

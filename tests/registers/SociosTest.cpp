@@ -19,10 +19,10 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRuc = "20100070970";
-constexpr const char* kCaption = "Registro de Principales Socios";
-constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
-constexpr const char* kDuplicado = "Ya se registró el dato.";
+constexpr const char* kRucSocios = "20100070970";
+constexpr const char* kCaptionSocios = "Registro de Principales Socios";
+constexpr const char* kPreguntaSocios = "¿El formulario ha sido modificado, desea guardar los cambios?";
+constexpr const char* kDuplicadoSocios = "Ya se registró el dato.";
 constexpr const char* kIncompleto =
     "Debe consignar toda la información del principal socio, asociado, participacionista u otros.";
 constexpr const char* kOrden =
@@ -42,8 +42,8 @@ class SociosTest : public shell::testing::InstalledContextTest {
   }
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", ""}) {
     desktop.OnModal("frmDetalleSocios", usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmDetalleSocios", "", "", false,
-                                      "", fila);
+    shell::ModObjetos::AbreFormulario(ctx, kRucSocios, static_cast<std::int16_t>(accion), "frmDetalleSocios", "", "",
+                                      false, "", fila);
   }
 
   // What the user does.
@@ -113,16 +113,16 @@ class SociosTest : public shell::testing::InstalledContextTest {
         "INSERT INTO TMPF917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio,"
         " nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, fec_cosnt_socio, cnumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, ?, 'SOCIO', ?, ?, '5', '2001-02-03', '000000')",
-        {kRuc, tipo, documento, numero, nacimiento ? db::Value(nacimiento) : db::Value(),
+        {kRucSocios, tipo, documento, numero, nacimiento ? db::Value(nacimiento) : db::Value(),
          pais ? db::Value(pais) : db::Value()});
   }
 };
 
 TEST_F(SociosTest, TheConsolidatedPartnersAreOneFixedRowAndTheirKeyIsTakenOnce) {
-  desktop.Answer(MsgResult::OK, kDuplicado);
-  desktop.Answer(MsgResult::Yes, kPregunta);
-  desktop.Answer(MsgResult::OK, kDuplicado);
-  desktop.Answer(MsgResult::No, kPregunta);
+  desktop.Answer(MsgResult::OK, kDuplicadoSocios);
+  desktop.Answer(MsgResult::Yes, kPreguntaSocios);
+  desktop.Answer(MsgResult::OK, kDuplicadoSocios);
+  desktop.Answer(MsgResult::No, kPreguntaSocios);
   std::string fijos, documento;
   std::vector<bool> abiertos;
   int ayuda = 0;
@@ -198,7 +198,7 @@ TEST_F(SociosTest, EachRefusalShowsItsMessageUnderTheCaptionAndSavesNothing) {
        {"El tipo de documento es inválido."},
        "cmdAccion"},
       {"DNI de 7", persona("01", "1234567"), {"El DNI debe ser de 8 dígitos."}, "txtNumDoc"},
-      {"el propio RUC", empresa(kRuc), {"El RUC no puede ser igual al RUC del Contribuyente."}, "cmdAccion"},
+      {"el propio RUC", empresa(kRucSocios), {"El RUC no puede ser igual al RUC del Contribuyente."}, "cmdAccion"},
       {"RUC errado", empresa("20100100100"), {"El RUC no es Válido."}, "txtNumDoc"},
       {"04 sin número",
        [](forms::Form& f) {
@@ -253,7 +253,7 @@ TEST_F(SociosTest, EachRefusalShowsItsMessageUnderTheCaptionAndSavesNothing) {
     });
     ASSERT_EQ(desktop.Messages().size(), antes + c.mensajes.size()) << c.nombre;
     for (auto i = antes; i < desktop.Messages().size(); ++i) {
-      EXPECT_EQ(desktop.Messages()[i].title, kCaption) << c.nombre;
+      EXPECT_EQ(desktop.Messages()[i].title, kCaptionSocios) << c.nombre;
       EXPECT_EQ(desktop.Messages()[i].Icon(), forms::mb::Critical) << c.nombre;
     }
     EXPECT_EQ(foco, c.foco) << c.nombre;
@@ -337,7 +337,7 @@ TEST_F(SociosTest, TheDialogClosesOnceTheListHoldsFortyNineRows) {
 
 TEST_F(SociosTest, ModifyLocksTheKeyAsksOnLeavingAndClosesAfterSaving) {
   Inserta("01", 1, "12345678", "1970-05-04", nullptr);
-  desktop.Answer(MsgResult::Cancel, kPregunta);
+  desktop.Answer(MsgResult::Cancel, kPreguntaSocios);
   std::vector<bool> libres;
   std::string cargado;
   bool tras = true;
@@ -402,7 +402,7 @@ TEST_F(SociosTest, AFailedWriteLeavesTheTableAsItWasAndTheDialogOpenWithItsEntri
 }
 
 TEST_F(SociosTest, TheKeysTheClipboardTheQuestionAndTheWindowManagersClose) {
-  desktop.Answer(MsgResult::Cancel, kPregunta);
+  desktop.Answer(MsgResult::Cancel, kPreguntaSocios);
   std::string trasEnter;
   bool abierto = false;
   Abre(1, [&](forms::Form& f) {
@@ -424,7 +424,7 @@ TEST_F(SociosTest, TheKeysTheClipboardTheQuestionAndTheWindowManagersClose) {
   EXPECT_TRUE(abierto);
   const auto& pregunta = desktop.Messages().back();
   EXPECT_EQ(pregunta.style, forms::mb::YesNoCancel | forms::mb::Question);
-  EXPECT_EQ(pregunta.title, kCaption);
+  EXPECT_EQ(pregunta.title, kCaptionSocios);
   EXPECT_TRUE(desktop.AllUsed());
 }
 

@@ -12,9 +12,9 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
-constexpr const char* kClave = "frmDetVehiculos";
+constexpr const char* kClaveVehiculos = "frmDetVehiculos";
 constexpr const char* kAnhoInvalido = "El año de Adquisición no es válido.";
-constexpr const char* kFilas =
+constexpr const char* kFilasVehiculos =
     "SELECT semana, cod_categ, des_placa, des_marca, anho_adquisic, por_deprec, cnumero FROM TMPF917VEHIC"
     " ORDER BY cod_categ, des_placa";
 
@@ -36,7 +36,7 @@ class VehiculosTest : public testing::RegistroTest {
     if (*v.anho) Escribe(Mascara(f, "MkeAnho"), v.anho);
     if (*v.saldo) Escribe(Caja(f, "txtSaldo"), v.saldo);
   }
-  void Nuevo(const Usuario& usuario) { Abre(kClave, 1, usuario, {"", ""}); }
+  void Nuevo(const Usuario& usuario) { Abre(kClaveVehiculos, 1, usuario, {"", ""}); }
 };
 
 TEST_F(VehiculosTest, EachCheckGivesItsMessageAndFocusInOrder) {
@@ -69,7 +69,7 @@ TEST_F(VehiculosTest, EachCheckGivesItsMessageAndFocusInOrder) {
     EXPECT_EQ(mensaje, caso.mensaje);
     EXPECT_EQ(foco, caso.foco);
     EXPECT_EQ(desktop.Messages().back().title, "Detalle de Vehículos");
-    EXPECT_TRUE(Filas(kFilas).empty());
+    EXPECT_TRUE(Filas(kFilasVehiculos).empty());
     EXPECT_TRUE(desktop.AllUsed());
   }
 }
@@ -88,7 +88,7 @@ TEST_F(VehiculosTest, AVehicleIsStoredAndTheSameKeyIsRefusedByBothWaysOfSaving) 
     Teclea(f, toyota);
     Grabar(f);
     focoTrasGrabar = Foco(f);
-    trasGrabar = Filas(kFilas);
+    trasGrabar = Filas(kFilasVehiculos);
     Teclea(f, {0, "ABC-123", "NISSAN", "2003", "5"});
     Grabar(f);
     Salir(f);
@@ -103,7 +103,7 @@ TEST_F(VehiculosTest, AVehicleIsStoredAndTheSameKeyIsRefusedByBothWaysOfSaving) 
   EXPECT_EQ(trasGrabar, std::vector<std::string>{"0|A2|ABC-123|TOYOTA|2004|12.50|000000"});
   EXPECT_EQ(focoTrasGrabar, "cmdAccion");
   EXPECT_TRUE(abiertoTrasSalir);
-  EXPECT_EQ(Filas(kFilas), (std::vector<std::string>{"0|A2|ABC-123|TOYOTA|2004|12.50|000000",
+  EXPECT_EQ(Filas(kFilasVehiculos), (std::vector<std::string>{"0|A2|ABC-123|TOYOTA|2004|12.50|000000",
                                                      "0|A3|ABC-123|NISSAN|2003|5.00|000000",
                                                      "0|A4|XYZ-9|KIA|||000000"}));
   EXPECT_TRUE(desktop.AllUsed());
@@ -124,7 +124,7 @@ TEST_F(VehiculosTest, AYearAfterTheDeclarationsIsRefusedAtItsFourthDigitAndAgain
   });
   EXPECT_EQ(trasTresDigitos, 0u);
   EXPECT_EQ(foco, "MkeAnho");
-  EXPECT_TRUE(Filas(kFilas).empty());
+  EXPECT_TRUE(Filas(kFilasVehiculos).empty());
   EXPECT_TRUE(desktop.AllUsed());
 }
 
@@ -172,7 +172,7 @@ TEST_F(VehiculosTest, AModifiedVehicleShowsItsRowLocksItsKeyAndIsRewritten) {
   std::string mostrado;
   std::vector<bool> habilitados;
   bool cerradoSinPregunta = false;
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveVehiculos, 2, [&](forms::Form& f) {
     mostrado = std::string(f.Get<forms::OptionButton>("optCategVeh", 1).Value() ? "A3" : "?") + "|" +
                Caja(f, "txtPlaca").Text() + "|" + Caja(f, "txtMarca").Text() + "|" + Mascara(f, "MkeAnho").Text() +
                "|" + Caja(f, "txtSaldo").Text();
@@ -181,7 +181,7 @@ TEST_F(VehiculosTest, AModifiedVehicleShowsItsRowLocksItsKeyAndIsRewritten) {
     Salir(f);
     cerradoSinPregunta = !f.IsLoaded();
   }, {"A3", "O'B-1 "});
-  Abre(kClave, 2, [&](forms::Form& f) {
+  Abre(kClaveVehiculos, 2, [&](forms::Form& f) {
     Escribe(Caja(f, "txtMarca"), " X ");
     Escribe(Mascara(f, "MkeAnho"), "1800");
     Grabar(f);
@@ -189,7 +189,7 @@ TEST_F(VehiculosTest, AModifiedVehicleShowsItsRowLocksItsKeyAndIsRewritten) {
   EXPECT_EQ(mostrado, "A3|O'B-1 |FORD|____|50.00");
   EXPECT_EQ(habilitados, std::vector<bool>(4, false));
   EXPECT_TRUE(cerradoSinPregunta);
-  EXPECT_EQ(Filas(kFilas), std::vector<std::string>{"0|A3|O'B-1 |FORD X|1800|50.00|000000"});
+  EXPECT_EQ(Filas(kFilasVehiculos), std::vector<std::string>{"0|A3|O'B-1 |FORD X|1800|50.00|000000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 
