@@ -1,13 +1,12 @@
 # A folder's sources compiled a few at a time as one unit: the headers are read and their
-# templates compiled once for the group, which takes a whole build to some three quarters of its
+# templates compiled once for the group, which takes a whole build to some 70 percent of its
 # time.
 #
 # No file of a unit sees a helper of another: a name a file defines at its outermost level (a
 # constant, a type, a function, a macro) keeps it apart from every file that so much as mentions
 # the name, itself or in a header of the tree it includes; and files share a unit only with files
-# of the same `using namespace` lines. A unit thus never changes which declaration a name
-# reaches. What the words miss (a header further down) shows as a compile error, never as a
-# different program.
+# of the same `using namespace` lines. The rule is wider than the language's, so that grouping
+# does not change which declaration a name reaches in the files and headers it reads.
 #
 # A unit names its sources by paths relative to itself, so the compiler cache still serves a
 # clone of the tree in another folder. With ZEV_UNITY off, every source is a unit of its own.
@@ -30,6 +29,8 @@ function(_zev_local_names src defs uses dirs toks)
   # The words of the file and of the tree's headers it includes, whose inline code would also
   # meet a neighbour's names.
   _zev_words(${src} _toks)
+  # The groups follow the words: an edit of any file read here configures the build again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
   get_filename_component(_here ${src} DIRECTORY)
   file(STRINGS ${src} _includes REGEX "^#include \"")
   foreach(_include IN LISTS _includes)
@@ -37,6 +38,7 @@ function(_zev_local_names src defs uses dirs toks)
     foreach(_base ${_here} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
       if(EXISTS ${_base}/${_include})
         _zev_words(${_base}/${_include} _more)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_base}/${_include})
         list(APPEND _toks ${_more})
         break()
       endif()
