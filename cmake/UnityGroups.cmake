@@ -13,9 +13,7 @@
 option(ZEV_UNITY "Compile each folder's sources in groups" ON)
 set(ZEV_UNITY_SIZE 8 CACHE STRING "Largest number of sources in one unit")
 
-# The names `src` declares at its outermost level: `defs` (defined or macros), `uses` (brought
-# in by a using-declaration, as name|qualified name) and `dirs` (its using-directives); `toks`
-# is every word the file reads.
+# The words of `file`, as one list without repeats.
 function(_zev_words file out)
   file(READ ${file} _text)
   # A member's name after `.` or `->` never reaches a name of the namespace.
@@ -25,6 +23,9 @@ function(_zev_words file out)
   set(${out} ${_words} PARENT_SCOPE)
 endfunction()
 
+# The names `src` declares at its outermost level: `defs` (defined or macros), `uses` (brought
+# in by a using-declaration, as name|qualified name) and `dirs` (its using-directives); `toks`
+# is every word the file reads.
 function(_zev_local_names src defs uses dirs toks)
   # The words of the file and of the tree's headers it includes, whose inline code would also
   # meet a neighbour's names.
@@ -76,7 +77,6 @@ function(_zev_local_names src defs uses dirs toks)
   list(SORT _dirs)
   set(${defs} ${_defs} PARENT_SCOPE)
   set(${uses} ${_uses} PARENT_SCOPE)
-  string(JOIN ";" _dirs ${_dirs})
   set(${dirs} "${_dirs}" PARENT_SCOPE)
 endfunction()
 
