@@ -72,6 +72,11 @@ class HerramientasSqliteTest : public rt::TempFolderTest {
   std::optional<testing::Family> family_;
 };
 
+// A spool row whose date is `day`.
+std::string Spool(const std::string& day, const std::string& sequence = "000001") {
+  return "INSERT INTO SPOOL VALUES ('RPJ019', '" + sequence + "', 'A.PRN', '" + day + "', 'ADMIN', 6, '1')";
+}
+
 TEST_F(HerramientasSqliteTest, ABareConnectionChecksCompactsAndWritesUnderTheSameRules) {
   Bare db(Base());
   EXPECT_EQ(db.Texts("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
@@ -80,9 +85,9 @@ TEST_F(HerramientasSqliteTest, ABareConnectionChecksCompactsAndWritesUnderTheSam
   EXPECT_EQ(db.Run("INSERT INTO CONT VALUES (6, '20100000009', 1, 'OTRA S.A.', 'ADMIN')"), "");
   EXPECT_EQ(db.Run("INSERT INTO PARAM VALUES ('044', '9', 'AJENO', '')"), "");
   EXPECT_EQ(db.Run("UPDATE CONT SET Nombre='O''HARA' WHERE Doc_id_d='20100000009'"), "");
-  EXPECT_EQ(db.Run("INSERT INTO SPOOL VALUES ('RPJ019', '000001', '00000001.PRN', '2005-12-31', 'ADMIN', 6, "
-                   "'20100070970')"),
-            "");
+  int sequence = 0;
+  for (const char* day : {"2005-12-31", "2004-02-29", "2005-03-01 10:00:00"})
+    EXPECT_EQ(db.Run(Spool(day, std::to_string(++sequence))), "") << day;
   struct Case {
     const char* what;
     std::string sql, message;
@@ -93,8 +98,15 @@ TEST_F(HerramientasSqliteTest, ABareConnectionChecksCompactsAndWritesUnderTheSam
       {"empty text where refused", "INSERT INTO CONT VALUES (6, '', 1, 'X', 'U')", "zev:3315:CONT.Doc_id_d"},
       {"a letter in a whole number", "INSERT INTO CONT VALUES (6, '3', 'a', 'X', 'U')", "zev:3464:CONT.Tipo_Ingreso"},
       {"out of a byte's range", "INSERT INTO CONT VALUES (6, '4', 256, 'X', 'U')", "zev:3349:CONT.Tipo_Ingreso"},
-      {"a date that is not one",
-       "INSERT INTO SPOOL VALUES ('RPJ019', '000002', 'A.PRN', '31/12/2005', 'ADMIN', 6, '1')", "zev:3464:SPOOL.Fecha"},
+      {"a date that is not one", Spool("31/12/2005"), "zev:3464:SPOOL.Fecha"},
+      {"31 February", Spool("2005-02-31"), "zev:3464:SPOOL.Fecha"},
+      {"29 February of 2005", Spool("2005-02-29"), "zev:3464:SPOOL.Fecha"},
+      {"a time without seconds", Spool("2005-03-01 10:00"), "zev:3464:SPOOL.Fecha"},
+      {"a T between day and time", Spool("2005-03-01T10:00:00"), "zev:3464:SPOOL.Fecha"},
+      {"24:00:00", Spool("2005-03-01 24:00:00"), "zev:3464:SPOOL.Fecha"},
+      {"now, which a check may not ask the clock for", Spool("now"), "zev:3464:SPOOL.Fecha"},
+      {"a NUL that length() does not count", "INSERT INTO CONT VALUES (6, 'A' || char(0) || printf('%.30c', '1'), 1, 'X', 'U')",
+       "zev:3464:CONT.Doc_id_d"},
       {"an update that breaks a rule", "UPDATE CONT SET Nombre=printf('%.101c', 'x')", "zev:3163:CONT.Nombre"},
       {"the first rule broken, in column order", "INSERT INTO CONT VALUES (300, NULL, 1, 'X', 'U')",
        "zev:3349:CONT.Tip_doc_d"},

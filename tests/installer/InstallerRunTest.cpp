@@ -189,9 +189,9 @@ TEST_F(InstallerRunTest, ASecondRunWritesOnlyWhatDiffers) {
   }
 }
 
-// A family whose rules were written in an earlier form (triggers, or checks that call the
-// layer's function) gets them rewritten by the next run as a new family has them, its rows
-// kept, and the rules hold as before.
+// A family whose rules were written in an earlier form (triggers, checks that call the layer's
+// function, or plain checks that let in any day julianday() reads and a text holding a NUL) gets
+// them rewritten by the next run as a new family has them, its rows kept, and the rules hold.
 TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
   InstallQuietly();
   std::string present;
@@ -206,7 +206,12 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
                                                      : "SELECT zev_rules('" + table + "', '')");
   };
   const std::pair<const char*, std::function<void(db::Database&, const std::string&)>> forms[] = {
-      {"triggers", triggers}, {"checks calling the function", db::testing::WriteEarlierCheck}};
+      {"triggers", triggers},
+      {"checks calling the function", db::testing::WriteEarlierCheck},
+      {"plain checks that took any day julianday() reads", db::testing::WriteLooseChecks}};
+  // Rows the earlier rules let in and the present ones refuse: kept, and refused from then on.
+  const std::string badDay = "INSERT INTO SPOOL VALUES ('RPJ019', '000009', 'A.PRN', '2005-02-31', 'ADMIN', 6, '1')";
+  const std::string nulInKey = "INSERT INTO CONT VALUES (6, 'A' || char(0) || printf('%.30c', '1'), 1, 'X', 'U')";
   for (const auto& [what, write] : forms) {
     SCOPED_TRACE(what);
     std::string rows;
@@ -215,6 +220,8 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
       db.Execute("INSERT INTO CONT VALUES (6, '20100000009', 1, 'O''HARA', 'ADMIN')");
       db::testing::RemakeAll(db, write);
       ASSERT_NE(db::testing::StoredRules(db), present);
+      db.Execute(badDay);
+      db.Execute(nulInKey);
       rows = db::testing::AllRows(db);
     }
     InstallQuietly();
@@ -225,6 +232,19 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
     EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%zev\\_rules(%' ESCAPE '\\'"), 0);
     EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES (NULL, '0')"); }), db::jet::NullInKey);
     EXPECT_EQ(rt::ErrorNumber([&] { db.Execute("INSERT INTO CLAVES VALUES ('OTRO', '00')"); }), db::jet::FieldTooSmall);
+    const auto integrity = [&] {
+      std::vector<std::string> lines;
+      for (const auto& row : db.Query("PRAGMA integrity_check")) lines.push_back(row[0].Text());
+      std::ranges::sort(lines);
+      return lines;
+    };
+    // SQLite's own check names the tables that hold them, until they are mended.
+    EXPECT_EQ(integrity(), (std::vector<std::string>{"CHECK constraint failed in CONT", "CHECK constraint failed in SPOOL"}));
+    db.Execute("DELETE FROM SPOOL WHERE Secuencia='000009'");
+    db.Execute("DELETE FROM CONT WHERE Doc_id_d GLOB 'A*'");
+    EXPECT_EQ(integrity(), std::vector<std::string>{"ok"});
+    EXPECT_EQ(rt::ErrorNumber([&] { db.Execute(badDay); }), db::jet::TypeMismatch);
+    EXPECT_EQ(rt::ErrorNumber([&] { db.Execute(nulInKey); }), db::jet::TypeMismatch);
     db.Execute("DELETE FROM CONT WHERE Doc_id_d='20100000009'");
   }
 }

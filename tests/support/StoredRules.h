@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -100,6 +101,22 @@ inline void WriteEarlierCheck(Database& db, const std::string& table) {
              ") IS NULL";
   }
   Remake(db, table, ", CHECK (" + calls + ")");
+}
+
+// `table` made again with the plain checks an earlier version wrote: a date any text that
+// julianday() reads, a text that may hold a NUL.
+inline void WriteLooseChecks(Database& db, const std::string& table) {
+  const std::string sql =
+      db.Query("SELECT sql FROM sqlite_master WHERE type='table' AND name=?", {table}).First()[0].Text();
+  const auto at = sql.find(kFirstRule);
+  if (at == std::string::npos) throw std::runtime_error("no rules in " + table);
+  std::string rules = sql.substr(at, sql.size() - at - 1);
+  rules = std::regex_replace(
+      rules, std::regex(R"re(typeof\("([^"]+)"\) IN \('text','null'\) AND instr\("\1", char\(0\)\)=0)re"),
+      R"re(typeof("$1") IN ('text','null'))re");
+  rules = std::regex_replace(rules, std::regex(R"re("([^"]+)" IS NULL OR CASE WHEN .*? END IS 1)re"),
+                             R"re("$1" IS NULL OR typeof("$1")='text' AND julianday("$1") IS NOT NULL)re");
+  Remake(db, table, rules);
 }
 
 // Every table with rules made again by `remake` (WriteEarlierCheck, or a trigger writer), in

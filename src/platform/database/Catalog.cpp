@@ -66,6 +66,9 @@ constexpr const char* kRuleTriggers =
     "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
 // And checks that call the function, which only the layer's connections know.
 constexpr const char* kRuleCalls = "type='table' AND sql LIKE '%zev\\_rules(%' ESCAPE '\\'";
+// And plain checks that took any text julianday() reads as a date, or a text holding a NUL.
+constexpr const char* kLooseChecks =
+    "type='table' AND (sql LIKE '%=''text'' AND julianday(%' OR sql LIKE '%IN (''text'',''null''))%')";
 
 // What a table's definition must become for its rules to stand as they are written now.
 struct Definition {
@@ -127,7 +130,7 @@ void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::st
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
   for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE (") + kRuleTriggers +
-                                  ") OR (" + kRuleCalls + ")"))
+                                  ") OR (" + kRuleCalls + ") OR (" + kLooseChecks + ")"))
     tables.push_back(row[0].Text());
   return tables;
 }

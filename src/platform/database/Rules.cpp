@@ -48,6 +48,16 @@ struct Condition {
   std::string sql;
 };
 
+// A date as the programs write and read it back: a real day "yyyy-mm-dd" of a year from 100,
+// alone or with "hh:mm:ss". It must come back unchanged through a day number (date() alone keeps
+// 31 February in some SQLite versions); only a text shaped so reaches julianday(), which a
+// check may not call on "now", and CASE is what SQLite evaluates no further than needed.
+std::string DayWeRead(const std::string& v) {
+  const std::string day = "julianday(" + v + ")";
+  return "CASE WHEN " + v + " GLOB '[0-9][0-9][0-9][0-9]-*' AND substr(" + v + ", 1, 4)>='0100' THEN " + v +
+         " IN (date(" + day + "), datetime(" + day + ")) END IS 1";
+}
+
 std::vector<Condition> Conditions(const ColumnDef& c, bool inKey) {
   const std::string v = Quote(c.name);
   std::vector<Condition> out;
@@ -56,13 +66,12 @@ std::vector<Condition> Conditions(const ColumnDef& c, bool inKey) {
   switch (kind.letter) {
     case 't':
     case 'm':
-      out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('text','null')"});
+      // SQLite's length() stops at a NUL, so a text holding one would pass its size.
+      out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('text','null') AND instr(" + v + ", char(0))=0"});
       if (!c.allowZeroLength) out.push_back({jet::ZeroLength, "length(" + v + ")>0"});
       if (kind.letter == 't') out.push_back({jet::FieldTooSmall, "length(" + v + ")<=" + std::to_string(c.size)});
       break;
-    case 'd':
-      out.push_back({jet::TypeMismatch, v + " IS NULL OR typeof(" + v + ")='text' AND julianday(" + v + ") IS NOT NULL"});
-      break;
+    case 'd': out.push_back({jet::TypeMismatch, v + " IS NULL OR " + DayWeRead(v)}); break;
     case 'n': out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('integer','real','null')"}); break;
     default:
       out.push_back({jet::TypeMismatch, "typeof(" + v + ") IN ('integer','null')"});

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "support/StoredRules.h"
 #include "support/TempFolder.h"
@@ -61,6 +62,9 @@ TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
       {"a real date", {6, "10", "X", "x", Null{}, rt::DateTime::Serial(2005, 12, 31), "0"}, 0},
       {"a date given as a number", {6, "12", "X", "x", Null{}, 38717, "0"}, jet::TypeMismatch},
       {"an amount given as text", {6, "13", "X", "x", "uno", Null{}, "0"}, jet::TypeMismatch},
+      {"a NUL inside a key that looks short enough", {6, std::string("A\0", 2) + std::string(30, '1'), "X", "x", Null{},
+                                                      Null{}, "0"}, jet::TypeMismatch},
+      {"a NUL at the end of a text", {6, "14", std::string("X\0", 2), "x", Null{}, Null{}, "0"}, jet::TypeMismatch},
   };
   for (const auto& c : cases) EXPECT_EQ(Insert(c.row), c.error) << c.what;
   EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("UPDATE F917MUESTRA SET nombre='' WHERE doc_id_d='1'"); }),
@@ -71,6 +75,63 @@ TEST_F(DatabaseTest, EngineRulesOnEveryWrite) {
     FAIL();
   } catch (const rt::RuntimeError& e) {
     EXPECT_EQ(e.Description(), "El campo 'F917MUESTRA.nombre' no puede ser una cadena de longitud cero.");
+  }
+}
+
+// A date column keeps only what the programs read back as a date: the days and times they
+// write, and a text only where it spells one of them.
+TEST_F(DatabaseTest, ADateIsKeptOnlyAsTheProgramsReadItBack) {
+  MakeSample();
+  const auto at = [](int y, int m, int d, int seconds = 0) {
+    return rt::DateTime::FromSerialDays(rt::DateTime::Serial(y, m, d).SerialDays(), seconds);
+  };
+  struct Case {
+    const char* what;
+    Value date;
+    std::optional<rt::DateTime> kept;  // as read back; nullopt where refused
+  };
+  const Case cases[] = {
+      {"a day the programs write", at(2005, 3, 15), at(2005, 3, 15)},
+      {"29 February of a leap year", at(2004, 2, 29), at(2004, 2, 29)},
+      {"a day and a time", at(2005, 3, 1, 10 * 3600 + 59), at(2005, 3, 1, 10 * 3600 + 59)},
+      {"the first day the programs know", at(100, 1, 1), at(100, 1, 1)},
+      {"the last second", at(9999, 12, 31, 86399), at(9999, 12, 31, 86399)},
+      {"a day as text", "2005-03-15", at(2005, 3, 15)},
+      {"a day and a time as text", "2005-03-01 23:59:59", at(2005, 3, 1, 86399)},
+      {"midnight spelt out", "2005-03-01 00:00:00", at(2005, 3, 1)},
+      {"31 February", "2005-02-31", std::nullopt},
+      {"29 February of 2005", "2005-02-29", std::nullopt},
+      {"29 February of 1900", "1900-02-29", std::nullopt},
+      {"month 13", "2005-13-01", std::nullopt},
+      {"day 0", "2005-03-00", std::nullopt},
+      {"a year before 100", "0099-12-31", std::nullopt},
+      {"a time without seconds", "2005-03-01 10:00", std::nullopt},
+      {"a T between day and time", "2005-03-01T10:00:00", std::nullopt},
+      {"24:00:00", "2005-03-01 24:00:00", std::nullopt},
+      {"a leap second", "2005-03-01 23:59:60", std::nullopt},
+      {"a fraction of a second", "2005-03-01 10:00:00.5", std::nullopt},
+      {"a time zone", "2005-03-01 10:00:00Z", std::nullopt},
+      {"a blank after the day", "2005-03-01 ", std::nullopt},
+      {"a shift", "2005-03-01 +1 day", std::nullopt},
+      {"now", "now", std::nullopt},
+      {"a day number as text", "2453445.5", std::nullopt},
+      {"a NUL after the day", std::string("2005-03-01\0x", 12), std::nullopt},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string doc = std::to_string(++n);
+    try {
+      db_.Execute("INSERT INTO F917MUESTRA VALUES (6, ?, 'X', 'x', NULL, ?, '0')", {doc, c.date});
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_FALSE(c.kept) << e.Description();
+      EXPECT_EQ(e.Description(), "No coinciden los tipos de datos del campo 'F917MUESTRA.fecha'.");
+      continue;
+    }
+    ASSERT_TRUE(c.kept) << "kept";
+    const Value stored = db_.Query("SELECT fecha FROM F917MUESTRA WHERE doc_id_d=?", {doc}).First()[0];
+    ASSERT_TRUE(stored.AsDate());
+    EXPECT_EQ(*stored.AsDate(), *c.kept);
   }
 }
 
@@ -247,6 +308,8 @@ TEST_F(DatabaseTest, ABatchRewritesRulesOfAnEarlierForm) {
        triggers("SELECT CASE WHEN length(NEW.nombre)>5 THEN RAISE(ABORT, 'zev:3163:F917MUESTRA.nombre') END")},
       {"triggers calling the function", triggers("SELECT zev_rules('F917MUESTRA', 'vt5', 'nombre', NEW.nombre)")},
       {"a check calling the function", [](Database& db) { testing::WriteEarlierCheck(db, "F917MUESTRA"); }},
+      {"plain checks that took any day julianday() reads",
+       [](Database& db) { testing::WriteLooseChecks(db, "F917MUESTRA"); }},
   };
   int made = 0;
   for (const auto& [what, write] : earlier) {
