@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistroTesting.h"
+#include "Registros.h"
 
 namespace zev::registers {
 namespace {
@@ -28,22 +28,22 @@ struct Destruccion {
   std::string importe = "300";
 };
 
-class DesmedrosTest : public testing::IngresoRegistroTest {
+class DesmedrosTest : public testing::RegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", "", ""}) {
-    IngresoRegistroTest::Abre(kClaveDesmedros, accion, usuario, fila);
+    RegistroTest::Abre(kClaveDesmedros, accion, usuario, fila);
   }
   static void Escribe(forms::Form& f, const Destruccion& d) {
     Elige(f, "cboDestruccionEfectuada", d.testigo, true);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
-    IngresoRegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
-    IngresoRegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
+    RegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
+    RegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
+    RegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
+    RegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
   }
   std::vector<std::string> Filas() {
-    return IngresoRegistroTest::Filas("TMPF917DESMEDROS",
+    return RegistroTest::Filas("TMPF917DESMEDROS",
                                {"num_corr_desm", "ind_destruccion", "tip_documento", "num_documento", "des_ape_nom",
                                 "id_juzg_paz", "fec_com_kovar", "fec_destruccion", "mto_desmedro", "cnumero"},
                                "num_corr_desm");
