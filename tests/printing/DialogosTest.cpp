@@ -32,7 +32,7 @@ class DialogosTest : public ReporteTest {
     for (const auto& [user, tipo] : {std::pair{"JEFE", "0"}, {"O'HARA", "1"}})
       ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, tipo});
     for (const auto& [ruc, nombre, user] :
-         {std::tuple{kAlfa, "ALFA S.A.", "O'HARA"}, {kRuc, "EMPRESA DE PRUEBA SAC", "JEFE"}})
+         {std::tuple{kAlfa, "ALFA S.A.", "O'HARA"}, {kRucPrueba, "EMPRESA DE PRUEBA SAC", "JEFE"}})
       ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
     RegistraVentanas(ctx);
   }
@@ -88,7 +88,7 @@ TEST_F(DialogosTest, TheRegisteredListIsNarrowedAndShowsWhatTheUserMaySee) {
     const char* usuario;
     std::vector<std::string> rucs;
   };
-  const Caso casos[] = {{"JEFE", {kRuc, kAlfa}}, {"O'HARA", {kAlfa}}};
+  const Caso casos[] = {{"JEFE", {kRucPrueba, kAlfa}}, {"O'HARA", {kAlfa}}};
   for (const auto& c : casos) {
     ctx.sSysUser = c.usuario;
     Imprime(false, [&](FrmTipPrnR& f) {
@@ -169,7 +169,7 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
       EXPECT_EQ(lineas.at(lineas.size() - 2), c.anexos ? "<!nHojas!>12<!/nHojas!>" : "<!nHojas!>7<!/nHojas!>");
     }
   });
-  EXPECT_EQ(ctx.sRucDecl, kRuc);
+  EXPECT_EQ(ctx.sRucDecl, kRucPrueba);
   EXPECT_EQ(ctx.sRazonDecl, "EMPRESA DE PRUEBA SAC");
   EXPECT_EQ(ctx.impresion.sDestino, "ARCHIVO");
   EXPECT_FALSE(ctx.impresion.bRangoPaginas) << "Cancelar leaves no range";
@@ -194,7 +194,7 @@ TEST_F(DialogosTest, ADoubleClickAndEnterActAsPreliminarAndTheGridComesBackToIts
     forms::user::Focus(grilla);
     forms::user::PressKey(grilla, forms::keys::Return);
     EXPECT_EQ(grilla.Row(), 0);
-    EXPECT_EQ(ctx.sRucDecl, kRuc);
+    EXPECT_EQ(ctx.sRucDecl, kRucPrueba);
   });
   EXPECT_EQ(Spool().size(), 2u);
   EXPECT_TRUE(desktop.AllUsed());
@@ -256,7 +256,7 @@ TEST_F(DialogosTest, SalirEmptiesTheStatusBarsTaxpayer) {
   Registrada({});
   mdi.StatusBar().set_periodo_ejercicio("");
   Imprime(false, [&](FrmTipPrnR& f) {
-    EXPECT_EQ(mdi.StatusBar().numdoc(), kRuc);
+    EXPECT_EQ(mdi.StatusBar().numdoc(), kRucPrueba);
     Boton(f, 2);
     EXPECT_FALSE(f.IsLoaded());
   });

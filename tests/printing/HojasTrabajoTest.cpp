@@ -42,7 +42,7 @@ class HojasTrabajoTest : public ReporteTest {
              const Columnas& columnas, int semana = 1, const std::string& correl = "") {
     std::string nombres = "tip_doc_d, doc_id_d, periodo, formulario, casilla, claseact, semana, cnumero";
     std::string marcas = "6, ?, '2005', '0917', ?, ?, ?, '000000'";
-    db::Params valores{kRuc, casilla, clase, semana};
+    db::Params valores{kRucPrueba, casilla, clase, semana};
     if (!correl.empty()) {
       nombres += ", correl";
       marcas += ", ?";
@@ -285,7 +285,7 @@ TEST_F(HojasTrabajoTest, ASentCopyPrintsOnlyItsCorrelativesRows) {
   Clase("HF917MOV_IME", "317", "1", {{"SaldoFin", "888"}}, 1, "002");
   Mes("200501", "4", {"123", " ", " ", " "}, "HACTA", kCorrel);
   Mes("200501", "4", {"456", " ", " ", " "}, "HACTA", "002");
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   const Lineas l = Escribe([](Reporte& r) {
     r.SetHoja(S);
     ReporteAnexos1(r);

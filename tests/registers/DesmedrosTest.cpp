@@ -10,6 +10,7 @@ namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClaveDesmedros = "frmDetalleDesmedros";
 constexpr const char* kCaptionDesmedros = "Registro de Detalle de Desmedros";
@@ -54,7 +55,7 @@ class DesmedrosTest : public testing::RegistroTest {
         " tip_documento, num_documento, des_ape_nom, id_juzg_paz, fec_com_kovar, fec_destruccion, mto_desmedro,"
         " cnumero) VALUES (6, ?, '2005', '0917', ?, 2, 0, '000000000000000', '', 'JUZ-1', '2005-03-01',"
         " '2005-04-01', '80', '000000')",
-        {testing::kRuc, correlativo});
+        {kRucDemostracion, correlativo});
   }
 };
 
@@ -81,7 +82,7 @@ TEST_F(DesmedrosTest, EachDestructionIsCheckedInOrderAndStoredWithItsWitness) {
        "1|2|0|000000000000000||JUZGADO 1|2005-12-01|2005-12-20|1500|000000"},
       {"notario", [](Destruccion&) {}, nullptr, "cboDestruccionEfectuada",
        "1|1|6|20500000008|NOTARIO GOMEZ||2005-12-01|2005-12-20|300|000000"},
-      {"notario con el RUC propio", [](Destruccion& d) { d.ruc = testing::kRuc; },
+      {"notario con el RUC propio", [](Destruccion& d) { d.ruc = kRucDemostracion; },
        "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc", nullptr},
       {"RUC errado", [](Destruccion& d) { d.ruc = "20100100100"; }, "El número de RUC es incorrecto.", "txtNumDoc",
        nullptr},

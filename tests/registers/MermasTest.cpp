@@ -12,6 +12,7 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClaveMermas = "frmDetalleMermas";
 constexpr const char* kCaptionMermas = "Registro de Detalle de Mermas";
@@ -84,7 +85,7 @@ TEST_F(MermasTest, EachReportIsCheckedInOrderAndStoredInItsForms) {
       {"el propio RUC",
        [](Informe& i) {
          i.tipo = "06";
-         i.documento = testing::kRuc;
+         i.documento = kRucDemostracion;
        },
        "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc", nullptr},
       {"profesional sin colegiatura", [](Informe& i) { i.colegiatura = ""; },
@@ -180,7 +181,7 @@ TEST_F(MermasTest, TheListsShowTheAuthorsAndAModifyLocksTheKeyAndAsksOnLeaving) 
       "INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
       " tip_documento, num_documento, fec_inf_tecnico, des_nom_razon, num_colegiatura, mto_merma, cnumero)"
       " VALUES (6, ?, '2005', '0917', 1, 'O''9', 1, '12345678', '2005-02-03', 'PEREZ', 'C-1', '70', '000000')",
-      {testing::kRuc});
+      {kRucDemostracion});
   std::string autor;
   int ayuda = 0;
   Abre(1, [&](forms::Form& f) {

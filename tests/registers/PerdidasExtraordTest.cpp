@@ -11,6 +11,7 @@ namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClavePerdidasExtraord = "frmPerdidasExtraord";
 constexpr const char* kCaptionPerdidasExtraord = "Detalle de Pérdidas Extraordinarias";
@@ -196,7 +197,7 @@ TEST_F(PerdidasExtraordTest, AModifyShowsTheFieldsAsTypedAndAsksOnLeaving) {
       " ind_perd_cub, ind_hech_inut, ind_hech_delic, fec_res_judic, ind_ident_juz, mto_caso_fort, mto_del_comet,"
       " cnumero) VALUES (6, ?, '2005', '0917', 4, '2005-06-07', '1', '0', '1', '2005-08-09', '3', '', '90',"
       " '000000')",
-      {testing::kRuc});
+      {kRucDemostracion});
   desktop.Answer(MsgResult::Cancel, kPregunta);
   desktop.Answer(MsgResult::No, kPregunta);
   std::vector<bool> abiertos;

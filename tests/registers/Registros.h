@@ -16,10 +16,11 @@
 #include "shell/IngresoDetalle.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers::testing {
 
-inline constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 inline constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
 inline constexpr const char* kDuplicado = "Ya se registró el dato.";
 
@@ -35,8 +36,8 @@ class RegistroTest : public shell::testing::InstalledContextTest {
   }
   void Abre(const char* clave, int accion, const Usuario& usuario, const std::vector<std::string>& miembros) {
     desktop.OnModal(clave, usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), clave, "", "", false, "",
-                                      miembros);
+    shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion), clave, "", "", false,
+                                      "", miembros);
   }
 
   static forms::ComboBox& Lista(forms::Form& f, const char* nombre) { return f.Get<forms::ComboBox>(nombre); }
