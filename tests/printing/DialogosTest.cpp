@@ -14,13 +14,14 @@
 #include "printing/frmImpxPag.h"
 #include "printing/frmPreview.h"
 #include "shell/MDIFrm.h"
+#include "support/Contribuyente.h"
 
 namespace zev::printing::testing {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kAlfa = "20500000008";  // ALFA S.A., of user O'HARA
+using ::zev::testing::kRucAlfa;  // of user O'HARA
 const std::string kFuente = "<!font!>Courier New<!/font!>";
 
 class DialogosTest : public ReporteTest {
@@ -32,7 +33,7 @@ class DialogosTest : public ReporteTest {
     for (const auto& [user, tipo] : {std::pair{"JEFE", "0"}, {"O'HARA", "1"}})
       ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, tipo});
     for (const auto& [ruc, nombre, user] :
-         {std::tuple{kAlfa, "ALFA S.A.", "O'HARA"}, {kRucPrueba, "EMPRESA DE PRUEBA SAC", "JEFE"}})
+         {std::tuple{kRucAlfa, "ALFA S.A.", "O'HARA"}, {kRucPrueba, "EMPRESA DE PRUEBA SAC", "JEFE"}})
       ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
     RegistraVentanas(ctx);
   }
@@ -83,12 +84,12 @@ class DialogosTest : public ReporteTest {
 
 TEST_F(DialogosTest, TheRegisteredListIsNarrowedAndShowsWhatTheUserMaySee) {
   Registrada({});
-  Registrada({}, {}, kAlfa);
+  Registrada({}, {}, kRucAlfa);
   struct Caso {
     const char* usuario;
     std::vector<std::string> rucs;
   };
-  const Caso casos[] = {{"JEFE", {kRucPrueba, kAlfa}}, {"O'HARA", {kAlfa}}};
+  const Caso casos[] = {{"JEFE", {kRucPrueba, kRucAlfa}}, {"O'HARA", {kRucAlfa}}};
   for (const auto& c : casos) {
     ctx.sSysUser = c.usuario;
     Imprime(false, [&](FrmTipPrnR& f) {
@@ -178,7 +179,7 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
 
 TEST_F(DialogosTest, ADoubleClickAndEnterActAsPreliminarAndTheGridComesBackToItsRow) {
   Registrada({});
-  Registrada({}, {}, kAlfa);
+  Registrada({}, {}, kRucAlfa);
   Imprime(false, [&](FrmTipPrnR& f) {
     auto& grilla = Grilla(f);
     grilla.UserClickCell(1, 0);
@@ -186,8 +187,8 @@ TEST_F(DialogosTest, ADoubleClickAndEnterActAsPreliminarAndTheGridComesBackToIts
     CancelaElRango();
     forms::user::DoubleClick(grilla);
     EXPECT_EQ(grilla.Row(), 1);
-    EXPECT_EQ(mdi.StatusBar().numdoc(), kAlfa);
-    EXPECT_EQ(ctx.sRucDecl, kAlfa);
+    EXPECT_EQ(mdi.StatusBar().numdoc(), kRucAlfa);
+    EXPECT_EQ(ctx.sRucDecl, kRucAlfa);
 
     grilla.UserClickCell(0, 0);
     CancelaElRango();
