@@ -5,6 +5,7 @@
 #include "declaration/Frm917.h"
 #include "engine/BalanceDeTrabajo.h"
 #include "platform/family/DataControl.h"
+#include "platform/family/Utilidades.h"
 #include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -80,7 +81,7 @@ void Frm917::cmdArchivo_Click() {
   ctx_.impresion.sDestino = "ARCHIVO";
   const std::string ruta = ctx_.sDirTemporal + archivo;
   try {
-    const auto lineas = ListadoBalance(ctx_.dbDatos, sRuc, *ctx_.oUtil);
+    const auto lineas = ListadoBalance(ctx_.dbDatos, sRuc, family::AlineaIzquierda, family::AlineaDerecha);
     // The file replaces an older one only once it is written whole.
     rt::TextFile listado(ruta, rt::TextFile::Mode::Output);
     for (const auto& linea : lineas) listado.Print(linea);

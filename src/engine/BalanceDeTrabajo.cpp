@@ -57,7 +57,7 @@ Cuadre Cuadra(rt::Currency izquierda, rt::Currency derecha) {
   return {diferencia, "0"};
 }
 
-std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, const family::ZEVUtil& util) {
+std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, Relleno izquierda, Relleno derecha) {
   std::string cabecera = rt::Space(10), subtitulos = rt::Space(3) + "Cuenta ";
   for (const auto& par : kParesBalance) {
     cabecera += par.cabecera;
@@ -71,9 +71,9 @@ std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, 
                                   subtitulos};
   for (const auto& fila : db.Query("SELECT * FROM TMPF917BALANCE")) {
     std::string montos;
-    for (const char* campo : kCamposBalance) montos += util.AlineaDerecha(fila[campo].Text(), kAnchoMonto);
+    for (const char* campo : kCamposBalance) montos += derecha(fila[campo].Text(), kAnchoMonto);
     if (rt::Trim(montos).empty()) continue;
-    lineas.push_back(rt::Space(3) + util.AlineaIzquierda(fila["codigo"].Text(), kAnchoCodigo) + montos);
+    lineas.push_back(rt::Space(3) + izquierda(fila["codigo"].Text(), kAnchoCodigo) + montos);
   }
   return lineas;
 }

@@ -12,7 +12,6 @@
 #include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
-#include "platform/family/ZEVUtil.h"
 #include "runtime/Currency.h"
 
 namespace zev::declaration {
@@ -40,8 +39,12 @@ struct Cuadre {
 };
 Cuadre Cuadra(rt::Currency izquierda, rt::Currency derecha);
 
+// A fixed field's padding: `text` made `n` characters wide.
+using Relleno = std::string (*)(std::string_view text, int n);
+
 // The listing of the working trial balance of the taxpayer `ruc`: its heading lines, then one
-// line per account with any amount (a "0" is one), the code and each amount in fixed fields.
-std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, const family::ZEVUtil& util);
+// line per account with any amount (a "0" is one), the code padded by `izquierda` and each
+// amount by `derecha` in fixed fields.
+std::vector<std::string> ListadoBalance(db::Database& db, std::string_view ruc, Relleno izquierda, Relleno derecha);
 
 }  // namespace zev::declaration

@@ -7,12 +7,13 @@
 
 #include "assistants/AsistentesTesting.h"
 #include "runtime/Numbers.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 constexpr const char* kFalta =
     "Deberá ingresar información en todas las casillas. En caso no tener información que registrar, consigne cero (0)";
@@ -175,7 +176,7 @@ TEST_F(Anexo108Test, CancelarLeavesOnlyCellsThatPassTheCheck) {
 
 TEST_F(Anexo108Test, ASentDeclarationIsShownReadOnlyAndClosesUnchecked) {
   // Only two of the four years were sent: the check would keep the dialog open for ever.
-  Enviada(kRuc, {{"881", "700"}, {"882", "300"}, {"885", "500"}});
+  Enviada(kRucAlfa, {{"881", "700"}, {"882", "300"}, {"885", "500"}});
   AbreEnviada("frmAnexo108", [](forms::Form& f) {
     EXPECT_EQ(Celdas(f), (std::vector<std::string>{"700", "300", "", "", "500", "", "", ""}));
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotal").Text(), "1,000");
@@ -193,8 +194,8 @@ TEST_F(Anexo108Test, ASentDeclarationIsShownReadOnlyAndClosesUnchecked) {
 }
 
 TEST_F(Anexo108Test, Box108ShowsTheStoredCompensations) {
-  Contribuyentes({{kRuc, "ALFA S.A."}});
-  ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
     auto& caja = Caja(form, 108);
     Muestra(caja);
     forms::user::Focus(caja);

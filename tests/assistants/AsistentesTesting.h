@@ -12,10 +12,11 @@
 #include "declaration/DeclarationTesting.h"
 #include "platform/forms/User.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants::testing {
 
-inline constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRucAlfa;
 
 // A box row as stored.
 struct Fila {
@@ -30,19 +31,19 @@ class AsistentesTest : public declaration::testing::DeclarationTest {
     RegistraVentanas(ctx);
   }
 
-  // Opens the assistant of router key `clave` for the declaration of kRuc, as the declaration
+  // Opens the assistant of router key `clave` for the declaration of kRucAlfa, as the declaration
   // form does, with `usuario` acting inside it.
   shell::RouterResult Abre(const std::string& clave, const std::function<void(forms::Form&)>& usuario,
                            std::int16_t iAccion = 0, const std::string& valor = "",
                            const std::vector<std::string>& datos = {}) {
     desktop.OnModal(Dialogo(clave), usuario);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, iAccion, clave, valor, "", false, "", datos);
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, iAccion, clave, valor, "", false, "", datos);
   }
   // The same on the sent copy "001".
   shell::RouterResult AbreEnviada(const std::string& clave, const std::function<void(forms::Form&)>& usuario,
                                   const std::string& valor = "", const std::vector<std::string>& datos = {}) {
     desktop.OnModal(Dialogo(clave), usuario);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, 1, clave, valor, "", true, "001", datos);
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 1, clave, valor, "", true, "001", datos);
   }
 
   static std::string Dialogo(const std::string& clave) {
@@ -56,7 +57,7 @@ class AsistentesTest : public declaration::testing::DeclarationTest {
     std::map<std::string, Fila> filas;
     for (const auto& f : ctx.dbDatos.Query("SELECT casilla, i_valor, idcasilla, cNumero FROM DET WHERE doc_id_d = ?"
                                            " AND VAL(casilla) BETWEEN ? AND ?",
-                                           {kRuc, desde, hasta}))
+                                           {kRucAlfa, desde, hasta}))
       filas[f[0].Text()] = {f[1].Text(), f[2].Text(), f[3].Text()};
     return filas;
   }
@@ -71,7 +72,7 @@ class AsistentesTest : public declaration::testing::DeclarationTest {
     std::vector<std::string> codigos;
     for (const auto& f : ctx.dbDatos.Query("SELECT cNumero FROM CAB WHERE doc_id_d = ? AND tip_doc_d = 6"
                                            " AND periodo = '2005' AND formulario = '0917'",
-                                           {kRuc}))
+                                           {kRucAlfa}))
       codigos.push_back(f[0].Text());
     return codigos;
   }
@@ -79,10 +80,10 @@ class AsistentesTest : public declaration::testing::DeclarationTest {
   void Cabecera(const std::string& cNumero) {
     ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, cNumero)"
                         " VALUES (6, ?, '2005', '0917', ?)",
-                        {kRuc, cNumero});
+                        {kRucAlfa, cNumero});
   }
   void Guardadas(const std::vector<std::pair<std::string, std::string>>& casillas) {
-    for (const auto& [casilla, valor] : casillas) Casilla(kRuc, casilla, valor);
+    for (const auto& [casilla, valor] : casillas) Casilla(kRucAlfa, casilla, valor);
   }
 
   // What the user does in a dialog.

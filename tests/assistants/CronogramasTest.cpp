@@ -8,12 +8,13 @@
 
 #include "assistants/AsistentesTesting.h"
 #include "assistants/FrmAnexo128.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 // A row of TMPACTA as stored; "null" for an unset column.
 struct Acta {
@@ -61,7 +62,7 @@ class CronogramasTest : public AsistentesTest {
   shell::RouterResult AbreCasilla(const std::string& clave, const std::string& casilla,
                                   const std::function<void(forms::Form&)>& usuario, bool enviada = false) {
     desktop.OnModal(Dialogo(clave), usuario);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, enviada ? 1 : 0, clave, "", casilla, enviada,
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, enviada ? 1 : 0, clave, "", casilla, enviada,
                                              enviada ? "001" : "", {});
   }
 
@@ -357,7 +358,7 @@ TEST_F(CronogramasTest, AGoodImportReloadsExactlyTheImportedMonths) {
         Guarda128("200501", {"10", db::Value(), db::Value(), "20"});
       }, c.intentos);
       Pulsa(f, "CmdImportar");
-      EXPECT_EQ(ctx.sRucDecl, kRuc);
+      EXPECT_EQ(ctx.sRucDecl, kRucAlfa);
       EXPECT_EQ(Foco(f), "TxtUtilSaldo(1)");
       EXPECT_EQ(Mes(f, 7, "TxtCompen").Text(), c.recarga ? "" : "70");
       EXPECT_EQ(Celda(f, "TxtTotal", 7).Text(), c.recarga ? "" : "70");
@@ -478,11 +479,11 @@ TEST_F(CronogramasTest, TheBoxesShowTheirSchedulesTotal) {
        },
        "(500)"},
   };
-  Contribuyentes({{kRuc, "ALFA S.A."}});
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   for (const auto& c : casos) {
     SCOPED_TRACE(c.dialogo);
     ctx.dbDatos.Execute("DELETE FROM CAB");  // the header "&Aceptar" left for the new declaration
-    ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+    ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
       auto& caja = Caja(form, c.casilla);
       Muestra(caja);
       forms::user::Focus(caja);

@@ -10,12 +10,13 @@
 #include "platform/forms/User.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
 
 class InverExtranjeroTest : public shell::testing::InstalledContextTest {
@@ -29,8 +30,8 @@ class InverExtranjeroTest : public shell::testing::InstalledContextTest {
   shell::RouterResult Abre(int accion, const std::function<void(forms::Form&)>& mientras,
                            const std::vector<std::string>& fila = {"", "", "", ""}) {
     desktop.OnModal("frmInverExtranjero", mientras);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmInverExtranjero", "",
-                                             "", false, "", fila);
+    return shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion),
+                                             "frmInverExtranjero", "", "", false, "", fila);
   }
   static forms::TextBox& Caja(forms::Form& f, const char* nombre) { return f.Get<forms::TextBox>(nombre); }
   static forms::CommandButton& Boton(forms::Form& f, int index) {
@@ -145,7 +146,7 @@ TEST_F(InverExtranjeroTest, SalirWithYesRefusesADuplicateAndKeepsTheDialogOpen) 
   ctx.dbDatos.Execute(
       "INSERT INTO TMPF917INVEXT VALUES (6, ?, '2005', '0917', 0, 'ACME CORP', '9249', '07', '05', NULL, '800',"
       " '000000')",
-      {kRuc});
+      {kRucDemostracion});
   desktop.Answer(MsgResult::Yes, kPregunta);
   desktop.Answer(MsgResult::OK, "Ya se registró esta información");
   desktop.Answer(MsgResult::No, kPregunta);
@@ -163,7 +164,7 @@ TEST_F(InverExtranjeroTest, ARowWhoseNameHoldsAnApostropheIsFoundAndModified) {
   ctx.dbDatos.Execute(
       "INSERT INTO TMPF917INVEXT VALUES (6, ?, '2005', '0917', 0, 'O''HIGGINS SA', '9211', '02', '03', '10.00',"
       " '1,000', '000000')",
-      {kRuc});
+      {kRucDemostracion});
   std::vector<bool> libres;
   std::string empresa, pais, porcentaje;
   Abre(
@@ -199,7 +200,7 @@ TEST_F(InverExtranjeroTest, TheBox332BreakdownClosesWithEitherButtonAndKeepsNoth
       forms::user::Click(f.Get<forms::CommandButton>(boton));
     });
     const auto resultado =
-        shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, "frmAnexo332", "", "", false, "", {});
+        shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, 0, "frmAnexo332", "", "", false, "", {});
     EXPECT_EQ(resultado, shell::RouterResult(std::string())) << boton;
     EXPECT_EQ(total, "") << boton;
   }

@@ -7,13 +7,14 @@
 
 #include "assistants/AsistentesTesting.h"
 #include "assistants/CasillasDet.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
 using testing::Fila;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class MarcoTest : public AsistentesTest {};
 
@@ -36,7 +37,7 @@ TEST_F(MarcoTest, GrabaCasillaStoresAmountsInPlainDigitsAndSkipsBlanks) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.casilla);
-    EXPECT_EQ(GrabaCasilla(ctx, c.casilla, c.valor, std::string(" ") + kRuc + " ", " 2005"), c.escrita);
+    EXPECT_EQ(GrabaCasilla(ctx, c.casilla, c.valor, std::string(" ") + kRucAlfa + " ", " 2005"), c.escrita);
     const auto filas = Det(std::stoi(c.casilla), std::stoi(c.casilla));
     if (!c.escrita) {
       EXPECT_TRUE(filas.empty());
@@ -50,9 +51,9 @@ TEST_F(MarcoTest, GrabaCasillaStoresAmountsInPlainDigitsAndSkipsBlanks) {
   }
   // A second write edits the row; the same values give the same check code.
   const std::string codigo = Det(520, 520).at("520").cNumero;
-  GrabaCasilla(ctx, "520", "99", kRuc, "2005");
+  GrabaCasilla(ctx, "520", "99", kRucAlfa, "2005");
   EXPECT_EQ(Det(520, 520).at("520").valor, "99");
-  GrabaCasilla(ctx, "520", "1234", kRuc, "2005");
+  GrabaCasilla(ctx, "520", "1234", kRucAlfa, "2005");
   EXPECT_EQ(Det(520, 520).at("520").cNumero, codigo);
 }
 

@@ -14,12 +14,13 @@
 #include "assistants/FrmAnexo317A.h"
 #include "assistants/FrmAnexo328B.h"
 #include "runtime/Text.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 constexpr const char* k317 = "frmanexo317A";
 constexpr const char* k328 = "frmanexo328B";
@@ -32,13 +33,13 @@ class MovimientoActivosTest : public AsistentesTest {
   static const char* Ventana(const std::string& clave) { return clave == k317 ? "FrmAnexo317A" : "FrmAnexo328B"; }
 
   shell::RouterResult Grilla(const std::string& clave, const std::function<void(forms::Form&)>& usuario,
-                             std::int16_t iAccion = 0, const std::string& ruc = kRuc) {
+                             std::int16_t iAccion = 0, const std::string& ruc = kRucAlfa) {
     desktop.OnModal(Ventana(clave), usuario);
     return shell::ModObjetos::AbreFormulario(ctx, ruc, iAccion, clave, "", "", false, "", {});
   }
   shell::RouterResult GrillaEnviada(const std::string& clave, const std::function<void(forms::Form&)>& usuario) {
     desktop.OnModal(Ventana(clave), usuario);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, 1, clave, "", "", true, "001", {});
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 1, clave, "", "", true, "001", {});
   }
 
   // Types each (cell, class, text) and leaves the last one for the first cell of class 9.
@@ -50,7 +51,7 @@ class MovimientoActivosTest : public AsistentesTest {
   // The stored rows of `tabla`, by class: the columns that hold a value.
   std::map<std::string, Movimiento> Filas(const std::string& tabla) {
     std::map<std::string, Movimiento> filas;
-    const auto leidas = ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ?", {kRuc});
+    const auto leidas = ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ?", {kRucAlfa});
     for (const auto& fila : leidas) {
       Movimiento& m = filas[fila["claseact"].Text()];
       for (std::size_t k = 0; k < leidas.Fields().size(); ++k) {
@@ -67,7 +68,7 @@ class MovimientoActivosTest : public AsistentesTest {
                    const std::vector<std::pair<std::string, std::string>>& valores, const char* correl = nullptr) {
     std::string columnas = "tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact, cnumero";
     std::string marcas = "6, ?, '2005', '0917', 0, ?, ?, '0'";
-    db::Params params{kRuc, casilla, std::to_string(clase)};
+    db::Params params{kRucAlfa, casilla, std::to_string(clase)};
     if (correl) {
       columnas += ", correl";
       marcas += ", ?";
@@ -197,7 +198,7 @@ TEST_F(MovimientoActivosTest, SavingReplacesTheRowsAndKeepsASavedHeader) {
     Vacia(Celda(f, "TxtSaldoIni", 2));
     Escribe(Celda(f, "TxtSaldoIni", 1), "40");
     Pulsa(f, "CmdGrabar");
-  }, 0, std::string(kRuc) + "   ");
+  }, 0, std::string(kRucAlfa) + "   ");
   EXPECT_EQ(resultado, shell::RouterResult(rt::Currency::FromUnits(40)));
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"123456"});
   EXPECT_EQ(Valores(300, 400),
@@ -476,8 +477,8 @@ TEST_F(MovimientoActivosTest, AFailedWriteLosesNothingAndKeepsTheGridOpen) {
 }
 
 TEST_F(MovimientoActivosTest, ADigitInBox317OpensTheGridAndTheBoxTakesItsTotal) {
-  Contribuyentes({{kRuc, "ALFA S.A."}});
-  ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
     auto& caja = Caja(form, 317);
     Muestra(caja);
     forms::user::Focus(caja);

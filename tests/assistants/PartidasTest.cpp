@@ -7,13 +7,14 @@
 
 #include "assistants/AsistentesTesting.h"
 #include "assistants/CasillasDet.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
 using testing::Fila;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class PartidasTest : public AsistentesTest {
  protected:
@@ -108,7 +109,7 @@ TEST_F(PartidasTest, AceptarWritesEachRowAsTheBoxWriterDoes) {
   const auto porDialogo = Det(520, 546);
   EXPECT_EQ(Valores(520, 546), (std::map<std::string, std::string>{{"520", "1234"}, {"525", "75"}, {"546", "9"}}));
   ctx.dbDatos.Execute("DELETE FROM DET");
-  for (const auto& [casilla, fila] : porDialogo) GrabaCasilla(ctx, casilla, fila.valor, kRuc, ctx.sPeriodoDecl);
+  for (const auto& [casilla, fila] : porDialogo) GrabaCasilla(ctx, casilla, fila.valor, kRucAlfa, ctx.sPeriodoDecl);
   EXPECT_EQ(Det(520, 546), porDialogo);
 }
 
@@ -211,8 +212,8 @@ TEST_F(PartidasTest, EnterTurnsThePageAtTheLastCellOfEach) {
 }
 
 TEST_F(PartidasTest, TheBoxesOfTheDeclarationFormShowTheStoredRows) {
-  Contribuyentes({{kRuc, "ALFA S.A."}});
-  ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
     const auto abre = [&](int casilla, const char* dialogo, const std::function<void(forms::Form&)>& usuario) {
       auto& caja = Caja(form, casilla);
       Muestra(caja);
@@ -248,7 +249,7 @@ TEST_F(PartidasTest, TheBoxesOfTheDeclarationFormShowTheStoredRows) {
 
 TEST_F(PartidasTest, ASentDeclarationShowsItsSentRowsReadOnly) {
   Guardadas({{"520", "1"}});
-  Enviada(kRuc, {{"520", "3"}, {"521", "4500"}, {"533", "12"}});
+  Enviada(kRucAlfa, {{"520", "3"}, {"521", "4500"}, {"533", "12"}});
   AbreEnviada("frmAnexo103", [](forms::Form& f) {
     EXPECT_TRUE(Monto(f, 0).HasFocus());  // a locked cell still takes the focus
     EXPECT_EQ(Monto(f, 1).Text(), "4,500");

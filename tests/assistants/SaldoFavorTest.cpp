@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "assistants/AsistentesTesting.h"
+#include "support/Contribuyente.h"
 
 namespace zev::assistants {
 namespace {
 
 using testing::AsistentesTest;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 constexpr const char* kRefusal = " La casilla 202 no puede ser menor a la suma de la casilla 203 + 204.";
 using Filas = std::map<std::string, std::string>;
@@ -109,7 +110,7 @@ TEST_F(SaldoFavorTest, TheCellsTakeElevenDigitsAndNothingElse) {
 }
 
 TEST_F(SaldoFavorTest, ASentDeclarationIsShownWithAceptarGreyed) {
-  Enviada(kRuc, {{"202", "2500"}, {"203", "500"}});
+  Enviada(kRucAlfa, {{"202", "2500"}, {"203", "500"}});
   const auto resultado = AbreEnviada("frmAnexo127", [](forms::Form& f) {
     EXPECT_EQ(Valor(f, 202).Text(), "2500");
     EXPECT_EQ(Valor(f, 127).Text(), "2,000");
@@ -129,8 +130,8 @@ TEST_F(SaldoFavorTest, ASentDeclarationIsShownWithAceptarGreyed) {
 }
 
 TEST_F(SaldoFavorTest, Box127KeepsTheTextHandedBack) {
-  Contribuyentes({{kRuc, "ALFA S.A."}});
-  ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
     auto& caja = Caja(form, 127);
     Muestra(caja);
     forms::user::Focus(caja);

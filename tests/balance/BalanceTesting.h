@@ -21,6 +21,7 @@
 #include "shell/Context.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::balance::testing {
@@ -41,7 +42,7 @@ class PacedDesktop : public forms::ScriptedDesktop {
   bool dentro_ = false;
 };
 
-inline constexpr const char* kRuc = "20500000008";
+using ::zev::testing::kRucAlfa;
 inline constexpr const char* kRazon = "ALFA S.A.";
 
 class BalanceTest : public ::testing::Test {
@@ -57,7 +58,7 @@ class BalanceTest : public ::testing::Test {
     ctx.sFormularioDecl = "0917";
     mdi_ = std::make_unique<shell::MDIFrm>(ctx);
     ctx.mdi = mdi_.get();
-    mdi_->ShowDeclaration(kRuc, kRazon, ctx.sPeriodoDecl, ctx.sFormularioDecl);
+    mdi_->ShowDeclaration(kRucAlfa, kRazon, ctx.sPeriodoDecl, ctx.sFormularioDecl);
     declaration::SiembraBalance(ctx.dbDatos, true);
     RegistraVentanas(ctx);
   }

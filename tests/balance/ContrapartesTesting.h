@@ -9,13 +9,14 @@
 #include "platform/forms/User.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::balance::testing {
 
-// The declarant, and other taxpayers whose RUC passes the check digit.
-inline constexpr const char* kDeclarante = "20100070970";
-inline constexpr const char* kRucCliente = "20500000008";
-inline constexpr const char* kRucProveedor = "20600000013";
+// The declarant, a client and a supplier.
+using ::zev::testing::kRucDemostracion;
+using ::zev::testing::kRucAlfa;
+using ::zev::testing::kRucDistribuidora;
 
 class ContrapartesTest : public shell::testing::InstalledContextTest {
  protected:
@@ -28,7 +29,7 @@ class ContrapartesTest : public shell::testing::InstalledContextTest {
 
   // A working row of box `casilla`, as the entry writes a business.
   void Fila(const std::string& casilla, int tipo, const std::string& numero, const std::string& nombre,
-            const std::string& saldo, const std::string& ruc = kDeclarante) {
+            const std::string& saldo, const std::string& ruc = kRucDemostracion) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, tipo_doc, nro_doc,"
         " tipo_des, des_nom_razon, des_razon, saldo, cnumero) VALUES (6, ?, '2005', '0917', 0, ?, ?, ?, '0', ?, ?, ?,"
@@ -52,14 +53,14 @@ class ContrapartesTest : public shell::testing::InstalledContextTest {
       mientras(f);
       if (f.IsLoaded()) forms::user::Click(Boton(f, 3));
     });
-    return shell::ModObjetos::AbreFormulario(ctx, kDeclarante, 0, "frasiscasillasef", "", "", historico, "",
+    return shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, 0, "frasiscasillasef", "", "", historico, "",
                                              {casilla, "Ingrese el Detalle de Clientes : "});
   }
   // The entry of `casilla`: a new row (accion 1), or the row of that type and number (2).
   shell::RouterResult Entrada(const std::string& casilla, const std::function<void(forms::Form&)>& mientras,
                               int accion = 1, const std::string& tipo = "", const std::string& numero = "") {
     desktop.OnModal("frmAsisCasillasEFIng", mientras);
-    return shell::ModObjetos::AbreFormulario(ctx, kDeclarante, static_cast<std::int16_t>(accion),
+    return shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion),
                                              "frasiscasillasefing", "", "", false, "", {casilla, tipo, numero});
   }
 

@@ -40,17 +40,17 @@ TEST_F(EntradaContrapartesTest, TheChecksOfAnEntryInTheirOrder) {
   const Caso casos[] = {
       {"301", "06", "20100070971", "20000", "Número de RUC es Invalido"},
       {"301", "06", "2010007097", "20000", "Número de Documento Inválido"},
-      {"303", "06", kDeclarante, "20000", "El número de RUC no puede ser igual al del declarante."},
-      {"301", "06", kDeclarante, "20000", ""},
-      {"304", "06", kRucCliente, "9900", "El Saldo debe ser Mayor a 3 UIT"},
-      {"304", "06", kRucCliente, "9901", ""},
-      {"335", "06", kRucProveedor, "0", "Debe ingresar el Saldo al 31/12/2005"},
+      {"303", "06", kRucDemostracion, "20000", "El número de RUC no puede ser igual al del declarante."},
+      {"301", "06", kRucDemostracion, "20000", ""},
+      {"304", "06", kRucAlfa, "9900", "El Saldo debe ser Mayor a 3 UIT"},
+      {"304", "06", kRucAlfa, "9901", ""},
+      {"335", "06", kRucDistribuidora, "0", "Debe ingresar el Saldo al 31/12/2005"},
       {"337", "00", "AB-1", "20000", ""},
   };
   for (const auto& c : casos) Graba(c.casilla, c.tipo, c.numero, c.saldo, c.mensaje);
-  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kDeclarante) + "|EMPRESA SA|20000"});
+  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kRucDemostracion) + "|EMPRESA SA|20000"});
   EXPECT_EQ(Filas("303"), std::vector<std::string>{});
-  EXPECT_EQ(Filas("304"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|EMPRESA SA|9901"});
+  EXPECT_EQ(Filas("304"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|EMPRESA SA|9901"});
   EXPECT_EQ(Filas("335"), std::vector<std::string>{});
   // The key filter of other documents keeps letters and digits only.
   EXPECT_EQ(Filas("337"), std::vector<std::string>{"0|AB1|EMPRESA SA|20000"});
@@ -78,7 +78,7 @@ TEST_F(EntradaContrapartesTest, ANumberTypedBeforeItsTypeIsRefused) {
       EXPECT_EQ(Caja(f, "TxtNumDoc").Text(), "");
       EXPECT_EQ(f.ActiveControl(), &f.Get<forms::ComboBox>("cboDocumento"));
       if (i == 1) break;
-      Empresa(f, "06", kRucCliente, "EMPRESA SA", "20000");
+      Empresa(f, "06", kRucAlfa, "EMPRESA SA", "20000");
       forms::user::Click(Boton(f, 0));
     }
     forms::user::Click(Boton(f, 1));
@@ -131,7 +131,7 @@ TEST_F(EntradaContrapartesTest, APersonIsWrittenWithEveryColumnOfTheRow) {
 }
 
 TEST_F(EntradaContrapartesTest, ADuplicateIsRefusedByGrabarAndBySalir) {
-  Fila("301", 6, kRucCliente, "PRIMERO SA", "50000");
+  Fila("301", 6, kRucAlfa, "PRIMERO SA", "50000");
   desktop.Answer(MsgResult::OK, "Ya se registró el dato.");
   desktop.Answer(MsgResult::Yes, "¿El formulario ha sido modificado, desea guardar los cambios?");
   desktop.Answer(MsgResult::OK, "Ya se registró el dato.");
@@ -139,7 +139,7 @@ TEST_F(EntradaContrapartesTest, ADuplicateIsRefusedByGrabarAndBySalir) {
   desktop.Answer(MsgResult::No, "¿El formulario ha sido modificado, desea guardar los cambios?");
   std::string razon;
   Entrada("301", [&](forms::Form& f) {
-    Empresa(f, "06", kRucCliente, "SEGUNDO SA", "60000");
+    Empresa(f, "06", kRucAlfa, "SEGUNDO SA", "60000");
     forms::user::Click(Boton(f, 0));
     forms::user::Click(Boton(f, 1));  // Yes: the same refusal, and the dialog stays
     forms::user::Click(Boton(f, 1));  // Cancel
@@ -147,21 +147,21 @@ TEST_F(EntradaContrapartesTest, ADuplicateIsRefusedByGrabarAndBySalir) {
     forms::user::Click(Boton(f, 1));  // No
   });
   EXPECT_EQ(razon, "SEGUNDO SA");
-  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|PRIMERO SA|50000"});
+  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|PRIMERO SA|50000"});
   EXPECT_TRUE(desktop.AllUsed());
 }
 
 TEST_F(EntradaContrapartesTest, SalirWithYesSavesANewRow) {
   desktop.Answer(MsgResult::Yes, "¿El formulario ha sido modificado, desea guardar los cambios?");
   Entrada("303", [&](forms::Form& f) {
-    Empresa(f, "06", kRucCliente, "DUDOSO SA", "60000");
+    Empresa(f, "06", kRucAlfa, "DUDOSO SA", "60000");
     forms::user::Click(Boton(f, 1));
   });
-  EXPECT_EQ(Filas("303"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|DUDOSO SA|60000"});
+  EXPECT_EQ(Filas("303"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|DUDOSO SA|60000"});
 }
 
 TEST_F(EntradaContrapartesTest, ModifyModeLocksTheKeyAndClosesAfterSaving) {
-  Fila("304", 6, kRucCliente, "DEUDOR SA", "50000");
+  Fila("304", 6, kRucAlfa, "DEUDOR SA", "50000");
   // A column without a value shows as an empty field.
   ctx.dbDatos.Execute("UPDATE TMPF917CASEF SET des_razon=NULL");
   bool tipoLibre = true, numeroLibre = true;
@@ -178,14 +178,14 @@ TEST_F(EntradaContrapartesTest, ModifyModeLocksTheKeyAndClosesAfterSaving) {
         Caja(f, "txtSaldo").SetText("70000");
         forms::user::Click(Boton(f, 0));
       },
-      2, "6", kRucCliente);
+      2, "6", kRucAlfa);
   EXPECT_FALSE(tipoLibre);
   EXPECT_FALSE(numeroLibre);
-  EXPECT_EQ(numero, kRucCliente);
+  EXPECT_EQ(numero, kRucAlfa);
   EXPECT_EQ(razon, "");
   EXPECT_EQ(saldo, "50000");
   EXPECT_EQ(resultado, shell::RouterResult(std::string("70000")));
-  EXPECT_EQ(Filas("304"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|DEUDOR NUEVO SA|70000"});
+  EXPECT_EQ(Filas("304"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|DEUDOR NUEVO SA|70000"});
 }
 
 TEST_F(EntradaContrapartesTest, AnApostropheInANameIsJustText) {

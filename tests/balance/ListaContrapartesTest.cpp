@@ -47,10 +47,10 @@ TEST_F(ListaContrapartesTest, AnEmptyBoxRefusesToModifyOrDeleteAndHandsBackNothi
 }
 
 TEST_F(ListaContrapartesTest, TheTotalOfTheBoxIsShownAndHandedBack) {
-  Fila("301", 6, kRucCliente, "CLIENTE UNO SA", "12000");
+  Fila("301", 6, kRucAlfa, "CLIENTE UNO SA", "12000");
   Fila("301", 1, "12345678", "PEREZ , JUAN", "500000");
-  Fila("303", 6, kRucCliente, "OTRA CASILLA", "777");  // another box's row counts nowhere here
-  Fila("301", 6, kRucProveedor, "OTRO DECLARANTE", "9", "20101010105");
+  Fila("303", 6, kRucAlfa, "OTRA CASILLA", "777");  // another box's row counts nowhere here
+  Fila("301", 6, kRucDistribuidora, "OTRO DECLARANTE", "9", "20101010105");
   std::vector<std::string> tipos, saldos, numeros;
   const auto resultado = Lista("301", [&](forms::Form& f) {
     EXPECT_EQ(Total(f), "512,000");
@@ -65,13 +65,13 @@ TEST_F(ListaContrapartesTest, TheTotalOfTheBoxIsShownAndHandedBack) {
   EXPECT_EQ(resultado, shell::RouterResult(std::string("512,000")));
   // In the table's key order: the DNI (1) before the RUC (6).
   EXPECT_EQ(tipos, (std::vector<std::string>{"DNI", "RUC"}));
-  EXPECT_EQ(numeros, (std::vector<std::string>{"12345678", kRucCliente}));
+  EXPECT_EQ(numeros, (std::vector<std::string>{"12345678", kRucAlfa}));
   EXPECT_EQ(saldos, (std::vector<std::string>{"500,000", "12,000"}));
 }
 
 TEST_F(ListaContrapartesTest, ModifyingARowLeavesThatRowCurrentAndUpdatesTheTotal) {
-  Fila("335", 6, kRucCliente, "PROVEEDOR A", "20000");
-  Fila("335", 6, kRucProveedor, "PROVEEDOR B", "30000");
+  Fila("335", 6, kRucAlfa, "PROVEEDOR A", "20000");
+  Fila("335", 6, kRucDistribuidora, "PROVEEDOR B", "30000");
   Fila("335", 7, "AB123", "PROVEEDOR C", "40000");
   std::vector<std::string> recibido;
   int actual = -1;
@@ -92,24 +92,24 @@ TEST_F(ListaContrapartesTest, ModifyingARowLeavesThatRowCurrentAndUpdatesTheTota
 }
 
 TEST_F(ListaContrapartesTest, ADoubleClickModifiesTheCurrentRow) {
-  Fila("337", 6, kRucCliente, "ACREEDOR", "20000");
+  Fila("337", 6, kRucAlfa, "ACREEDOR", "20000");
   std::vector<std::string> recibido;
   Lista("337", [&](forms::Form& f) {
     ModificaSaldo("21000", recibido);
     forms::user::DoubleClick(Grilla(f));
   });
-  EXPECT_EQ(recibido, (std::vector<std::string>{"2", "337", "6", kRucCliente}));
-  EXPECT_EQ(Filas("337"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|ACREEDOR|21000"});
+  EXPECT_EQ(recibido, (std::vector<std::string>{"2", "337", "6", kRucAlfa}));
+  EXPECT_EQ(Filas("337"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|ACREEDOR|21000"});
 }
 
 TEST_F(ListaContrapartesTest, NuevoOpensAnEmptyEntryAndTheFirstRowIsCurrentAfterIt) {
-  Fila("304", 6, kRucProveedor, "DEUDOR B", "20000");
+  Fila("304", 6, kRucDistribuidora, "DEUDOR B", "20000");
   std::vector<std::string> recibido;
   const auto nueva = [&](forms::Form& e) {
     auto& d = dynamic_cast<shell::DetailDialog&>(e);
     recibido = {std::to_string(d.iAccion), std::get<std::string>(d.GetMember("sTipoDoc")),
                 std::get<std::string>(d.GetMember("sNumDoc"))};
-    Empresa(e, "06", kRucCliente, "DEUDOR A", "15000");
+    Empresa(e, "06", kRucAlfa, "DEUDOR A", "15000");
     forms::user::Click(Boton(e, 0));
     forms::user::Click(Boton(e, 1));
   };
@@ -128,9 +128,9 @@ TEST_F(ListaContrapartesTest, NuevoOpensAnEmptyEntryAndTheFirstRowIsCurrentAfter
 }
 
 TEST_F(ListaContrapartesTest, DeletingAsksAndRemovesExactlyTheCurrentRow) {
-  Fila("301", 6, kRucCliente, "CLIENTE A", "20000");
-  Fila("301", 6, kRucProveedor, "CLIENTE B", "30000");
-  Fila("303", 6, kRucProveedor, "DUDOSO B", "30000");
+  Fila("301", 6, kRucAlfa, "CLIENTE A", "20000");
+  Fila("301", 6, kRucDistribuidora, "CLIENTE B", "30000");
+  Fila("303", 6, kRucDistribuidora, "DUDOSO B", "30000");
   desktop.Answer(MsgResult::No, "¿ Esta seguro de eliminar el registro ? ");
   desktop.Answer(MsgResult::Yes, "¿ Esta seguro de eliminar el registro ? ");
   std::string total;
@@ -142,7 +142,7 @@ TEST_F(ListaContrapartesTest, DeletingAsksAndRemovesExactlyTheCurrentRow) {
     forms::user::Click(Boton(f, 2));
     total = Total(f);
   });
-  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kRucCliente) + "|CLIENTE A|20000"});
+  EXPECT_EQ(Filas("301"), std::vector<std::string>{"6|" + std::string(kRucAlfa) + "|CLIENTE A|20000"});
   EXPECT_EQ(Filas("303").size(), 1u);
   EXPECT_EQ(total, "20,000");
   const auto& pregunta = desktop.Messages().front();
@@ -151,7 +151,7 @@ TEST_F(ListaContrapartesTest, DeletingAsksAndRemovesExactlyTheCurrentRow) {
 }
 
 TEST_F(ListaContrapartesTest, ASentDeclarationIsOnlyLookedAt) {
-  Fila("301", 6, kRucCliente, "CLIENTE A", "20000");
+  Fila("301", 6, kRucAlfa, "CLIENTE A", "20000");
   std::vector<bool> habilitados;
   const auto resultado = Lista(
       "301",
@@ -167,7 +167,7 @@ TEST_F(ListaContrapartesTest, ASentDeclarationIsOnlyLookedAt) {
 }
 
 TEST_F(ListaContrapartesTest, ImportingOpensNothingWhileTheImportIsNotThere) {
-  Fila("301", 6, kRucCliente, "CLIENTE A", "20000");
+  Fila("301", 6, kRucAlfa, "CLIENTE A", "20000");
   std::string total;
   Lista("301", [&](forms::Form& f) {
     forms::user::Click(Boton(f, 4));
@@ -178,7 +178,7 @@ TEST_F(ListaContrapartesTest, ImportingOpensNothingWhileTheImportIsNotThere) {
 
 // A row written while the list is open, by none of its buttons, still counts in what Salir hands back.
 TEST_F(ListaContrapartesTest, SalirHandsBackTheTotalOfTheRowsAsTheyStandThen) {
-  Fila("301", 6, kRucCliente, "CLIENTE A", "20000");
+  Fila("301", 6, kRucAlfa, "CLIENTE A", "20000");
   std::string mostrado;
   const auto resultado = Lista("301", [&](forms::Form& f) {
     mostrado = Total(f);

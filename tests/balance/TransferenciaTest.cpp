@@ -18,6 +18,7 @@
 #include "engine/TablaBalance.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::balance {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 using declaration::kVentanaTransferencia;
 using forms::MsgResult;
 using testing::kRazon;
-using testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 constexpr const char* kArchivo = "0917205000000082005.TXT";
 constexpr const char* kRechazos = "0917205000000082005.Err";
@@ -98,7 +99,7 @@ TEST_F(TransferenciaTest, TheDialogShowsTheRootAndTheExpectedFileOfTheDeclaratio
     EXPECT_FALSE(f.ControlBox);
     EXPECT_EQ(Rotulo(f, "lblTransferidos"), kTransferidos0);
     EXPECT_EQ(Rotulo(f, "lblRechazados"), kRechazados0);
-    EXPECT_EQ(ctx.sRucDecl, kRuc);
+    EXPECT_EQ(ctx.sRucDecl, kRucAlfa);
     auto& archivos = f.Get<forms::FileList>("flFiles");
     EXPECT_FALSE(archivos.Enabled());
     EXPECT_EQ(archivos.Pattern(), kArchivo);

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kNoSeleccion = "Tiene que seleccionar el registro a modificar.";
 constexpr const char* kConfirmaEliminar = "¿Confirma que va a eliminar la información ingresada en el balance?\r\n\r\n";
 constexpr const char* kConfirmaImportar =
@@ -36,8 +36,8 @@ class BalanceTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
-    Registrada(kRuc, {});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+    Registrada(kRucAlfa, {});
     carpeta_ = installer::testing::FreshTempFolder("balance");
     fs::create_directories(carpeta_ / "TMP");
     ctx.sDirTemporal = carpeta_.string() + "\\TMP\\";
@@ -59,10 +59,10 @@ class BalanceTest : public testing::DeclarationTest {
       mientras(f);
     };
     if (enviada) {
-      Enviada(kRuc, {});
-      AbreEnviada(kRuc, "ALFA S.A.", en);
+      Enviada(kRucAlfa, {});
+      AbreEnviada(kRucAlfa, "ALFA S.A.", en);
     } else {
-      AbreRegistrada(kRuc, "ALFA S.A.", en);
+      AbreRegistrada(kRucAlfa, "ALFA S.A.", en);
     }
     EXPECT_TRUE(desktop.AllUsed());
   }
@@ -90,7 +90,7 @@ class BalanceTest : public testing::DeclarationTest {
     for (int col = 2; col < g.ColumnCount(); ++col) out.push_back(g.Column(col).footerText);
     return out;
   }
-  fs::path Listado() const { return carpeta_ / "TMP" / ("ZEV0917_" + std::string(kRuc) + ".txt"); }
+  fs::path Listado() const { return carpeta_ / "TMP" / ("ZEV0917_" + std::string(kRucAlfa) + ".txt"); }
 
   fs::path carpeta_;
 };
@@ -230,7 +230,7 @@ TEST_F(BalanceTest, TheListingHasItsHeaderAndOneFixedWidthLinePerAccountWithAmou
     Monto("4011", "mov_ejerci_d", "123456789012");
 
     const std::string ok = "La declaración se encuentra en el directorio " + (carpeta_ / "TMP").generic_string() + "/" +
-                           " con el nombre: ZEV0917_" + kRuc + ".txt";
+                           " con el nombre: ZEV0917_" + kRucAlfa + ".txt";
     desktop.Answer(MsgResult::OK, ok);
     Pulsa(f, "cmdArchivo");
     EXPECT_EQ(desktop.Messages().back().title, Frm917::kCaption);
@@ -240,7 +240,7 @@ TEST_F(BalanceTest, TheListingHasItsHeaderAndOneFixedWidthLinePerAccountWithAmou
     EXPECT_EQ(lineas[0], "    KOVAR");
     EXPECT_EQ(rt::Len(lineas[1]), 131u);
     EXPECT_EQ(lineas[1], "     917" + std::string(90, ' ') + "BALANCE DE COMPROBACION HISTORICO");
-    EXPECT_EQ(lineas[2], "     RUC : " + std::string(kRuc));
+    EXPECT_EQ(lineas[2], "     RUC : " + std::string(kRucAlfa));
     EXPECT_EQ(lineas[3], "");
     EXPECT_EQ(rt::Len(lineas[4]), 220u);
     EXPECT_EQ(rt::Len(lineas[5]), 220u);

@@ -23,7 +23,7 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kRazon = "ALFA S.A.";
 
 // The 31 answers as the form restores them: control, member of a check-box array, box.
@@ -50,7 +50,7 @@ class CargaTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, kRazon}});
+    Contribuyentes({{kRucAlfa, kRazon}});
   }
 
   // Opens the registered declaration (or the sent copy `correl`) and acts inside it.
@@ -59,7 +59,7 @@ class CargaTest : public testing::DeclarationTest {
       mientras(dynamic_cast<Frm917&>(f));
       f.Unload();
     });
-    std::vector<std::string> datos{kRuc, kRazon, correl.empty() ? "False" : "True"};
+    std::vector<std::string> datos{kRucAlfa, kRazon, correl.empty() ? "False" : "True"};
     if (!correl.empty()) datos.insert(datos.end(), {correl, "CTRL01"});
     shell::ModObjetos::AbreDeclaracion(ctx, 1, datos);
     EXPECT_TRUE(desktop.AllUsed());
@@ -69,26 +69,26 @@ class CargaTest : public testing::DeclarationTest {
     ctx.dbDatos.Execute(
         "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, cNumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, 1, 'A1B2C3')",
-        {kRuc, banco, cheque});
+        {kRucAlfa, banco, cheque});
   }
   void Casillas(const std::vector<std::pair<std::string, std::string>>& filas) {
     for (const auto& [casilla, valor] : filas)
       ctx.dbDatos.Execute(
           "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
           " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-          {kRuc, casilla, valor});
+          {kRucAlfa, casilla, valor});
   }
   void Enviada(const std::string& correl, const std::string& banco,
                const std::vector<std::pair<std::string, std::string>>& filas) {
     ctx.dbDatos.Execute(
         "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, bcolibrad, nrocheque, norden, fec_env,"
         " CONTROL, cNumero) VALUES (6, ?, '2005', '0917', ?, ?, '77', 0, ?, 'CTRL01', '0')",
-        {kRuc, correl, banco, rt::DateTime::Serial(2006, 3, 1)});
+        {kRucAlfa, correl, banco, rt::DateTime::Serial(2006, 3, 1)});
     for (const auto& [casilla, valor] : filas)
       ctx.dbDatos.Execute(
           "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
           " VALUES (6, ?, '2005', '0917', ?, ?, ?)",
-          {kRuc, correl, casilla, valor});
+          {kRucAlfa, correl, casilla, valor});
   }
 
   static bool Elegido(const Frm917& f, const char* par, int i) { return f.Get<forms::OptionButton>(par, i).Value(); }

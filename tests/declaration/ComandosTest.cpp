@@ -27,14 +27,14 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
 class ComandosTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     revisaIdentificacion_ = false;
     shell::RegistraVentanas(ctx);
     carpeta_ = std::filesystem::temp_directory_path() / ("zev-comandos-" + std::to_string(::getpid()));
@@ -56,7 +56,7 @@ class ComandosTest : public testing::DeclarationTest {
       };
       const bool conClave = tiene("doc_id_d") && tiene("periodo");
       if (!conClave || rt::UCase(tabla).starts_with("TMP")) continue;
-      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ?", {kRuc})) {
+      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ?", {kRucAlfa})) {
         std::string texto;
         for (std::size_t i = 0; i < fila.size(); ++i) texto += fila[i].Text() + "|";
         t[tabla].push_back(texto);
@@ -64,7 +64,7 @@ class ComandosTest : public testing::DeclarationTest {
     }
     return t;
   }
-  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
+  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRucAlfa}); }
   static void Sale(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar")); }
   static void Valida(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdValidar")); }
   std::string Exonerado() const { return rt::Format(CasillaDeRespuesta("OptTipoCont"), "000"); }
@@ -99,9 +99,9 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
     std::vector<std::pair<std::string, std::string>> casillas{{"878", "0"}};
     if (c.guardado) casillas.emplace_back("113", c.guardado);
     if (c.exonerado) casillas.emplace_back(Exonerado(), c.exonerado);
-    Registrada(kRuc, casillas);
+    Registrada(kRucAlfa, casillas);
     ctx.iOpcionMenu = static_cast<std::int16_t>(c.opcionMenu);
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       if (c.soloItf) {
         desktop.Answer(MsgResult::OK);  // the reminder that every box is declared
         Opcion(f, "OptRectifica", 1).SetValue(true);
@@ -130,9 +130,9 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
 
 TEST_F(ComandosTest, SavingOnTheWayOutRewritesTheHeaderAndCloses) {
   consistente_ = true;
-  Registrada(kRuc, {{"878", "0"}, {"113", "370"}, {Exonerado(), "0"}});
+  Registrada(kRucAlfa, {{"878", "0"}, {"113", "370"}, {Exonerado(), "0"}});
   ctx.iOpcionMenu = 1;
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     Caja(f, 100).SetText("1,000");
     desktop.Answer(MsgResult::Yes, kPregunta);
     for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
@@ -167,10 +167,10 @@ TEST_F(ComandosTest, TheCloseBoxAsksWhatSalirAsks) {
     SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ctx.dbDatos.Execute("DELETE FROM DET");
-    Registrada(kRuc, {{"878", "0"}, {"113", "0"}, {Exonerado(), "0"}});
+    Registrada(kRucAlfa, {{"878", "0"}, {"113", "0"}, {Exonerado(), "0"}});
     const auto antes = Guardado();
     const std::size_t vistos = desktop.Messages().size();
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       if (c.texto) Caja(f, c.caja).SetText(c.texto);
       if (c.respuesta) desktop.Answer(*c.respuesta, kPregunta);
       if (c.respuesta == MsgResult::Yes)
@@ -204,7 +204,7 @@ TEST_F(ComandosTest, TheCloseBoxAsksWhatSalirAsks) {
 
 // A save refused on the way out keeps the form open with what the user typed.
 TEST_F(ComandosTest, ARefusedSaveOnTheWayOutKeepsTheForm) {
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     Caja(f, 100).SetText("1,000");
     desktop.Answer(MsgResult::Yes, kPregunta);
     desktop.Answer(MsgResult::OK,
@@ -223,18 +223,18 @@ TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
   const auto provisional = [this] {
     ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
                         " VALUES (6, ?, '2005', '0917', 1, '0')",
-                        {kRuc});
-    for (const char* casilla : {"520", "521"}) Casilla(kRuc, casilla, "5");
+                        {kRucAlfa});
+    for (const char* casilla : {"520", "521"}) Casilla(kRucAlfa, casilla, "5");
     ctx.dbDatos.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, factor,"
                         " cNumero) VALUES (6, ?, '2005', '0917', '200503', '4', 1, '0')",
-                        {kRuc});
+                        {kRucAlfa});
     ctx.dbDatos.Execute("INSERT INTO F917MOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact,"
                         " SaldoFin, cnumero) VALUES (6, ?, '2005', '0917', 0, '317', '1', '500', '0')",
-                        {kRuc});
+                        {kRucAlfa});
   };
   for (const bool cambiada : {true, false}) {
     SCOPED_TRACE(cambiada);
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       provisional();
       f.AlgunCambio = cambiada;
       if (cambiada) desktop.Answer(MsgResult::No, kPregunta);
@@ -249,7 +249,7 @@ TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
   }
   // Once saved, leaving deletes nothing.
   consistente_ = true;
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     provisional();
     Opcion(f, "OptITF", 0).SetValue(true);
     for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
@@ -302,10 +302,10 @@ TEST_F(ComandosTest, ValidatingRemindsOfWhatIsOwedAndChecksTheCheque) {
       {"cheque 0000", pago("C", "11", "0000"), {"Número de cheque no es válido."}, false},
       {"a cheque that is no number", pago("C", "11", "AB12"), {}, true},
   };
-  Registrada(kRuc, {{"878", "0"}});
+  Registrada(kRucAlfa, {{"878", "0"}});
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       c.prepara(f);
       const bool cambio = f.AlgunCambio;
       const auto antes = Guardado();
@@ -330,8 +330,8 @@ TEST_F(ComandosTest, ValidatingRemindsOfWhatIsOwedAndChecksTheCheque) {
 }
 
 TEST_F(ComandosTest, TheListShowsOverTheFirstTabAndTheFormComesBack) {
-  Registrada(kRuc, {{"878", "0"}});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  Registrada(kRucAlfa, {{"878", "0"}});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     auto& pestanas = f.Get<forms::TabControl>("SSTab1");
     pestanas.SetTab(5);
     int debajo = -1;
@@ -360,9 +360,9 @@ TEST_F(ComandosTest, ARunThatStopsEndsTheCommand) {
 // ---- a sent copy's order number ------------------------------------------------------------
 
 TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
-  Enviada(kRuc, {{"100", "1000"}});
+  Enviada(kRucAlfa, {{"100", "1000"}});
   const auto registra = [&](const char* parte1, const char* parte2) {
-    AbreEnviada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreEnviada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       f.Get<forms::TextBox>("TxtNumOrdenE", 0).SetText(parte1);
       f.Get<forms::TextBox>("TxtNumOrdenE", 1).SetText(parte2);
       ctx.sCodUbigeo = "150101";
@@ -374,9 +374,11 @@ TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
       EXPECT_EQ(ctx.sCodUbigeo, "");
     });
   };
-  const auto orden = [&] { return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRuc}).First()[0]; };
+  const auto orden = [&] {
+    return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRucAlfa}).First()[0];
+  };
   const auto fila806 = [&] {
-    return ctx.dbDatos.Query("SELECT * FROM HDET WHERE doc_id_d = ? AND casilla = '806'", {kRuc});
+    return ctx.dbDatos.Query("SELECT * FROM HDET WHERE doc_id_d = ? AND casilla = '806'", {kRucAlfa});
   };
   registra("000123", "45");
   EXPECT_EQ(orden().Integer(), 123);
@@ -400,9 +402,9 @@ TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
 }
 
 TEST_F(ComandosTest, AnOrderNumberTheUtilityRefusesWritesNothing) {
-  Enviada(kRuc, {{"100", "1000"}});
+  Enviada(kRucAlfa, {{"100", "1000"}});
   const auto antes = Guardado();
-  AbreEnviada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreEnviada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     f.Get<forms::TextBox>("TxtNumOrdenE", 0).SetText("12A");
     desktop.Answer(MsgResult::OK, "Número de Orden Ingresado No corresponde a la declaración enviada.");
     forms::user::Click(f.Get<forms::CommandButton>("CmdGrabar"));

@@ -26,7 +26,7 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kBeta = "20601234565";
 
 using testing::Campos;
@@ -53,7 +53,7 @@ class DetallesTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}, {kBeta, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}});
   }
 
   void Abre(const std::vector<std::string>& datos, const std::function<void(Frm917&)>& mientras) {
@@ -65,9 +65,11 @@ class DetallesTest : public testing::DeclarationTest {
     EXPECT_TRUE(desktop.AllUsed());
     EXPECT_TRUE(desktop.Messages().empty()) << desktop.Messages().front().prompt;
   }
-  void AbreRegistrada(const std::function<void(Frm917&)>& mientras) { Abre({kRuc, "ALFA S.A.", "False"}, mientras); }
+  void AbreRegistrada(const std::function<void(Frm917&)>& mientras) {
+    Abre({kRucAlfa, "ALFA S.A.", "False"}, mientras);
+  }
   void AbreEnviada(const std::string& correl, const std::function<void(Frm917&)>& mientras) {
-    Abre({kRuc, "ALFA S.A.", "True", correl, "CTRL01"}, mientras);
+    Abre({kRucAlfa, "ALFA S.A.", "True", correl, "CTRL01"}, mientras);
   }
 
   // The detail topics, by the names of their working tables less "TMPF917".
@@ -168,15 +170,15 @@ TEST_F(DetallesTest, EveryTopicCopiesTheRowsOfTheOpenDeclarationOnlyAndAReloadCo
   for (const auto& tema : temas) {
     const std::string guardada = "F917" + tema;
     propias[tema] = Generica(guardada, 1);
-    Guarda(guardada, kRuc, propias[tema]);
+    Guarda(guardada, kRucAlfa, propias[tema]);
     Guarda(guardada, kBeta, Generica(guardada, 3));
-    Guarda(guardada, kRuc, Generica(guardada, 4), "", "2004");
+    Guarda(guardada, kRucAlfa, Generica(guardada, 4), "", "2004");
     // What an earlier declaration left in the working table.
     Guarda("TMPF917" + tema, kBeta, Generica("TMPF917" + tema, 5));
   }
   std::map<std::string, std::vector<std::string>> primera;
   AbreRegistrada([&](Frm917&) {
-    for (const auto& tema : temas) EsperaCopia(tema, propias[tema], kRuc);
+    for (const auto& tema : temas) EsperaCopia(tema, propias[tema], kRucAlfa);
     primera = Volcado();
   });
   AbreRegistrada([&](Frm917&) { EXPECT_EQ(Volcado(), primera); });
@@ -186,15 +188,15 @@ TEST_F(DetallesTest, ASentCopyIsReadFromTheSentTablesOfItsCorrelative) {
   std::map<std::string, Campos> enviadas;
   for (const auto& tema : Temas()) {
     enviadas[tema] = Generica("HF917" + tema, 2);
-    Guarda("HF917" + tema, kRuc, enviadas[tema], "002");
-    Guarda("HF917" + tema, kRuc, Generica("HF917" + tema, 3), "001");
-    Guarda("F917" + tema, kRuc, Generica("F917" + tema, 1));
+    Guarda("HF917" + tema, kRucAlfa, enviadas[tema], "002");
+    Guarda("HF917" + tema, kRucAlfa, Generica("HF917" + tema, 3), "001");
+    Guarda("F917" + tema, kRucAlfa, Generica("F917" + tema, 1));
   }
-  Guarda("HF917BALANCE", kRuc, {{"codigo", "101"}, {"cuenta_bal_a", "700"}}, "002");
-  Guarda("HF917BALANCE", kRuc, {{"codigo", "101"}, {"cuenta_bal_a", "900"}}, "001");
-  Guarda("F917BALANCE", kRuc, {{"codigo", "101"}, {"cuenta_bal_a", "800"}});
+  Guarda("HF917BALANCE", kRucAlfa, {{"codigo", "101"}, {"cuenta_bal_a", "700"}}, "002");
+  Guarda("HF917BALANCE", kRucAlfa, {{"codigo", "101"}, {"cuenta_bal_a", "900"}}, "001");
+  Guarda("F917BALANCE", kRucAlfa, {{"codigo", "101"}, {"cuenta_bal_a", "800"}});
   AbreEnviada("002", [&](Frm917& f) {
-    for (const auto& [tema, campos] : enviadas) EsperaCopia(tema, campos, kRuc);
+    for (const auto& [tema, campos] : enviadas) EsperaCopia(tema, campos, kRucAlfa);
     EXPECT_EQ(Trabajo("BALANCE", " WHERE codigo='101'").First()["cuenta_bal_a"].Text(), "700");
     EXPECT_EQ(Caja(f, 240), "0");
     EXPECT_EQ(Caja(f, 241), "700");
@@ -202,10 +204,10 @@ TEST_F(DetallesTest, ASentCopyIsReadFromTheSentTablesOfItsCorrelative) {
 }
 
 TEST_F(DetallesTest, ACopyThatFailsLeavesNoWorkingRowsAndTheFormCloses) {
-  Guarda("F917CASEF", kRuc, Generica("F917CASEF", 1));
+  Guarda("F917CASEF", kRucAlfa, Generica("F917CASEF", 1));
   ctx.dbDatos.DropTable("TMPF917VEHIC");  // the last topic copied
   desktop.Answer(forms::MsgResult::OK);
-  shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "False"});
+  shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRucAlfa, "ALFA S.A.", "False"});
   ASSERT_EQ(desktop.Messages().size(), 1u);
   const std::string& aviso = desktop.Messages()[0].prompt;
   EXPECT_TRUE(aviso.starts_with("No se pudo cargar la declaración.")) << aviso;
@@ -241,14 +243,14 @@ TEST_F(DetallesTest, DerivedColumnsOfTheWorkingRows) {
   };
   for (const auto& c : casos) {
     const std::string tabla = "F917" + std::string(c.tema);
-    Guarda(tabla, kRuc, Con(Generica(tabla, 1), c.guardado));
+    Guarda(tabla, kRucAlfa, Con(Generica(tabla, 1), c.guardado));
   }
   // A destruction before a notary names no justice of the peace, whatever is stored.
   for (const auto& [testigo, documento] : {std::pair{1, "20"}, {2, "21"}})
-    Guarda("F917DESMEDROS", kRuc,
+    Guarda("F917DESMEDROS", kRucAlfa,
            Con(Generica("F917DESMEDROS", 1), {{"ind_destruccion", testigo}, {"num_documento", documento},
                                               {"id_juzg_paz", "JUZGADO 7"}, {"cnumero", "777777"}}));
-  Guarda("F917RTAFTEEXT", kRuc, Con(Generica("F917RTAFTEEXT", 1), {{"casilla", 123}, {"cnumero", "654321"}}));
+  Guarda("F917RTAFTEEXT", kRucAlfa, Con(Generica("F917RTAFTEEXT", 1), {{"casilla", 123}, {"cnumero", "654321"}}));
 
   AbreRegistrada([&](Frm917&) {
     for (const auto& c : casos) {
@@ -277,7 +279,7 @@ TEST_F(DetallesTest, ListsShowTheWorkingRowsWithNamesInPlaceOfCodes) {
     const char* visto;
   };
   const auto guarda = [&](const char* tema, const Campos& cambios) {
-    Guarda("F917" + std::string(tema), kRuc, Con(Generica("F917" + std::string(tema), 1), cambios));
+    Guarda("F917" + std::string(tema), kRucAlfa, Con(Generica("F917" + std::string(tema), 1), cambios));
   };
   guarda("SOCIOS", {{"tipo_socio", "01"}, {"tipo_doc_socio", 1}, {"cod_pais", "9063"}});
   guarda("MERMAS", {{"ind_inf_tecnico", 2}, {"tip_documento", 6}});
@@ -351,13 +353,13 @@ TEST_F(DetallesTest, AnnexTotalsShowTheSumsOfTheirSheets) {
     int anexo = 0;
     for (const auto& [fisco, contribuyente] : c.mineria) {
       ++anexo;
-      Guarda("F917MINERIA", kRuc,
+      Guarda("F917MINERIA", kRucAlfa,
              Con(Generica("F917MINERIA", 1), {{"nro_anexo", anexo}, {"nro_concesion", std::to_string(anexo)},
                                               {"mto_sld_fa_fis", fisco}, {"mto_sld_fa_con", contribuyente}}));
     }
     for (const auto& impuesto : c.hidrocarburos) {
       ++anexo;
-      Guarda("F917HIDROCAR", kRuc,
+      Guarda("F917HIDROCAR", kRucAlfa,
              Con(Generica("F917HIDROCAR", 1), {{"nro_anexo", anexo}, {"nro_lote", std::to_string(anexo)},
                                                {"mto_imp_renta", impuesto}}));
     }
@@ -428,7 +430,7 @@ TEST_F(DetallesTest, AStoredTrialBalanceFillsItsAccountsFootersAndResultBoxes) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM F917BALANCE");
-    for (const auto& [codigo, montos] : c.cuentas) Guarda("F917BALANCE", kRuc, Con({{"codigo", codigo}}, montos));
+    for (const auto& [codigo, montos] : c.cuentas) Guarda("F917BALANCE", kRucAlfa, Con({{"codigo", codigo}}, montos));
     AbreRegistrada([&](Frm917& f) {
       EXPECT_EQ(Trabajo("BALANCE").size(), 295u);
       for (int n = 240; n <= 243; ++n) EXPECT_EQ(Caja(f, n), c.cajas[static_cast<std::size_t>(n - 240)]) << n;

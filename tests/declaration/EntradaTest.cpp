@@ -13,15 +13,15 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class EntradaTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   }
-  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kRuc, mientras); }
+  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kRucAlfa, mientras); }
 
   // The user clicks into the box.
   static forms::TextBox& Entra(Frm917& f, int n) {

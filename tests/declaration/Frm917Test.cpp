@@ -27,7 +27,7 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kBeta = "20601234565";
 constexpr const char* kGamma = "20131312955";
 constexpr const char* kYaExiste =
@@ -38,7 +38,7 @@ class Frm917Test : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}, {kBeta, "BETA S.A.C."}, {kGamma, "GAMMA E.I.R.L."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}, {kGamma, "GAMMA E.I.R.L."}});
     Contribuyentes({{"20499999993", "DE OTRO USUARIO S.A."}}, "OTRO");
   }
 
@@ -127,7 +127,7 @@ TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) 
     EXPECT_TRUE(ruc.Visible() && ruc.Enabled());
     ASSERT_EQ(ruc.ListCount(), 3);
     EXPECT_EQ(ruc.List(0), std::string(kGamma) + "       GAMMA E.I.R.L.");
-    EXPECT_EQ(ruc.List(1), std::string(kRuc) + "       ALFA S.A.");
+    EXPECT_EQ(ruc.List(1), std::string(kRucAlfa) + "       ALFA S.A.");
     EXPECT_EQ(ruc.List(2), std::string(kBeta) + "       BETA S.A.C.");
     EXPECT_EQ(ruc.DropDownWidth(), 63 * desktop.AverageCharWidth());
     EXPECT_EQ(f.ActiveControl(), &ruc);
@@ -170,9 +170,9 @@ TEST_F(Frm917Test, ADeclaredTaxpayerIsRefusedAndNothingOfItOrOfThePreviousTaxpay
   AbreNueva([&](Frm917& f) {
     auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
     forms::user::Choose(ruc, 1);  // ALFA, free
-    EXPECT_EQ(f.sRuc, kRuc);
+    EXPECT_EQ(f.sRuc, kRucAlfa);
     EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "   ALFA S.A.");
-    EXPECT_EQ(Barra().numdoc(), kRuc);
+    EXPECT_EQ(Barra().numdoc(), kRucAlfa);
     EXPECT_EQ(Barra().razonsocial(), "ALFA S.A.");
     EXPECT_EQ(f.ActiveControl(), &f.Get<forms::TextBox>("TxtTelefono"));
     EXPECT_TRUE(f.AlgunCambio);
@@ -217,20 +217,20 @@ TEST_F(Frm917Test, PickingAnotherFreeTaxpayerStartsFromEmptyWorkingTables) {
 }
 
 TEST_F(Frm917Test, ARegisteredDeclarationOpensWithItsTaxpayerZoneAndDocumentType) {
-  Cabecera(kRuc);
+  Cabecera(kRucAlfa);
   for (const auto& [casilla, valor] : {std::pair{"209", "15"}, {"225", "01"}, {"226", "12345678"}})
-    Casilla(kRuc, casilla, valor);
-  Mensual(kRuc, "200501", "4", "175");
-  Mensual(kRuc, "200603", "9", "1500");
+    Casilla(kRucAlfa, casilla, valor);
+  Mensual(kRucAlfa, "200501", "4", "175");
+  Mensual(kRucAlfa, "200603", "9", "1500");
   Mensual(kBeta, "200502", "4", "999");
-  Abre(1, {kRuc, "ALFA S.A.", "False"}, [&](Frm917& f) {
+  Abre(1, {kRucAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
     const auto& numRuc = f.Get<forms::TextBox>("TxtNumRuc");
-    EXPECT_EQ(numRuc.Text(), kRuc);
+    EXPECT_EQ(numRuc.Text(), kRucAlfa);
     EXPECT_TRUE(numRuc.Visible());
     EXPECT_FALSE(numRuc.Enabled());
     EXPECT_FALSE(f.Get<forms::ComboBox>("CmbRuc").Visible());
     EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "ALFA S.A.");
-    EXPECT_EQ(Barra().numdoc(), kRuc);
+    EXPECT_EQ(Barra().numdoc(), kRucAlfa);
     EXPECT_EQ(Barra().razonsocial(), "ALFA S.A.");
     EXPECT_EQ(f.ActiveControl(), &f.Get<forms::TextBox>("TxtTelefono"));
 
@@ -263,13 +263,13 @@ TEST_F(Frm917Test, ASentCopyOpensLockedWithItsOrderNumber) {
     ctx.dbDatos.Execute(
         "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
         " VALUES (6, ?, '2005', '0917', '001', ?, ?, 'CTRL01', '0')",
-        {kRuc, c.norden, rt::DateTime::Serial(2006, 3, 1)});
+        {kRucAlfa, c.norden, rt::DateTime::Serial(2006, 3, 1)});
     ctx.dbDatos.Execute(
         "INSERT INTO HACTA (tip_doc_d, doc_id_d, periodo, formulario, correl, per_pag, tipo_asist, saluti, compen,"
         " otrcre, pago_r, factor, cNumero) VALUES (6, ?, '2005', '0917', '001', '200502', '4', '300', ' ', ' ', ' ',"
         " 0, '000000')",
-        {kRuc});
-    Abre(1, {kRuc, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
+        {kRucAlfa});
+    Abre(1, {kRucAlfa, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
       const std::vector<int> abiertas{103, 105, 108, 128, 301, 303, 304, 335, 337};
       for (int n : CasillasPlanas()) {
         if (std::find(abiertas.begin(), abiertas.end(), n) != abiertas.end()) continue;
@@ -351,8 +351,8 @@ TEST_F(Frm917Test, IncomeTaxByRegime) {
 
 // The loss balances and their compensation come from the box rows the box-108 assistant stored.
 TEST_F(Frm917Test, LossBalanceCarriedForward) {
-  Casilla(kRuc, "881", "3000");
-  Casilla(kRuc, "885", "1000");
+  Casilla(kRucAlfa, "881", "3000");
+  Casilla(kRucAlfa, "885", "1000");
   AbreNueva([&](Frm917& f) {
     forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
     Caja(f, 100).SetText("1,000");
@@ -514,25 +514,25 @@ class AnexosTest : public Frm917Test {
     ctx.dbDatos.Execute(
         "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL, cNumero)"
         " VALUES (6, ?, '2005', '0917', ?, 1, ?, 'CTRL01', '0')",
-        {kRuc, correl, rt::DateTime::Serial(2006, 3, 1)});
+        {kRucAlfa, correl, rt::DateTime::Serial(2006, 3, 1)});
     for (const auto& [casilla, valor] : filas)
       ctx.dbDatos.Execute(
           "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
           " VALUES (6, ?, '2005', '0917', ?, ?, ?)",
-          {kRuc, correl, casilla, valor});
+          {kRucAlfa, correl, casilla, valor});
   }
 };
 
 // Only the rows of the declaration shown count: not another taxpayer's, not another copy's.
 TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
-  Casilla(kRuc, "520", "1000");
+  Casilla(kRucAlfa, "520", "1000");
   Casilla(kBeta, "520", "7777");
-  Clase(kRuc, "F917MOV_IME", "317", "1", "100");
+  Clase(kRucAlfa, "F917MOV_IME", "317", "1", "100");
   Clase(kBeta, "F917MOV_IME", "317", "1", "900");
-  Clase(kRuc, "F917MOV_IME", "317", "2", "40", "001");
+  Clase(kRucAlfa, "F917MOV_IME", "317", "2", "40", "001");
   Enviada("001", {{"100", "1000"}, {"300", "500"}, {"520", "300"}});
   Enviada("002", {{"520", "5555"}});
-  Clase(kRuc, "F917MOV_IME", "317", "2", "66", "002");
+  Clase(kRucAlfa, "F917MOV_IME", "317", "2", "66", "002");
   AbreNueva([&](Frm917& f) {
     forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
     Caja(f, 100).SetText("1");
@@ -541,7 +541,7 @@ TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
     EXPECT_EQ(Caja(f, 317).Text(), "100");
     EXPECT_EQ(Caja(f, 330).Text(), "1,100");
   });
-  Abre(1, {kRuc, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
+  Abre(1, {kRucAlfa, "ALFA S.A.", "True", "001", "CTRL01"}, [&](Frm917& f) {
     EXPECT_EQ(Caja(f, 103).Text(), "300");
     EXPECT_EQ(Caja(f, 317).Text(), "40");
   });
@@ -552,7 +552,7 @@ TEST_F(AnexosTest, ALossOffersTheCarryForwardSystemUnlessA2003BalanceRemains) {
   for (const bool saldo2003 : {false, true}) {
     SCOPED_TRACE(saldo2003);
     ctx.dbDatos.Execute("DELETE FROM DET");
-    if (saldo2003) Casilla(kRuc, "883", "500");
+    if (saldo2003) Casilla(kRucAlfa, "883", "500");
     AbreNueva([&](Frm917& f) {
       forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
       Caja(f, 464).SetText("800");
@@ -564,13 +564,13 @@ TEST_F(AnexosTest, ALossOffersTheCarryForwardSystemUnlessA2003BalanceRemains) {
 
 // A stored declaration comes back with its chain run but unchanged for the user.
 TEST_F(AnexosTest, AStoredChainLeavesTheDeclarationUnchanged) {
-  Cabecera(kRuc);
+  Cabecera(kRucAlfa);
   for (const auto& [casilla, valor] : std::vector<std::pair<const char*, const char*>>{
            {"461", "1000"}, {"463", "1000"}, {"466", "1000"}, {"467", "0"}, {"470", "1000"}, {"471", "0"},
            {"484", "1000"}, {"485", "0"}, {"487", "1000"}, {"489", "0"}, {"492", "1000"}, {"493", "0"},
            {"100", "1000"}, {"101", "0"}, {"106", "1000"}, {"107", "0"}, {"110", "1000"}, {"113", "300"}})
-    Casilla(kRuc, casilla, valor);
-  Abre(1, {kRuc, "ALFA S.A.", "False"}, [&](Frm917& f) {
+    Casilla(kRucAlfa, casilla, valor);
+  Abre(1, {kRucAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
     EXPECT_FALSE(f.AlgunCambio);
     EXPECT_EQ(Caja(f, 100).Text(), "1,000");
     EXPECT_EQ(Caja(f, 113).Text(), "300");

@@ -19,24 +19,24 @@ namespace {
 using forms::MsgResult;
 using Filas = std::vector<std::pair<std::string, std::string>>;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class GrabaRespuestasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   }
 
   // The coded rows the phase leaves, in the order written, on a declaration without rows.
   Filas Graba(Frm917& f) {
     ctx.dbDatos.Execute("DELETE FROM DET");
-    f.GrabaRespuestas(kRuc, "2005");
+    f.GrabaRespuestas(kRucAlfa, "2005");
     Filas filas;
     for (const auto& fila : ctx.dbDatos.Query(
              "SELECT casilla, i_valor, idcasilla FROM DET WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = '2005'"
              " AND formulario = '0917' ORDER BY rowid",
-             {kRuc})) {
+             {kRucAlfa})) {
       EXPECT_EQ(fila["idcasilla"].Text(), "01");
       filas.emplace_back(fila["casilla"].Text(), fila["i_valor"].Text());
     }
@@ -121,7 +121,7 @@ class GrabaRespuestasTest : public testing::DeclarationTest {
 
 // Every coded box, in the order written, as Llena leaves the form.
 const Filas kLlena = {
-    {"002", kRuc},      {"801", "  COMERCIAL AND"}, {"805", "0"},        {"871", "0"},       {"005", "0"},
+    {"002", kRucAlfa},      {"801", "  COMERCIAL AND"}, {"805", "0"},        {"871", "0"},       {"005", "0"},
     {"028", "4421234"}, {"007", "2005"},            {"802", "1"},        {"199", "2"},       {"200", "20050315"},
     {"803", "0"},       {"808", "1"},               {"210", "1"},        {"804", "0"},       {"809", "1"},
     {"810", "0"},       {"860", "1"},               {"811", "1"},        {"812", "160101"},  {"821", "1"},
@@ -145,7 +145,7 @@ std::vector<std::string> Sin(const std::vector<std::string>& fuera) {
 // Names keep their leading blanks and are cut to 15; texts are trimmed; codes, dates and the
 // location code are stored as they are; amounts lose separators and leading zeros.
 TEST_F(GrabaRespuestasTest, EveryAnswerIsStoredInItsForm) {
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     Rectifica(f, 0, false, false);
     Llena(f);
     EXPECT_EQ(Graba(f), kLlena);
@@ -155,10 +155,10 @@ TEST_F(GrabaRespuestasTest, EveryAnswerIsStoredInItsForm) {
 
 // A new declaration paid in cash, its ITF question answered as the save requires.
 TEST_F(GrabaRespuestasTest, ANewCashDeclaration) {
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     Elige(f, "OptITF", 0);
     const Filas filas = Graba(f);
-    EXPECT_EQ(filas, (Filas{{"002", kRuc},
+    EXPECT_EQ(filas, (Filas{{"002", kRucAlfa},
                             {"801", rt::Left(f.Get<forms::TextBox>("TxtRazon").Text(), 15)},
                             {"805", "0"},
                             {"871", "0"},
@@ -202,7 +202,7 @@ TEST_F(GrabaRespuestasTest, TheRectificationChoosesTheRuns) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       Rectifica(f, c.rectifica, c.renta, c.itf);
       Llena(f);
       const Filas filas = Graba(f);
@@ -266,7 +266,7 @@ TEST_F(GrabaRespuestasTest, WhatWritesNoRow) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       Rectifica(f, 0, false, false);
       Llena(f);
       c.cambia(f);
@@ -279,17 +279,17 @@ TEST_F(GrabaRespuestasTest, WhatWritesNoRow) {
 
 // What the save writes, the load puts back.
 TEST_F(GrabaRespuestasTest, TheLoadReadsTheRowsBack) {
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     desktop.Answer(MsgResult::OK);
     Rectifica(f, 1, true, false);
     Llena(f);
-    f.GrabaRespuestas(kRuc, "2005");
+    f.GrabaRespuestas(kRucAlfa, "2005");
   });
   ctx.dbDatos.Execute(
       "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1,"
       " '0')",
-      {kRuc});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+      {kRucAlfa});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     EXPECT_TRUE(Opcion(f, "OptRectifica", 1).Value());
     EXPECT_EQ(f.Get<forms::CheckBox>("ChkRenta").Value(), 1);
     EXPECT_EQ(f.Get<forms::CheckBox>("ChkITF").Value(), 0);

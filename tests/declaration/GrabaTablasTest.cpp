@@ -25,7 +25,7 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kOtro = "20601234565";
 
 using testing::Campos;
@@ -39,13 +39,13 @@ class GrabaTablasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
   }
 
-  // A new declaration of kRuc answered as `r`, with the answers `si` at "Si"; the working
+  // A new declaration of kRucAlfa answered as `r`, with the answers `si` at "Si"; the working
   // tables are emptied once the answers are given, and `mientras` fills and saves them.
   void Declaracion(Rectificacion r, const std::vector<const char*>& si, const std::function<void(Frm917&)>& mientras) {
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       Rectifica(f, r);
       for (const char* par : si) Opcion(f, par, 1).SetValue(true);
       ctx.dbDatos.Execute("DELETE FROM TMPACTA");
@@ -71,8 +71,8 @@ class GrabaTablasTest : public testing::DeclarationTest {
     f.Get<forms::CheckBox>("ChkITF").SetValue(1);
   }
   static void Graba(Frm917& f) {
-    f.CopiaActa(kRuc);
-    f.CopiaTablas(kRuc);
+    f.CopiaActa(kRucAlfa);
+    f.CopiaTablas(kRucAlfa);
   }
 
   void Inserta(const std::string& tabla, const Campos& campos) {
@@ -98,10 +98,10 @@ class GrabaTablasTest : public testing::DeclarationTest {
   }
   // A working row of `tema`, with the declaration key where its table has one.
   void Trabajo(const std::string& tema, const Campos& campos) {
-    Inserta("TMPF917" + tema, tema == "BALANCE" ? campos : ConClave(kRuc, campos));
+    Inserta("TMPF917" + tema, tema == "BALANCE" ? campos : ConClave(kRucAlfa, campos));
   }
 
-  db::Snapshot Guardadas(const std::string& tabla, const std::string& ruc = kRuc, const std::string& mas = "") {
+  db::Snapshot Guardadas(const std::string& tabla, const std::string& ruc = kRucAlfa, const std::string& mas = "") {
     return ctx.dbDatos.Query("SELECT * FROM " + tabla + " WHERE doc_id_d = ? " + mas, {ruc});
   }
   // Every stored row of the declaration carries the code of its own values.
@@ -143,7 +143,7 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
       Inserta("ACTA", ConClave(ruc, {{"per_pag", mes}, {"tipo_asist", "9"}, {"saluti", "5"}, {"factor", 0.0},
                                      {"cNumero", "000000"}}));
     };
-    acta(kRuc, "200412");
+    acta(kRucAlfa, "200412");
     acta(kOtro, "200501");
     Declaracion(c.r, {}, [&](Frm917& f) {
       for (const auto& [mes, tipo, factor] : {std::tuple{"200503", "4", 0.0}, {"200604", "4", 0.5},
@@ -157,7 +157,7 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
       EXPECT_EQ(factores,
                 (std::map<std::string, double>{{"200501", 1}, {"200503", 1}, {"200603", 1}, {"200604", 0.5}}));
     });
-    const auto guardadas = Guardadas("ACTA", kRuc, "ORDER BY per_pag");
+    const auto guardadas = Guardadas("ACTA", kRucAlfa, "ORDER BY per_pag");
     if (!c.copia) {
       EXPECT_TRUE(guardadas.Empty());
     } else {
@@ -189,7 +189,7 @@ TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes)
     for (const auto& t : kTemas) {
       const std::string guardada = std::string("F917") + t.nombre;
       ctx.dbDatos.Execute("DELETE FROM " + guardada);
-      Inserta(guardada, ConClave(kRuc, Generica(guardada, 3)));
+      Inserta(guardada, ConClave(kRucAlfa, Generica(guardada, 3)));
       Inserta(guardada, ConClave(kOtro, Generica(guardada, 3)));
     }
     std::map<std::string, Campos> trabajo;
@@ -205,7 +205,7 @@ TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes)
     for (const auto& t : kTemas) {
       SCOPED_TRACE(t.nombre);
       const std::string guardada = std::string("F917") + t.nombre;
-      const auto filas = Guardadas(guardada, kRuc, t.nombre == std::string("BALANCE") ? "AND codigo <> '891'" : "");
+      const auto filas = Guardadas(guardada, kRucAlfa, t.nombre == std::string("BALANCE") ? "AND codigo <> '891'" : "");
       EXPECT_EQ(Guardadas(guardada, kOtro).size(), 1u) << "another declaration's rows stay";
       if (t.respuesta && std::ranges::find(si, t.respuesta) == si.end()) {
         EXPECT_TRUE(filas.Empty());
@@ -214,7 +214,7 @@ TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes)
       ASSERT_EQ(filas.size(), 1u);
       const auto& fila = filas[0];
       EXPECT_EQ(fila["tip_doc_d"].Number(), 6);
-      EXPECT_EQ(fila["doc_id_d"].Text(), kRuc);
+      EXPECT_EQ(fila["doc_id_d"].Text(), kRucAlfa);
       EXPECT_EQ(fila["periodo"].Text(), "2005");
       EXPECT_EQ(fila["formulario"].Text(), "0917");
       for (std::size_t i = 0; i < fila.size(); ++i) {
@@ -239,7 +239,7 @@ TEST_F(GrabaTablasTest, TheTrialBalanceStoresItsAccountsAndTheResultOfTheYearOnl
   for (const auto& c : {Caso{"Si", {"101", "104", "891"}}, Caso{"No", {}}, Caso{nullptr, {}}}) {
     SCOPED_TRACE(c.respuesta ? c.respuesta : "-");
     ctx.dbDatos.Execute("DELETE FROM F917BALANCE");
-    Inserta("F917BALANCE", ConClave(kRuc, {{"codigo", "891"}, {"cuenta_bal_a", "7"}, {"cNumero", "0"}}));
+    Inserta("F917BALANCE", ConClave(kRucAlfa, {{"codigo", "891"}, {"cuenta_bal_a", "7"}, {"cNumero", "0"}}));
     Declaracion(Rectificacion::No, {}, [&](Frm917& f) {
       if (c.respuesta) Opcion(f, "OptActEco", std::string(c.respuesta) == "Si" ? 1 : 0).SetValue(true);
       Trabajo("BALANCE", {{"codigo", "101"}, {"descrip", "CAJA"}, {"saldos_ini_d", "500"}, {"indica", "D"}});
@@ -248,7 +248,7 @@ TEST_F(GrabaTablasTest, TheTrialBalanceStoresItsAccountsAndTheResultOfTheYearOnl
         Caja(f, n).SetText(texto);
       Graba(f);
     });
-    const auto filas = Guardadas("F917BALANCE", kRuc, "ORDER BY codigo");
+    const auto filas = Guardadas("F917BALANCE", kRucAlfa, "ORDER BY codigo");
     ASSERT_EQ(Textos(filas, "codigo"), c.codigos);
     if (filas.Empty()) continue;
     EXPECT_EQ(filas[0]["saldos_ini_d"].Text(), "500");
@@ -296,21 +296,21 @@ TEST_F(GrabaTablasTest, AnOpenedDeclarationStoresTheResultOfTheYearItShows) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     for (const char* tabla : {"CAB", "DET", "F917BALANCE"}) ctx.dbDatos.Execute(std::string("DELETE FROM ") + tabla);
-    Registrada(kRuc, {{"871", "0"}, {"878", "0"}, {"821", "1"}});
-    Inserta("F917BALANCE", ConClave(kRuc, {{"codigo", "101"}, {"cuenta_bal_a", "400"}, {"cNumero", "0"}}));
+    Registrada(kRucAlfa, {{"871", "0"}, {"878", "0"}, {"821", "1"}});
+    Inserta("F917BALANCE", ConClave(kRucAlfa, {{"codigo", "101"}, {"cuenta_bal_a", "400"}, {"cNumero", "0"}}));
     if (!c.guardado.empty()) {
-      Campos fila = ConClave(kRuc, c.guardado);
+      Campos fila = ConClave(kRucAlfa, c.guardado);
       fila.insert(fila.end(), {{"codigo", "891"}, {"cNumero", "0"}});
       Inserta("F917BALANCE", fila);
     }
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       EXPECT_TRUE(Opcion(f, "OptActEco", 1).Value());
       for (int n : {240, 241, 242, 243}) EXPECT_EQ(Caja(f, n).Text(), n == 241 ? "400" : "0") << n;
       Caja(f, 180).SetText(Caja(f, 146).Text());
       desktop.Answer(MsgResult::OK, "La información de la declaración fue grabada satisfactoriamente.");
       EXPECT_TRUE(f.Graba());
     });
-    const auto resultado = Guardadas("F917BALANCE", kRuc, "AND codigo = '891'");
+    const auto resultado = Guardadas("F917BALANCE", kRucAlfa, "AND codigo = '891'");
     ASSERT_EQ(resultado.size(), 1U);
     std::vector<std::string> montos;
     for (const char* columna : {"cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g"})
@@ -328,7 +328,7 @@ TEST_F(GrabaTablasTest, TheColumnsTheSaveSetsItself) {
     Trabajo("RTAFTEEXT", {{"casilla", "123"}, {"cod_pais", "9249"}, {"mto_impuesto", "40"}});
     Graba(f);
   });
-  EXPECT_EQ(Textos(Guardadas("F917DESMEDROS", kRuc, "ORDER BY num_corr_desm"), "id_juzg_paz"),
+  EXPECT_EQ(Textos(Guardadas("F917DESMEDROS", kRucAlfa, "ORDER BY num_corr_desm"), "id_juzg_paz"),
             (std::vector<std::string>{"1", "JP-04"}));
   const auto paises = Guardadas("F917RTAFTEEXT");
   const auto& pais = paises.First();
@@ -357,7 +357,7 @@ TEST_F(GrabaTablasTest, TheAnnexSheetsAreNumberedAnewInTheOrderTheyAreRead) {
                 (std::vector<std::string>{"5", "9"}))
           << "the working sheets keep their numbers";
     });
-    const auto hojas = Guardadas(guardada, kRuc, "ORDER BY nro_anexo");
+    const auto hojas = Guardadas(guardada, kRucAlfa, "ORDER BY nro_anexo");
     EXPECT_EQ(Textos(hojas, c.columna), (std::vector<std::string>{"H5", "H9"}));
     EXPECT_EQ(Textos(hojas, "nro_anexo"), (std::vector<std::string>{"1", "2"}));
     EsperaCodigos(guardada, 6);
@@ -380,8 +380,8 @@ TEST_F(GrabaTablasTest, WhatIsNotDeclaredIsDeletedAndNotCopied) {
     SCOPED_TRACE(static_cast<int>(c.r));
     for (const auto& tabla : todas) {
       ctx.dbDatos.Execute("DELETE FROM " + tabla);
-      if (tabla == "ACTA") Inserta(tabla, ConClave(kRuc, {{"per_pag", "200501"}, {"tipo_asist", "4"}}));
-      else Inserta(tabla, ConClave(kRuc, Generica(tabla, 3)));
+      if (tabla == "ACTA") Inserta(tabla, ConClave(kRucAlfa, {{"per_pag", "200501"}, {"tipo_asist", "4"}}));
+      else Inserta(tabla, ConClave(kRucAlfa, Generica(tabla, 3)));
     }
     Declaracion(c.r, c.si, [&](Frm917& f) {
       Inserta("TMPACTA", {{"per_pag", "200502"}, {"tipo_asist", "4"}, {"factor", 1.0}});
@@ -447,7 +447,7 @@ TEST_F(GrabaTablasTest, ARowTheStoredTableRefusesFailsTheSave) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Inserta("F917CASEF", ConClave(kRuc, Generica("F917CASEF", 3)));
+    Inserta("F917CASEF", ConClave(kRucAlfa, Generica("F917CASEF", 3)));
     Declaracion(Rectificacion::No, {"OptMineria"}, [&](Frm917& f) {
       c.trabajo();
       db::Transaction tx(ctx.dbDatos);
@@ -542,7 +542,7 @@ TEST_F(GrabaTablasTest, ASavedDeclarationReopensAsItWasAndStoresTheSameRowsAgain
   });
   std::map<std::string, std::string> vista;
   std::map<std::string, std::vector<std::string>> trabajo, primera;
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     for (const auto& [n, texto] : tecleadas) EXPECT_EQ(Caja(f, n).Text(), texto) << n;
     EXPECT_EQ(Pantalla(f)["pago"], "C|11|004512");
     EXPECT_TRUE(Opcion(f, "OptActEco", 1).Value());
@@ -552,7 +552,7 @@ TEST_F(GrabaTablasTest, ASavedDeclarationReopensAsItWasAndStoresTheSameRowsAgain
     trabajo = trabajos();
     primera = guardadas();
   });
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     const auto otra = sinNombre(Pantalla(f));
     // A zero may show as "0" or "(0)": boxes agree by their amounts.
     for (const auto& [control, valor] : vista) {

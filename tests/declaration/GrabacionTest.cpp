@@ -22,7 +22,7 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
 constexpr const char* kConInconsistencias =
     "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a "
@@ -32,14 +32,14 @@ class GrabacionTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     revisaIdentificacion_ = false;
   }
   // The stored rows of the declaration, table by table, as text.
   std::vector<std::string> Volcado(const char* tabla) {
     std::vector<std::string> filas;
     for (const auto& fila : ctx.dbDatos.Query(std::string("SELECT * FROM ") + tabla + " WHERE DOC_ID_D=? ORDER BY 1, 2, 3, 4, 5",
-                                              {kRuc})) {
+                                              {kRucAlfa})) {
       std::string t;
       for (std::size_t i = 0; i < fila.size(); ++i) t += fila[i].Text() + "|";
       filas.push_back(t);
@@ -48,16 +48,16 @@ class GrabacionTest : public testing::DeclarationTest {
   }
   std::map<std::string, std::string> Det() {
     std::map<std::string, std::string> det;
-    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE DOC_ID_D=?", {kRuc}))
+    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE DOC_ID_D=?", {kRucAlfa}))
       det[fila[0].Text()] = fila[1].Text();
     return det;
   }
-  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRuc}); }
+  db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRucAlfa}); }
   // The ITF answered No, as a new declaration must before it is saved.
   static void SinItf(Frm917& f) { forms::user::Click(Muestra(Opcion(f, "OptITF", 0))); }
   // Opens the stored declaration, rectifies its ITF alone with two ITF amounts and saves it.
   void RectificaSoloItf() {
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       desktop.Answer(MsgResult::OK);
       forms::user::Click(Muestra(Opcion(f, "OptRectifica", 1)));
       forms::user::Click(Muestra(f.Get<forms::CheckBox>("ChkITF")));
@@ -101,7 +101,7 @@ TEST_F(GrabacionTest, EachCheckRefusesWithItsMessageTabAndFocus) {
        [this](Frm917& f) {
          SinItf(f);
          desktop.Answer(MsgResult::OK);  // as typed
-         Caja(f, 208).SetText(kRuc);
+         Caja(f, 208).SetText(kRucAlfa);
        },
        "El RUC no puede ser igual al RUC del Contribuyente.", 5, "TxtValor", 208},
       {"a DNI of seven digits",
@@ -116,7 +116,7 @@ TEST_F(GrabacionTest, EachCheckRefusesWithItsMessageTabAndFocus) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       c.prepara(f);
       f.Get<forms::TabControl>("SSTab1").SetTab(1);
       desktop.Answer(MsgResult::OK, c.mensaje);
@@ -134,10 +134,10 @@ TEST_F(GrabacionTest, EachCheckRefusesWithItsMessageTabAndFocus) {
 }
 
 TEST_F(GrabacionTest, ATaxpayerWhoseDeclarationExistsIsNotSavedAgainAsNew) {
-  Registrada(kRuc, {{"100", "1000"}});
+  Registrada(kRucAlfa, {{"100", "1000"}});
   const auto antes = Volcado("DET");
   desktop.Answer(MsgResult::OK);  // said as the taxpayer is picked
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     SinItf(f);
     desktop.Answer(MsgResult::OK,
                    "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
@@ -149,9 +149,9 @@ TEST_F(GrabacionTest, ATaxpayerWhoseDeclarationExistsIsNotSavedAgainAsNew) {
 }
 
 TEST_F(GrabacionTest, AnOpenedDeclarationIsAskedItsItfAndItsConcept) {
-  Registrada(kRuc, {{"100", "1000"}});
+  Registrada(kRucAlfa, {{"100", "1000"}});
   const auto antes = Volcado("DET");
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     desktop.Answer(MsgResult::OK, "Debe indicar si tiene saldo por regularizar del ITF");
     EXPECT_FALSE(f.Graba());
     SinItf(f);
@@ -166,7 +166,7 @@ TEST_F(GrabacionTest, AnOpenedDeclarationIsAskedItsItfAndItsConcept) {
 
 TEST_F(GrabacionTest, ABenefitFrom1999PassesItsDate) {
   consistente_ = true;
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     SinItf(f);
     auto& lista = f.Get<forms::ComboBox>("cboBeneficiosTrib");
     for (int i = 0; i < lista.ListCount(); ++i)
@@ -186,7 +186,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ctx.dbDatos.Execute("DELETE FROM DET");
     consistente_ = completa;
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       SinItf(f);
       Caja(f, 100).SetText("1,234");
       Caja(f, 180).SetText("370");
@@ -211,11 +211,11 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     auto det = Det();
     for (const auto& [casilla, valor] : std::map<std::string, std::string>{
              {"100", "1234"}, {"106", "1234"}, {"107", "0"}, {"113", "370"}, {"180", "370"}, {"790", "22/09/2009"},
-             {"002", kRuc}, {"805", "0"}, {"871", "0"}, {"005", "0"}, {"007", "2005"}, {"878", "0"}, {"826", "0"},
+             {"002", kRucAlfa}, {"805", "0"}, {"871", "0"}, {"005", "0"}, {"007", "2005"}, {"878", "0"}, {"826", "0"},
              {"599", "X"}, {"721", "1.0"}})
       EXPECT_EQ(det[casilla], valor) << casilla;
     for (const char* ausente : {"181", "137", "015"}) EXPECT_EQ(det.count(ausente), 0U) << ausente;
-    const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRuc});
+    const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRucAlfa});
     for (const auto& fila : filas) {
       EXPECT_EQ(fila["idcasilla"].Text(), fila["casilla"].Text() == "180" ? "05" : "01");
       EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, 6));
@@ -225,7 +225,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
 
 TEST_F(GrabacionTest, PaidByChequeTheHeaderCarriesTheCheque) {
   consistente_ = true;
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     SinItf(f);
     Caja(f, 100).SetText("4,300");
     Caja(f, 180).SetText("1,290");
@@ -249,10 +249,10 @@ TEST_F(GrabacionTest, ASecondSaveReplacesThePlainBoxesAndKeepsTheAnnexRows) {
   consistente_ = true;
   ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
                       " VALUES (6, ?, '2005', '0917', 1, '0')",
-                      {kRuc});
-  Casilla(kRuc, "520", "5");
-  Casilla(kRuc, "461", "900");
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+                      {kRucAlfa});
+  Casilla(kRucAlfa, "520", "5");
+  Casilla(kRucAlfa, "461", "900");
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     SinItf(f);
     Caja(f, 461).SetText("");
     Caja(f, 291).SetText("12.5");
@@ -275,8 +275,8 @@ TEST_F(GrabacionTest, ASecondSaveReplacesThePlainBoxesAndKeepsTheAnnexRows) {
 // Amazon tab forgets its answers.
 TEST_F(GrabacionTest, WhatTheRowsTakeOfTheForm) {
   consistente_ = true;
-  Registrada(kRuc, {{"878", "0"}});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  Registrada(kRucAlfa, {{"878", "0"}});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     f.Get<family::ZEVFormaDePago>("FormaDePagoZEV1").set_TipoPago("c");
     Caja(f, 180).SetText("1,000");
     f.Get<forms::TabControl>("SSTab2").SetTabVisible(3, false);  // as the answers that close it leave it
@@ -309,7 +309,7 @@ TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
     const char* mensaje = caso.second;
     SCOPED_TRACE(pagar);
     ctx.dbDatos.Execute("DELETE FROM CAB");
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       SinItf(f);
       Caja(f, 100).SetText("334");  // a tax of 100
       Caja(f, 180).SetText(pagar);
@@ -326,11 +326,11 @@ TEST_F(GrabacionTest, TheClosingComparesWhatIsPaidWithWhatIsOwed) {
 // changes.
 TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
   consistente_ = true;
-  Registrada(kRuc, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
-  Casilla(kRuc, "520", "5");
+  Registrada(kRucAlfa, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
+  Casilla(kRucAlfa, "520", "5");
   ctx.dbDatos.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti, factor,"
                       " cNumero) VALUES (6, ?, '2005', '0917', '200503', '4', '10', 1, '0')",
-                      {kRuc});
+                      {kRucAlfa});
   const std::function<void(Frm917&)> fallas[] = {
       [](Frm917& f) { Caja(f, 216).SetText(std::string(300, 'X')); },  // longer than a stored value can be
       // An impairment before a justice of the peace with no id of the justice.
@@ -338,12 +338,12 @@ TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
         ctx.dbDatos.Execute("INSERT INTO TMPF917DESMEDROS (tip_doc_d, doc_id_d, periodo, formulario, num_corr_desm,"
                             " ind_destruccion, tip_documento, num_documento, id_juzg_paz, cnumero)"
                             " VALUES (6, ?, '2005', '0917', 1, 2, 1, '123', '', '0')",
-                            {kRuc});
+                            {kRucAlfa});
       },
   };
   for (const auto& falla : fallas) {
     const std::vector<std::string> antes[] = {Volcado("CAB"), Volcado("DET"), Volcado("ACTA"), Volcado("F917DESMEDROS")};
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       falla(f);
       const auto trabajo = Volcado("TMPF917DESMEDROS");
       const auto acta = ctx.dbDatos.Query("SELECT * FROM TMPACTA").size();
@@ -368,11 +368,11 @@ TEST_F(GrabacionTest, ASaveThatFailsLateChangesNothingStored) {
 // stored declaration is as it was, and it is.
 TEST_F(GrabacionTest, AFullDiskDuringTheSaveSaysNothingWasStored) {
   consistente_ = true;
-  Registrada(kRuc, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
+  Registrada(kRucAlfa, {{"100", "1000"}, {"106", "1000"}, {"878", "0"}});
   // The engine's error as the layer gives it when a write finds the disk full.
   ctx.dbDatos.Execute("CREATE TRIGGER lleno BEFORE INSERT ON DET BEGIN SELECT RAISE(ABORT, 'zev:3026:DET'); END");
   const std::vector<std::string> antes[] = {Volcado("CAB"), Volcado("DET")};
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     Caja(f, 100).SetText("2000");
     desktop.Answer(MsgResult::OK);
     EXPECT_FALSE(f.Graba());
@@ -390,8 +390,8 @@ TEST_F(GrabacionTest, AFullDiskDuringTheSaveSaysNothingWasStored) {
 // Rectifying the ITF alone keeps, of the plain boxes, only the ITF's; the annex rows go too.
 TEST_F(GrabacionTest, AnItfOnlyRectificationKeepsOnlyTheItfBoxes) {
   consistente_ = true;
-  Registrada(kRuc, {{"100", "1000"}, {"878", "1"}});
-  Casilla(kRuc, "520", "5");
+  Registrada(kRucAlfa, {{"100", "1000"}, {"878", "1"}});
+  Casilla(kRucAlfa, "520", "5");
   RectificaSoloItf();
   auto det = Det();
   const auto planas = CasillasPlanas();
@@ -423,16 +423,16 @@ TEST_F(GrabacionTest, AnItfOnlyRectificationWritesTheRowsEverySaveWrites) {
   const Caso casos[] = {
       {"none of them stored",
        {{"878", "1"}},
-       {{"002", kRuc}, {"801", "ALFA S.A."}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
+       {{"002", kRucAlfa}, {"801", "ALFA S.A."}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
       {"an earlier name stored",
        {{"878", "1"}, {"801", "ALFA"}},
-       {{"002", kRuc}, {"801", "ALFA"}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
+       {{"002", kRucAlfa}, {"801", "ALFA"}, {"007", "2005"}, {"721", "1.0"}, {"005", "1"}, {"871", "01"}}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM CAB");
     ctx.dbDatos.Execute("DELETE FROM DET");
-    Registrada(kRuc, c.guardadas);
+    Registrada(kRucAlfa, c.guardadas);
     RectificaSoloItf();
     auto det = Det();
     for (const auto& [casilla, valor] : c.esperadas) EXPECT_EQ(det[casilla], valor) << casilla;

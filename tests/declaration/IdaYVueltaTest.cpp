@@ -22,7 +22,7 @@ namespace {
 using forms::MsgResult;
 using testing::Campos;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
 
 // The rows of `de` that `en` lacks; both sorted.
@@ -48,7 +48,7 @@ class IdaYVueltaTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     revisaIdentificacion_ = false;
     consistente_ = true;
   }
@@ -71,7 +71,7 @@ class IdaYVueltaTest : public testing::DeclarationTest {
     std::map<std::string, std::vector<std::string>> tablas;
     for (const auto& t : TablasDeclaracion()) {
       auto& filas = tablas[t];
-      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + t + " WHERE doc_id_d = ?", {kRuc})) {
+      for (const auto& fila : ctx.dbDatos.Query("SELECT * FROM " + t + " WHERE doc_id_d = ?", {kRucAlfa})) {
         std::string texto;
         for (std::size_t i = 0; i < fila.size(); ++i) texto += fila.FieldAt(i).name + "=" + fila[i].Text() + "|";
         filas.push_back(texto);
@@ -95,7 +95,8 @@ class IdaYVueltaTest : public testing::DeclarationTest {
   void Trabajo(const std::string& tema, int marca) {
     const std::string tabla = "TMPF917" + tema;
     Campos campos = testing::Generica(ctx.dbDatos, tabla, marca, EsClave);
-    campos.insert(campos.begin(), {{"tip_doc_d", 6}, {"doc_id_d", kRuc}, {"periodo", "2005"}, {"formulario", "0917"}});
+    campos.insert(campos.begin(),
+                  {{"tip_doc_d", 6}, {"doc_id_d", kRucAlfa}, {"periodo", "2005"}, {"formulario", "0917"}});
     Inserta(tabla, campos);
   }
   // The amounts of an account of the working trial balance, which the load lays out on the chart.
@@ -181,13 +182,13 @@ TEST_F(IdaYVueltaTest, SavingAnOpenedDeclarationUnchangedStoresTheRowsItRead) {
   };
   for (const auto& d : declaraciones) {
     SCOPED_TRACE(d.nombre);
-    Enviada(kRuc, {{"100", "700"}, {"461", "900"}});
-    ConContribuyente(kRuc, [&](Frm917& f) {
+    Enviada(kRucAlfa, {{"100", "700"}, {"461", "900"}});
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
       d.teclea(f);
       Graba(f);
     });
     const auto primera = Guardadas();
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) { GrabaSinCambios(f); });
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) { GrabaSinCambios(f); });
     const auto segunda = Guardadas();
     for (const auto& [tabla, filas] : primera) {
       SCOPED_TRACE(tabla);
@@ -195,26 +196,27 @@ TEST_F(IdaYVueltaTest, SavingAnOpenedDeclarationUnchangedStoresTheRowsItRead) {
       EXPECT_EQ(Faltan(filas, segunda.at(tabla)), std::vector<std::string>{}) << "rows of the second save only";
     }
     EXPECT_TRUE(desktop.AllUsed());
-    for (const auto& t : TablasDeclaracion()) ctx.dbDatos.Execute("DELETE FROM " + t + " WHERE doc_id_d = ?", {kRuc});
+    for (const auto& t : TablasDeclaracion())
+      ctx.dbDatos.Execute("DELETE FROM " + t + " WHERE doc_id_d = ?", {kRucAlfa});
   }
 }
 
 // What the user changes after opening is stored; what he leaves keeps its row, even where the
 // load shows it otherwise (the trial balance's result boxes "0" where nothing was stored).
 TEST_F(IdaYVueltaTest, WhatIsChangedAfterOpeningIsStoredAndTheRestKeepsItsRows) {
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     Opcion(f, "OptITF", 0).SetValue(true);
     Teclea(f, {{461, "5,000"}, {300, "2,000"}, {331, "2,000"}});
     Graba(f);
   });
   const auto det = [this] {
     std::map<std::string, std::string> filas;
-    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ?", {kRuc}))
+    for (const auto& fila : ctx.dbDatos.Query("SELECT casilla, i_valor FROM DET WHERE doc_id_d = ?", {kRucAlfa}))
       filas[fila[0].Text()] = fila[1].Text();
     return filas;
   };
   const auto antes = det();
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     EXPECT_EQ(Caja(f, 240).Text(), "0") << "the load's own result of the trial balance";
     Teclea(f, {{300, "3,500"}, {331, "3,500"}});
     GrabaSinCambios(f);

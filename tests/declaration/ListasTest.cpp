@@ -20,7 +20,7 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 using Campos = std::vector<std::pair<std::string, db::Value>>;
 
@@ -116,19 +116,19 @@ class ListasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     for (const auto& [clave, miembros] : kMiembros)
       ctx.dialogs.Register(clave, [this, clave = clave, miembros = miembros](shell::Context& c) {
         return std::make_unique<Registro>(c, clave, miembros, visto_, escribe_);
       });
   }
 
-  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kRuc, mientras); }
+  void Nueva(const std::function<void(Frm917&)>& mientras) { ConContribuyente(kRucAlfa, mientras); }
 
   // A row of the open declaration in a working table.
   void Inserta(const Lista& l, const Campos& campos) {
     std::vector<std::string> columnas{"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO", "cnumero"};
-    db::Params valores{6, kRuc, "2005", "0917", "000000"};
+    db::Params valores{6, kRucAlfa, "2005", "0917", "000000"};
     for (const auto& [c, v] : campos) {
       columnas.push_back(c);
       valores.push_back(v);
@@ -560,7 +560,7 @@ class ListasAnexasTest : public ListasTest {
   // Rows put in a working table, and the list bound as its tab binds it.
   void Liga(Frm917& f, const Lista& l) {
     auto& datos = f.Get<family::DataControl>(l.datos);
-    datos.SetRecordSource("SELECT * FROM " + std::string(l.tabla) + " WHERE DOC_ID_D = ?", {kRuc});
+    datos.SetRecordSource("SELECT * FROM " + std::string(l.tabla) + " WHERE DOC_ID_D = ?", {kRucAlfa});
     datos.SetDatabase(&ctx.dbDatos);
     datos.Refresh();
   }
@@ -718,7 +718,7 @@ class NoDomiciliadosTest : public ListasAnexasTest {
 };
 
 TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
-  NoDomiciliado(kRuc, "ZETA CORP", "US", "", "1500000", "2500");
+  NoDomiciliado(kRucAlfa, "ZETA CORP", "US", "", "1500000", "2500");
   Nueva([&](Frm917& f) {
     AlaLista(f);
     Cierra(kNoDomiciliados);
@@ -727,9 +727,9 @@ TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
     Pulsa(f, kNoDomiciliados, 1);
   });
   EXPECT_EQ(visto_, (std::vector<std::string>{"frmNoDomic|0", "frmNoDomic|1"}));
-  EXPECT_EQ(Registro::rucs, (std::vector<std::string>{kRuc, kRuc}));
+  EXPECT_EQ(Registro::rucs, (std::vector<std::string>{kRucAlfa, kRucAlfa}));
   const auto& n = ctx.noDomiciliado;
-  EXPECT_EQ(n.sRucNoDomic, kRuc);
+  EXPECT_EQ(n.sRucNoDomic, kRucAlfa);
   EXPECT_EQ(std::vector<std::string>({n.sTipoDocNoDomic, n.sNumDocNoDomic, n.sBeneficiarioNoDomic, n.sPaisNoDomic,
                                       n.sDireccionNoDomic, n.sSinRetNoDomic, n.sConRetNoDomic, n.sRetenidoNoDomic}),
             (std::vector<std::string>{"1", "ZETA CORP", "ZETA CORP", "US", "CALLE 1", "1500000", "2500", "30"}));
@@ -738,12 +738,12 @@ TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
 // The beneficiary goes with its expense rows, of its declaration only, or nothing goes.
 TEST_F(NoDomiciliadosTest, EliminarTakesTheExpenseRowsWithIt) {
   const std::string kDoc = "D'ANGELO 7";
-  for (const auto& ruc : {std::string(kRuc), std::string("20601234565")}) {
+  for (const auto& ruc : {std::string(kRucAlfa), std::string("20601234565")}) {
     NoDomiciliado(ruc, kDoc, "US");
     Gasto("F917GNDOMRRTA", ruc, kDoc);
     Gasto("TMPF917GNDOMRRTA", ruc, kDoc);
   }
-  NoDomiciliado(kRuc, "OTRO", "US");
+  NoDomiciliado(kRucAlfa, "OTRO", "US");
   const auto cuenta = [&] {
     return std::vector<long>{Filas("SELECT COUNT(*) FROM F917NODOMIC"), Filas("SELECT COUNT(*) FROM F917GNDOMRRTA"),
                              Filas("SELECT COUNT(*) FROM TMPF917GNDOMRRTA")};
@@ -758,7 +758,7 @@ TEST_F(NoDomiciliadosTest, EliminarTakesTheExpenseRowsWithIt) {
   };
   Nueva([&](Frm917& f) {
     // Picking the taxpayer emptied the working table: its row comes back as the copy left it.
-    Gasto("TMPF917GNDOMRRTA", kRuc, kDoc);
+    Gasto("TMPF917GNDOMRRTA", kRucAlfa, kDoc);
     ctx.dbDatos.Execute(
         "CREATE TEMP TRIGGER bloquea BEFORE DELETE ON F917GNDOMRRTA BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
     elimina(f, true);
@@ -779,11 +779,11 @@ TEST_F(NoDomiciliadosTest, TheTotalsFollowTheRowAndTheCopyShown) {
     EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "");
   });
   ctx.dbDatos.Execute("DELETE FROM F917NODOMIC");
-  NoDomiciliado(kRuc, "A", "US", "", "1500000", "2500");
-  NoDomiciliado(kRuc, "B", "US", "", "1000", "500");
-  NoDomiciliado(kRuc, "ENVIADO", "US", "001", "7000", "8000");
-  Enviada(kRuc, {});
-  AbreEnviada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  NoDomiciliado(kRucAlfa, "A", "US", "", "1500000", "2500");
+  NoDomiciliado(kRucAlfa, "B", "US", "", "1000", "500");
+  NoDomiciliado(kRucAlfa, "ENVIADO", "US", "001", "7000", "8000");
+  Enviada(kRucAlfa, {});
+  AbreEnviada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     AlaLista(f);
     f.Get<forms::Grid>(kNoDomiciliados.grilla).SetRow(0);
     EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "7,000");
@@ -791,8 +791,8 @@ TEST_F(NoDomiciliadosTest, TheTotalsFollowTheRowAndTheCopyShown) {
     f.AlgunCambio = false;
     forms::user::DoubleClick(f.Get<forms::Grid>(kNoDomiciliados.grilla));  // a sent copy opens nothing
   });
-  Registrada(kRuc, {});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  Registrada(kRucAlfa, {});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     AlaLista(f);
     f.Get<forms::Grid>(kNoDomiciliados.grilla).SetRow(1);
     EXPECT_EQ(f.Get<forms::TextBox>("txtTotalNoSujeto").Text(), "1,501,000");

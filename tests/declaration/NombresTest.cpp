@@ -25,7 +25,7 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 // A name the tables use, with the member of its control array; -1 for a lone control or a
 // pair of option buttons named as a whole.
@@ -169,14 +169,14 @@ class NombresTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   }
 };
 
 TEST_F(NombresTest, EveryNameTheTablesHoldIsAControlOfTheForm) {
   const auto nombres = NombresDeLasTablas();
   ASSERT_GT(nombres.size(), 100u);
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     for (const auto& n : nombres)
       EXPECT_TRUE(Existe(f, n)) << n.tabla << " nombra " << n.control << "(" << n.indice << ")";
   });
@@ -198,7 +198,7 @@ TEST_F(NombresTest, AMisspeltNameIsFound) {
       {{"una regla", "dtaSocios"}, true},
       {{"una regla", "dtaSocio"}, false},
   };
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     for (const auto& c : casos)
       EXPECT_EQ(Existe(f, c.nombre), c.existe) << c.nombre.control << "(" << c.nombre.indice << ")";
   });
@@ -223,7 +223,7 @@ TEST_F(NombresTest, AMisspeltNameInATableIsNamedWithItsTable) {
   Agrega("una reacción", condiciones, reaccion);
   const std::pair<Funcion, std::vector<int>> calculos[] = {{&CalculoConErrata, {0}}};
   Agrega("un cálculo", NombresAlCalcular(calculos), calculo);
-  ConContribuyente(kRuc, [&](Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](Frm917& f) {
     EXPECT_EQ(NoResueltos(f, regla), std::vector<std::string>{"la validación: con errata nombra TxtValr(155)"});
     EXPECT_EQ(NoResueltos(f, reaccion), std::vector<std::string>{"una reacción nombra ChkRentaa(-1)"});
     const auto errata = NoResueltos(f, calculo);

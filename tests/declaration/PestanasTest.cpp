@@ -21,7 +21,7 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kOtro = "20601234565";
 constexpr const char* kConsolidada =
     "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "
@@ -50,18 +50,20 @@ class PestanasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
     ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<ConCheque>(c, veces_, valida_); });
     desktop.SetHelpFile("C:\\ZEV\\0917\\zevdecl.hlp");
   }
   void Nueva(const std::function<void(Frm917&)>& mientras) {
-    ConContribuyente(kRuc, mientras);
+    ConContribuyente(kRucAlfa, mientras);
     EXPECT_TRUE(desktop.AllUsed());
   }
 
-  void Enviada(const std::vector<std::pair<std::string, std::string>>& filas) { DeclarationTest::Enviada(kRuc, filas); }
+  void Enviada(const std::vector<std::pair<std::string, std::string>>& filas) {
+    DeclarationTest::Enviada(kRucAlfa, filas);
+  }
   void AbreEnviada(const std::function<void(Frm917&)>& mientras) {
-    DeclarationTest::AbreEnviada(kRuc, "ALFA S.A.", mientras);
+    DeclarationTest::AbreEnviada(kRucAlfa, "ALFA S.A.", mientras);
     EXPECT_TRUE(desktop.AllUsed());
   }
   static std::vector<std::string> Lista(const Frm917& f, const char* campo) {
@@ -202,13 +204,13 @@ TEST_F(PestanasTest, TheFinancialStatementsWarn) {
 TEST_F(PestanasTest, TheNonDomiciledListShowsTheDeclarationsBeneficiariesWithTheirCountries) {
   ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
   ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'CL', 'CHILE', '000')");
-  NoDomiciliado(kRuc, "ZETA CORP", "US");
-  NoDomiciliado(kRuc, "ANDES LTDA", "CL");
-  NoDomiciliado(kRuc, "SIN PAIS", "XX");
+  NoDomiciliado(kRucAlfa, "ZETA CORP", "US");
+  NoDomiciliado(kRucAlfa, "ANDES LTDA", "CL");
+  NoDomiciliado(kRucAlfa, "SIN PAIS", "XX");
   NoDomiciliado(kOtro, "DE OTRO", "US");
-  NoDomiciliado(kRuc, "ENVIADO", "CL", "001");
-  Registrada(kRuc, {});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  NoDomiciliado(kRucAlfa, "ENVIADO", "CL", "001");
+  Registrada(kRucAlfa, {});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     Entra(f, 5);
     Sub(f, "SSTab4", 3);
     EXPECT_EQ(Lista(f, "Beneficiario"), (std::vector<std::string>{"ANDES LTDA", "ZETA CORP"}));

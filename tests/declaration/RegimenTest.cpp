@@ -19,16 +19,16 @@ using forms::colors::ButtonFace;
 using forms::colors::White;
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class RegimenTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   }
   void Nueva(const std::function<void(Frm917&)>& mientras) {
-    ConContribuyente(kRuc, mientras);
+    ConContribuyente(kRucAlfa, mientras);
     EXPECT_TRUE(desktop.AllUsed());
   }
 
@@ -322,8 +322,8 @@ TEST_F(RegimenTest, TheOtherAnswers) {
 // The load chooses the stored buttons with their rules: no warning, no change marked, and
 // what the answers close stays closed.
 TEST_F(RegimenTest, AStoredNonSubjectedItfRectificationOpensQuietlyAndClosed) {
-  Registrada(kRuc, {{"113", "0"}, {"807", "1"}, {"217", "1"}, {"871", "01"}, {"878", "1"}});
-  AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+  Registrada(kRucAlfa, {{"113", "0"}, {"807", "1"}, {"217", "1"}, {"871", "01"}, {"878", "1"}});
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
     EXPECT_FALSE(f.AlgunCambio);
     EXPECT_TRUE(Opcion(f, "OptRectifica", 1).Value());
     EXPECT_TRUE(Opcion(f, "OptInafectacion", 1).Value());
@@ -353,8 +353,8 @@ TEST_F(RegimenTest, AStoredBenefitComesBackWithItsCodeDateAndText) {
     ctx.dbDatos.Execute("DELETE FROM DET");
     auto filas = c.filas;
     filas.insert(filas.end(), {{"807", "1"}, {"803", "0"}, {"217", "0"}, {"804", "0"}, {"802", "1"}});
-    Registrada(kRuc, filas);
-    AbreRegistrada(kRuc, "ALFA S.A.", [&](Frm917& f) {
+    Registrada(kRucAlfa, filas);
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
       EXPECT_TRUE(Opcion(f, "OptBeneficiosTrib", 1).Value());
       EXPECT_EQ(CodigoDe(f.Get<forms::ComboBox>("cboBeneficiosTrib")), c.codigo);
       EXPECT_EQ(f.Get<forms::MaskedEdit>("MkePeriodo").Text(), c.fecha);

@@ -21,7 +21,7 @@ using forms::colors::ButtonFace;
 using forms::colors::Cyan;
 using forms::colors::White;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kOtro = "20601234565";
 
 using Filas = std::vector<std::pair<std::string, std::string>>;
@@ -30,21 +30,21 @@ class RegistrosTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
-    Registrada(kRuc, {});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Registrada(kRucAlfa, {});
   }
 
   // Opens the registered declaration, with its stored answers and boxes, and acts inside it.
   void Abre(const Filas& casillas, const std::function<void(Frm917&)>& mientras) {
-    for (const auto& [casilla, valor] : casillas) Casilla(kRuc, casilla, valor);
-    AbreRegistrada(kRuc, "ALFA S.A.", mientras);
+    for (const auto& [casilla, valor] : casillas) Casilla(kRucAlfa, casilla, valor);
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", mientras);
     EXPECT_TRUE(desktop.AllUsed());
   }
   void Mensual(const std::string& mes, const std::string& tipo, const std::string& saluti) {
     ctx.dbDatos.Execute(
         "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, saluti, compen, otrcre,"
         " pago_r, factor, cNumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, ' ', ' ', ' ', 0, '000000')",
-        {kRuc, mes, tipo, saluti});
+        {kRucAlfa, mes, tipo, saluti});
   }
   // The kinds of the monthly working rows.
   std::multiset<std::string> Tipos() {
@@ -86,7 +86,7 @@ TEST_F(RegistrosTest, RentalsNoHidesTheirTabAndKeepsTheRows) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc, des_nom_razon,"
         " mto_alquiler, cnumero) VALUES (6, ?, '2005', '0917', 1, '10203040', 'ARRENDADOR', '1000', '0')",
-        {kRuc});
+        {kRucAlfa});
     f.Get<family::DataControl>("dtaAlquileres").Refresh();
     auto& pestanas = Pestanas(f, "SSTab4");
     EXPECT_TRUE(pestanas.TabVisible(6) && pestanas.TabEnabled(6));
@@ -99,7 +99,7 @@ TEST_F(RegistrosTest, RentalsNoHidesTheirTabAndKeepsTheRows) {
 }
 
 TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
-  for (const char* casilla : {"249", "250", "264", "265", "509", "510", "519", "520"}) Casilla(kRuc, casilla, "1");
+  for (const char* casilla : {"249", "250", "264", "265", "509", "510", "519", "520"}) Casilla(kRucAlfa, casilla, "1");
   Casilla(kOtro, "250", "1");
   Abre({{"819", "1"}, {"227", "5000"}}, [&](Frm917& f) {
     EXPECT_EQ(EstadoDe(f, 227), (Estado{"5,000", true, Cyan}));
@@ -111,7 +111,7 @@ TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
   std::set<std::string> quedan;
   for (const auto& fila : ctx.dbDatos.Query("SELECT casilla FROM DET WHERE doc_id_d = ? AND casilla NOT IN ('819', "
                                             "'227')",
-                                            {kRuc}))
+                                            {kRucAlfa}))
     quedan.insert(fila[0].Text());
   EXPECT_EQ(quedan, (std::set<std::string>{"249", "265", "509", "520"}));
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DET WHERE doc_id_d = ?", {kOtro}), 1);
@@ -125,7 +125,7 @@ TEST_F(RegistrosTest, ReorganisationNoDeletesTheParticipatingCompanies) {
       ctx.dbDatos.Execute(
           "INSERT INTO TMPF917DETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, des_razon, monto,"
           " cnumero) VALUES (6, ?, '2005', '0917', ?, '20100000001', 'SOCIA', '100', '0')",
-          {kRuc, casilla});
+          {kRucAlfa, casilla});
     auto& tipo = f.Get<forms::ComboBox>("cboTipoReorganizacion");
     tipo.SetListIndex(1);
     f.Get<forms::MaskedEdit>("mkeFechaReorganiza").SetMaskedText("01/06/2005");
@@ -268,7 +268,7 @@ TEST_F(RegistrosTest, AStoredListNoLeavesTheListAsStored) {
   ctx.dbDatos.Execute(
       "INSERT INTO F917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
       " tip_documento, num_documento, cnumero) VALUES (6, ?, '2005', '0917', 1, 'A', 1, '1', '0')",
-      {kRuc});
+      {kRucAlfa});
   Abre({{"874", "0"}}, [&](Frm917& f) {
     EXPECT_TRUE(Opcion(f, "OptMermas", 0).Value());
     EXPECT_EQ(f.Get<family::DataControl>("dtaMermas").RecordCount(), 1);

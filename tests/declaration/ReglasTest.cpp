@@ -17,18 +17,18 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kCaption = Frm917::kCaption;
 
 class ReglasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
   }
 
   void ConContribuyente(const std::function<void(Frm917&)>& mientras) {
-    DeclarationTest::ConContribuyente(kRuc, mientras);
+    DeclarationTest::ConContribuyente(kRucAlfa, mientras);
   }
 
   static bool Enfocada(const Frm917& f, int n) { return f.ActiveControl() == &Caja(f, n); }
@@ -225,13 +225,13 @@ TEST_F(ReglasTest, ThePercentageIsCappedBox303IsADeductionAndTheTrialBalanceFoll
 TEST_F(ReglasTest, ALoadAsksNothingAndLeavesTheDeclarationUnchanged) {
   ctx.dbDatos.Execute(
       "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, ?, '2005', '0917', 1, '0')",
-      {kRuc});
+      {kRucAlfa});
   for (const auto& [casilla, valor] : std::vector<std::pair<const char*, const char*>>{
            {"208", "20500000008"}, {"225", "06"}, {"226", "20500000009"}, {"100", "1000"}, {"113", "300"}, {"291", "150"}})
     ctx.dbDatos.Execute(
         "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-        {kRuc, casilla, valor});
+        {kRucAlfa, casilla, valor});
   desktop.OnModal("Frm917", [&](forms::Form& f) {
     auto& form = dynamic_cast<Frm917&>(f);
     EXPECT_EQ(Caja(form, 208).Text(), "20500000008");
@@ -240,7 +240,7 @@ TEST_F(ReglasTest, ALoadAsksNothingAndLeavesTheDeclarationUnchanged) {
     EXPECT_FALSE(form.AlgunCambio);
     f.Unload();
   });
-  shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRuc, "ALFA S.A.", "False"});
+  shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRucAlfa, "ALFA S.A.", "False"});
   EXPECT_TRUE(desktop.Messages().empty());
 }
 

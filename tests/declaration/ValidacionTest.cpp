@@ -26,13 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ValidacionTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     carpeta_ = fs::temp_directory_path() / ("zev-validacion-" + std::to_string(::getpid()));
     fs::create_directories(carpeta_);
     ctx.sSysPath = carpeta_.string() + "/";
@@ -42,7 +42,7 @@ class ValidacionTest : public testing::DeclarationTest {
     DeclarationTest::TearDown();
   }
   void Nueva(const std::function<void(Frm917&)>& mientras) {
-    ConContribuyente(kRuc, mientras);
+    ConContribuyente(kRucAlfa, mientras);
     EXPECT_TRUE(desktop.AllUsed());
   }
   // The bytes of "Mens.txt" as written.
@@ -70,7 +70,7 @@ class ValidacionTest : public testing::DeclarationTest {
       ctx.dbDatos.Execute("INSERT INTO TMPF917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio,"
                           " tipo_doc_socio, nro_doc_socio, porcentaje, cnumero) VALUES (6, ?, '2005', '0917', '01',"
                           " 6, ?, ?, '0')",
-                          {kRuc, std::to_string(++i), p});
+                          {kRucAlfa, std::to_string(++i), p});
   }
   // What a plain domiciled declaration answers, so that no rule fails.
   void Completa(Frm917& f) {
@@ -95,7 +95,7 @@ class ValidacionTest : public testing::DeclarationTest {
 
 TEST_F(ValidacionTest, TheLookUps) {
   Nueva([&](Frm917& f) {
-    const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
+    const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917"));
     EXPECT_EQ(consultas.Uit("2004"), "3200");
     EXPECT_EQ(consultas.Uit("2003"), "");
     EXPECT_EQ(consultas.Uit(ctx.sPeriodoDecl), "3300");
@@ -110,11 +110,11 @@ TEST_F(ValidacionTest, TheLookUps) {
     ctx.dbDatos.Execute("UPDATE TMPF917BALANCE SET mov_ejerci_h = '7'");
     EXPECT_TRUE(f.ExisteBalance());
 
-    Casilla(kRuc, "553", "12");
-    EXPECT_TRUE(f.ExisteCasilla("553", std::string("  ") + kRuc + " ", "2005"));
-    EXPECT_EQ(f.LeeCasilla("553", kRuc, "2005"), "12");
-    EXPECT_FALSE(f.ExisteCasilla("553", kRuc, "2004"));
-    EXPECT_EQ(f.LeeCasilla("554", kRuc, "2005"), "");
+    Casilla(kRucAlfa, "553", "12");
+    EXPECT_TRUE(f.ExisteCasilla("553", std::string("  ") + kRucAlfa + " ", "2005"));
+    EXPECT_EQ(f.LeeCasilla("553", kRucAlfa, "2005"), "12");
+    EXPECT_FALSE(f.ExisteCasilla("553", kRucAlfa, "2004"));
+    EXPECT_EQ(f.LeeCasilla("554", kRucAlfa, "2005"), "");
 
     auto& fecha = f.Get<forms::MaskedEdit>("MkePeriodo");
     for (const auto& [texto, valida] : {std::pair{"31/12/2005", true}, {"01/01/2005", true}, {"01/13/2005", false},
@@ -191,7 +191,7 @@ TEST_F(ValidacionTest, AnUnansweredBenefitIsToldWhileItsButtonIsEnabled) {
 TEST_F(ValidacionTest, TheModalChecks) {
   Nueva([&](Frm917& f) {
     auto& contador = Caja(f, 208);
-    contador.SetText(std::string(" ") + kRuc);
+    contador.SetText(std::string(" ") + kRucAlfa);
     desktop.Answer(MsgResult::OK, "El RUC del Contador no puede ser igual al RUC del Contribuyente.");
     // The box, back in the user's hands, shows its bare number, which its own rule checks too.
     desktop.Answer(MsgResult::OK, "El RUC no puede ser igual al RUC del Contribuyente.");
@@ -381,7 +381,7 @@ TEST_F(ValidacionTest, TheSecondIdentificationGroup) {
     for (int i = 1; i <= filas; ++i)
       ctx.dbDatos.Execute(std::string("INSERT INTO ") + tabla + " (tip_doc_d, doc_id_d, periodo, formulario, nro_anexo, " +
                               clave + ", cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '0')",
-                          {kRuc, i, "C-" + std::to_string(i)});
+                          {kRucAlfa, i, "C-" + std::to_string(i)});
     f.Get<family::DataControl>(datos).Refresh();
   };
   const Caso casos[] = {
@@ -463,7 +463,7 @@ TEST_F(ValidacionTest, TheIncomeTaxRules) {
     f.ValidaDeclaracion();
     EXPECT_FALSE(Escribe(Lineas(), std::string(k150) + "201"));
   });
-  Casilla(kRuc, "885", "500");  // a compensation of 500 stored by the box-108 assistant
+  Casilla(kRucAlfa, "885", "500");  // a compensation of 500 stored by the box-108 assistant
   Nueva([&](Frm917& f) {
     Caja(f, 100).SetText("100");
     Caja(f, 150).SetText("1");
@@ -499,13 +499,13 @@ TEST_F(ValidacionTest, CounterpartDetailsAndDisabledStaff) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM DET");
-    if (c.valor553) Casilla(kRuc, "553", c.valor553);
+    if (c.valor553) Casilla(kRucAlfa, "553", c.valor553);
     Nueva([&](Frm917& f) {
       int i = 0;
       for (const auto& [tipo, saldo] : c.contrapartidas)
         ctx.dbDatos.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla,"
                             " tipo_doc, nro_doc, saldo, cnumero) VALUES (6, ?, '2005', '0917', 0, '301', ?, ?, ?, '0')",
-                            {kRuc, tipo, std::to_string(++i), saldo});
+                            {kRucAlfa, tipo, std::to_string(++i), saldo});
       for (const auto& [n, t] : c.cajas) Caja(f, n).SetText(t);
       f.ValidaDeclaracion();
       const auto lineas = Lineas();
@@ -561,7 +561,7 @@ class QuiebreTest : public ValidacionTest {
     for (int i = 1; i <= n; ++i)
       ctx.dbDatos.Execute("INSERT INTO TMPF917VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ,"
                           " des_placa, cnumero) VALUES (6, ?, '2005', '0917', 0, 'A2', ?, '0')",
-                          {kRuc, "P-" + std::to_string(i)});
+                          {kRucAlfa, "P-" + std::to_string(i)});
     Entra(f, 5);
   }
 };
@@ -670,7 +670,7 @@ TEST_F(QuiebreTest, RegistersPartnersAndVehicles) {
          ctx.dbDatos.Execute("INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico,"
                              " num_inf_tecnico, tip_documento, num_documento, cnumero)"
                              " VALUES (6, ?, '2005', '0917', 1, '1', 6, '1', '0')",
-                             {kRuc});
+                             {kRucAlfa});
        },
        {}, {}, true},
       {"51 partners", socios(std::vector<std::string>(51, "1")),

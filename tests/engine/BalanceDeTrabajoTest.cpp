@@ -7,7 +7,7 @@
 
 #include "engine/BalanceDeTrabajo.h"
 #include "engine/BaseInstalada.h"
-#include "platform/forms/ScriptedDesktop.h"
+#include "platform/family/Utilidades.h"
 
 namespace zev::declaration {
 namespace {
@@ -117,9 +117,7 @@ TEST_F(BalanceDeTrabajoBaseTest, TheListingKeepsItsFixedFields) {
   SiembraBalance(Db(), false);
   Pon("101", "saldos_ini_d", "100");
   Pon("102", "result_nat_g", "0");
-  forms::ScriptedDesktop desktop;
-  const family::ZEVUtil util(desktop);
-  const auto lineas = ListadoBalance(Db(), "20500000008", util);
+  const auto lineas = ListadoBalance(Db(), "20500000008", family::AlineaIzquierda, family::AlineaDerecha);
 
   const std::string vacio(15, ' ');
   std::string montos101 = std::string(12, ' ') + "100";

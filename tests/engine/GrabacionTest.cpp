@@ -18,7 +18,7 @@ namespace {
 
 using testing::DeclaracionFalsa;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class GrabacionTest : public shell::testing::InstalledContextTest {
  protected:
@@ -33,7 +33,7 @@ class GrabacionTest : public shell::testing::InstalledContextTest {
   void Det(const std::string& casilla, const std::string& valor) {
     ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
                         " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '01', '0')",
-                        {kRuc, casilla, valor});
+                        {kRucAlfa, casilla, valor});
   }
   // The declaration's box rows: box -> value and kind.
   std::map<std::string, std::pair<std::string, std::string>> Filas(const char* tabla = "DET") {
@@ -41,7 +41,7 @@ class GrabacionTest : public shell::testing::InstalledContextTest {
     for (const auto& f : ctx.dbDatos.Query(std::string("SELECT casilla, i_valor, idcasilla FROM ") + tabla +
                                            " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = '2005'"
                                            " AND formulario = '0917'",
-                                           {kRuc}))
+                                           {kRucAlfa}))
       filas[f[0].Text()] = {f[1].Text(), f[2].Text()};
     return filas;
   }
@@ -95,14 +95,14 @@ TEST_F(GrabacionTest, TheHeaderTakesTheCheckAndTheRowsTheirKey) {
     Grabador().Graba();
     const auto cab = ctx.dbDatos.Query("SELECT estado, fec_pro, cNumero FROM CAB WHERE tip_doc_d = 6 AND doc_id_d = ?"
                                        " AND periodo = '2005' AND formulario = '0917'",
-                                       {kRuc});
+                                       {kRucAlfa});
     ASSERT_EQ(cab.size(), 1U);
     EXPECT_EQ(cab.First()[0].Integer(), c ? 0 : 9);
     EXPECT_EQ(cab.First()[1].Text(), "15/03/2006");
     EXPECT_EQ(cab.First()[2].Text().size(), 6U);
     EXPECT_EQ(ctx.iEstadoGrabacion, c ? 1 : 3);
     EXPECT_EQ(Filas().at("300").first, "1000");
-    EXPECT_EQ(Filas().at("002").first, kRuc);
+    EXPECT_EQ(Filas().at("002").first, kRucAlfa);
   }
 }
 
@@ -132,16 +132,16 @@ TEST_F(GrabacionTest, ADeclarationWithoutIncomeTaxEmptiesItsBoxes) {
 }
 
 TEST_F(GrabacionTest, ASentCopyTakesItsOrderNumber) {
-  const auto clave = family::ClaveDeclaracion::Enviada(kRuc, "2005", "0917", "3");
+  const auto clave = family::ClaveDeclaracion::Enviada(kRucAlfa, "2005", "0917", "3");
   ctx.dbDatos.Execute("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl) VALUES (6, ?, '2005',"
                       " '0917', '3')",
-                      {kRuc});
+                      {kRucAlfa});
   const auto orden = [&] {
-    return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRuc}).First()[0];
+    return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRucAlfa}).First()[0];
   };
   const auto fila806 = [&] {
     return ctx.dbDatos.Query("SELECT i_valor, idcasilla, estado, correl FROM HDET WHERE doc_id_d = ? AND casilla = '806'",
-                             {kRuc});
+                             {kRucAlfa});
   };
   RegistraNumeroOrden(ctx.dbDatos, clave, "123456", "78");
   EXPECT_EQ(orden().Number(), 123456);

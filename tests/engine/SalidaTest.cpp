@@ -12,23 +12,23 @@
 namespace zev::declaration {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class SalidaTest : public shell::testing::InstalledContextTest {
  protected:
   void Cabecera(const char* cNumero) {
     ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
                         " VALUES (6, ?, '2005', '0917', 1, ?)",
-                        {kRuc, cNumero});
+                        {kRucAlfa, cNumero});
   }
   void Det(const std::string& casilla, const std::string& valor) {
     ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
                         " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '01', '0')",
-                        {kRuc, casilla, valor});
+                        {kRucAlfa, casilla, valor});
   }
   db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB"); }
 
-  const family::ClaveDeclaracion clave = family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917");
+  const family::ClaveDeclaracion clave = family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917");
 };
 
 TEST_F(SalidaTest, AChangedTaxMarksTheStoredDeclaration) {

@@ -21,7 +21,7 @@ namespace {
 using testing::DeclaracionFalsa;
 using Lineas = std::vector<std::string>;
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ValidacionTest : public shell::testing::InstalledContextTest {
  protected:
@@ -63,7 +63,7 @@ class ValidacionTest : public shell::testing::InstalledContextTest {
   void Casilla(const char* casilla, const char* valor) {
     ctx.dbDatos.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla,"
                         " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, '01', '0')",
-                        {kRuc, casilla, valor});
+                        {kRucAlfa, casilla, valor});
   }
 
   DeclaracionFalsa d;
@@ -201,7 +201,7 @@ TEST_F(ValidacionTest, TheModalChecksCloseTheFullRun) {
     std::optional<std::pair<std::string, int>> falla;
   };
   const Modal casos[] = {
-      {"the accountant is the taxpayer", [](DeclaracionFalsa& f) { f.Escribe(208, std::string(" ") + kRuc); },
+      {"the accountant is the taxpayer", [](DeclaracionFalsa& f) { f.Escribe(208, std::string(" ") + kRucAlfa); },
        std::pair{"El RUC del Contador no puede ser igual al RUC del Contribuyente.", 208}},
       {"an accountant's RUC that is no RUC", [](DeclaracionFalsa& f) { f.Escribe(208, "20500000009"); },
        std::pair{"El RUC del Contador no es Válido.", 208}},
@@ -215,7 +215,7 @@ TEST_F(ValidacionTest, TheModalChecksCloseTheFullRun) {
        std::pair{"La fecha no es Válida.", 0}},
       {"rectifying the ITF alone skips them",
        [](DeclaracionFalsa& f) {
-         f.Escribe(208, kRuc);
+         f.Escribe(208, kRucAlfa);
          f.Elige("OptRectifica", 1);
          f.marcadas.insert("ChkITF");
        },
@@ -274,7 +274,7 @@ TEST_F(ValidacionTest, TheIdentificationCheckNamesItsFailure) {
 // The counterpart details of the boxes with the statements' assistant reach three UIT each,
 // the consolidated row aside.
 TEST_F(ValidacionTest, TheCounterpartDetailsLookUp) {
-  const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2005", "0917"));
+  const ConsultasValidacion consultas(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917"));
   struct Fila {
     const char* casilla;
     int tipo;
@@ -290,11 +290,11 @@ TEST_F(ValidacionTest, TheCounterpartDetailsLookUp) {
     ctx.dbDatos.Execute("DELETE FROM TMPF917CASEF");
     ctx.dbDatos.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla,"
                         " tipo_doc, nro_doc, saldo, cnumero) VALUES (6, ?, '2005', '0917', 0, ?, ?, '1', ?, '0')",
-                        {kRuc, f.casilla, f.tipo, f.saldo});
+                        {kRucAlfa, f.casilla, f.tipo, f.saldo});
     EXPECT_EQ(consultas.ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)), f.menor);
   }
   // Another declaration's rows are not this one's.
-  EXPECT_FALSE(ConsultasValidacion(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRuc, "2004", "0917"))
+  EXPECT_FALSE(ConsultasValidacion(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRucAlfa, "2004", "0917"))
                    .ContrapartidaMenor(rt::Currency::FromUnits(3 * 3300)));
 }
 

@@ -22,13 +22,14 @@
 #include "printing/Ventanas.h"
 #include "printing/frmPreview.h"
 #include "shell/ModGen00.h"
+#include "support/Contribuyente.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20100070970";  // the family's first taxpayer
-constexpr int kHojaActivos = 9;               // after pages 1 to 5, the non-domiciled list and three sheets
+using ::zev::testing::kRucDemostracion;
+constexpr int kHojaActivos = 9;  // after pages 1 to 5, the non-domiciled list and three sheets
 
 class AnnexWorksheetsShot : public zev::testing::FamilyTest {
  protected:
@@ -45,10 +46,10 @@ class AnnexWorksheetsShot : public zev::testing::FamilyTest {
     auto& db = ctx.dbDatos;
     db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
                " VALUES (6, ?, '2005', '0917', 1, '000000')",
-               {kRuc});
+               {kRucDemostracion});
     db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
                " VALUES (6, ?, '2005', '0917', '317', '1350000', '000000')",
-               {kRuc});
+               {kRucDemostracion});
     const char* clases[][4] = {{"1", "500000", "0", "500000"},
                                {"2", "700000", "-25000", "675000"},
                                {"3", "150000", "-10000", "175000"}};
@@ -56,7 +57,7 @@ class AnnexWorksheetsShot : public zev::testing::FamilyTest {
       db.Execute("INSERT INTO F917MOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla, claseact,"
                  " saldoini, AdiCompMej, RetVentas, SaldoFin, cnumero)"
                  " VALUES (6, ?, '2005', '0917', 1, '317', ?, ?, '35000', ?, ?, '000000')",
-                 {kRuc, c[0], c[1], c[2], c[3]});
+                 {kRucDemostracion, c[0], c[1], c[2], c[3]});
   }
 
   forms::Form* Loaded(const char* name) { return desktop.LoadedForm(name); }

@@ -24,7 +24,7 @@
 namespace zev::gui {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -50,7 +50,7 @@ class AssetGridWindowShot : public InstalledQtTest {
       act(*form, *renderer);
     });
     poll.start();
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, "frmanexo317A", "", "", false, "", {});
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 0, "frmanexo317A", "", "", false, "", {});
   }
 
   static void Types(FormRenderer& r, forms::Control& cell, const QString& text) {

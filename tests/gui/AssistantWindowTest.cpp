@@ -37,7 +37,7 @@
 namespace zev::gui {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -65,8 +65,8 @@ class AssistantWindowShot : public InstalledQtTest {
       act(*form, *renderer);
     });
     poll.start();
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, enviada ? 1 : 0, clave, "", "", enviada, enviada ? "001" : "",
-                                             datos);
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, enviada ? 1 : 0, clave, "", "", enviada,
+                                             enviada ? "001" : "", datos);
   }
 
   // Clicks into a cell's box and types there as the keyboard does.
@@ -217,7 +217,7 @@ TEST_F(AssistantWindowShot, ThePaymentsOnAccountWithAFewMonthsArePictured) {
 TEST_F(AssistantWindowShot, ASentCopyTakesNoTypingAndNoCellTakesAPaste) {
   ctx.dbDatos.Execute("INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
                       " VALUES (6, ?, '2005', '0917', '001', '547', '900')",
-                      {kRuc});
+                      {kRucAlfa});
   bool readOnly = false, greyed = false;
   std::string kept;
   Open("frmAnexo105", "FrmAnexo105", [&](forms::Form& f, FormRenderer& r) {

@@ -18,11 +18,12 @@
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kDeclarante = "20500000008";
+using ::zev::testing::kRucAlfa;
 
 void Guarda(const QImage& picture, const char* file) {
   ASSERT_GT(picture.width() * picture.height(), 0) << file;
@@ -50,7 +51,7 @@ class CreditListWindowShot : public InstalledQtTest {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917CREDITOS (tip_doc_d, doc_id_d, periodo, formulario, casilla, tip_norma, num_norma,"
         " anho_norma, art_norma, mto_credito, cnumero) VALUES (6, ?, '2005', '0917', '136', ?, ?, ?, ?, ?, '000000')",
-        {kDeclarante, tipo, numero, anno, articulo, monto});
+        {kRucAlfa, tipo, numero, anno, articulo, monto});
   }
 };
 
@@ -70,7 +71,7 @@ TEST_F(CreditListWindowShot, TheBox136ListWithTwoNormsIsPictured) {
     forms::user::Click(f->Get<forms::CommandButton>("cmdAccion", 3));  // Salir
   });
   const auto total =
-      shell::ModObjetos::AbreFormulario(ctx, kDeclarante, 0, "frmAnexo136", "", "136", false, "", {});
+      shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 0, "frmAnexo136", "", "136", false, "", {});
   QApplication::processEvents();
 
   EXPECT_EQ(titulo.toStdString(), "Detalle de la casilla 136 - Crédito por Reinversiones");
@@ -98,7 +99,7 @@ TEST_F(CreditListWindowShot, TheBox125EntryIsPictured) {
     forms::user::Click(e->Get<forms::CommandButton>("cmdAccion", 0));  // Aceptar
     forms::user::Click(e->Get<forms::CommandButton>("cmdAccion", 1));  // Salir
   });
-  shell::ModObjetos::AbreFormulario(ctx, kDeclarante, 1, "frmDetalleCredReinversIng", "125", "", false, "",
+  shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 1, "frmDetalleCredReinversIng", "125", "", false, "",
                                     {"", "", "", ""});
   QApplication::processEvents();
 

@@ -24,6 +24,7 @@
 #include "runtime/FileSystem.h"
 #include "runtime/TextFile.h"
 #include "shell/ModFuncionesGenerales.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::gui {
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 
-constexpr const char* kRegistrada = "20500000008";
+using ::zev::testing::kRucAlfa;
 constexpr const char* kNueva = "20601234565";
 constexpr const char* kImportado = "0917205000000082005.TXT";
 
@@ -53,8 +54,8 @@ class MessagePathsTest : public declaration::testing::DeclarationTest {
     if (const char* windir = std::getenv("WINDIR")) windir_ = windir;
     setenv("WINDIR", (carpeta_ / "windows").c_str(), 1);
     cwd_ = fs::current_path();
-    Contribuyentes({{kRegistrada, "ALFA S.A."}, {kNueva, "BETA S.A."}});
-    Registrada(kRegistrada, {});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kNueva, "BETA S.A."}});
+    Registrada(kRucAlfa, {});
   }
   void TearDown() override {
     fs::current_path(cwd_);
@@ -120,7 +121,7 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
       {"the trial balance's listing",
        [&] {
          ctx.sDirTemporal = Sistema("tmp\\");
-         AbreRegistrada(kRegistrada, "ALFA S.A.", [&](declaration::Frm917& f) {
+         AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](declaration::Frm917& f) {
            Opcion(f, "OptActEco", 1).SetValue(true);
            Muestra(f.Get<forms::Grid>("grdBalanceAPP"));
            desktop.Answer(MsgResult::OK);
@@ -133,11 +134,11 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
          return Between(m, "La declaración se encuentra en el directorio ", nombre) +
                 (en == std::string::npos ? "" : m.substr(en + nombre.size()));
        },
-       Sistema("tmp\\ZEV0917_" + std::string(kRegistrada) + ".txt"), true},
+       Sistema("tmp\\ZEV0917_" + std::string(kRucAlfa) + ".txt"), true},
       {"the listing that cannot be written",
        [&] {
          ctx.sDirTemporal = Sistema("NOEXISTE\\");
-         AbreRegistrada(kRegistrada, "ALFA S.A.", [&](declaration::Frm917& f) {
+         AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](declaration::Frm917& f) {
            Opcion(f, "OptActEco", 1).SetValue(true);
            Muestra(f.Get<forms::Grid>("grdBalanceAPP"));
            desktop.Answer(MsgResult::OK);
@@ -145,10 +146,10 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
          });
          return Between(Ultimo(), "No se pudo escribir el archivo ", "\n");
        },
-       Sistema("NOEXISTE\\ZEV0917_" + std::string(kRegistrada) + ".txt"), false},
+       Sistema("NOEXISTE\\ZEV0917_" + std::string(kRucAlfa) + ".txt"), false},
       {"the import's rejected lines",
        [&] {
-         ctx.mdi->ShowDeclaration(kRegistrada, "ALFA S.A.", "2005", "0917");
+         ctx.mdi->ShowDeclaration(kRucAlfa, "ALFA S.A.", "2005", "0917");
          declaration::SiembraBalance(ctx.dbDatos, true);
          balance::RegistraVentanas(ctx);
          ctx.sSysPath = Sistema("");  // the folder list starts at its root

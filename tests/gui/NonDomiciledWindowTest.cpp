@@ -22,7 +22,7 @@
 namespace zev::gui {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 void Escribe(forms::Form& f, const char* nombre, const std::string& texto) {
   auto& caja = f.Get<forms::TextBox>(nombre);
@@ -35,7 +35,7 @@ class NonDomiciledWindowShot : public InstalledQtTest {
   void Gasto(const char* servicio, const char* tasa, const char* gasto, const char* base, const char* retenc) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917GNDOMRRTA VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X123', ?, ?, ?, ?, ?, '000000')",
-        {kRuc, servicio, tasa ? db::Value(tasa) : db::Value(), base, gasto, retenc});
+        {kRucAlfa, servicio, tasa ? db::Value(tasa) : db::Value(), base, gasto, retenc});
   }
   QImage Foto(forms::Form& f) {
     QApplication::processEvents();
@@ -45,7 +45,7 @@ class NonDomiciledWindowShot : public InstalledQtTest {
 
 TEST_F(NonDomiciledWindowShot, TheExpensesAndTheBeneficiaryArePicturedAndSaved) {
   registers::RegistraVentanas(ctx);
-  ctx.noDomiciliado.sRucNoDomic = kRuc;
+  ctx.noDomiciliado.sRucNoDomic = kRucAlfa;
   // Their expense passes 3 UIT, so the beneficiary saves.
   Gasto("01", "7", "9000", "630.00", "189.00");
   Gasto("34", nullptr, "3500", "3500.00", "1050.00");
@@ -79,7 +79,7 @@ TEST_F(NonDomiciledWindowShot, TheExpensesAndTheBeneficiaryArePicturedAndSaved) 
     beneficiario = Foto(*f);
     forms::user::Click(f->Get<forms::CommandButton>("cmdAccion", 0));
   });
-  shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, "frmNoDomic", "", "", false, "", {});
+  shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 0, "frmNoDomic", "", "", false, "", {});
   QApplication::processEvents();
 
   ASSERT_GT(lista.width() * lista.height(), 0);

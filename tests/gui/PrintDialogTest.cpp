@@ -26,12 +26,13 @@
 #include "printing/Ventanas.h"
 #include "printing/frmPreview.h"
 #include "shell/ModGen00.h"
+#include "support/Contribuyente.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20100070970";  // the family's first taxpayer
+using ::zev::testing::kRucDemostracion;
 
 class PrintDialogShot : public zev::testing::FamilyTest {
  protected:
@@ -48,12 +49,12 @@ class PrintDialogShot : public zev::testing::FamilyTest {
     auto& db = ctx.dbDatos;
     db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
                " VALUES (6, ?, '2005', '0917', 1, '000000')",
-               {kRuc});
+               {kRucDemostracion});
     for (const auto& [casilla, valor] : {std::pair{"301", "125000"}, {"302", "-3400"}, {"330", "121600"},
                                          {"461", "980000"}, {"113", "45000"}, {"146", "33000"}, {"180", "33000"}})
       db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
                  " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
-                 {kRuc, casilla, valor});
+                 {kRucDemostracion, casilla, valor});
   }
 
   forms::Form* Loaded(const char* name) { return desktop.LoadedForm(name); }
@@ -128,7 +129,7 @@ TEST_F(PrintDialogShot, ADeclarationIsPreviewedOnARangeAndPrinted) {
   for (const auto& [correl, dia] : {std::pair{"001", 1}, {"002", 9}})
     ctx.dbDatos.Execute("INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, norden, fec_env, CONTROL,"
                         " cNumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, '123456', '0')",
-                        {kRuc, correl, dia * 1000, rt::DateTime::Serial(2006, 3, dia)});
+                        {kRucDemostracion, correl, dia * 1000, rt::DateTime::Serial(2006, 3, dia)});
   QImage enviadas;
   WhenShown sent(desktop, [&] { return Loaded("FrmTipPrnR"); }, [&](FormRenderer& r) {
     QApplication::processEvents();

@@ -24,11 +24,12 @@
 #include "imports/Ventanas.h"
 #include "runtime/PrivateFolder.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::gui {
 namespace {
 
-constexpr const char* kRuc = "20100066603";
+using ::zev::testing::kRucEjemplo;
 
 void Settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -100,7 +101,7 @@ TEST_F(ZipImportWindowShot, TheRunAndTheReloadedMonthsArePictured) {
     asistente = r.Window()->grab().toImage();
     Press(r, f.Get<forms::CommandButton>("cmdCerrar"));
   });
-  shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, "frmanexo128", "", "", false, "", {});
+  shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, "frmanexo128", "", "", false, "", {});
   EXPECT_EQ(seen.text.toStdString(), "La importación ha terminado satisfactoriamente");
   EXPECT_EQ(seen.title.toStdString(), "Importar Pagos a Cuenta");
   EXPECT_TRUE(marco);

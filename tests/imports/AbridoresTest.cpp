@@ -11,6 +11,8 @@
 namespace zev::imports {
 namespace {
 
+using ::zev::testing::kRucEjemplo;
+
 namespace fs = std::filesystem;
 
 class AbridoresTest : public declaration::testing::DeclarationTest {
@@ -21,7 +23,7 @@ class AbridoresTest : public declaration::testing::DeclarationTest {
     fs::create_directories(raiz_ / "RPT");
     ctx.sSysPath = raiz_.string() + "/";
     ctx.sRutaRPT = raiz_.string() + "/RPT";
-    Contribuyentes({{testing::kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucEjemplo, "ALFA S.A."}});
     RegistraVentanas(ctx);
     balance::RegistraVentanas(ctx);
   }
@@ -51,7 +53,7 @@ class AbridoresTest : public declaration::testing::DeclarationTest {
 
 TEST_F(AbridoresTest, ThePartnerListShowsTheImportedPartner) {
   std::vector<std::string> despues;
-  ConContribuyente(testing::kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucEjemplo, [&](declaration::Frm917& f) {
     Importa(testing::Socios(), "1|1|12345678|JUAN PEREZ|01/01/1970||10|01/01/2000|");
     auto& importar = f.Get<forms::CommandButton>("cmdSocios", 3);
     EXPECT_EQ(importar.Caption(), "&Importar");
@@ -71,7 +73,7 @@ TEST_F(AbridoresTest, TheBoxListShowsTheImportedCounterpart) {
     forms::user::Click(f.Get<forms::CommandButton>("cmdAccion", shell::ListaDetalle::kSalir));
   });
   Importa(testing::Casilla("301"), "6|20100070970|0||||EMPRESA|10000|");
-  shell::ModObjetos::AbreFormulario(ctx, testing::kRuc, 0, "frasiscasillasef", "", "", false, "",
+  shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, "frasiscasillasef", "", "", false, "",
                                     {"301", "Ingrese el Detalle de Clientes : "});
   EXPECT_EQ(despues, std::vector<std::string>{"20100070970"});
   EXPECT_TRUE(desktop.AllUsed());

@@ -12,7 +12,7 @@ class AsistentesZipTest : public ImportarTest {
   void AbreAsistente(const char* clave, const char* ventana, const char* casilla,
                      const std::function<void(forms::Form&)>& usuario) {
     desktop.OnModal(ventana, usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRucZip, 0, clave, "", casilla, false, "", {});
+    shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, clave, "", casilla, false, "", {});
     EXPECT_TRUE(desktop.AllUsed());
   }
   // "&Importar" with one "&Aceptar" in the import dialog `ventana`.
@@ -36,7 +36,7 @@ TEST_F(AsistentesZipTest, Box128ShowsTheImportedMonths) {
   ArchivoPC({"200501|1000|200|0|3000|", "200503|0|0|0|500|"});
   AbreAsistente("frmanexo128", "FrmAnexo128", "128", [&](forms::Form& f) {
     ImportaDesde(f, "FrmImportar");
-    EXPECT_EQ(ctx.sRucDecl, kRucZip);
+    EXPECT_EQ(ctx.sRucDecl, kRucEjemplo);
     // The cell with the focus shows its plain digits.
     forms::user::Focus(f.Get<forms::TextBox>("TxtUtilSaldo", 2));
     EXPECT_EQ(Enero(f), (std::vector<std::string>{"1,000", "200", "0", "3,000"}));

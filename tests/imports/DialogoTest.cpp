@@ -4,11 +4,12 @@
 
 #include "imports/ImportaTesting.h"
 #include "runtime/Errors.h"
+#include "support/Contribuyente.h"
 
 namespace zev::imports {
 namespace {
 
-using testing::kRuc;
+using ::zev::testing::kRucEjemplo;
 using testing::kYaExiste;
 
 constexpr const char* kBueno = "1|12345678||perez|lopez|juan||20050301|100000|20050415|";
@@ -41,7 +42,7 @@ TEST_F(DialogoTest, EachDialogShowsItsCaptionHelpAndExpectedFile) {
       EXPECT_EQ(f.Get<forms::DirList>("DirDirectorio").Path(), "/");
       forms::user::Click(f.Get<forms::CommandButton>("cmCancelar"));
     });
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, c.d.clave, "", "", false, "", c.d.datos);
+    shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, c.d.clave, "", "", false, "", c.d.datos);
   }
 }
 
@@ -54,14 +55,14 @@ TEST_F(DialogoTest, AnotherTaxpayersFileIsNoFileToImport) {
 }
 
 TEST_F(DialogoTest, TheNameIsFoundWhateverItsCase) {
-  Archivo("0917" + std::string(kRuc) + "retenc41.txt", {kBueno});
+  Archivo("0917" + std::string(kRucEjemplo) + "retenc41.txt", {kBueno});
   Importa(testing::Retenciones(), {}, false,
           [&](forms::Form& f) { EXPECT_EQ(Rotulo(f, "lblTransferidos"), "1  Registros Adicionados."); });
   EXPECT_EQ(Cuenta("TMPF917REDUIT"), 1);
 }
 
 TEST_F(DialogoTest, ABadlyShapedFileStopsBeforeAnythingIsWritten) {
-  const std::string n = "0917" + std::string(kRuc) + "RETENC41.TXT";
+  const std::string n = "0917" + std::string(kRucEjemplo) + "RETENC41.TXT";
   const std::string sinFin = "Cada línea del archivo debe terminar con el separardor |";
   const std::string campos = "El archivo de Importación no tiene el número de campos correctos";
   struct Caso {
@@ -101,7 +102,7 @@ TEST_F(DialogoTest, AGoodRecordIsAddedThenRewrittenAndReported) {
                   "nro_doc"),
             (std::vector<std::string>{
                 "1|12345678|1|PEREZ LOPEZ, JUAN|PEREZ|LOPEZ|JUAN|2005-03-01|2005-04-15|100000|4100|000000|0"}));
-  EXPECT_EQ(Spool(), (std::vector<std::string>{"RPJ021|00000001.PRN|CONTADOR|6|" + std::string(kRuc)}));
+  EXPECT_EQ(Spool(), (std::vector<std::string>{"RPJ021|00000001.PRN|CONTADOR|6|" + std::string(kRucEjemplo)}));
   const auto cabecera = Reporte();
   ASSERT_EQ(cabecera.size(), 12u);
   EXPECT_EQ(cabecera[0], "<!font!>Courier New<!/font!>");

@@ -14,6 +14,8 @@
 namespace zev::imports {
 namespace {
 
+using ::zev::testing::kRucEjemplo;
+
 constexpr const char* kSinFin = "Cada línea del archivo debe terminar con el separardor |";
 constexpr const char* kCampos = "El archivo de Importación no tiene el número de campos correctos";
 
@@ -122,7 +124,7 @@ class FuzzTest : public testing::ImportaTest {
         }
         forms::user::Click(f.Get<forms::CommandButton>("cmCancelar"));
       });
-      shell::ModObjetos::AbreFormulario(ctx, testing::kRuc, 0, d.clave, "", "", false, "", d.datos);
+      shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, d.clave, "", "", false, "", d.datos);
       ASSERT_TRUE(desktop.AllUsed());
     }
   }

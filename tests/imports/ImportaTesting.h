@@ -1,5 +1,5 @@
 #pragma once
-// An import dialog opened through the router on a new declaration of kRuc, walked to a folder
+// An import dialog opened through the router on a new declaration of kRucEjemplo, walked to a folder
 // that holds the file, and what it leaves: rows, spool rows, report lines.
 #include <gtest/gtest.h>
 
@@ -17,13 +17,14 @@
 #include "runtime/TextFile.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::imports::testing {
 
 namespace fs = std::filesystem;
 
-inline constexpr const char* kRuc = "20100066603";
+using ::zev::testing::kRucEjemplo;
 inline constexpr const char* kYaExiste =
     "Ya existe el tipo y número de documento. Se está actualizando el existente";
 
@@ -34,12 +35,14 @@ struct Dialogo {
   std::string archivo;
   std::vector<std::string> datos;
 };
-inline Dialogo Retenciones() { return {"frmImportarU41", "frmImportarU41", "0917" + std::string(kRuc) + "RETENC41.TXT", {""}}; }
+inline Dialogo Retenciones() {
+  return {"frmImportarU41", "frmImportarU41", "0917" + std::string(kRucEjemplo) + "RETENC41.TXT", {""}};
+}
 inline Dialogo Casilla(const std::string& casilla = "301") {
-  return {"frasiscasillasefimp", "frmImportarCasEF", "0917" + std::string(kRuc) + casilla + ".TXT", {casilla}};
+  return {"frasiscasillasefimp", "frmImportarCasEF", "0917" + std::string(kRucEjemplo) + casilla + ".TXT", {casilla}};
 }
 inline Dialogo Socios(const std::string& actuales = "0") {
-  return {"frmImportarSocios", "frmImportarSocios", "0917" + std::string(kRuc) + "SOCIOS.TXT", {actuales}};
+  return {"frmImportarSocios", "frmImportarSocios", "0917" + std::string(kRucEjemplo) + "SOCIOS.TXT", {actuales}};
 }
 
 // From the root the folder list starts at, into the folder of the file, as the user walks.
@@ -111,7 +114,7 @@ class ImportaTest : public shell::testing::InstalledContextTest {
       if (luego) luego(f);
       if (f.IsLoaded()) forms::user::Click(f.Get<forms::CommandButton>("cmCancelar"));
     });
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, 0, d.clave, "", "", false, "", d.datos);
+    shell::ModObjetos::AbreFormulario(ctx, kRucEjemplo, 0, d.clave, "", "", false, "", d.datos);
     EXPECT_TRUE(desktop.AllUsed());
   }
 

@@ -16,10 +16,11 @@
 #include "imports/FrmImportar.h"
 #include "imports/Ventanas.h"
 #include "runtime/PrivateFolder.h"
+#include "support/Contribuyente.h"
 
 namespace zev::imports::testing {
 
-inline constexpr const char* kRucZip = "20100066603";
+using ::zev::testing::kRucEjemplo;
 inline constexpr const char* kArchivoPC = "191773033355534_PC.ZIP";
 inline constexpr const char* kArchivoItan = "191773033355534_ITAN.ZIP";
 inline constexpr const char* kNulo = "<Null>";
@@ -39,7 +40,7 @@ class ImportarTest : public assistants::testing::AsistentesTest {
     if (const char* previo = std::getenv("TMPDIR")) tmpdir_ = previo;
     setenv("TMPDIR", temporal_.c_str(), 1);
     ctx.sSysPath = programa_.string() + "/";
-    ctx.sRucDecl = kRucZip;
+    ctx.sRucDecl = kRucEjemplo;
     for (int mes = 1; mes <= 12; ++mes)
       ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor)"
                           " VALUES (?, '1', '2', '3', '4', '4', 1)",

@@ -107,7 +107,7 @@ Lectura Lee(const Corrida& c) {
 class ZipFuzzTest : public ImportarTest {
  protected:
   void Prepara(const Corrida& c) {
-    const std::string nombre = NombreArchivo(*ctx.oUtil, kRucZip, c.pagos->sufijo);
+    const std::string nombre = NombreArchivo(*ctx.oUtil, kRucEjemplo, c.pagos->sufijo);
     const std::string miembro = nombre.substr(0, nombre.size() - 4) + ".001";
     std::string datos;
     for (const auto& l : c.lineas) datos += l + "\r\n";

@@ -178,7 +178,7 @@ TEST_F(AnexosDetalleTest, ASentCopyPrintsOnlyItsOwnCorrelativesRows) {
   Detalle("HF917CASEF", 1, {{"CASILLA", "301"}, {"TIPO_DOC", 6}, {"NRO_DOC", "OTRA"}}, "002");
   Detalle("HF917CREDITOS", 1, {{"CASILLA", "136"}, {"NUM_NORMA", "PROPIA"}}, "001");
   Detalle("HF917CREDITOS", 1, {{"CASILLA", "136"}, {"NUM_NORMA", "OTRA"}}, "002");
-  Selecciona(kRuc, true, "001");
+  Selecciona(kRucPrueba, true, "001");
   EXPECT_EQ(TextosEn(CasEF(301), 2500, 890, kS), Lineas{Izquierda("PROPIA", 15)});
   const Lineas creditos = Detalle(136);
   EXPECT_EQ(TextosEn(creditos, 2500, 890, kS), Lineas{Izquierda("PROPIA", 15)});

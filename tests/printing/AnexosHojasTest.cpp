@@ -164,7 +164,7 @@ TEST_F(AnexosHojasTest, ASentCopyPrintsOnlyItsOwnCorrelativesSheets) {
   Detalle("HF917MINERIA", 1, {{"NRO_CONCESION", "OTRA"}}, "002");
   Detalle("HF917HIDROCAR", 1, {{"NRO_LOTE", "PROPIO"}}, "001");
   Detalle("HF917HIDROCAR", 1, {{"NRO_LOTE", "OTRO"}}, "002");
-  Selecciona(kRuc, true, "001");
+  Selecciona(kRucPrueba, true, "001");
   int hoja = 0;
   const Lineas mineria = Hojas(&ReporteMineria, &hoja);
   EXPECT_EQ(hoja, kS);

@@ -47,7 +47,7 @@ TEST_F(CargaTest, ASentCopyIsReadWithItsCorrelativeAndItsOrderNumber) {
   Enviada({{"803", "1"}, {"300", "500"}}, 456789);
   Enviada({{"803", "0"}, {"300", "900"}}, 777, {}, "002");
   Registrada({{"300", "100"}});
-  Selecciona(kRuc, true, "002");
+  Selecciona(kRucPrueba, true, "002");
   Escribe([](Reporte& r) {
     EXPECT_EQ(r.sNumOrden(), "777");
     EXPECT_EQ(r.aCasilla(803), "0");
@@ -60,13 +60,13 @@ TEST_F(CargaTest, ARegisteredDeclarationLoadedAfterASentOneKeepsNothingOfIt) {
   Enviada({{"803", "1"}, {"510", "DONANTE"}}, 456789, {"02", "55"});
   Registrada({{"300", "100"}});
   Escribe([&](Reporte& r) {
-    Selecciona(kRuc, true);
+    Selecciona(kRucPrueba, true);
     r.CargaCasillas();
     ASSERT_TRUE(r.CargaPago());
     ASSERT_EQ(r.sNumOrden(), "456789");
     ASSERT_EQ(r.aCasilla(803), "1");
 
-    Selecciona(kRuc, false);
+    Selecciona(kRucPrueba, false);
     r.CargaCasillas();
     EXPECT_EQ(r.sNumOrden(), "");
     EXPECT_EQ(r.aCasilla(803), "");
@@ -79,7 +79,7 @@ TEST_F(CargaTest, ARegisteredDeclarationLoadedAfterASentOneKeepsNothingOfIt) {
 
 TEST_F(CargaTest, ASentCopyWithoutAnOrderNumberHasNone) {
   Enviada({}, db::Value());
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   Escribe([](Reporte& r) { EXPECT_EQ(r.sNumOrden(), ""); });
 }
 
@@ -105,7 +105,7 @@ TEST_F(CargaTest, OnlyAHeaderWithABankCodeWasPaidByCheque) {
     ctx.dbDatos.Execute("DELETE FROM HCAB");
     if (c.pago && c.enviada) Enviada({}, 1, *c.pago);
     if (c.pago && !c.enviada) Registrada({}, *c.pago);
-    Selecciona(kRuc, c.enviada);
+    Selecciona(kRucPrueba, c.enviada);
     Escribe([&](Reporte& r) {
       EXPECT_EQ(r.CargaPago(), c.cheque) << c.que;
       EXPECT_EQ(r.sCodBanco(), c.banco) << c.que;

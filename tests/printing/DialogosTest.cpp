@@ -14,13 +14,14 @@
 #include "printing/frmImpxPag.h"
 #include "printing/frmPreview.h"
 #include "shell/MDIFrm.h"
+#include "support/Contribuyente.h"
 
 namespace zev::printing::testing {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kAlfa = "20500000008";  // ALFA S.A., of user O'HARA
+using ::zev::testing::kRucAlfa;  // of user O'HARA
 const std::string kFuente = "<!font!>Courier New<!/font!>";
 
 class DialogosTest : public ReporteTest {
@@ -32,7 +33,7 @@ class DialogosTest : public ReporteTest {
     for (const auto& [user, tipo] : {std::pair{"JEFE", "0"}, {"O'HARA", "1"}})
       ctx.dbDatos.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, tipo});
     for (const auto& [ruc, nombre, user] :
-         {std::tuple{kAlfa, "ALFA S.A.", "O'HARA"}, {kRuc, "EMPRESA DE PRUEBA SAC", "JEFE"}})
+         {std::tuple{kRucAlfa, "ALFA S.A.", "O'HARA"}, {kRucPrueba, "EMPRESA DE PRUEBA SAC", "JEFE"}})
       ctx.dbDatos.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
     RegistraVentanas(ctx);
   }
@@ -83,12 +84,12 @@ class DialogosTest : public ReporteTest {
 
 TEST_F(DialogosTest, TheRegisteredListIsNarrowedAndShowsWhatTheUserMaySee) {
   Registrada({});
-  Registrada({}, {}, kAlfa);
+  Registrada({}, {}, kRucAlfa);
   struct Caso {
     const char* usuario;
     std::vector<std::string> rucs;
   };
-  const Caso casos[] = {{"JEFE", {kRuc, kAlfa}}, {"O'HARA", {kAlfa}}};
+  const Caso casos[] = {{"JEFE", {kRucPrueba, kRucAlfa}}, {"O'HARA", {kRucAlfa}}};
   for (const auto& c : casos) {
     ctx.sSysUser = c.usuario;
     Imprime(false, [&](FrmTipPrnR& f) {
@@ -169,7 +170,7 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
       EXPECT_EQ(lineas.at(lineas.size() - 2), c.anexos ? "<!nHojas!>12<!/nHojas!>" : "<!nHojas!>7<!/nHojas!>");
     }
   });
-  EXPECT_EQ(ctx.sRucDecl, kRuc);
+  EXPECT_EQ(ctx.sRucDecl, kRucPrueba);
   EXPECT_EQ(ctx.sRazonDecl, "EMPRESA DE PRUEBA SAC");
   EXPECT_EQ(ctx.impresion.sDestino, "ARCHIVO");
   EXPECT_FALSE(ctx.impresion.bRangoPaginas) << "Cancelar leaves no range";
@@ -178,7 +179,7 @@ TEST_F(DialogosTest, PreliminarRegistersANewSpoolFileEachTimeAndAsksForTheRange)
 
 TEST_F(DialogosTest, ADoubleClickAndEnterActAsPreliminarAndTheGridComesBackToItsRow) {
   Registrada({});
-  Registrada({}, {}, kAlfa);
+  Registrada({}, {}, kRucAlfa);
   Imprime(false, [&](FrmTipPrnR& f) {
     auto& grilla = Grilla(f);
     grilla.UserClickCell(1, 0);
@@ -186,15 +187,15 @@ TEST_F(DialogosTest, ADoubleClickAndEnterActAsPreliminarAndTheGridComesBackToIts
     CancelaElRango();
     forms::user::DoubleClick(grilla);
     EXPECT_EQ(grilla.Row(), 1);
-    EXPECT_EQ(mdi.StatusBar().numdoc(), kAlfa);
-    EXPECT_EQ(ctx.sRucDecl, kAlfa);
+    EXPECT_EQ(mdi.StatusBar().numdoc(), kRucAlfa);
+    EXPECT_EQ(ctx.sRucDecl, kRucAlfa);
 
     grilla.UserClickCell(0, 0);
     CancelaElRango();
     forms::user::Focus(grilla);
     forms::user::PressKey(grilla, forms::keys::Return);
     EXPECT_EQ(grilla.Row(), 0);
-    EXPECT_EQ(ctx.sRucDecl, kRuc);
+    EXPECT_EQ(ctx.sRucDecl, kRucPrueba);
   });
   EXPECT_EQ(Spool().size(), 2u);
   EXPECT_TRUE(desktop.AllUsed());
@@ -256,7 +257,7 @@ TEST_F(DialogosTest, SalirEmptiesTheStatusBarsTaxpayer) {
   Registrada({});
   mdi.StatusBar().set_periodo_ejercicio("");
   Imprime(false, [&](FrmTipPrnR& f) {
-    EXPECT_EQ(mdi.StatusBar().numdoc(), kRuc);
+    EXPECT_EQ(mdi.StatusBar().numdoc(), kRucPrueba);
     Boton(f, 2);
     EXPECT_FALSE(f.IsLoaded());
   });

@@ -131,7 +131,7 @@ TEST_F(Hoja1Test, ARegisteredDeclarationLeavesTheControlRowEmpty) {
 
 TEST_F(Hoja1Test, ASentCopyPrintsItsControlAndOrderNumbersRightAligned) {
   Enviada(Todas("-1500"), 456789);
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   ctx.sControlDecl = "123";
   const auto lineas = Escribe([](Reporte& r) { pHoja1(r); });
   EXPECT_EQ(lineas, Pagina(true, std::string(10, ' ') + "(1,500)"));

@@ -224,7 +224,7 @@ TEST_F(Hoja3Test, ThePaymentDecidesTheMarkTheChequeRowsAndWhereSection5Stands) {
     ctx.dbDatos.Execute("DELETE FROM HCAB");
     if (c.pago && c.enviada) Enviada({}, 1, *c.pago);
     if (c.pago && !c.enviada) Registrada({}, *c.pago);
-    Selecciona(kRuc, c.enviada);
+    Selecciona(kRucPrueba, c.enviada);
     const auto lineas = Escribe([](Reporte& r) { pHoja3(r); });
     for (const auto& l : c.tiene) EXPECT_TRUE(Tiene(lineas, l)) << c.que << ": " << l;
   }

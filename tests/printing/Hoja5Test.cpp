@@ -160,7 +160,7 @@ TEST_F(Hoja5Test, NonDomiciledAmountsNullsAndSentCopies) {
   EXPECT_EQ(TextosEn(l, 7300, 3050, 5), Lineas{Derecha("1,234,567", 15)});
   EXPECT_EQ(TextosEn(l, 9100, 3050, 5), Lineas{Derecha("0", 15)});
 
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   Detalle("HF917NODOMIC", 1, {{"BENEFICIARIO", "PROPIO"}});
   Detalle("HF917NODOMIC", 1, {{"BENEFICIARIO", "AJENO"}}, "002");
   l = Hoja5();
@@ -332,7 +332,7 @@ TEST_F(Hoja5Test, ASentDeclarationListsOnlyTheRowsOfItsCorrelative) {
   Detalle("F917SOCIOS", 1, {{"DES_NOM_RAZON", "REGISTRADO"}});
   Detalle("HF917SOCIOS", 1, {{"DES_NOM_RAZON", "ENVIADO"}});
   Detalle("HF917SOCIOS", 1, {{"DES_NOM_RAZON", "OTRO ENVIO"}, {"NRO_DOC_SOCIO", "9"}}, "002");
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   int hoja = -1;
   const Lineas l = Hoja5(&hoja);
   EXPECT_EQ(hoja, 6);

@@ -14,7 +14,6 @@ namespace {
 
 using Columnas = std::map<std::string, db::Value>;
 
-std::string D(const std::string& t, int n) { return std::string(n > int(t.size()) ? n - t.size() : 0, ' ') + t; }
 std::string Blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 constexpr int S = 6;  // the sheet the layout starts the worksheets on
@@ -43,7 +42,7 @@ class HojasTrabajoTest : public ReporteTest {
              const Columnas& columnas, int semana = 1, const std::string& correl = "") {
     std::string nombres = "tip_doc_d, doc_id_d, periodo, formulario, casilla, claseact, semana, cnumero";
     std::string marcas = "6, ?, '2005', '0917', ?, ?, ?, '000000'";
-    db::Params valores{kRuc, casilla, clase, semana};
+    db::Params valores{kRucPrueba, casilla, clase, semana};
     if (!correl.empty()) {
       nombres += ", correl";
       marcas += ", ?";
@@ -105,18 +104,18 @@ TEST_F(HojasTrabajoTest, AnEmptyDeclarationGetsEveryItemRowBlankAndTotalsZero) {
   EXPECT_TRUE(Tiene(l, Pos(300, 6020, "Otros", false, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(9400, 350, "    Monto", true, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Cuadro(8900, 300, 11000, 570, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(9000, 6560, D("0", 16), false, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(9000, 6560, Derecha("0", 16), false, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(300, 7100,
                            "II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)", true,
                            9, S + 1)));
   EXPECT_TRUE(Tiene(l, Cuadro(150, 7050, 11000, 7320, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(300, 13580, "TOTAL DEDUCCIONES", false, 8, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(9000, 13580, D("0", 16), false, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(9000, 13580, Derecha("0", 16), false, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(300, 350,
                            "II.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)",
                            true, 9, S + 2)));
-  const Lineas total = {Pos(300, 1970, "Total", false, 8, S + 2), Pos(5150, 1970, D("0", 16), false, 8, S + 2),
-                        Pos(8100, 1970, D("0", 16), false, 8, S + 2)};
+  const Lineas total = {Pos(300, 1970, "Total", false, 8, S + 2), Pos(5150, 1970, Derecha("0", 16), false, 8, S + 2),
+                        Pos(8100, 1970, Derecha("0", 16), false, 8, S + 2)};
   EXPECT_EQ(Busca(l, total), l.size() - 3) << "the table's total row ends the sheet";
 }
 
@@ -126,16 +125,16 @@ TEST_F(HojasTrabajoTest, ItemsPrintTheirStoredAmountsAndTheSectionsTheirTotals) 
   const Lineas l = Anexos1();
   const Lineas esperadas[] = {
       {"pPos|9000|890|       1,234,567|False|8|6|"},
-      {Pos(9000, 1700, D("0", 16), false, 8, S)},
+      {Pos(9000, 1700, Derecha("0", 16), false, 8, S)},
       {Pos(9000, 2510, Blancos(16), false, 8, S)},
-      {Pos(9000, 3050, D("7", 16), false, 8, S)},
+      {Pos(9000, 3050, Derecha("7", 16), false, 8, S)},
       {Pos(300, 6560, "TOTAL ADICIONES", false, 8, S + 1), Cuadro(150, 6510, 11000, 7050, S + 1),
        "pPos|9000|6560|       1,234,674|False|8|7|"},
       {Pos(9000, 13580, Blancos(14) + "50", false, 8, S + 1)},
-      {Pos(300, 890, "2001", false, 8, S + 2), Pos(5150, 890, D("300", 16), false, 8, S + 2),
-       Pos(8100, 890, D("-100", 16), false, 8, S + 2)},
-      {Pos(5150, 1700, D("20", 16), false, 8, S + 2), Pos(8100, 1700, D("40", 16), false, 8, S + 2)},
-      {Pos(5150, 1970, D("320", 16), false, 8, S + 2), Pos(8100, 1970, D("-60", 16), false, 8, S + 2)},
+      {Pos(300, 890, "2001", false, 8, S + 2), Pos(5150, 890, Derecha("300", 16), false, 8, S + 2),
+       Pos(8100, 890, Derecha("-100", 16), false, 8, S + 2)},
+      {Pos(5150, 1700, Derecha("20", 16), false, 8, S + 2), Pos(8100, 1700, Derecha("40", 16), false, 8, S + 2)},
+      {Pos(5150, 1970, Derecha("320", 16), false, 8, S + 2), Pos(8100, 1970, Derecha("-60", 16), false, 8, S + 2)},
   };
   for (const auto& e : esperadas) EXPECT_TRUE(Busca(l, e)) << e.front();
 }
@@ -157,8 +156,8 @@ TEST_F(HojasTrabajoTest, AssetWorksheetsPrintTheClassRowsAndAFlooredTotal) {
        Pos(350, 620, "III.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)", true, 8,
            iii)},
       {"pPos|8050|9260|          -500|False|8|7|"},
-      {"pPos|5050|9800|        (1234)|False|8|7|", Pos(6500, 9800, D("()", 14), false, 8, iii)},
-      {Pos(8050, 9800, D("200", 14), false, 8, iii)},
+      {"pPos|5050|9800|        (1234)|False|8|7|", Pos(6500, 9800, Derecha("()", 14), false, 8, iii)},
+      {Pos(8050, 9800, Derecha("200", 14), false, 8, iii)},
       {Pos(2050, 3860, Blancos(14), false, 8, iii)},
       {Pos(2050, 10610, Blancos(14), false, 8, iii)},
       {Pos(350, 3320, "Maquinaria,", false, 8, iii)},
@@ -169,12 +168,12 @@ TEST_F(HojasTrabajoTest, AssetWorksheetsPrintTheClassRowsAndAFlooredTotal) {
        Pos(350, 620, "IV.-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  EQUIPO)",
            true, 8, iv)},
       {Pos(6650, 1700, "Compras  Mej.", false, 8, iv)},
-      {Pos(3550, 2510, D("12.50", 14), false, 8, iv)},
-      {Pos(3550, 3050, D("10.00", 14), false, 8, iv)},
+      {Pos(3550, 2510, Derecha("12.50", 14), false, 8, iv)},
+      {Pos(3550, 3050, Derecha("10.00", 14), false, 8, iv)},
       {Pos(9500, 2510, Blancos(14), false, 8, iv)},
-      {Pos(6500, 9800, D("(1234567)", 14), false, 8, iv)},
+      {Pos(6500, 9800, Derecha("(1234567)", 14), false, 8, iv)},
       {Pos(350, 10070, "Maquinaria,", false, 8, iv)},
-      {Pos(4650, 14120, "TOTAL Casilla 328", true, 8, iv), Pos(7550, 14120, D("700", 19), true, 8, iv)},
+      {Pos(4650, 14120, "TOTAL Casilla 328", true, 8, iv), Pos(7550, 14120, Derecha("700", 19), true, 8, iv)},
   };
   for (const auto& e : esperadas) EXPECT_TRUE(Busca(l, e)) << e.back();
   // A class without a row writes no retirement cell.
@@ -196,8 +195,8 @@ TEST_F(HojasTrabajoTest, EmptyAssetWorksheetsHaveEveryFrameAndBlankCells) {
   // Class rows: six frames in each grid, seven in worksheet IV's first; fifteen of the two
   // headers, two of the title and one of the total.
   EXPECT_EQ(Cuenta(l, "pCuadro"), (9 * 12 + 15 + 3) + (9 * 13 + 15 + 3));
-  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, D("0", 19), true, 8, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, D("0", 19), true, 8, S + 2)));
+  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, Derecha("0", 19), true, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, Derecha("0", 19), true, 8, S + 2)));
   // Class rows chain from 2190 and 8940 down to 7320 and 14070.
   for (int dy : {0, 6750}) {
     int arriba = 2190 + dy;
@@ -216,10 +215,10 @@ TEST_F(HojasTrabajoTest, TheFirstWeekRowOfAClassCountsAndANullAmountPrintsBlank)
   Clase("F917MOV_IME", "317", "5", {{"SaldoFin", db::Value()}, {"RetVentas", db::Value()}});
   Clase("F917MOVDA_IME", "328", "5", {{"Deprec", db::Value()}});
   const Lineas l = Anexos({"317", "328", "128"});
-  EXPECT_TRUE(Tiene(l, Pos(8050, 4400 + 6750, D("300", 14), false, 8, S + 1)));
-  EXPECT_FALSE(Tiene(l, Pos(8050, 4400 + 6750, D("900", 14), false, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(8050, 4400 + 6750, Derecha("300", 14), false, 8, S + 1)));
+  EXPECT_FALSE(Tiene(l, Pos(8050, 4400 + 6750, Derecha("900", 14), false, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(8050, 4940 + 6750, Blancos(14), false, 8, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, D("300", 19), true, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(7550, 14120, Derecha("300", 19), true, 8, S + 1)));
   EXPECT_TRUE(Tiene(l, Pos(3550, 4940, Blancos(14), false, 8, S + 2)));
   EXPECT_EQ(std::ranges::count(l, "pNuevaHoja"), 3) << "the later worksheets are written";
 }
@@ -239,24 +238,24 @@ TEST_F(HojasTrabajoTest, TheMonthlySheetPrintsPaymentsRetentionsAndBalances) {
   const Lineas esperadas[] = {
       {"pNuevaHoja",
        Pos(350, 890, "VIII.-  ASISTENTE DE LA CASILLA 128 (Pagos a cuenta mensuales del Ejercicio)", true, 8, h)},
-      {Pos(400, 2510, "03-2005", false, 8, h), Pos(1300, 2510, D("1,000", 14), false, 8, h),
-       Pos(2950, 2510, D("200", 14), false, 8, h), Pos(4600, 2510, Blancos(14), false, 8, h),
-       Pos(6250, 2510, D("3,000", 14), false, 8, h), Pos(7900, 2510, D("4,200", 14), false, 8, h)},
+      {Pos(400, 2510, "03-2005", false, 8, h), Pos(1300, 2510, Derecha("1,000", 14), false, 8, h),
+       Pos(2950, 2510, Derecha("200", 14), false, 8, h), Pos(4600, 2510, Blancos(14), false, 8, h),
+       Pos(6250, 2510, Derecha("3,000", 14), false, 8, h), Pos(7900, 2510, Derecha("4,200", 14), false, 8, h)},
       {Pos(400, 1970, "01-2005", false, 8, h), Pos(1300, 1970, Blancos(14), false, 8, h)},
-      {Pos(7900, 1970, D("0", 14), false, 8, h), Cuadro(300, 1920, 1250, 2190, h)},
-      {Pos(400, 5480, "02-2006", false, 8, h), Pos(1300, 5480, D("5", 14), false, 8, h),
+      {Pos(7900, 1970, Derecha("0", 14), false, 8, h), Cuadro(300, 1920, 1250, 2190, h)},
+      {Pos(400, 5480, "02-2006", false, 8, h), Pos(1300, 5480, Derecha("5", 14), false, 8, h),
        Pos(2950, 5480, Blancos(14), false, 8, h)},
-      {Pos(7900, 5480, D("15", 14), false, 8, h)},
+      {Pos(7900, 5480, Derecha("15", 14), false, 8, h)},
       {Pos(400, 6020, "04-2006", false, 8, h)},
-      {Pos(4650, 6290, D("TOTAL IMPORTE", 14), true, 8, h), Pos(7350, 6290, D("4,215", 19), true, 8, h),
+      {Pos(4650, 6290, Derecha("TOTAL IMPORTE", 14), true, 8, h), Pos(7350, 6290, Derecha("4,215", 19), true, 8, h),
        Cuadro(300, 6240, 9400, 6510, h)},
-      {Pos(400, 7910, "01-2005", false, 8, h), Pos(1300, 7910, D("700", 14), false, 8, h)},
-      {Pos(400, 10880, "12-2005", false, 8, h), Pos(1300, 10880, D("-50", 14), false, 8, h)},
-      {Pos(400, 11150, "TOTAL   ", true, 8, h), Pos(770, 11150, D("650", 19), true, 8, h)},
+      {Pos(400, 7910, "01-2005", false, 8, h), Pos(1300, 7910, Derecha("700", 14), false, 8, h)},
+      {Pos(400, 10880, "12-2005", false, 8, h), Pos(1300, 10880, Derecha("-50", 14), false, 8, h)},
+      {Pos(400, 11150, "TOTAL   ", true, 8, h), Pos(770, 11150, Derecha("650", 19), true, 8, h)},
       {Pos(300, 11960, "Saldo a favor del ejercicio 2004", false, 8, h), Cuadro(150, 11910, 11000, 12180, h),
        Pos(8550, 11960, "202", false, 8, h), Cuadro(8500, 11910, 8900, 12180, h),
-       Pos(9000, 11960, D("(1,500)", 17), false, 8, h), Cuadro(8900, 11910, 11000, 12180, h)},
-      {Pos(9000, 12230, D("800", 16), false, 8, h)},
+       Pos(9000, 11960, Derecha("(1,500)", 17), false, 8, h), Cuadro(8900, 11910, 11000, 12180, h)},
+      {Pos(9000, 12230, Derecha("800", 16), false, 8, h)},
       {Pos(300, 12770, "", false, 8, h), Cuadro(150, 12720, 11000, 12990, h), Pos(8550, 12770, "127", false, 8, h),
        Cuadro(8500, 12720, 8900, 12990, h), Pos(9000, 12770, Blancos(16), false, 8, h),
        Cuadro(8900, 12720, 11000, 12990, h)},
@@ -269,9 +268,9 @@ TEST_F(HojasTrabajoTest, NegativePaymentsTotalPrintsZero) {
   Registrada({});
   Mes("200504", "4", {"-900", " ", " ", "100"});
   const Lineas l = Anexos({"128"});
-  EXPECT_TRUE(Tiene(l, Pos(7900, 2780, D("-800", 14), false, 8, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(7350, 6290, D("0", 19), true, 8, S + 1)));
-  EXPECT_TRUE(Tiene(l, Pos(770, 11150, D("0", 19), true, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(7900, 2780, Derecha("-800", 14), false, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(7350, 6290, Derecha("0", 19), true, 8, S + 1)));
+  EXPECT_TRUE(Tiene(l, Pos(770, 11150, Derecha("0", 19), true, 8, S + 1)));
 }
 
 // ---- a sent copy --------------------------------------------------------------------------------------
@@ -286,7 +285,7 @@ TEST_F(HojasTrabajoTest, ASentCopyPrintsOnlyItsCorrelativesRows) {
   Clase("HF917MOV_IME", "317", "1", {{"SaldoFin", "888"}}, 1, "002");
   Mes("200501", "4", {"123", " ", " ", " "}, "HACTA", kCorrel);
   Mes("200501", "4", {"456", " ", " ", " "}, "HACTA", "002");
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   const Lineas l = Escribe([](Reporte& r) {
     r.SetHoja(S);
     ReporteAnexos1(r);
@@ -294,9 +293,9 @@ TEST_F(HojasTrabajoTest, ASentCopyPrintsOnlyItsCorrelativesRows) {
     ReporteAnexos(r, "328");
     ReporteAnexos(r, "128");
   });
-  EXPECT_TRUE(Tiene(l, Pos(9000, 890, D("999", 16), false, 8, S)));
-  EXPECT_TRUE(Tiene(l, Pos(8050, 9260, D("777", 14), false, 8, S + 3)));
-  EXPECT_TRUE(Tiene(l, Pos(1300, 1970, D("123", 14), false, 8, S + 5)));
+  EXPECT_TRUE(Tiene(l, Pos(9000, 890, Derecha("999", 16), false, 8, S)));
+  EXPECT_TRUE(Tiene(l, Pos(8050, 9260, Derecha("777", 14), false, 8, S + 3)));
+  EXPECT_TRUE(Tiene(l, Pos(1300, 1970, Derecha("123", 14), false, 8, S + 5)));
   EXPECT_TRUE(Tiene(l, Pos(9000, 11960, Blancos(16), false, 8, S + 5)));
   for (const char* ajeno : {"111", "555", "222", "666", "333", "888", "444", "456"})
     for (const auto& x : l) {

@@ -22,7 +22,7 @@ class ListaHorizontalTest : public ReporteTest {
  protected:
   void Registra(const Vehiculo& v, const std::string& correl = "") {
     std::string tabla = "F917VEHIC", columnas, marcas;
-    db::Params valores{kRuc, v.categoria, v.placa, v.marca, v.anno, v.tasa};
+    db::Params valores{kRucPrueba, v.categoria, v.placa, v.marca, v.anno, v.tasa};
     if (!correl.empty()) {
       tabla = "HF917VEHIC";
       columnas = ", correl";
@@ -142,7 +142,7 @@ TEST_F(ListaHorizontalTest, ASentCopyListsOnlyItsOwnRows) {
   Registra(registrado);
   Registra(enviado, kCorrel);
   Registra(otro, "002");
-  Selecciona(kRuc, true);
+  Selecciona(kRucPrueba, true);
   const auto lineas = Lista();
   EXPECT_EQ(Cuenta(lineas, "pPos"), 6u + 5u);
   EXPECT_TRUE(Tiene(lineas, Pos(4400, 2870, "ENVIADO" + std::string(13, ' '), false, 7, kPrimera)));

@@ -18,6 +18,7 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::printing::testing {
@@ -25,7 +26,7 @@ namespace zev::printing::testing {
 using Casillas = std::vector<std::pair<std::string, std::string>>;
 using Lineas = std::vector<std::string>;
 
-inline constexpr const char* kRuc = "20100000009";
+using ::zev::testing::kRucPrueba;
 inline constexpr const char* kCorrel = "001";
 
 // What the header of a stored declaration says of its payment.
@@ -41,7 +42,7 @@ class ReporteTest : public shell::testing::InstalledContextTest {
     carpeta_ = installer::testing::FreshTempFolder("reporte");
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";
-    Selecciona(kRuc, false);
+    Selecciona(kRucPrueba, false);
     ctx.sRazonDecl = "EMPRESA DE PRUEBA SAC";
   }
   void TearDown() override {
@@ -58,14 +59,14 @@ class ReporteTest : public shell::testing::InstalledContextTest {
   }
 
   // A registered declaration: its header and its box rows.
-  void Registrada(const Casillas& casillas, const Pago& pago = {}, const std::string& ruc = kRuc) {
+  void Registrada(const Casillas& casillas, const Pago& pago = {}, const std::string& ruc = kRucPrueba) {
     ctx.dbDatos.Execute(
         "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, bcolibrad, nrocheque, estado, cNumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, 0, '000000')",
         {ruc, pago.banco, pago.cheque});
     for (const auto& [casilla, valor] : casillas) Casilla(casilla, valor, ruc);
   }
-  void Casilla(const std::string& casilla, const db::Value& valor, const std::string& ruc = kRuc) {
+  void Casilla(const std::string& casilla, const db::Value& valor, const std::string& ruc = kRucPrueba) {
     ctx.dbDatos.Execute(
         "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, '000000')",
@@ -77,12 +78,12 @@ class ReporteTest : public shell::testing::InstalledContextTest {
     ctx.dbDatos.Execute(
         "INSERT INTO HCAB (tip_doc_d, doc_id_d, periodo, formulario, correl, bcolibrad, nrocheque, estado, norden,"
         " CONTROL, cNumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, 0, ?, '123', '000000')",
-        {kRuc, correl, pago.banco, pago.cheque, orden});
+        {kRucPrueba, correl, pago.banco, pago.cheque, orden});
     for (const auto& [casilla, valor] : casillas)
       ctx.dbDatos.Execute(
           "INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor, cNumero)"
           " VALUES (6, ?, '2005', '0917', ?, ?, ?, '000000')",
-          {kRuc, correl, casilla, valor});
+          {kRucPrueba, correl, casilla, valor});
   }
 
   // `n` rows of the declaration in the detail table `tabla` (a sent copy's `correl` in an
@@ -100,7 +101,7 @@ class ReporteTest : public shell::testing::InstalledContextTest {
         const std::string numero = std::to_string(i);
         if (const auto fija = fijas.find(nombre); fija != fijas.end()) valores.push_back(fija->second);
         else if (nombre == "TIP_DOC_D") valores.emplace_back(6);
-        else if (nombre == "DOC_ID_D") valores.emplace_back(kRuc);
+        else if (nombre == "DOC_ID_D") valores.emplace_back(kRucPrueba);
         else if (nombre == "PERIODO") valores.emplace_back("2005");
         else if (nombre == "FORMULARIO") valores.emplace_back("0917");
         else if (nombre == "CORREL") valores.emplace_back(correl);

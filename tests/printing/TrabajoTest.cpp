@@ -158,7 +158,7 @@ TEST_F(TrabajoTest, ASentDeclarationCountsOnlyTheRowsOfItsOwnSending) {
   Detalle("HF917SOCIOS", 1, {}, "001");
   Detalle("HF917SOCIOS", 51, {}, "002");
   Detalle("HF917VEHIC", 24, {}, "002");
-  Selecciona(kRuc, true, "001");
+  Selecciona(kRucPrueba, true, "001");
   const auto cuenta = Cuenta(false);
   EXPECT_EQ(cuenta.hojas, 8);
   EXPECT_TRUE(cuenta.temas.bExisteSocios);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Registros.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
-using testing::kRuc;
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kClaveAlquileres = "frmDetalleAlquileres";
 constexpr const char* kTipoInvalido = "Tipo de Documento Inválido";
 constexpr const char* kNumeroInvalido = "Número de Documento Inválido";
@@ -39,7 +40,7 @@ class AlquileresTest : public testing::RegistroTest {
     ctx.dbDatos.Execute("INSERT INTO TMPF917ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, tipo_doc, nro_doc,"
                         " des_nom_razon, mto_alquiler, cnumero) VALUES (6, ?, '2005', '0917', ?, ?, 'LUIS', '300',"
                         " '000000')",
-                        {kRuc, tipo, numero});
+                        {kRucDemostracion, tipo, numero});
   }
 };
 
@@ -53,7 +54,8 @@ TEST_F(AlquileresTest, EachCheckGivesItsMessageAndFocusInOrder) {
       {{"", "", "", ""}, kNumeroInvalido, "txtNumDoc"},
       {{"ANA", "01", "1234567", "100"}, kNumeroInvalido, "txtNumDoc"},
       {{"ANA", "06", "20100070971", "100"}, "Número de RUC es Invalido", "txtNumDoc"},
-      {{"ANA", "06", kRuc, "100"}, "No puede registrar alquiler con el número de RUC del declarante", "txtNumDoc"},
+      {{"ANA", "06", kRucDemostracion, "100"},
+       "No puede registrar alquiler con el número de RUC del declarante", "txtNumDoc"},
       {{"", "01", "87654321", "100"}, "Ingrese Nombres o Razón Social", "txtNombresAlquiler"},
       {{"ANA", "01", "87654321", ""}, "Debe ingresar el monto anual del alquiler", "txtMontoAnual"},
       {{"ANA", "01", "87654321", "000"}, "El monto anual del alquiler debe ser mayor a 0.", "txtMontoAnual"},

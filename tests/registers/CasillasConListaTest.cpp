@@ -12,26 +12,26 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class CasillasConListaTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
   void Inversion(const std::string& ruc, const std::string& monto) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917DETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, des_razon, monto,"
         " cnumero) VALUES (6, ?, '2005', '0917', '150', ?, 'INVERSORA', ?, '000000')",
-        {kRuc, ruc, monto});
+        {kRucAlfa, ruc, monto});
   }
 };
 
 TEST_F(CasillasConListaTest, ADigitInBox150OpensItsListAndTheBoxTakesItsTotal) {
   std::string mostrado, caja;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     Inversion("20111111112", "10000");
     Inversion("20600000013", "2500");
     desktop.OnModal("frmListDetInverAmazonia", [&](forms::Form& l) {
@@ -51,7 +51,7 @@ TEST_F(CasillasConListaTest, ADigitInBox150OpensItsListAndTheBoxTakesItsTotal) {
 
 TEST_F(CasillasConListaTest, Box125OpensTheCreditsListOfBox125) {
   std::string titulo;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     desktop.OnModal("frmLstDetalleCredReinvers", [&](forms::Form& l) {
       titulo = l.Caption();
       forms::user::Click(l.Get<forms::CommandButton>("cmdAccion", 3));

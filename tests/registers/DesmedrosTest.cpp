@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "RegistroTesting.h"
+#include "Registros.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClaveDesmedros = "frmDetalleDesmedros";
 constexpr const char* kCaptionDesmedros = "Registro de Detalle de Desmedros";
@@ -28,22 +29,22 @@ struct Destruccion {
   std::string importe = "300";
 };
 
-class DesmedrosTest : public testing::IngresoRegistroTest {
+class DesmedrosTest : public testing::RegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", "", ""}) {
-    IngresoRegistroTest::Abre(kClaveDesmedros, accion, usuario, fila);
+    RegistroTest::Abre(kClaveDesmedros, accion, usuario, fila);
   }
   static void Escribe(forms::Form& f, const Destruccion& d) {
     Elige(f, "cboDestruccionEfectuada", d.testigo, true);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
-    IngresoRegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
-    IngresoRegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
+    RegistroTest::Escribe(Caja(f, "txtNumDoc"), d.ruc);
+    RegistroTest::Escribe(Caja(f, "txtNombres"), d.nombre);
+    RegistroTest::Escribe(Caja(f, "txtJuzgado"), d.juzgado);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecComKovar"), d.aviso);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecDestrucc"), d.destruccion);
+    RegistroTest::Escribe(Caja(f, "txtImporteDesmedro"), d.importe);
   }
   std::vector<std::string> Filas() {
-    return IngresoRegistroTest::Filas("TMPF917DESMEDROS",
+    return RegistroTest::Filas("TMPF917DESMEDROS",
                                {"num_corr_desm", "ind_destruccion", "tip_documento", "num_documento", "des_ape_nom",
                                 "id_juzg_paz", "fec_com_kovar", "fec_destruccion", "mto_desmedro", "cnumero"},
                                "num_corr_desm");
@@ -54,7 +55,7 @@ class DesmedrosTest : public testing::IngresoRegistroTest {
         " tip_documento, num_documento, des_ape_nom, id_juzg_paz, fec_com_kovar, fec_destruccion, mto_desmedro,"
         " cnumero) VALUES (6, ?, '2005', '0917', ?, 2, 0, '000000000000000', '', 'JUZ-1', '2005-03-01',"
         " '2005-04-01', '80', '000000')",
-        {testing::kRuc, correlativo});
+        {kRucDemostracion, correlativo});
   }
 };
 
@@ -81,7 +82,7 @@ TEST_F(DesmedrosTest, EachDestructionIsCheckedInOrderAndStoredWithItsWitness) {
        "1|2|0|000000000000000||JUZGADO 1|2005-12-01|2005-12-20|1500|000000"},
       {"notario", [](Destruccion&) {}, nullptr, "cboDestruccionEfectuada",
        "1|1|6|20500000008|NOTARIO GOMEZ||2005-12-01|2005-12-20|300|000000"},
-      {"notario con el RUC propio", [](Destruccion& d) { d.ruc = testing::kRuc; },
+      {"notario con el RUC propio", [](Destruccion& d) { d.ruc = kRucDemostracion; },
        "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc", nullptr},
       {"RUC errado", [](Destruccion& d) { d.ruc = "20100100100"; }, "El número de RUC es incorrecto.", "txtNumDoc",
        nullptr},

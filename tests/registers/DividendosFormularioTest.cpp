@@ -9,17 +9,18 @@
 #include "platform/forms/Grid.h"
 #include "registers/Ventanas.h"
 #include "runtime/Dates.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
-constexpr const char* kAlfa = "20500000008";
+using ::zev::testing::kRucAlfa;
 
 class DividendosFormularioTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kAlfa, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
   void Dividendo(const char* numero, const char* paterno, int mesPago) {
@@ -27,16 +28,16 @@ class DividendosFormularioTest : public declaration::testing::DeclarationTest {
         "INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, tipo_des,"
         " des_nom_razon, des_apellido_p, des_apellido_m, des_nombres, fec_dist_div, mto_imp_base, mto_retenc, fec_pago,"
         " cnumero) VALUES (6, ?, '2005', '0917', 0, 1, ?, '1', 'X', ?, '', 'ANA', ?, '1000', '1', ?, '000000')",
-        {kAlfa, numero, paterno, rt::DateTime::Serial(2005, 3, 1), rt::DateTime::Serial(2005, mesPago, 15)});
+        {kRucAlfa, numero, paterno, rt::DateTime::Serial(2005, 3, 1), rt::DateTime::Serial(2005, mesPago, 15)});
   }
 };
 
 TEST_F(DividendosFormularioTest, ModificarOfTheThirdRowOpensTheEntryOnThatRow) {
   std::string visto;
   int fila = -1;
-  ConContribuyente(kAlfa, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     auto& datos = f.Get<family::DataControl>("dtaDistribucionUtilidades");
-    datos.SetRecordSource("SELECT * FROM TMPF917REDUIT WHERE DOC_ID_D = ?", {kAlfa});
+    datos.SetRecordSource("SELECT * FROM TMPF917REDUIT WHERE DOC_ID_D = ?", {kRucAlfa});
     datos.SetDatabase(&ctx.dbDatos);
     Dividendo("11111111", "UNO", 4);
     Dividendo("11111112", "DOS", 5);

@@ -11,11 +11,12 @@
 #include "assistants/AsistentesTesting.h"
 #include "registers/Ventanas.h"
 #include "shell/CheckCode.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
-using assistants::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 using forms::MsgResult;
 using Filas = std::map<std::string, std::string>;
 
@@ -46,7 +47,7 @@ class DonacionesTest : public assistants::testing::AsistentesTest {
   }
   shell::RouterResult Abre(const Usuario& usuario, bool historico = false, const std::string& correl = "") {
     desktop.OnModal("frmDetalleDonaciones", usuario);
-    return shell::ModObjetos::AbreFormulario(ctx, kRuc, 1, "frmAnexo227", "", "", historico, correl, {});
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 1, "frmAnexo227", "", "", historico, correl, {});
   }
   shell::RouterResult Graba(const std::vector<Donacion>& filas) {
     return Abre([&](forms::Form& f) {
@@ -58,7 +59,7 @@ class DonacionesTest : public assistants::testing::AsistentesTest {
     for (const auto& [casilla, valor] : casillas)
       ctx.dbDatos.Execute("INSERT INTO HDET (tip_doc_d, doc_id_d, periodo, formulario, correl, casilla, i_valor)"
                           " VALUES (6, ?, '2005', '0917', ?, ?, ?)",
-                          {kRuc, correl, casilla, valor});
+                          {kRucAlfa, correl, casilla, valor});
   }
 
   // The fields of donation `r` (1 to 5).
@@ -102,7 +103,7 @@ TEST_F(DonacionesTest, GrabarStoresRowsOneAndThreeAsBoxRowsAndANewHeader) {
   EXPECT_EQ(total, "4,000");
   EXPECT_EQ(resultado, shell::RouterResult(std::string("4,000")));
   EXPECT_EQ(Valores(250, 519), kGuardadas);
-  const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE doc_id_d = ?", {kRuc});
+  const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE doc_id_d = ?", {kRucAlfa});
   for (const auto& fila : filas) {
     SCOPED_TRACE(fila["casilla"].Text());
     EXPECT_EQ(fila["idcasilla"].Text(), "01");
@@ -192,7 +193,7 @@ TEST_F(DonacionesTest, EachRefusalNamesItsBoxOrRowAndWritesNothing) {
   const Caso casos[] = {
       {"RUC no valido", {{"20100000000", "UNO", "15032005", "10"}},
        "El  número de RUC registrado en la casilla  250 no es válido"},
-      {"RUC propio", {{}, {kRuc, "UNO", "15032005", "10"}},
+      {"RUC propio", {{}, {kRucAlfa, "UNO", "15032005", "10"}},
        "El  número de RUC registrado en la casilla  251 no debe ser igual al RUC del declarante "},
       {"fecha fuera del año", {{"20100000009", "UNO", "31122004", "10"}},
        "La Fecha Registrada No es Válida :Casilla  255"},
@@ -275,7 +276,7 @@ TEST_F(DonacionesTest, APaddedRucClearsAndWritesTheSameDeclaration) {
     VaciaFila(f, 3);
     Pulsa(f, "CmdGrabar");
   });
-  const auto resultado = shell::ModObjetos::AbreFormulario(ctx, std::string(kRuc) + "  ", 1, "frmAnexo227", "", "",
+  const auto resultado = shell::ModObjetos::AbreFormulario(ctx, std::string(kRucAlfa) + "  ", 1, "frmAnexo227", "", "",
                                                            false, "", {});
   EXPECT_EQ(resultado, shell::RouterResult(std::string("1,500")));
   EXPECT_EQ(Valores(250, 519), (Filas{{"250", "20100000009"},
@@ -400,8 +401,8 @@ TEST_F(DonacionesTest, TheKeysEachFieldTakes) {
 }
 
 TEST_F(DonacionesTest, ADigitInBox227OpensTheDialogAndTheBoxShowsTheTotal) {
-  Contribuyentes({{kRuc, "ALFA S.A."}});
-  ConContribuyente(kRuc, [&](declaration::Frm917& form) {
+  Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& form) {
     forms::user::Click(Muestra(Opcion(form, "OptDonaciones", 1)));
     auto& caja = Caja(form, 227);
     Muestra(caja);

@@ -19,7 +19,7 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kPreguntaFideicomiso = "¿El formulario ha sido modificado, desea guardar los cambios?";
 
 class FideicomisoTest : public shell::testing::InstalledContextTest {
@@ -34,7 +34,7 @@ class FideicomisoTest : public shell::testing::InstalledContextTest {
   }
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", "", "", "", ""}) {
     desktop.OnModal("frmFideicomiso", usuario);
-    const auto r = shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmFideicomiso",
+    const auto r = shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, static_cast<std::int16_t>(accion), "frmFideicomiso",
                                                      "", "", false, "", fila);
     EXPECT_EQ(r.BoxText(), "");
   }

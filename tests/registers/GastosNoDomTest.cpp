@@ -19,7 +19,7 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kCaptionGastosNoDom =
     "Gastos y/o costos incurridos con No domiciliados deducibles de 3ra. Categoría";
 constexpr const char* kDuplicadoGastosNoDom = "El servicio ya se encuentra registrado ";
@@ -38,7 +38,7 @@ class GastosNoDomTest : public shell::testing::InstalledContextTest {
   void Abre(const std::string& pais, const Usuario& usuario, int accion = 0, const std::string& servicio = "",
             const std::string& numero = "X123") {
     desktop.OnModal("frmGastosNoDomDet", usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmGastosNoDomDet", "", "",
+    shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, static_cast<std::int16_t>(accion), "frmGastosNoDomDet", "", "",
                                       false, "", {"PAS", numero, servicio, pais});
   }
 

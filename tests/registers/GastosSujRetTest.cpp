@@ -20,7 +20,7 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kPreguntaEliminar = "¿ Esta seguro de eliminar el registro ? ";
 
 class GastosSujRetTest : public shell::testing::InstalledContextTest {
@@ -36,7 +36,7 @@ class GastosSujRetTest : public shell::testing::InstalledContextTest {
   // The list of the beneficiary PAS X123, and the text the router hands back.
   std::string Abre(const Usuario& usuario, const std::string& numero = "X123") {
     desktop.OnModal("frmAsistGastosSujRet", usuario);
-    const auto r = shell::ModObjetos::AbreFormulario(ctx, kRuc, 1, "frmAsistGastosSujRet", "", "", false, "",
+    const auto r = shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 1, "frmAsistGastosSujRet", "", "", false, "",
                                                      {"PAS", numero, "9023"});
     return r.AsText() ? *r.AsText() : "<nada>";
   }
@@ -46,7 +46,7 @@ class GastosSujRetTest : public shell::testing::InstalledContextTest {
         "INSERT INTO TMPF917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, cod_denom,"
         " mto_tasa, mto_base, mto_gasto_costo, mto_retenc, cnumero) VALUES (6, ?, '2005', '0917', 0, 'PAS', ?, ?, ?,"
         " ?, ?, ?, '000000')",
-        {kRuc, numero, servicio, tasa ? db::Value(tasa) : db::Value(), base ? db::Value(base) : db::Value(), gasto,
+        {kRucAlfa, numero, servicio, tasa ? db::Value(tasa) : db::Value(), base ? db::Value(base) : db::Value(), gasto,
          retenc});
   }
   static std::string Totales(forms::Form& f) {

@@ -14,12 +14,13 @@
 #include "runtime/Format.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRucHojasAnexo = "20100070970";
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kHidro = "frmDetalleHidrocarburos";
 constexpr const char* kMina = "frmDetalleMineras";
 constexpr const char* kPreguntaHojasAnexo = "¿El formulario ha sido modificado, desea guardar los cambios?";
@@ -38,8 +39,8 @@ class HojasAnexoTest : public shell::testing::InstalledContextTest {
   }
   void Abre(const char* clave, int accion, const std::vector<std::string>& datos, const Usuario& usuario) {
     desktop.OnModal(clave, usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRucHojasAnexo, static_cast<std::int16_t>(accion), clave, "", "", false, "",
-                                      datos);
+    shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion), clave, "", "", false,
+                                      "", datos);
   }
 
   static forms::TextBox& Caja(forms::Form& f, int i) { return f.Get<forms::TextBox>("TxtValor", i); }

@@ -47,7 +47,7 @@ TEST_F(IngresosTest, TheCompanyChecksRunInTheirOrder) {
       {"", "EMPRESA", "Registre el número de RUC"},
       {"20111111113", "EMPRESA", "Número de RUC es Invalido"},
       {"10123456781", "EMPRESA", "Número de RUC es Invalido. Debe empezar con 20"},
-      {kDeclarante, "EMPRESA", "El número de RUC no debe ser igual al del declarante."},
+      {kRucAlfa, "EMPRESA", "El número de RUC no debe ser igual al del declarante."},
       {"20111111112", "   ", "Ingrese la Razón Social"},
   };
   for (const auto& c : casos) {
@@ -195,7 +195,7 @@ TEST_F(IngresosTest, AnInvestmentIsStoredAsTheDigitsOfItsAmount) {
       {"20600000013", "999999999999", nullptr, "999999999999"},
       {"20999999990", "000", "El monto invertido debe ser mayor a 0.", nullptr},
       {"20999999990", "", "Registre el monto invertido.", nullptr},
-      {kDeclarante, "5", "El Número de RUC no puede ser igual al del declarante", nullptr},
+      {kRucAlfa, "5", "El Número de RUC no puede ser igual al del declarante", nullptr},
       {"10123456781", "5", nullptr, "5"},
   };
   for (const auto& c : casos) {

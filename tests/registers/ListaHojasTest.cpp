@@ -12,13 +12,13 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ListaHojasTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
 };
@@ -31,7 +31,7 @@ void EscribeEnLaFila(forms::Form& d, int i, const std::string& texto) {
 
 TEST_F(ListaHojasTest, NuevoOpensTheSheetAndTheFormSumsItsTax) {
   std::string leyenda, pestana, anexo, antes, total;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     desktop.OnModal("frmDetalleHidrocarburos", [&](forms::Form& d) {
       anexo = d.Get<forms::Label>("lblTab2", 0).Caption();
       EscribeEnLaFila(d, 0, "Z1");

@@ -15,13 +15,13 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ListaMermasTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
   static void Escribe(forms::Control& caja, const std::string& texto) {
@@ -39,7 +39,7 @@ class ListaMermasTest : public declaration::testing::DeclarationTest {
 TEST_F(ListaMermasTest, NuevoOpensTheRegisterAndTheListShowsTheNewReport) {
   std::string leyenda;
   std::vector<std::string> antes, despues;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     desktop.OnModal("frmDetalleMermas", [](forms::Form& d) {
       Elige(d, "cboInformeElabPor", "2", true);
       Escribe(d.Get<forms::TextBox>("txtNumInforme"), "it-7");

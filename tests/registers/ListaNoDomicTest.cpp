@@ -15,13 +15,13 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ListaNoDomicTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
   static void Escribe(forms::Form& d, const char* nombre, const std::string& texto) {
@@ -81,7 +81,7 @@ class ListaNoDomicTest : public declaration::testing::DeclarationTest {
 
 TEST_F(ListaNoDomicTest, NuevoOpensTheDialogAndTheListShowsTheBeneficiaryWithTheTotals) {
   std::vector<std::string> despues;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     AgregaBeneficiario(f);
     despues = Lista(f);
   });
@@ -99,7 +99,7 @@ TEST_F(ListaNoDomicTest, ABeneficiaryLeftUnsavedStaysWithItsExpenses) {
     ctx.dbDatos.Execute("DELETE FROM F917NODOMIC");
     ctx.dbDatos.Execute("DELETE FROM F917GNDOMRRTA");
     ctx.dbDatos.Execute("DELETE FROM CAB");
-    if (registrada) Registrada(kRuc, {{"100", "0"}});
+    if (registrada) Registrada(kRucAlfa, {{"100", "0"}});
     std::vector<std::string> antes, reabierta;
     const auto agrega = [&](declaration::Frm917& f) {
       AgregaBeneficiario(f);
@@ -108,8 +108,8 @@ TEST_F(ListaNoDomicTest, ABeneficiaryLeftUnsavedStaysWithItsExpenses) {
       forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar"));
       EXPECT_FALSE(f.IsLoaded());
     };
-    if (registrada) AbreRegistrada(kRuc, "ALFA S.A.", agrega);
-    else ConContribuyente(kRuc, agrega);
+    if (registrada) AbreRegistrada(kRucAlfa, "ALFA S.A.", agrega);
+    else ConContribuyente(kRucAlfa, agrega);
     EXPECT_EQ(Guardado("X123"), "1 beneficiario, gastos 200000");
     const auto lee = [&](declaration::Frm917& f) {
       // The list fills as the user turns to its page.
@@ -118,8 +118,8 @@ TEST_F(ListaNoDomicTest, ABeneficiaryLeftUnsavedStaysWithItsExpenses) {
       Sub(f, "SSTab4", 3);
       reabierta = Lista(f);
     };
-    if (registrada) AbreRegistrada(kRuc, "ALFA S.A.", lee);
-    else ConContribuyente(kRuc, lee);
+    if (registrada) AbreRegistrada(kRucAlfa, "ALFA S.A.", lee);
+    else ConContribuyente(kRucAlfa, lee);
     EXPECT_EQ(reabierta, antes);
     EXPECT_TRUE(desktop.AllUsed());
   }

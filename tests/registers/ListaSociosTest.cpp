@@ -15,13 +15,13 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ListaSociosTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
 };
@@ -29,7 +29,7 @@ class ListaSociosTest : public declaration::testing::DeclarationTest {
 TEST_F(ListaSociosTest, NuevoOpensTheRegisterAndTheListShowsTheNewPartner) {
   std::string leyenda;
   std::vector<std::string> antes, despues;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     desktop.OnModal("frmDetalleSocios", [](forms::Form& d) {
       auto& tipo = d.Get<forms::ComboBox>("cboTipoSocio240");
       for (int i = 0; i < tipo.ListCount(); ++i)

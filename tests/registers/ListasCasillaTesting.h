@@ -12,10 +12,11 @@
 #include "runtime/Text.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers::testing {
 
-inline constexpr const char* kDeclarante = "20500000008";
+using ::zev::testing::kRucAlfa;
 
 class ListasCasillaTest : public shell::testing::InstalledContextTest {
  protected:
@@ -33,20 +34,20 @@ class ListasCasillaTest : public shell::testing::InstalledContextTest {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917DETVAR (tip_doc_d, doc_id_d, periodo, formulario, casilla, nro_ruc, des_razon, monto,"
         " cnumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, ?, '000000')",
-        {kDeclarante, casilla, ruc, razon, monto ? db::Value(monto) : db::Value()});
+        {kRucAlfa, casilla, ruc, razon, monto ? db::Value(monto) : db::Value()});
   }
   void Pais(const std::string& pais, const std::string& monto) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917RTAFTEEXT (tip_doc_d, doc_id_d, periodo, formulario, casilla, cod_pais, mto_impuesto,"
         " cnumero) VALUES (6, ?, '2005', '0917', '123', ?, ?, '000000')",
-        {kDeclarante, pais, monto});
+        {kRucAlfa, pais, monto});
   }
   void Credito(const char* casilla, int tipo, const std::string& numero, const std::string& anno,
                const std::string& articulo, const std::string& monto) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917CREDITOS (tip_doc_d, doc_id_d, periodo, formulario, casilla, tip_norma, num_norma,"
         " anho_norma, art_norma, mto_credito, cnumero) VALUES (6, ?, '2005', '0917', ?, ?, ?, ?, ?, ?, '000000')",
-        {kDeclarante, casilla, tipo, numero, anno, articulo, monto});
+        {kRucAlfa, casilla, tipo, numero, anno, articulo, monto});
   }
   // The rows of a table in key order, their columns joined by "|", Null as <null>.
   std::vector<std::string> Filas(const std::string& tabla, std::initializer_list<const char*> columnas,
@@ -67,13 +68,13 @@ class ListasCasillaTest : public shell::testing::InstalledContextTest {
       mientras(f);
       if (f.IsLoaded()) forms::user::Click(Boton(f, 3));
     });
-    return shell::ModObjetos::AbreFormulario(ctx, kDeclarante, 0, clave, "", casilla, historico, "", {});
+    return shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, 0, clave, "", casilla, historico, "", {});
   }
   // An entry opened as its list opens it: new (1) or on the row named by `datos` (2).
   void Entrada(const char* clave, const Usuario& mientras, int accion, const std::vector<std::string>& datos,
                const std::string& valor = "") {
     desktop.OnModal(clave, mientras);
-    shell::ModObjetos::AbreFormulario(ctx, kDeclarante, static_cast<std::int16_t>(accion), clave, valor, "", false,
+    shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, static_cast<std::int16_t>(accion), clave, valor, "", false,
                                       "", datos);
   }
 

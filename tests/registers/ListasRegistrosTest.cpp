@@ -16,13 +16,13 @@
 namespace zev::registers {
 namespace {
 
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 
 class ListasRegistrosTest : public declaration::testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRuc, "ALFA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
     RegistraVentanas(ctx);
   }
   // The user presses button `index` of a list; the buttons are enabled by their answer.
@@ -42,12 +42,12 @@ class ListasRegistrosTest : public declaration::testing::DeclarationTest {
 TEST_F(ListasRegistrosTest, ModificarOfARoyaltyOpensTheDialogOnThatRow) {
   std::string mostrado;
   std::vector<std::string> montos;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917REGALIAS (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, num_documento,"
         " fec_contrato, des_ape_nom, mto_regalia, cnumero) VALUES (6, ?, '2005', '0917', 1, '12345678', ?, 'ANA',"
         " '70', '000000')",
-        {kRuc, db::Value(rt::DateTime::Serial(2005, 3, 4))});
+        {kRucAlfa, db::Value(rt::DateTime::Serial(2005, 3, 4))});
     f.Get<family::DataControl>("dtaRegalias").Refresh();
     f.Get<forms::Grid>("grdRegalias").SetRow(0);
     desktop.OnModal("frmDetalleRegalias", [&](forms::Form& d) {
@@ -68,7 +68,7 @@ TEST_F(ListasRegistrosTest, ModificarOfARoyaltyOpensTheDialogOnThatRow) {
 
 TEST_F(ListasRegistrosTest, NuevoOfTheAdministeredOperationsAddsARowOnlyThatListShows) {
   std::vector<std::string> suyas, ajenas;
-  ConContribuyente(kRuc, [&](declaration::Frm917& f) {
+  ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
     desktop.OnModal("frmOperacFinancieras", [](forms::Form& d) {
       auto& tipo = d.Get<forms::ComboBox>("cboTipoDoc");
       for (int i = 0; i < tipo.ListCount(); ++i)

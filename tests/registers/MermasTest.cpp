@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistroTesting.h"
+#include "Registros.h"
 
 namespace zev::registers {
 namespace {
@@ -12,6 +12,7 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClaveMermas = "frmDetalleMermas";
 constexpr const char* kCaptionMermas = "Registro de Detalle de Mermas";
@@ -30,23 +31,23 @@ struct Informe {
   std::string monto = "500";
 };
 
-class MermasTest : public testing::IngresoRegistroTest {
+class MermasTest : public testing::RegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", ""}) {
-    IngresoRegistroTest::Abre(kClaveMermas, accion, usuario, fila);
+    RegistroTest::Abre(kClaveMermas, accion, usuario, fila);
   }
   static void Escribe(forms::Form& f, const Informe& i) {
     if (!i.autor.empty()) Elige(f, "cboInformeElabPor", i.autor, true);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNumInforme"), i.numero);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecInfTecnico"), i.fecha);
+    RegistroTest::Escribe(Caja(f, "txtNumInforme"), i.numero);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecInfTecnico"), i.fecha);
     Elige(f, "cboTipoDoc", i.tipo, false);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNumDoc"), i.documento);
-    IngresoRegistroTest::Escribe(Caja(f, "txtDesNomRazon"), i.nombre);
-    IngresoRegistroTest::Escribe(Caja(f, "txtNumColegiatura"), i.colegiatura);
-    IngresoRegistroTest::Escribe(Caja(f, "txtMontoMerma"), i.monto);
+    RegistroTest::Escribe(Caja(f, "txtNumDoc"), i.documento);
+    RegistroTest::Escribe(Caja(f, "txtDesNomRazon"), i.nombre);
+    RegistroTest::Escribe(Caja(f, "txtNumColegiatura"), i.colegiatura);
+    RegistroTest::Escribe(Caja(f, "txtMontoMerma"), i.monto);
   }
   std::vector<std::string> Filas() {
-    return IngresoRegistroTest::Filas("TMPF917MERMAS",
+    return RegistroTest::Filas("TMPF917MERMAS",
                                {"ind_inf_tecnico", "num_inf_tecnico", "tip_documento", "num_documento",
                                 "fec_inf_tecnico", "des_nom_razon", "num_colegiatura", "mto_merma", "cnumero"},
                                "ind_inf_tecnico, num_inf_tecnico");
@@ -84,7 +85,7 @@ TEST_F(MermasTest, EachReportIsCheckedInOrderAndStoredInItsForms) {
       {"el propio RUC",
        [](Informe& i) {
          i.tipo = "06";
-         i.documento = testing::kRuc;
+         i.documento = kRucDemostracion;
        },
        "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc", nullptr},
       {"profesional sin colegiatura", [](Informe& i) { i.colegiatura = ""; },
@@ -180,7 +181,7 @@ TEST_F(MermasTest, TheListsShowTheAuthorsAndAModifyLocksTheKeyAndAsksOnLeaving) 
       "INSERT INTO TMPF917MERMAS (tip_doc_d, doc_id_d, periodo, formulario, ind_inf_tecnico, num_inf_tecnico,"
       " tip_documento, num_documento, fec_inf_tecnico, des_nom_razon, num_colegiatura, mto_merma, cnumero)"
       " VALUES (6, ?, '2005', '0917', 1, 'O''9', 1, '12345678', '2005-02-03', 'PEREZ', 'C-1', '70', '000000')",
-      {testing::kRuc});
+      {kRucDemostracion});
   std::string autor;
   int ayuda = 0;
   Abre(1, [&](forms::Form& f) {
@@ -205,7 +206,7 @@ TEST_F(MermasTest, TheListsShowTheAuthorsAndAModifyLocksTheKeyAndAsksOnLeaving) 
                   Caja(f, "txtNumDoc").Text() + "|" + Caja(f, "txtMontoMerma").Text();
         Salir(f);
         EXPECT_TRUE(f.IsLoaded());
-        IngresoRegistroTest::Escribe(Caja(f, "txtMontoMerma"), "5");
+        RegistroTest::Escribe(Caja(f, "txtMontoMerma"), "5");
         Grabar(f);
         tras = f.IsLoaded();
       },

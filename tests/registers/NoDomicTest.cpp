@@ -21,7 +21,7 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kPreguntaNoDomic = "¿Los datos han sido modificados, desea guardar los cambios?";
 constexpr const char* kDuplicadoNoDomic = "Ya se registró el gasto.";
 
@@ -33,12 +33,12 @@ class NoDomicTest : public shell::testing::InstalledContextTest {
     InstalledContextTest::SetUp();
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";
-    ctx.noDomiciliado.sRucNoDomic = kRuc;
+    ctx.noDomiciliado.sRucNoDomic = kRucAlfa;
     RegistraVentanas(ctx);
   }
   void Abre(int accion, const Usuario& usuario) {
     desktop.OnModal("frmNoDomic", usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmNoDomic", "", "", false, "",
+    shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, static_cast<std::int16_t>(accion), "frmNoDomic", "", "", false, "",
                                       {});
   }
 
@@ -90,13 +90,13 @@ class NoDomicTest : public shell::testing::InstalledContextTest {
     ctx.dbDatos.Execute(
         "INSERT INTO F917NODOMIC VALUES (6, ?, '2005', '0917', 0, 'PAS', ?, 'ANA', '9023', 'ROMA 1', '10000', ?, '0',"
         " '000000')",
-        {kRuc, numero, conRet});
+        {kRucAlfa, numero, conRet});
   }
   void GastoDeTrabajo(const char* numero) {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917GNDOMRRTA VALUES (6, ?, '2005', '0917', 0, 'PAS', ?, '16', '100', '200.00', '200', '9.98',"
         " '000000')",
-        {kRuc, numero});
+        {kRucAlfa, numero});
   }
   int GastosDe(const char* numero, const char* tabla = "TMPF917GNDOMRRTA") {
     return static_cast<int>(
@@ -287,7 +287,7 @@ class NoDomicModificaTest : public NoDomicTest {
     NoDomicTest::SetUp();
     Guarda("Y9", "20000");
     auto& n = ctx.noDomiciliado;
-    n = {kRuc, "PAS", "Y9", "ANA", "9023", "ROMA 1", "10000", "20000", "0"};
+    n = {kRucAlfa, "PAS", "Y9", "ANA", "9023", "ROMA 1", "10000", "20000", "0"};
   }
 };
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "Registros.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
-using testing::kRuc;
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kClaveOperaciones = "frmOperacFinancieras";
 constexpr const char* kFechaNoValida = "La Fecha no es Válida.";
 constexpr const char* kFilasOperaciones =
@@ -59,7 +60,7 @@ TEST_F(OperacionesTest, EachCheckGivesItsMessageAndFocusInOrder) {
       {{"01", "", "BANCO", "15032005", "3"}, "Registre el número de documento.", "txtNumDoc"},
       {{"01", "123", "BANCO", "15032005", "3"}, "El número de documento es incorrecto.", "txtNumDoc"},
       {{"06", "20100070971", "BANCO", "15032005", "3"}, "El número de RUC es incorrecto.", "txtNumDoc"},
-      {{"06", kRuc, "BANCO", "15032005", "3"}, "El número de RUC no debe ser igual al RUC del declarante.",
+      {{"06", kRucDemostracion, "BANCO", "15032005", "3"}, "El número de RUC no debe ser igual al RUC del declarante.",
        "txtNumDoc"},
       {{"01", "12345678", "", "15032005", "3"}, "Registre los nombres o razón social .", "txtDesNomRazon"},
       {{"01", "12345678", "BANCO", "", "3"}, "Registre correctamente la fecha .", "mkeFecContrato"},

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "RegistroTesting.h"
+#include "Registros.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClavePerdidasExtraord = "frmPerdidasExtraord";
 constexpr const char* kCaptionPerdidasExtraord = "Detalle de Pérdidas Extraordinarias";
@@ -31,23 +32,23 @@ struct Perdida {
   std::string delito;
 };
 
-class PerdidasExtraordTest : public testing::IngresoRegistroTest {
+class PerdidasExtraordTest : public testing::RegistroTest {
  protected:
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {""}) {
-    IngresoRegistroTest::Abre(kClavePerdidasExtraord, accion, usuario, fila);
+    RegistroTest::Abre(kClavePerdidasExtraord, accion, usuario, fila);
   }
   static void Responde(forms::Form& f, const char* pregunta, int index) {
     if (index != kSinRespuesta) forms::user::Click(f.Get<forms::OptionButton>(pregunta, index));
   }
   static void Escribe(forms::Form& f, const Perdida& p) {
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), p.fecha);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), p.fecha);
     Responde(f, "OptPerdidaExtraorIndem", p.seguro);
     Responde(f, "OptPerdExtraorHInutil", p.inutil);
     Responde(f, "OptPerdidaExtraorHecho", p.probado);
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), p.resolucion);
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), p.resolucion);
     if (p.eligeJuzgado) Elige(f, "cboIdentifJuzgado", p.juzgado, true);
-    IngresoRegistroTest::Escribe(Caja(f, "txtvalor", 0), p.fortuito);
-    IngresoRegistroTest::Escribe(Caja(f, "txtvalor", 1), p.delito);
+    RegistroTest::Escribe(Caja(f, "txtvalor", 0), p.fortuito);
+    RegistroTest::Escribe(Caja(f, "txtvalor", 1), p.delito);
   }
   static std::string FocoConIndice(forms::Form& f) {
     const auto* c = f.ActiveControl();
@@ -60,7 +61,7 @@ class PerdidasExtraordTest : public testing::IngresoRegistroTest {
             f.Get<forms::MaskedEdit>("mkeFecResolJudic").Enabled(), Lista(f, "cboIdentifJuzgado").Enabled()};
   }
   std::vector<std::string> Filas() {
-    return IngresoRegistroTest::Filas("TMPF917PEREXTRA",
+    return RegistroTest::Filas("TMPF917PEREXTRA",
                                {"num_corr_perd", "fec_perd_extra", "ind_perd_cub", "ind_hech_inut", "ind_hech_delic",
                                 "fec_res_judic", "ind_ident_juz", "mto_caso_fort", "mto_del_comet", "cnumero"},
                                "num_corr_perd");
@@ -163,7 +164,7 @@ TEST_F(PerdidasExtraordTest, TheAnswersOpenTheCourtAndASaveEmptiesTheDialogForTh
     abiertos.push_back(Abiertos(f));
     Responde(f, "OptPerdidaExtraorHecho", kSi);
     abiertos.push_back(Abiertos(f));
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), "01022006");
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkeFecResolJudic"), "01022006");
     Responde(f, "OptPerdExtraorHInutil", kSi);
     abiertos.push_back(Abiertos(f));
     EXPECT_EQ(f.Get<forms::MaskedEdit>("mkeFecResolJudic").Text(), "__/__/____");
@@ -174,7 +175,7 @@ TEST_F(PerdidasExtraordTest, TheAnswersOpenTheCourtAndASaveEmptiesTheDialogForTh
     Escribe(f, Perdida{});
     Grabar(f);
     // Only the amounts and the useless-action and proven answers mark a change.
-    IngresoRegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), "10102005");
+    RegistroTest::Escribe(f.Get<forms::MaskedEdit>("mkePerdidaExtraord"), "10102005");
     Responde(f, "OptPerdidaExtraorIndem", kNo);
     Salir(f);
     marcado = f.IsLoaded();
@@ -196,7 +197,7 @@ TEST_F(PerdidasExtraordTest, AModifyShowsTheFieldsAsTypedAndAsksOnLeaving) {
       " ind_perd_cub, ind_hech_inut, ind_hech_delic, fec_res_judic, ind_ident_juz, mto_caso_fort, mto_del_comet,"
       " cnumero) VALUES (6, ?, '2005', '0917', 4, '2005-06-07', '1', '0', '1', '2005-08-09', '3', '', '90',"
       " '000000')",
-      {testing::kRuc});
+      {kRucDemostracion});
   desktop.Answer(MsgResult::Cancel, kPregunta);
   desktop.Answer(MsgResult::No, kPregunta);
   std::vector<bool> abiertos;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Registros.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
-using testing::kRuc;
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kClaveRegalias = "frmDetalleRegalias";
 constexpr const char* kFechaInvalida = "La fecha registrada no es Válida.";
 constexpr const char* kFilasRegalias =
@@ -53,8 +54,8 @@ TEST_F(RegaliasTest, EachCheckGivesItsMessageAndFocusInOrder) {
       {{"15032005", "01", "", "JUAN PEREZ", "150"}, "Registre el número de documento.", "txtNumDoc"},
       {{"15032005", "01", "1234567", "JUAN PEREZ", "150"}, "El número de documento es incorrecto.", "txtNumDoc"},
       {{"15032005", "06", "20100070971", "JUAN PEREZ", "150"}, "El número de RUC es incorrecto.", "txtNumDoc"},
-      {{"15032005", "06", kRuc, "JUAN PEREZ", "150"}, "El número de RUC no puede ser igual al del declarante.",
-       "txtNumDoc"},
+      {{"15032005", "06", kRucDemostracion, "JUAN PEREZ", "150"},
+       "El número de RUC no puede ser igual al del declarante.", "txtNumDoc"},
       {{"15032005", "01", "12345678", "", "150"}, "Registre el nombre del beneficiario.", "txtNomBeneficiario"},
       {{"15032005", "01", "12345678", "JUAN PEREZ", ""}, "Registre el monto devengado.", "txtMontoDevengado"},
       {{"15032005", "01", "12345678", "JUAN PEREZ", "000"}, "El monto devengado debe ser mayor a 0.",
@@ -155,7 +156,7 @@ TEST_F(RegaliasTest, AModifiedRowShowsItselfLocksItsKeyAndAlwaysAsksOnSalir) {
       "INSERT INTO TMPF917REGALIAS (tip_doc_d, doc_id_d, periodo, formulario, tip_documento, num_documento,"
       " fec_contrato, des_ape_nom, mto_regalia, cnumero) VALUES (6, ?, '2005', '0917', 1, '12345678', ?, 'ANA',"
       " '70', '000000')",
-      {kRuc, db::Value(rt::DateTime::Serial(2005, 4, 3))});
+      {kRucDemostracion, db::Value(rt::DateTime::Serial(2005, 4, 3))});
   desktop.Answer(MsgResult::No, kPregunta);
   std::string mostrado;
   std::vector<bool> habilitados;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database/Value.h"
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
 #include "runtime/Format.h"
@@ -15,10 +16,11 @@
 #include "shell/IngresoDetalle.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers::testing {
 
-inline constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 inline constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
 inline constexpr const char* kDuplicado = "Ya se registró el dato.";
 
@@ -34,27 +36,34 @@ class RegistroTest : public shell::testing::InstalledContextTest {
   }
   void Abre(const char* clave, int accion, const Usuario& usuario, const std::vector<std::string>& miembros) {
     desktop.OnModal(clave, usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), clave, "", "", false, "",
-                                      miembros);
+    shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion), clave, "", "", false,
+                                      "", miembros);
   }
 
-  static forms::TextBox& Caja(forms::Form& f, const char* nombre) { return f.Get<forms::TextBox>(nombre); }
+  static forms::ComboBox& Lista(forms::Form& f, const char* nombre) { return f.Get<forms::ComboBox>(nombre); }
+  static forms::TextBox& Caja(forms::Form& f, const char* nombre, int index = -1) {
+    return f.Get<forms::TextBox>(nombre, index);
+  }
   static forms::MaskedEdit& Mascara(forms::Form& f, const char* nombre) { return f.Get<forms::MaskedEdit>(nombre); }
   static void Escribe(forms::Control& caja, const std::string& texto) {
     forms::user::Focus(caja);
     forms::user::Type(caja, texto);
   }
-  // A masked box typed from its first place.
+  // A masked box typed from its first place; "" leaves the box as it is.
   static void Escribe(forms::MaskedEdit& caja, const std::string& digitos) {
+    if (digitos.empty()) return;
     forms::user::Focus(caja);
     caja.SetSelStart(0);
     forms::user::Type(caja, digitos);
   }
-  // Chooses the item whose first two characters are `codigo`.
-  static void Elige(forms::Form& f, const char* lista, const std::string& codigo) {
-    auto& combo = f.Get<forms::ComboBox>(lista);
-    for (int i = 0; i < combo.ListCount(); ++i)
-      if (rt::Trim(rt::Left(combo.List(i), 2)) == codigo) return forms::user::Choose(combo, i);
+  // Chooses the item whose code, at its start or (`alFinal`) its end, is `codigo`; "" the
+  // blank item.
+  static void Elige(forms::Form& f, const char* lista, const std::string& codigo, bool alFinal = false) {
+    auto& combo = Lista(f, lista);
+    for (int i = 0; i < combo.ListCount(); ++i) {
+      const std::string item = combo.List(i);
+      if (rt::Trim(alFinal ? rt::Right(item, 10) : rt::Left(item, 2)) == codigo) return forms::user::Choose(combo, i);
+    }
     FAIL() << lista << " sin " << codigo;
   }
   // The save and leave buttons, whichever pair the dialog has.
@@ -63,6 +72,7 @@ class RegistroTest : public shell::testing::InstalledContextTest {
     if (diseno.cancelar) return f.Get<forms::CommandButton>(salir ? diseno.cancelar : diseno.botones);
     return f.Get<forms::CommandButton>(diseno.botones, salir ? 1 : 0);
   }
+  static void Pulsa(forms::Form& f, const char* boton) { forms::user::Click(f.Get<forms::CommandButton>(boton)); }
   static void Grabar(forms::Form& f) { forms::user::Click(Boton(f, false)); }
   static void Salir(forms::Form& f) { forms::user::Click(Boton(f, true)); }
   static std::string Foco(const forms::Form& f) { return f.ActiveControl() ? f.ActiveControl()->Name() : ""; }
@@ -76,14 +86,28 @@ class RegistroTest : public shell::testing::InstalledContextTest {
     std::vector<std::string> filas;
     for (const auto& r : ctx.dbDatos.Query(sql)) {
       std::string fila;
-      for (std::size_t i = 0; i < r.size(); ++i) {
-        const auto& v = r[i];
-        fila += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.IsDate() ? rt::Format(v.Date(), "yyyy-mm-dd")
-                                                                                  : v.Text());
-      }
+      for (std::size_t i = 0; i < r.size(); ++i) fila += (i ? "|" : "") + Texto(r[i], r[i].IsDate());
       filas.push_back(fila);
     }
     return filas;
+  }
+  // The table's rows in `orden`, each as `columnas` joined so; a column named fec_* read as a
+  // date.
+  std::vector<std::string> Filas(const std::string& tabla, const std::vector<const char*>& columnas,
+                                 const std::string& orden) {
+    std::vector<std::string> filas;
+    for (const auto& r : ctx.dbDatos.Query("SELECT * FROM " + tabla + " ORDER BY " + orden)) {
+      std::string fila;
+      for (std::size_t i = 0; i < columnas.size(); ++i)
+        fila += (i ? "|" : "") + Texto(r[columnas[i]], rt::Left(columnas[i], 4) == "fec_");
+      filas.push_back(fila);
+    }
+    return filas;
+  }
+
+ private:
+  static std::string Texto(const db::Value& v, bool fecha) {
+    return v.IsNull() ? std::string("<null>") : fecha ? rt::Format(v.Date(), "yyyy-mm-dd") : v.Text();
   }
 };
 

@@ -20,7 +20,7 @@ namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-using ::zev::testing::kRuc;
+using ::zev::testing::kRucAlfa;
 constexpr const char* kPreguntaRetenciones = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr const char* kDuplicadoRetenciones = "La retención ya existe";
 
@@ -36,8 +36,8 @@ class RetencionesTest : public shell::testing::InstalledContextTest {
   }
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", "", ""}) {
     desktop.OnModal("frmRetDistribucionUtil", usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRuc, static_cast<std::int16_t>(accion), "frmRetDistribucionUtil", "", "",
-                                      false, "", fila);
+    shell::ModObjetos::AbreFormulario(ctx, kRucAlfa, static_cast<std::int16_t>(accion), "frmRetDistribucionUtil", "",
+                                      "", false, "", fila);
   }
   void Tasas(const std::vector<std::pair<const char*, const char*>>& filas) {
     ctx.dbDatos.Execute("DELETE FROM PARAM WHERE Numero='916'");
@@ -257,7 +257,7 @@ TEST_F(RetencionesTest, AModifiedRowKeepsItsKeyAndTakesTheRateOfToday) {
       " des_nom_razon, des_razon, fec_dist_div, mto_imp_base, mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005',"
       " '0917', 0, 6, '20100000009', '0', 'O''HARA SAC', 'O''HARA SAC', '2005-05-10', '100', '1.00', '2005-05-20',"
       " '000000')",
-      {kRuc});
+      {kRucAlfa});
   std::vector<bool> habilitados;
   std::string mostrado;
   bool cerrado = false;

@@ -14,12 +14,13 @@
 #include "runtime/Text.h"
 #include "shell/InstalledContext.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::registers {
 namespace {
 
 using forms::MsgResult;
-constexpr const char* kRucSocios = "20100070970";
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kCaptionSocios = "Registro de Principales Socios";
 constexpr const char* kPreguntaSocios = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr const char* kDuplicadoSocios = "Ya se registró el dato.";
@@ -42,8 +43,8 @@ class SociosTest : public shell::testing::InstalledContextTest {
   }
   void Abre(int accion, const Usuario& usuario, const std::vector<std::string>& fila = {"", "", ""}) {
     desktop.OnModal("frmDetalleSocios", usuario);
-    shell::ModObjetos::AbreFormulario(ctx, kRucSocios, static_cast<std::int16_t>(accion), "frmDetalleSocios", "", "",
-                                      false, "", fila);
+    shell::ModObjetos::AbreFormulario(ctx, kRucDemostracion, static_cast<std::int16_t>(accion), "frmDetalleSocios",
+                                      "", "", false, "", fila);
   }
 
   // What the user does.
@@ -113,7 +114,7 @@ class SociosTest : public shell::testing::InstalledContextTest {
         "INSERT INTO TMPF917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio,"
         " nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, fec_cosnt_socio, cnumero)"
         " VALUES (6, ?, '2005', '0917', ?, ?, ?, 'SOCIO', ?, ?, '5', '2001-02-03', '000000')",
-        {kRucSocios, tipo, documento, numero, nacimiento ? db::Value(nacimiento) : db::Value(),
+        {kRucDemostracion, tipo, documento, numero, nacimiento ? db::Value(nacimiento) : db::Value(),
          pais ? db::Value(pais) : db::Value()});
   }
 };
@@ -198,7 +199,8 @@ TEST_F(SociosTest, EachRefusalShowsItsMessageUnderTheCaptionAndSavesNothing) {
        {"El tipo de documento es inválido."},
        "cmdAccion"},
       {"DNI de 7", persona("01", "1234567"), {"El DNI debe ser de 8 dígitos."}, "txtNumDoc"},
-      {"el propio RUC", empresa(kRucSocios), {"El RUC no puede ser igual al RUC del Contribuyente."}, "cmdAccion"},
+      {"el propio RUC", empresa(kRucDemostracion), {"El RUC no puede ser igual al RUC del Contribuyente."},
+       "cmdAccion"},
       {"RUC errado", empresa("20100100100"), {"El RUC no es Válido."}, "txtNumDoc"},
       {"04 sin número",
        [](forms::Form& f) {

@@ -12,6 +12,7 @@ namespace {
 using forms::MsgResult;
 using testing::kDuplicado;
 using testing::kPregunta;
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kClaveVehiculos = "frmDetVehiculos";
 constexpr const char* kAnhoInvalido = "El año de Adquisición no es válido.";
 constexpr const char* kFilasVehiculos =
@@ -168,7 +169,7 @@ TEST_F(VehiculosTest, AModifiedVehicleShowsItsRowLocksItsKeyAndIsRewritten) {
       "INSERT INTO TMPF917VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa, des_marca,"
       " anho_adquisic, por_deprec, cnumero) VALUES (6, ?, '2005', '0917', 0, 'A3', 'O''B-1 ', 'FORD', '', '50.00',"
       " '000000')",
-      {testing::kRuc});
+      {kRucDemostracion});
   std::string mostrado;
   std::vector<bool> habilitados;
   bool cerradoSinPregunta = false;

@@ -9,11 +9,12 @@
 #include "platform/forms/User.h"
 #include "runtime/Text.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::shell {
 namespace {
 
-constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 
 class BloqueDocumentoTest : public testing::InstalledContextTest {
  protected:
@@ -110,7 +111,7 @@ TEST_F(BloqueDocumentoTest, TheNumberIsCheckedForARucTheDeclarantAndADni) {
   const Caso casos[] = {
       {"06", "20100100100", "El RUC no es Válido.", true},
       {"06", "2010007097", "El RUC no es Válido.", true},
-      {"06", kRuc, "El RUC no puede ser igual al RUC del Contribuyente.", false},
+      {"06", kRucDemostracion, "El RUC no puede ser igual al RUC del Contribuyente.", false},
       {"06", "20600000013", "", false},
       {"06", "", "", false},
       {"01", "1234567", "El DNI debe ser de 8 dígitos.", true},
@@ -124,7 +125,7 @@ TEST_F(BloqueDocumentoTest, TheNumberIsCheckedForARucTheDeclarantAndADni) {
     numero.SetText(c.numero);
     std::string mensaje;
     forms::Control* foco = nullptr;
-    for (const auto& chequeo : bloque.Chequeos(kRuc)) {
+    for (const auto& chequeo : bloque.Chequeos(kRucDemostracion)) {
       if (!chequeo.falla()) continue;
       mensaje = chequeo.mensaje;
       foco = chequeo.foco;
@@ -166,8 +167,8 @@ TEST_F(BloqueDocumentoTest, EveryCheckOfTheDocumentInItsOrderAndBehindItsGates) 
       {&kTodos, "06", "2010007097", true, true, "incorrecto", Foco::Numero},
       {&kTodos, "06", "2010007097", true, false, "", Foco::Ninguno},
       {&kTodos, "06", "20100100100", true, true, "ruc", Foco::Numero},
-      {&kTodos, "06", kRuc, true, true, "declarante", Foco::Numero},
-      {&declaranteSinFoco, "06", kRuc, true, true, "declarante", Foco::Ninguno},
+      {&kTodos, "06", kRucDemostracion, true, true, "declarante", Foco::Numero},
+      {&declaranteSinFoco, "06", kRucDemostracion, true, true, "declarante", Foco::Ninguno},
       {&kTodos, "06", "20600000013", true, true, "", Foco::Ninguno},
       {&kTodos, "01", "1234567", true, true, "incorrecto", Foco::Numero},
       {&sinIncorrecto, "01", "1234567", true, true, "dni", Foco::Numero},
@@ -180,7 +181,9 @@ TEST_F(BloqueDocumentoTest, EveryCheckOfTheDocumentInItsOrderAndBehindItsGates) 
     numero.SetText(c.numero);
     std::string mensaje;
     forms::Control* foco = nullptr;
-    for (const auto& chequeo : bloque.Chequeos(kRuc, *c.textos, [&c] { return c.pide; }, [&c] { return c.valida; })) {
+    const auto pide = [&c] { return c.pide; };
+    const auto valida = [&c] { return c.valida; };
+    for (const auto& chequeo : bloque.Chequeos(kRucDemostracion, *c.textos, pide, valida)) {
       if (!chequeo.falla()) continue;
       mensaje = chequeo.mensaje;
       foco = chequeo.foco;

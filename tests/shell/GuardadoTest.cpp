@@ -12,6 +12,7 @@
 #include "shell/Campos.h"
 #include "shell/IngresoDetalle.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::shell {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(GuardadoTest, EachFieldIsStoredInItsForm) {
   }
 }
 
-constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 constexpr forms::FormSpec kVentana = forms::FixedDialog("Prueba de Guardado", 6000, 3600);
 constexpr Node kArbol[] = {
     List(kForm, "cboTipoSocio"),
@@ -151,7 +152,7 @@ TEST_F(GuardadoTest, ARowIsSavedFromItsFieldTableAndABlankItsColumnRefusesIsNull
   };
   for (const auto& c : casos) {
     frmGuardado f(ctx);
-    f.sRuc = kRuc;
+    f.sRuc = kRucDemostracion;
     f.iAccion = 1;
     desktop.OnModal("frmGuardado", [&](forms::Form&) {
       f.Get<forms::ComboBox>("cboTipoSocio").SetListIndex(0);

@@ -11,6 +11,7 @@
 #include "platform/forms/User.h"
 #include "shell/IngresoDetalle.h"
 #include "shell/InstalledContext.h"
+#include "support/Contribuyente.h"
 
 namespace zev::shell {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using forms::MsgResult;
 using namespace forms::design;
 
-constexpr const char* kRuc = "20100070970";
+using ::zev::testing::kRucDemostracion;
 constexpr const char* kCaption = "Prueba de Ingreso";
 constexpr const char* kPregunta = "¿El formulario ha sido modificado, desea guardar los cambios?";
 constexpr const char* kDuplicado = "Ya se registró el dato.";
@@ -103,7 +104,7 @@ class IngresoDetalleTest : public testing::InstalledContextTest {
   }
   // Opens the dialog modally and lets `mientras` act in it.
   void Abre(frmPrueba& f, int accion, const std::function<void(frmPrueba&)>& mientras) {
-    f.sRuc = kRuc;
+    f.sRuc = kRucDemostracion;
     f.iAccion = static_cast<std::int16_t>(accion);
     desktop.OnModal("frmPrueba", [&](forms::Form&) { mientras(f); });
     f.Show(true);
@@ -121,7 +122,7 @@ class IngresoDetalleTest : public testing::InstalledContextTest {
   std::vector<std::string> Filas() {
     std::vector<std::string> filas;
     for (const auto& r : ctx.dbDatos.Query(
-             "SELECT * FROM TMPF917SOCIOS WHERE doc_id_d=? ORDER BY tipo_socio, nro_doc_socio", {kRuc})) {
+             "SELECT * FROM TMPF917SOCIOS WHERE doc_id_d=? ORDER BY tipo_socio, nro_doc_socio", {kRucDemostracion})) {
       std::string fila;
       for (const char* c : {"tipo_socio", "nro_doc_socio", "des_nom_razon", "cnumero"})
         fila += (fila.empty() ? "" : "|") + (r[c].IsNull() ? std::string("<null>") : r[c].Text());
@@ -133,7 +134,7 @@ class IngresoDetalleTest : public testing::InstalledContextTest {
     ctx.dbDatos.Execute(
         "INSERT INTO TMPF917SOCIOS (tip_doc_d, doc_id_d, periodo, formulario, tipo_socio, tipo_doc_socio, "
         "nro_doc_socio, des_nom_razon, cnumero) VALUES (6, ?, '2005', '0917', ?, 6, ?, ?, '000000')",
-        {kRuc, tipo, numero, nombre});
+        {kRucDemostracion, tipo, numero, nombre});
   }
 };
 
@@ -250,7 +251,7 @@ TEST_F(IngresoDetalleTest, AMarkerOverAHandledEventIsADesignError) {
 
 TEST_F(IngresoDetalleTest, TheNextCorrelativeIsTheGreatestPlusOneOrOne) {
   frmPrueba dialogo(ctx, false);
-  dialogo.sRuc = kRuc;
+  dialogo.sRuc = kRucDemostracion;
   EXPECT_EQ(dialogo.SiguienteCorrelativo("nro_doc_socio"), 1);
   Inserta("01", "9", "A");
   Inserta("01", "10", "B");

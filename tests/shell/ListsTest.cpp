@@ -13,13 +13,14 @@
 #include "shell/InstalledContext.h"
 #include "shell/MDIFrm.h"
 #include "shell/ModObjetos.h"
+#include "support/Contribuyente.h"
 
 namespace zev::shell {
 namespace {
 
 using forms::MsgResult;
 
-constexpr const char* kAlfa = "20500000008";   // ALFA S.A., of user O'HARA
+using ::zev::testing::kRucAlfa;                // of user O'HARA
 constexpr const char* kBeta = "20601234565";   // BETA S.A.C., of user JEFE
 constexpr const char* kSinCont = "20454545454";  // a header without its contributor
 
@@ -49,7 +50,8 @@ class ListsTest : public testing::InstalledContextTest {
     auto& db = ctx.dbDatos;
     for (const auto& [user, tipo] : {std::pair{"JEFE", "0"}, {"O'HARA", "1"}})
       db.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, tipo});
-    for (const auto& [ruc, nombre, user] : {std::tuple{kAlfa, "ALFA S.A.", "O'HARA"}, {kBeta, "BETA S.A.C.  ", "JEFE"}})
+    for (const auto& [ruc, nombre, user] :
+         {std::tuple{kRucAlfa, "ALFA S.A.", "O'HARA"}, {kBeta, "BETA S.A.C.  ", "JEFE"}})
       db.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
     ctx.windows.Register("Frm917", [this](Context& c) { return std::make_unique<DeclaracionVista>(c, abiertas); });
   }
@@ -149,18 +151,18 @@ TEST_F(ListsTest, TheFamilyTablesOfADeclarationIncludeTheSixTopicsTheOldDeleteMi
 }
 
 TEST_F(ListsTest, RegisteredListShowsOnlyWhatTheUserMaySee) {
-  DeclaracionCompleta(kAlfa, 1);
+  DeclaracionCompleta(kRucAlfa, 1);
   DeclaracionCompleta(kBeta, 9);
   Inserta("CAB", kSinCont);
-  Inserta("CAB", kAlfa, "", "2004");
+  Inserta("CAB", kRucAlfa, "", "2004");
   Inserta("CAB", kBeta, "", "2005", "0916");
   struct Case {
     const char* user;
     std::vector<std::string> rucs;
   };
   const Case cases[] = {
-      {"JEFE", {kAlfa, kBeta}},  // type "0": every contributor
-      {"O'HARA", {kAlfa}},       // his own contributors only
+      {"JEFE", {kRucAlfa, kBeta}},  // type "0": every contributor
+      {"O'HARA", {kRucAlfa}},       // his own contributors only
       {"PEDRO", {}},             // no row in CLAVES: counts as type "1"
   };
   for (const auto& c : cases) {
@@ -170,7 +172,7 @@ TEST_F(ListsTest, RegisteredListShowsOnlyWhatTheUserMaySee) {
     desktop.OnModal("FrmContAbrir", [&](forms::Form&) {
       EXPECT_EQ(Columna(lista), c.rucs) << c.user;
       if (c.rucs.empty()) forms::user::Click(Boton(lista, 0));  // nothing to open
-      else EXPECT_EQ(mdi.StatusBar().numdoc(), kAlfa) << c.user;
+      else EXPECT_EQ(mdi.StatusBar().numdoc(), kRucAlfa) << c.user;
       forms::user::Click(Boton(lista, 1));
     });
     lista.Show(true);
@@ -182,7 +184,7 @@ TEST_F(ListsTest, RegisteredListShowsOnlyWhatTheUserMaySee) {
 }
 
 TEST_F(ListsTest, RegisteredListCaptionsColumnsAndStateIcons) {
-  DeclaracionCompleta(kAlfa, 1);
+  DeclaracionCompleta(kRucAlfa, 1);
   DeclaracionCompleta(kBeta, 9);
   struct Case {
     std::int16_t opcion;
@@ -215,17 +217,17 @@ TEST_F(ListsTest, RegisteredListCaptionsColumnsAndStateIcons) {
   EXPECT_EQ(Columna(lista, 2), (std::vector<std::string>{"2005", "2005"}));
   EXPECT_EQ(grid.CellPicture(0, 4), "/familia/0917\\disquete.bmp");
   EXPECT_EQ(grid.CellPicture(1, 4), "/familia/0917\\cruzroja.bmp");
-  ctx.dbDatos.Execute("UPDATE CAB SET estado=0 WHERE doc_id_d=?", {kAlfa});
+  ctx.dbDatos.Execute("UPDATE CAB SET estado=0 WHERE doc_id_d=?", {kRucAlfa});
   lista.Activate();
   EXPECT_EQ(grid.CellPicture(0, 4), "");
   EXPECT_EQ(lista.HelpContextID, 1022);
 }
 
 TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) {
-  DeclaracionCompleta(kAlfa, 1);
+  DeclaracionCompleta(kRucAlfa, 1);
   DeclaracionCompleta(kBeta, 9);
   CopiaEnviada(kBeta, "001", 1, 0, "C1");
-  const auto alfa = Filas(kAlfa), beta = Filas(kBeta), betaEnviada = Filas(kBeta, "001");
+  const auto alfa = Filas(kRucAlfa), beta = Filas(kBeta), betaEnviada = Filas(kBeta, "001");
   ASSERT_EQ(Total(beta), 23);
   const std::string pregunta = "¿Confirma que va a eliminar la declaración de\r\n\r\nBETA S.A.C.?";
   FrmContAbrir lista(ctx);
@@ -235,14 +237,14 @@ TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) 
     desktop.Answer(MsgResult::No, pregunta);
     forms::user::Click(Boton(lista, 0));
     EXPECT_EQ(Filas(kBeta), beta);
-    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kAlfa, kBeta}));
+    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa, kBeta}));
 
     desktop.Answer(MsgResult::Yes, pregunta);
     forms::user::DoubleClick(lista.Get<forms::Grid>("grdContrib"));
     EXPECT_EQ(Total(Filas(kBeta)), 0) << "what is left of it stays in a later declaration";
-    EXPECT_EQ(Filas(kAlfa), alfa);
+    EXPECT_EQ(Filas(kRucAlfa), alfa);
     EXPECT_EQ(Filas(kBeta, "001"), betaEnviada);  // the sent copy is not the registered one
-    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kAlfa}));
+    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa}));
     forms::user::Click(Boton(lista, 1));
   });
   lista.Show(true);
@@ -253,8 +255,8 @@ TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) 
 }
 
 TEST_F(ListsTest, AFailedDeleteRemovesNothingAndSaysWhy) {
-  DeclaracionCompleta(kAlfa, 1);
-  const auto alfa = Filas(kAlfa);
+  DeclaracionCompleta(kRucAlfa, 1);
+  const auto alfa = Filas(kRucAlfa);
   // The topic that the delete reaches late refuses it.
   ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
                          "CREATE TRIGGER no_borra BEFORE DELETE ON F917SOCIOS BEGIN SELECT RAISE(ABORT, 'fila protegida'); END",
@@ -266,17 +268,17 @@ TEST_F(ListsTest, AFailedDeleteRemovesNothingAndSaysWhy) {
   desktop.Answer(MsgResult::Yes, "¿Confirma que va a eliminar la declaración de\r\n\r\nALFA S.A.?");
   desktop.Answer(MsgResult::OK);
   forms::user::Click(Boton(lista, 0));
-  EXPECT_EQ(Filas(kAlfa), alfa);
+  EXPECT_EQ(Filas(kRucAlfa), alfa);
   const auto& error = desktop.Messages().at(1);
   EXPECT_EQ(error.title, "Error");
   EXPECT_EQ(error.style, forms::mb::OKOnly);
   EXPECT_NE(error.prompt.find('\n'), std::string::npos);
   EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
-  EXPECT_EQ(Columna(lista), (std::vector<std::string>{kAlfa}));
+  EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa}));
 }
 
 TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
-  DeclaracionCompleta(kAlfa, 1);
+  DeclaracionCompleta(kRucAlfa, 1);
   DeclaracionCompleta(kBeta, 9);
   FrmContAbrir lista(ctx);
   lista.iOpcion = 1;
@@ -285,7 +287,7 @@ TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
     EXPECT_EQ(mdi.StatusBar().razonsocial(), "BETA S.A.C.");
     // The declaration form removes the first declaration while it is open.
     desktop.OnModal("Frm917", [&](forms::Form& f) {
-      ctx.dbDatos.Execute("DELETE FROM CAB WHERE doc_id_d=?", {kAlfa});
+      ctx.dbDatos.Execute("DELETE FROM CAB WHERE doc_id_d=?", {kRucAlfa});
       f.Unload();
     });
     forms::user::Click(Boton(lista, 0));
@@ -334,8 +336,8 @@ class SentListTest : public ListsTest {
  protected:
   void SetUp() override {
     ListsTest::SetUp();
-    CopiaEnviada(kAlfa, "001", 1, 0, "CTRL-1  ");
-    CopiaEnviada(kAlfa, "002", 10, 123456, "CTRL-2");
+    CopiaEnviada(kRucAlfa, "001", 1, 0, "CTRL-1  ");
+    CopiaEnviada(kRucAlfa, "002", 10, 123456, "CTRL-2");
     CopiaEnviada(kBeta, "001", 5, 777, "CTRL-3");
   }
 };
@@ -369,7 +371,7 @@ TEST_F(SentListTest, OneRowPerCopyByRucAndLatestSendingFirst) {
   EXPECT_EQ(lista.Width(), 9195);
   EXPECT_EQ(lista.Height(), 4530);
   const auto& grid = lista.Get<forms::Grid>("grdContrib");
-  EXPECT_EQ(Columna(lista, 0), (std::vector<std::string>{kAlfa, kAlfa, kBeta}));
+  EXPECT_EQ(Columna(lista, 0), (std::vector<std::string>{kRucAlfa, kRucAlfa, kBeta}));
   EXPECT_EQ(Columna(lista, 5), (std::vector<std::string>{"10/03/2006", "01/03/2006", "05/03/2006"}));
   EXPECT_EQ(Columna(lista, 4), (std::vector<std::string>{"123456", "0", "777"}));
   EXPECT_FALSE(grid.Column(7).visible);
@@ -377,25 +379,25 @@ TEST_F(SentListTest, OneRowPerCopyByRucAndLatestSendingFirst) {
 }
 
 TEST_F(SentListTest, DeletingOneCopyKeepsTheOther) {
-  DeclaracionCompleta(kAlfa, 1);
-  const auto registrada = Filas(kAlfa), primera = Filas(kAlfa, "001"), beta = Filas(kBeta, "001");
-  ASSERT_EQ(Total(Filas(kAlfa, "002")), 23);
+  DeclaracionCompleta(kRucAlfa, 1);
+  const auto registrada = Filas(kRucAlfa), primera = Filas(kRucAlfa, "001"), beta = Filas(kBeta, "001");
+  ASSERT_EQ(Total(Filas(kRucAlfa, "002")), 23);
   ctx.iOpcionMenu = 3;
   FrmContAbrirEnv lista(ctx);
   desktop.OnModal("FrmContAbrirEnv", [&](forms::Form&) {
     desktop.Answer(MsgResult::No, "¿Confirma que va a eliminar la declaración seleccionada?");
     forms::user::Click(Boton(lista, 0));
-    EXPECT_EQ(Total(Filas(kAlfa, "002")), 23);
+    EXPECT_EQ(Total(Filas(kRucAlfa, "002")), 23);
     desktop.Answer(MsgResult::Yes, "¿Confirma que va a eliminar la declaración seleccionada?");
     forms::user::Click(Boton(lista, 0));
     EXPECT_EQ(Columna(lista, 7), (std::vector<std::string>{"001", "001"}));
     forms::user::Click(Boton(lista, 1));
   });
   lista.Show(true);
-  EXPECT_EQ(Total(Filas(kAlfa, "002")), 0);
-  EXPECT_EQ(Filas(kAlfa, "001"), primera);
+  EXPECT_EQ(Total(Filas(kRucAlfa, "002")), 0);
+  EXPECT_EQ(Filas(kRucAlfa, "001"), primera);
   EXPECT_EQ(Filas(kBeta, "001"), beta);
-  EXPECT_EQ(Filas(kAlfa), registrada);
+  EXPECT_EQ(Filas(kRucAlfa), registrada);
   EXPECT_EQ(desktop.Messages().at(0).title, "Eliminar Declaraciones Enviadas");
   EXPECT_TRUE(desktop.AllUsed());
 }
@@ -412,7 +414,7 @@ TEST_F(SentListTest, RegisterOpensTheCopyReadOnlyWithItsCorrelativeAndControl) {
     desktop.OnModal("Frm917", [&](forms::Form& f) {
       // The form reads the order number of the chosen copy while it loads; the list rests.
       EXPECT_EQ(lista.Columna(4), "0");
-      ctx.dbDatos.Execute("UPDATE HCAB SET norden=? WHERE doc_id_d=? AND correl=?", {4321, kAlfa, "001"});
+      ctx.dbDatos.Execute("UPDATE HCAB SET norden=? WHERE doc_id_d=? AND correl=?", {4321, kRucAlfa, "001"});
       f.Unload();
     });
     forms::user::Click(Boton(lista, 0));
@@ -421,7 +423,7 @@ TEST_F(SentListTest, RegisterOpensTheCopyReadOnlyWithItsCorrelativeAndControl) {
     forms::user::Click(Boton(lista, 1));
   });
   lista.Show(true);
-  EXPECT_EQ(abiertas, (std::vector<std::string>{std::string("1|") + kAlfa + "|ALFA S.A.|True|001|CTRL-1"}));
+  EXPECT_EQ(abiertas, (std::vector<std::string>{std::string("1|") + kRucAlfa + "|ALFA S.A.|True|001|CTRL-1"}));
   // The bar's document kind stays as it was; RUC and name are cleared on leaving.
   EXPECT_EQ(mdi.StatusBar().esruc(), 2);
   EXPECT_EQ(mdi.StatusBar().numdoc(), "");

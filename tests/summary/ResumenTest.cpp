@@ -15,6 +15,7 @@ namespace {
 
 using testing::Cabecera;
 using Resumen = SummaryTest;
+using ::zev::testing::kRucEjemplo;
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -164,10 +165,10 @@ TEST_F(Resumen, ReadsTheDeclarationOfTheDocumentTypeItsLineNames) {
   db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, Efectivo, cheque, bcolibrad, "
              "nrocheque, estado, rectifica, cNumero) VALUES (1, ?, '2005', '0917', '01/03/2006', '1500', ' ', ' ', ' ', "
              "0, '1', '1')",
-             {kRuc});
+             {kRucEjemplo});
   db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, cNumero) "
              "VALUES (1, ?, '2005', '0917', '146', '77', '00', '1')",
-             {kRuc});
+             {kRucEjemplo});
   struct Case {
     const char* tipo;
     std::string rectifica, renta;

@@ -7,6 +7,7 @@
 
 #include "platform/database/Database.h"
 #include "runtime/TextFile.h"
+#include "support/Contribuyente.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::testing {
@@ -23,7 +24,6 @@ struct Cabecera {
 
 class ResumenFamilyTest : public FamilyTest {
  protected:
-  static constexpr const char* kRuc = "20100066603";
   // Cash 1500, box 146 and 180 1234567, 165 0, no 181.
   static constexpr const char* kLinea = "0620100066603    0917200500000001234";
 
@@ -32,9 +32,9 @@ class ResumenFamilyTest : public FamilyTest {
     auto db = Db();
     db.Execute("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
                "VALUES ('RPJ020', '000007', '00000041.PRN', '2005-03-01', 'ADMIN', 6, ?)",
-               {kRuc});
+               {kRucEjemplo});
     db.Execute("INSERT INTO CONT (Tip_doc_d, Doc_id_d, Tipo_Ingreso, Nombre, Usuario) VALUES (6, ?, 1, 'EMPRESA DEMO SAC', 'ADMIN')",
-               {kRuc});
+               {kRucEjemplo});
   }
 
   db::Database Db() const { return db::Database::Open(Family() + "ZEVBASE.MDB"); }
@@ -43,11 +43,11 @@ class ResumenFamilyTest : public FamilyTest {
     auto db = Db();
     db.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, Efectivo, cheque, bcolibrad, "
                "nrocheque, estado, rectifica, cNumero) VALUES (6, ?, ?, '0917', '01/03/2006', ?, ?, ?, ?, 0, ?, '1')",
-               {kRuc, c.periodo, c.efectivo, c.cheque, c.banco, c.nroCheque, c.rectifica});
+               {kRucEjemplo, c.periodo, c.efectivo, c.cheque, c.banco, c.nroCheque, c.rectifica});
     for (const auto& [casilla, valor] : std::vector<std::pair<std::string, std::string>>{{"146", "1234567"}, {"180", "1234567"}, {"165", "0"}})
       db.Execute("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, cNumero) "
                  "VALUES (6, ?, ?, '0917', ?, ?, '00', '1')",
-                 {kRuc, c.periodo, casilla, valor});
+                 {kRucEjemplo, c.periodo, casilla, valor});
   }
 
   std::filesystem::path Path(const std::string& relative) const { return std::filesystem::path(Family()) / relative; }
