@@ -72,8 +72,8 @@ class Main000 {
   // characters or whose document number holds a control character or a quote, a second copy,
   // the configuration, a locked or foreign database, a spool report that cannot be
   // registered, a read of the declaration that fails, a declaration not found whose sending
-  // has an earlier summary, a file that cannot be written). A failed run keeps no report in the spool and leaves the summary files as they
-  // were.
+  // has an earlier summary, a file that cannot be written). A failed run keeps no report in
+  // the spool and leaves the summary files as they were.
   int Main(const std::vector<std::string>& argumentos);
   // Configuration, current folder and database; false after the message that ends the run.
   bool LeeIni();
