@@ -21,6 +21,8 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr std::string_view kFormulario = "0917";
 constexpr int kEnded = 1;
+// How long a holder of the family's lock may take to write its name in it.
+constexpr std::chrono::milliseconds kNombrarse{1000};
 
 std::string Text(std::string_view s) { return std::string(s); }
 
@@ -150,7 +152,8 @@ host::WorkLock Module1::TomaFamilia() {
   // and none opens before the run ends.
   const auto lugar = host::WorkLock::Of(db_.Path());
   const std::string usuario = profile::ProfileFile(kIni).Read(kSection, "SysUser");
-  const auto hasta = std::chrono::steady_clock::now() + busyTimeout_;
+  const auto desde = std::chrono::steady_clock::now();
+  const auto hasta = desde + busyTimeout_;
   for (;;) {
     std::optional<host::WorkLock> familia;
     try {
@@ -159,10 +162,14 @@ host::WorkLock Module1::TomaFamilia() {
       throw InstallFailure{"", e};
     }
     if (familia) return std::move(*familia);
-    const auto ocupante = host::Occupant::Parse(host::WorkLock::Holder(lugar.file));
+    const auto ocupante = host::Occupant::Of(lugar.file);
     // A run that has just committed lets go of the family a moment later: the next run waits
-    // for it as it waits for the database.
-    if (!ocupante.installing || std::chrono::steady_clock::now() >= hasta) throw FamiliaOcupada{ocupante.Message()};
+    // for it as it waits for the database. A holder names itself a moment after it takes the
+    // lock; one that has not by then may never, and what it does is not known: no wait for it.
+    const auto espera = ocupante.installing ? hasta
+                        : ocupante.known    ? desde
+                                            : std::min(hasta, desde + kNombrarse);
+    if (std::chrono::steady_clock::now() >= espera) throw FamiliaOcupada{ocupante.Message()};
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }

@@ -94,7 +94,8 @@ class Module1 {
 };
 
 // A declaration form of the family is open (or another installer holds the family): the run
-// changed nothing. `mensaje` names the user and the RUC.
+// changed nothing. `mensaje` names the user and the RUC, or only says that another user works
+// in the family when the lock's text is not its holder's.
 struct FamiliaOcupada {
   std::string mensaje;
 };

@@ -66,8 +66,11 @@ std::vector<EnvioRow> ReadEnvioFile(std::string_view path) {
   } catch (const rt::RuntimeError& e) {
     throw rt::RuntimeError(e.Number(), e.Description() + ": " + shown);
   }
+  // The first line is read whatever it holds: a file without a sending line would install a
+  // family that can send nothing.
+  if (lines.empty()) lines.emplace_back();
   std::vector<EnvioRow> rows;
-  for (std::size_t i = 0; i < lines.size() && !rt::Trim(lines[i]).empty(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && (i == 0 || !rt::Trim(lines[i]).empty()); ++i) {
     try {
       rows.push_back(ParseEnvioLine(lines[i]));
     } catch (const rt::RuntimeError& e) {

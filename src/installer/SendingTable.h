@@ -1,6 +1,7 @@
 #pragma once
 // The family's sending-table file env917.txt: one line per table of the form to be sent,
-// thirteen fields each ended by "|". Reading stops at the first empty or blank line.
+// thirteen fields each ended by "|". Reading stops at the first empty or blank line after the
+// first, which must be a sending line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ struct EnvioRow {
 };
 
 // Every row of the file up to its first blank line, each line checked before any is used.
-// Errors name the file: 53 when it is missing; for a line without thirteen fields, or whose
-// fields 5 to 13 are not numbers (5 to 7 within 0 to 255), 5, 13 or 6 with the line and field.
+// Errors name the file: 53 when it is missing; for a line without thirteen fields (an empty
+// file or a blank first line included), or whose fields 5 to 13 are not numbers (5 to 7
+// within 0 to 255), 5, 13 or 6 with the line and field.
 std::vector<EnvioRow> ReadEnvioFile(std::string_view path);
 
 }  // namespace zev::installer

@@ -26,8 +26,7 @@ bool EnUso::Toma(Context& ctx, std::string_view ruc, std::string_view titulo) {
   lock_ = host::WorkLock::Acquire(lugar, Ocupante(ctx, ruc));
   if (lock_) return true;
   ctx.desktop.SetMousePointer(forms::MousePointer::Default);
-  const auto ocupante = host::Occupant::Parse(host::WorkLock::Holder(lugar.file));
-  ctx.desktop.MsgBox(ocupante.Message(), forms::mb::Exclamation | forms::mb::OKOnly, titulo);
+  ctx.desktop.MsgBox(host::Occupant::Of(lugar.file).Message(), forms::mb::Exclamation | forms::mb::OKOnly, titulo);
   return false;
 }
 

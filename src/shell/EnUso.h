@@ -14,7 +14,8 @@ namespace zev::shell {
 class EnUso {
  public:
   // Takes the family for the declaration of `ruc` ("" while a new one has none yet). When
-  // another program holds it the user is told who, under `titulo`, and the answer is false.
+  // another program holds it the user is told who (or only that another user works in the
+  // family, when the holder could not name itself), under `titulo`, and the answer is false.
   // A database without a file has no family to share. Error 75 when the lock cannot be made.
   bool Toma(Context& ctx, std::string_view ruc, std::string_view titulo);
   // The taxpayer at work changed (a new declaration took its RUC).

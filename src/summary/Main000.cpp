@@ -17,8 +17,9 @@ constexpr std::string_view kSection = "Options";
 constexpr int kEnded = 1;
 constexpr std::string_view kArgumentoErrado =
     "Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
-    "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), "
-    "sin \"\\\" ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".";
+    "(15, completado con blancos, sin comillas, tabuladores, saltos de línea ni otros caracteres de control), "
+    "formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), estos cuatro sin \"\\\" ni \"/\". "
+    "Por ejemplo: \"0620100066603    0917200500000001234\".";
 
 constexpr std::string_view kConservado =
     "No se encontró la declaración de este envío: su resumen anterior se conserva sin cambios.";

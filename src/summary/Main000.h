@@ -55,8 +55,8 @@ struct Salida {
 bool BaseBloqueada(const rt::RuntimeError& e);
 
 // What GeneraResumen made: the plain summary's name without its extension, and the spool
-// report's file name (empty when none could be registered). `conservado`: the declaration was
-// not found and an earlier summary of the sending stays; nothing was made.
+// report's file name. `conservado`: the declaration was not found and an earlier summary of
+// the sending stays; nothing was made and no report stays registered.
 struct Generado {
   std::string nombre;
   std::string archivoSpool;
@@ -70,10 +70,10 @@ class Main000 {
   // The whole run on the command line's arguments. The exit status: 0 after a complete run,
   // 1 after the message that ends it (a command line that is not one argument of 36
   // characters or whose document number holds a control character or a quote, a second copy,
-  // the configuration, a locked or foreign database, a read of the declaration that fails, a
-  // declaration not found whose sending has an earlier summary, a file that cannot be
-  // written). A failed run keeps no report in the spool and leaves the summary files as they
-  // were.
+  // the configuration, a locked or foreign database, a spool report that cannot be
+  // registered, a read of the declaration that fails, a declaration not found whose sending
+  // has an earlier summary, a file that cannot be written). A failed run keeps no report in
+  // the spool and leaves the summary files as they were.
   int Main(const std::vector<std::string>& argumentos);
   // Configuration, current folder and database; false after the message that ends the run.
   bool LeeIni();
@@ -81,8 +81,8 @@ class Main000 {
 
   // Registers the spool report and writes it and the plain summary, each under the name
   // `nuevos` stages for it. A step of the writing that fails leaves its value empty and the
-  // summary goes on; a read of the declaration, its boxes or its taxpayer that fails ends it
-  // with the engine's error, its spool report taken back. A declaration not found makes
+  // summary goes on; a registration that fails, or a read of the declaration, its boxes or its
+  // taxpayer that fails, ends it with the engine's error, its spool report taken back. A declaration not found makes
   // nothing when an earlier summary of the sending is there.
   Generado GeneraResumen(const Envio& envio, rt::StagedFiles& nuevos);
   std::string DescTipoDoc(std::int16_t codigo);

@@ -250,19 +250,19 @@ Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   const auto clave =
       family::ClaveDeclaracion::Registrada(codigo, rt::Trim(e.sDocIdD), PeriodoConsulta(e.sPerEnvio), e.sFormEnvio);
   const std::string nombre = NombreResumen(e);
-  const auto registro = Intenta<std::optional<family::SpoolEntry>>([&] {
-    return family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
-  });
+  // A summary without its spool report would be a run that lost part of its work: a failed
+  // registration ends the run, like any other read or write of the database.
+  const auto registro = family::RegistraSpool(db_, kCodRep, sysUser_, codigo, e.sDocIdD, rutaRpt_, clock_);
   try {
     const auto cab = LeeCabecera(clave);
     // Empty files would take the place of what an earlier run of the sending printed.
     if (cab.Empty() && HayResumenAnterior(nombre)) {
-      if (registro) family::BorraSpool(db_, registro->archivo);
+      family::BorraSpool(db_, registro.archivo);
       return {nombre, "", true};
     }
     Montos montos;
     salida_.sDestino = "ARCHIVO";
-    if (registro) AbreSalida(nuevos, registro->ruta);
+    AbreSalida(nuevos, registro.ruta);
     for (const auto& row : cab) {
       Intenta([&] { CabeceraResumen(); });
       montos = LeeMontos(clave);
@@ -276,10 +276,10 @@ Generado Main000::GeneraResumen(const Envio& e, rt::StagedFiles& nuevos) {
   } catch (const rt::RuntimeError&) {
     // A read that failed ends the run: the report of a summary not made goes with it.
     salida_.iArchivoSalida.reset();
-    if (registro) Intenta([&] { family::BorraSpool(db_, registro->archivo); });
+    Intenta([&] { family::BorraSpool(db_, registro.archivo); });
     throw;
   }
-  return {nombre, registro ? registro->archivo : ""};
+  return {nombre, registro.archivo};
 }
 
 bool Main000::HayResumenAnterior(const std::string& nombre) {

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "platform/database/Database.h"
+#include "platform/host/HostTesting.h"
+#include "platform/host/WorkLock.h"
 #include "runtime/Text.h"
 #include "support/FamilyTesting.h"
 #include "support/Programs.h"
@@ -193,6 +195,58 @@ TEST_F(InstallerProgramTest, AFileItCannotUseEndsTheRunWithAMessage) {
     EXPECT_EQ(detail::Slurp(Database()), before) << c.what;  // not a byte changed
   }
   EXPECT_FALSE(fs::exists(Database().string() + "-wal"));  // the empty file was not taken for a database
+}
+
+// The lock file that root's installer makes under umask 022 takes the database's owner, group
+// and bits: the account that owns the family names itself in it when it opens a declaration,
+// and the installer's message names that account. An account that may only read the lock file
+// holds the family without a name of its own over the install's old text: the installer says
+// only that another user works in the family, and does not wait out the 30 s it gives a run
+// under way.
+TEST_F(InstallerProgramTest, TheLockFileRootMakesServesTheAccountsOfTheFamily) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching accounts needs root";
+  constexpr uid_t kCuenta = 65534;
+  constexpr gid_t kGrupo = 65534;
+  struct Case {
+    const char* what;
+    uid_t owner;
+    gid_t group;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"the second account's family", kCuenta, kGrupo,
+       "zevinst: El usuario NOBODY está trabajando la declaración del RUC 20100066603 en esta familia. Solo una "
+       "declaración puede estar abierta a la vez: espere a que la cierre.\n"},
+      {"root's family, which the second account may only read", 0, 0,
+       "zevinst: Otro usuario está trabajando en esta familia: espere a que termine.\n"},
+  };
+  ::chmod(root_.c_str(), 0755);
+  const mode_t saved = ::umask(022);
+  for (const auto& c : cases) {
+    FreshFamily();
+    ASSERT_EQ(::chown(Database().c_str(), c.owner, c.group), 0);
+    ::chmod(Database().c_str(), 0664);
+    const auto first = Install();
+    ASSERT_EQ(first.status, 0) << c.what << ": " << first.err;
+    const auto place = host::WorkLock::Of(Database().string());
+    struct stat st {};
+    ASSERT_EQ(::stat(place.file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u) << c.what;
+    EXPECT_EQ(st.st_uid, c.owner) << c.what;
+    EXPECT_EQ(st.st_gid, c.group) << c.what;
+
+    host::testing::ChildProcess form([&](const auto& hold) {
+      if (!host::testing::SwitchAccount(kCuenta, kGrupo)) return;
+      if (const auto lock = host::WorkLock::Acquire(place, "NOBODY|20100066603")) hold();
+    });
+    ASSERT_FALSE(host::WorkLock::Acquire(place, "ADMIN|")) << c.what << ": the second account holds the family";
+    const auto start = std::chrono::steady_clock::now();
+    const auto run = Install();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << c.what << ": waited for an install no one runs";
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.message) << c.what;
+  }
+  ::umask(saved);
 }
 
 }  // namespace

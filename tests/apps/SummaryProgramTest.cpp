@@ -129,8 +129,9 @@ TEST_F(SummaryProgramTest, ACommandLineThatIsNotOneArgumentOf36CharactersIsRefus
   Declara();
   const std::string mensaje =
       "zevresum: Se necesita un solo argumento de 36 caracteres, entre comillas: tipo de documento (2), número de documento "
-      "(15, completado con blancos), formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), sin \"\\\" "
-      "ni \"/\". Por ejemplo: \"0620100066603    0917200500000001234\".\n";
+      "(15, completado con blancos, sin comillas, tabuladores, saltos de línea ni otros caracteres de control), "
+      "formulario (4), periodo (6, aaaamm), marca (1) y número de envío (8), estos cuatro sin \"\\\" ni \"/\". "
+      "Por ejemplo: \"0620100066603    0917200500000001234\".\n";
   struct Case {
     const char* what;
     std::vector<std::string> argumentos;
@@ -205,8 +206,9 @@ TEST_F(SummaryProgramTest, AFailedRunLeavesTheEarlierSummaryAsItWas) {
   }
 }
 
-// After a good run of a sending, a run that cannot read the declaration (a damaged page of its
-// header or of its box rows) or does not find it any more ends with status 1 and its message,
+// After a good run of a sending, a run that cannot register its spool report (the table gone,
+// a damaged page of it or of its key), cannot read the declaration (a damaged page of its header
+// or of its box rows) or does not find it any more ends with status 1 and its message,
 // registers nothing and leaves the earlier summary byte for byte.
 TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSummary) {
   Declara();
@@ -218,11 +220,15 @@ TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSu
   };
   quiet();
   const std::string good = detail::Slurp(base);
-  const auto damage = [&](const char* table) {
-    return [&, table] {
+  // The first page of the table, or of its key's index.
+  const auto damage = [&](const char* table, const char* type = "table") {
+    return [&, table, type] {
       auto db = Db();
       const auto size = db.Query("PRAGMA page_size").First()[0].Integer();
-      const auto root = db.Query("SELECT rootpage FROM sqlite_master WHERE name=?", {std::string(table)}).First()[0].Integer();
+      const auto root = db.Query("SELECT rootpage FROM sqlite_master WHERE tbl_name=? AND type=?",
+                                 {std::string(table), std::string(type)})
+                            .First()[0]
+                            .Integer();
       db.Close();
       quiet();
       std::fstream file(base, std::ios::in | std::ios::out | std::ios::binary);
@@ -235,6 +241,7 @@ TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSu
     const char* what;
     std::function<void()> arrange;
     std::string message;
+    bool spoolLegible = true;
   };
   const Case cases[] = {
       {"a damaged page of the box rows", damage("DET"), damaged},
@@ -245,6 +252,10 @@ TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSu
          Db().Execute("DELETE FROM CAB");
        },
        "zevresum: No se encontró la declaración de este envío: su resumen anterior se conserva sin cambios.\n"},
+      {"the spool table dropped", [&] { Db().Execute("DROP TABLE SPOOL"); },
+       "zevresum: Error 3078\nNo se encuentra la tabla o consulta de entrada 'SPOOL'.\n", false},
+      {"a damaged page of the spool", damage("SPOOL"), damaged, false},
+      {"a damaged page of the spool's key", damage("SPOOL", "index"), damaged, false},
   };
   const auto summary = [&] {  // the trace grows with every run
     auto files = Files();
@@ -258,7 +269,9 @@ TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSu
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_EQ(run.err, c.message) << c.what;
     EXPECT_TRUE(summary() == before) << c.what;
-    EXPECT_EQ(SpoolRows(), 1u) << c.what;
+    if (c.spoolLegible) {
+      EXPECT_EQ(SpoolRows(), 1u) << c.what;
+    }
     for (const char* journal : {"-wal", "-shm"}) fs::remove(base.string() + journal);
     std::ofstream(base, std::ios::binary | std::ios::trunc) << good;
   }

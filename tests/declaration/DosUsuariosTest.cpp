@@ -276,7 +276,7 @@ TEST_F(DosUsuariosTest, NoDeclarationOpensWhileTheInstallerRuns) {
   int estado = -1;
   forms::ScriptedDesktop instalador;
   std::thread corrida([&] { estado = familia_->Install(instalador, std::chrono::seconds(30)); });
-  for (int i = 0; i < 1000 && !host::Occupant::Parse(host::WorkLock::Holder(lock)).installing; ++i)
+  for (int i = 0; i < 1000 && !host::Occupant::Of(lock).installing; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   {
     Programa usuario(base_);

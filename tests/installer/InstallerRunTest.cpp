@@ -421,14 +421,31 @@ TEST_F(InstallerRunTest, SendingTableRowsFromTheFile) {
   EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 5);
 }
 
+// A bad line, or a file without a sending line, ends the run on a new family with no row of
+// the file written.
 TEST_F(InstallerRunTest, ABadLineOfTheFileEndsTheRunWithoutWritingItsRows) {
-  Fam().WriteEnv917({"0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|", "0917|F917VEHIC|HF917VEHIC|"});
+  const std::string good = "0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|";
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    int line;
+  };
+  const Case cases[] = {
+      {"a short second line", {good, "0917|F917VEHIC|HF917VEHIC|"}, 2},
+      {"an empty file", {}, 1},
+      {"an empty first line", {"", good}, 1},
+      {"a blank first line", {"   ", good}, 1},
+  };
   const std::string file = (Fam().Folder() / "TMP" / "env917.txt").string();
-  desktop_.Answer(MsgResult::OK, "Error 5: La línea 2 de " + file + " no tiene los 13 campos terminados en \"|\".");
-  EXPECT_EQ(Install(), 1);
-  auto db = Fam().Open();
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 0);
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296);  // written before the file is read
+  for (const auto& c : cases) {
+    Fam().WriteEnv917(c.lines);
+    desktop_.Answer(MsgResult::OK, "Error 5: La línea " + std::to_string(c.line) + " de " + file +
+                                       " no tiene los 13 campos terminados en \"|\".");
+    EXPECT_EQ(Install(), 1) << c.what;
+    auto db = Fam().Open();
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM envio_t"), 0) << c.what;
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM F917BALCUEN"), 296) << c.what;  // written before the file is read
+  }
 }
 
 TEST_F(InstallerRunTest, WithoutSysPathOnlyTheMessage) {

@@ -22,8 +22,6 @@ TEST_F(SendingTableTest, ReadingStopsAtTheFirstBlankLine) {
   };
   const std::string good = "0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|";
   const Case cases[] = {
-      {"empty file", {}, 0},
-      {"first line empty", {"", good}, 0},
       {"blank line in the middle", {good, "    ", good, "no se lee"}, 1},
       {"two lines", {good, good}, 2},
   };
@@ -76,6 +74,24 @@ TEST_F(SendingTableTest, ABadLineNamesTheFileTheLineAndTheField) {
     } catch (const rt::RuntimeError& e) {
       EXPECT_EQ(e.Number(), c.number) << c.line;
       EXPECT_EQ(e.Description(), "La línea 2 de " + File() + " " + c.text + ".") << c.line;
+    }
+  }
+}
+
+// The first line is the first sending line, whatever it holds: a file without one is refused
+// as a line without its fields.
+TEST_F(SendingTableTest, AFileWithoutASendingLineIsRefusedAtItsFirstLine) {
+  const std::string good = "0917|F917CASEF|HF917CASEF|0917_CASEF|1|0|1|2|4|3|0|0|5|";
+  const std::vector<std::string> cases[] = {{}, {""}, {"", good}, {" \t ", good}};
+  for (const auto& lines : cases) {
+    rt::WriteLines(File(), lines);
+    const std::string what = lines.empty() ? "empty file" : "first line \"" + lines.front() + "\"";
+    try {
+      ReadEnvioFile(File());
+      ADD_FAILURE() << "accepted " << what;
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), rt::err::InvalidCall) << what;
+      EXPECT_EQ(e.Description(), "La línea 1 de " + File() + " no tiene los 13 campos terminados en \"|\".") << what;
     }
   }
 }

@@ -118,11 +118,12 @@ TEST_F(Resumen, ABoxWhoseTextIsNoAmountCountsAsZero) {
   EXPECT_EQ(Lines("RPT/00000042.PRN").size(), 21u);
 }
 
-// A table of the declaration, its boxes, its taxpayer or the code lists that cannot be read
-// ends the run with the engine's error: no summary of blanks and zeros, no spool report.
+// A table of the declaration, its boxes, its taxpayer or the code lists that cannot be read,
+// or a spool that cannot register the report, ends the run with the engine's error: no summary
+// of blanks and zeros, no spool report.
 TEST_F(Resumen, AReadThatFailsEndsTheRunWithItsErrorAndRegistersNothing) {
   Declara({.efectivo = " ", .cheque = "2500", .banco = "02"});
-  for (const char* table : {"CAB", "DET", "CONT", "PARAM"}) {
+  for (const char* table : {"CAB", "DET", "CONT", "PARAM", "SPOOL"}) {
     SCOPED_TRACE(table);
     const auto rename = [&](const std::string& from, const std::string& to) {
       auto db = Db();

@@ -42,19 +42,24 @@ int Open(const std::filesystem::path& file, mode_t mode) {
   return fd;
 }
 
-// The umask must not narrow who may take the lock; a file made narrower before is widened by
-// its owner.
-void Widen(int fd, mode_t mode) {
+// Neither the umask nor the account that made the file (root's installer on a user's family)
+// may narrow who can take the lock and write in it; a file made narrower before is widened by
+// whoever may. What this account may not change is left to the one that may.
+void Share(int fd, mode_t mode, uid_t owner, gid_t group) {
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0777) != mode) (void)::fchmod(fd, mode);
+  if (::fstat(fd, &st) != 0) return;
+  const bool otherOwner = owner != static_cast<uid_t>(-1) && st.st_uid != owner;
+  const bool otherGroup = group != static_cast<gid_t>(-1) && st.st_gid != group;
+  if (otherOwner || otherGroup) (void)::fchown(fd, owner, group);
+  if ((st.st_mode & 0777) != mode) (void)::fchmod(fd, mode);
 }
 
 }  // namespace
 
-std::optional<LockedFile> LockedFile::Take(const std::filesystem::path& file, mode_t mode) {
+std::optional<LockedFile> LockedFile::Take(const std::filesystem::path& file, mode_t mode, uid_t owner, gid_t group) {
   const int fd = Open(file, mode);
   if (fd < 0) throw rt::RuntimeError(rt::err::PathFileAccess, "No se pudo abrir " + file.string() + ": " + Reason(errno));
-  Widen(fd, mode);
+  Share(fd, mode, owner, group);
   int locked;
   do locked = ::flock(fd, LOCK_EX | LOCK_NB);
   while (locked != 0 && errno == EINTR);

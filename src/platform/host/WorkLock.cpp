@@ -1,10 +1,11 @@
 #include "platform/host/WorkLock.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "runtime/FileSystem.h"
@@ -16,6 +17,14 @@ namespace fs = std::filesystem;
 
 constexpr char kSeparator = '|';
 constexpr std::string_view kInstalling = "instalando";
+
+// The whole file, for the mark of a present holder's text.
+struct flock WholeFile(short type) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  return range;
+}
 
 }  // namespace
 
@@ -35,7 +44,15 @@ Occupant Occupant::Parse(std::string_view text) {
   return o;
 }
 
+Occupant Occupant::Of(const fs::path& file) {
+  if (const auto text = WorkLock::Holder(file)) return Parse(*text);
+  Occupant unknown;
+  unknown.known = false;
+  return unknown;
+}
+
 std::string Occupant::Message() const {
+  if (!known) return "Otro usuario está trabajando en esta familia: espere a que termine.";
   if (installing)
     return "El usuario " + user + " está instalando el formulario 0917 en esta familia: espere a que termine.";
   const std::string what = ruc.empty() ? "está registrando una declaración nueva"
@@ -52,21 +69,39 @@ WorkLock::Place WorkLock::Of(std::string_view databasePath) {
   if (ec) file = opened.lexically_normal();
   Place place{file.string() + ".uso"};
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0) place.mode = st.st_mode & 0666;
+  if (::stat(file.c_str(), &st) == 0) {
+    place.mode = st.st_mode & 0666;
+    place.owner = st.st_uid;
+    place.group = st.st_gid;
+  }
   return place;
 }
 
 std::optional<WorkLock> WorkLock::Acquire(const fs::path& file, std::string_view holder, mode_t mode) {
-  auto locked = detail::LockedFile::Take(file, mode);
-  if (!locked) return std::nullopt;
-  WorkLock lock(std::move(*locked));
+  return Held(detail::LockedFile::Take(file, mode), holder);
+}
+
+std::optional<WorkLock> WorkLock::Acquire(const Place& place, std::string_view holder) {
+  return Held(detail::LockedFile::Take(place.file, place.mode, place.owner, place.group), holder);
+}
+
+std::optional<WorkLock> WorkLock::Held(std::optional<detail::LockedFile> file, std::string_view holder) {
+  if (!file) return std::nullopt;
+  WorkLock lock(std::move(*file));
   (void)lock.SetHolder(holder);
   return lock;
 }
 
-std::string WorkLock::Holder(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::optional<std::string> WorkLock::Holder(const fs::path& file) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rbe"), &std::fclose);
+  if (!in) return std::nullopt;
+  // Without the mark the text is an earlier holder's, whatever it says.
+  struct flock mark = WholeFile(F_WRLCK);
+  if (::fcntl(::fileno(in.get()), F_OFD_GETLK, &mark) != 0 || mark.l_type == F_UNLCK) return std::nullopt;
+  std::string text;
+  char buffer[256];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
+  return text;
 }
 
 bool WorkLock::SetHolder(std::string_view holder) {
@@ -76,9 +111,18 @@ bool WorkLock::SetHolder(std::string_view holder) {
   std::string stored(holder.size() + 1, '\0');
   if (::pread(fd, stored.data(), stored.size(), 0) == static_cast<ssize_t>(holder.size()) &&
       std::string_view(stored).substr(0, holder.size()) == holder)
-    return true;
-  // A dead holder's longer text must not show through the new one.
-  return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, holder.data(), holder.size(), 0) == static_cast<ssize_t>(holder.size());
+    return Mark(true);
+  // Unmarked while it changes: a reader meanwhile hears of no holder, never of half a text. A
+  // dead holder's longer text must not show through the new one.
+  (void)Mark(false);
+  return ::ftruncate(fd, 0) == 0 &&
+         ::pwrite(fd, holder.data(), holder.size(), 0) == static_cast<ssize_t>(holder.size()) && Mark(true);
+}
+
+bool WorkLock::Mark(bool on) {
+  // A descriptor that may only read takes no write lock: its holder's text stays unmarked.
+  struct flock range = WholeFile(on ? F_WRLCK : F_UNLCK);
+  return ::fcntl(file_.Descriptor(), F_OFD_SETLK, &range) == 0;
 }
 
 }  // namespace zev::host

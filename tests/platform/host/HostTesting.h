@@ -1,5 +1,7 @@
 #pragma once
 // Helpers of the host tests: a private runtime folder, and child processes.
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,5 +87,13 @@ class ChildProcess {
   int go_[2] = {-1, -1};
   pid_t pid_ = -1;
 };
+
+// Makes this (forked) process another system account's, with the usual umask 022; false when
+// it cannot (switching accounts needs root).
+inline bool SwitchAccount(uid_t uid, gid_t gid) {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return false;
+  ::umask(022);
+  return true;
+}
 
 }  // namespace zev::host::testing

@@ -1,6 +1,5 @@
 #include "platform/host/WorkLock.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -31,11 +30,12 @@ TEST_F(WorkLockTest, OneHolderAtATimeAndItsTextTellsWho) {
   auto next = WorkLock::Acquire(file, "OTRO|20500000008");
   ASSERT_TRUE(next);
   EXPECT_EQ(WorkLock::Holder(file), "OTRO|20500000008");
-  EXPECT_EQ(WorkLock::Holder(root_ / "ninguno"), "");
+  EXPECT_EQ(WorkLock::Holder(root_ / "ninguno"), std::nullopt);
 
   // The same holder again finds its text as it leaves it; one a character shorter than the
   // text it finds leaves nothing of it.
   next.reset();
+  EXPECT_EQ(WorkLock::Holder(file), std::nullopt) << "the text of a holder gone is no one's";
   for (const char* who : {"OTRO|20500000008", "OTRO|2050000000", "OTRO|2050000000"}) {
     auto again = WorkLock::Acquire(file, who);
     ASSERT_TRUE(again);
@@ -104,8 +104,7 @@ TEST_F(WorkLockTest, TheLockFileTakesTheDatabasesPermissionBitsWhateverTheUmask)
 int AsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(90);
-    ::umask(022);
+    if (!testing::SwitchAccount(uid, gid)) ::_exit(90);
     int status = 91;
     try {
       status = body();
@@ -118,8 +117,9 @@ int AsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
-// Two system accounts of one group share the family's database: the second takes the lock the
-// first made, after the first's program ended. Switching accounts needs root.
+// Two system accounts of one group share the family's database: each takes the lock that root
+// made under umask 022 (the installer run by the administrator) and names itself in it, the
+// second after the first's program ended. Switching accounts needs root.
 TEST_F(WorkLockTest, TwoAccountsThatMayWriteTheDatabaseBothTakeTheLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "switching accounts needs root";
   constexpr gid_t kGrupo = 65534;
@@ -133,6 +133,14 @@ TEST_F(WorkLockTest, TwoAccountsThatMayWriteTheDatabaseBothTakeTheLock) {
   ASSERT_EQ(::chown(db.c_str(), kPrimera, kGrupo), 0);
   ::chmod(db.c_str(), 0664);
   const auto place = WorkLock::Of(db.string());
+  const mode_t old = ::umask(022);
+  { auto lock = WorkLock::Acquire(place, "ADMIN||instalando"); }
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat(place.file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u);
+  EXPECT_EQ(st.st_uid, kPrimera) << "the database's owner";
+  EXPECT_EQ(st.st_gid, kGrupo) << "the database's group";
 
   const auto toma = [&](const std::string& who) {
     auto lock = WorkLock::Acquire(place, who);
@@ -161,6 +169,37 @@ TEST_F(WorkLockTest, ALockThatCannotBeMadeSaysWhy) {
     return 1;
   });
   EXPECT_EQ(status, 0);
+}
+
+// An account that may only read the lock file (one root made before, for a database this
+// account may only read) still keeps the family, but cannot write its name over the last
+// holder's text: that text names no one, and the program kept out says only that another user
+// works in the family.
+TEST_F(WorkLockTest, AHolderThatCannotWriteItsNameLeavesTheHolderUnknown) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a lock file this account may only read needs another account (root)";
+  ::chmod(root_.c_str(), 0755);
+  const auto db = Put("ZEVBASE.MDB", "x");
+  ::chmod(db.c_str(), 0644);
+  const auto place = WorkLock::Of(db.string());
+  { auto lock = WorkLock::Acquire(place, "ADMIN||instalando"); }
+  testing::ChildProcess form([&](const auto& hold) {
+    if (!testing::SwitchAccount(65534, 65534)) return;
+    auto lock = WorkLock::Acquire(place, "NOBODY|20100000009");
+    if (lock && !lock->SetHolder("NOBODY|20100000009")) hold();
+  });
+  ASSERT_FALSE(WorkLock::Acquire(place, "ADMIN|")) << "the other account holds the family";
+  EXPECT_EQ(WorkLock::Holder(place.file), std::nullopt);
+  const auto occupant = Occupant::Of(place.file);
+  EXPECT_FALSE(occupant.known);
+  EXPECT_FALSE(occupant.installing) << "no install is claimed by a text alone";
+  EXPECT_EQ(occupant.Message(), "Otro usuario está trabajando en esta familia: espere a que termine.");
+
+  form.Release();
+  auto again = WorkLock::Acquire(place, "ADMIN|");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Occupant::Of(place.file).Message(),
+            "El usuario ADMIN está registrando una declaración nueva en esta familia. Solo una declaración puede estar "
+            "abierta a la vez: espere a que la cierre.");
 }
 
 TEST(OccupantTest, TheTextTellsWhoAndTheMessageSaysIt) {
