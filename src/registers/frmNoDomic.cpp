@@ -5,11 +5,13 @@
 #include "assistants/CeldaMonto.h"
 #include "engine/Grabacion.h"
 #include "engine/NoDomiciliados.h"
+#include "engine/TablasTrabajo.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
 #include "registers/NombresControles.h"
+#include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -310,17 +312,26 @@ void frmNoDomic::GrabaConLaFila() {
   declaration::GuardaGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
 }
 
-// A new beneficiary left unsaved takes its itemised expenses along, unless its document is
-// already stored: those rows are that beneficiary's.
+// A new beneficiary left unsaved takes its itemised expenses along; a stored one (opened, or
+// its document typed anew) gets its expenses back as stored, so that the declaration's save
+// never stores rows its amounts do not come from.
 bool frmNoDomic::NoGuarda() {
-  if (!EsNueva()) {
-    if (rt::Format(Caja(ctl::txtConRetencion).Text(), "#############0") == ctx_.noDomiciliado.sConRetNoDomic) return true;
+  if (!EsNueva() &&
+      rt::Format(Caja(ctl::txtConRetencion).Text(), "#############0") != ctx_.noDomiciliado.sConRetNoDomic) {
     ctx_.desktop.MsgBox(kDetalleCambiado, forms::mb::Exclamation, Caption());
     return false;
   }
-  if (ExisteDatos()) return true;
-  const db::Sql gastos = GastosDeTrabajo();
-  mfg::EjecutaSQL(ctx_, "DELETE" + gastos.text, gastos.params);
+  if (EsNueva() && !ExisteDatos()) {
+    const db::Sql gastos = GastosDeTrabajo();
+    mfg::EjecutaSQL(ctx_, "DELETE" + gastos.text, gastos.params);
+    return true;
+  }
+  try {
+    declaration::ReponeGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(),
+                                           Caja(ctl::txtNumDoc).Text());
+  } catch (const rt::RuntimeError& e) {
+    mfg::MuestraErrorSQL(ctx_, e);
+  }
   return true;
 }
 

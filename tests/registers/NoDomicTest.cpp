@@ -242,10 +242,13 @@ TEST_F(NoDomicTest, TheExpensesTotalsComeBackAndAreStoredAsPlainDigits) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
-// No deletes the working rows of a document typed anew, never those of a stored beneficiary.
+// No deletes the working rows of a document typed anew; a stored beneficiary's expenses, changed
+// meanwhile, come back as stored, so the declaration's save never stores rows its amounts do not
+// come from.
 TEST_F(NoDomicTest, SalirNoRemovesOnlyANewDocumentsExpenses) {
   Guarda("Y9", "20000");
   GastoDeTrabajo("Y9");
+  ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA SELECT * FROM TMPF917GNDOMRRTA");
   for (const char* numero : {"X123", "Y9"}) {
     Abre(0, [&](forms::Form& f) {
       Identidad(f, numero);
@@ -255,7 +258,8 @@ TEST_F(NoDomicTest, SalirNoRemovesOnlyANewDocumentsExpenses) {
     });
   }
   EXPECT_EQ(GastosDe("X123"), 0);
-  EXPECT_EQ(GastosDe("Y9"), 2);
+  EXPECT_EQ(GastosDe("Y9"), 1);
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT cod_denom FROM TMPF917GNDOMRRTA WHERE nro_doc='Y9'").First()[0].Text(), "16");
   EXPECT_EQ(Fila("X123"), "<ninguna>");
   EXPECT_TRUE(desktop.AllUsed());
 }
