@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -36,6 +37,9 @@ class Frm917Acceso {
   bool bCargando = false;
   // "S" or "N": whether the taxpayer picked for a new declaration may be registered.
   std::string sPuedeRegistrar;
+  // The taxpayers this form started a new declaration for: their keys had no header then, so
+  // what is stored under them is this form's own, and leaving unsaved removes it.
+  std::vector<std::string> rucsNuevos;
   bool bBalanceConDatos = false;
   // The box-108 assistant stored a loss balance in annex row 881, 882, 883 or 884.
   bool bSaldo881 = false, bSaldo882 = false, bSaldo883 = false, bSaldo884 = false;

@@ -90,11 +90,14 @@ void Frm917Grabacion::MarcaSiCambio113() {
   declaration::MarcaSiCambio113(ctx_.dbDatos, clave, a_.TxtValor(113).Text());
 }
 
-// The declaration of the taxpayer chosen, when it was never saved.
+// The new declarations this form started and never saved, and nothing else: a taxpayer whose
+// declaration was refused as existing is not the form's. One unit, so a failure keeps them all.
 void Frm917Grabacion::BorraSiNuncaGrabada() {
-  const std::string ruc = rt::Trim(rt::Left(a_.Lista(ctl::CmbRuc).Text(), 11));
-  const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-  declaration::BorraSiNuncaGrabada(ctx_.dbDatos, clave);
+  db::Transaction unidad(ctx_.dbDatos);
+  for (const auto& ruc : a_.rucsNuevos)
+    declaration::BorraSiNuncaGrabada(
+        ctx_.dbDatos, family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl));
+  unidad.Commit();
 }
 
 // ---- validating ----------------------------------------------------------------------------

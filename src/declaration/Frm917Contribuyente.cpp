@@ -2,8 +2,11 @@
 // document type, and the key filters of the identification fields.
 #include "declaration/Frm917.h"
 
+#include <algorithm>
+
 #include "declaration/Controles.h"
 #include "engine/NombresControles.h"
+#include "engine/Salida.h"
 #include "shell/Campos.h"
 
 #include "runtime/Errors.h"
@@ -55,16 +58,15 @@ void Frm917::CmbRuc_Click() {
   if (iAccion != 0) return;
 
   const std::string ruc = rt::Trim(rt::Left(lista.Text(), 11));
-  db::Snapshot cabecera;
+  bool nueva = false;
   try {
-    const auto clave = family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-    cabecera = ctx_.dbDatos.Query("SELECT * FROM CAB WHERE " + clave.Condicion(), clave.Valores());
+    nueva = EmpiezaNueva(ctx_.dbDatos, family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl));
   } catch (const rt::RuntimeError& e) {
     MuestraError(e);
     sRuc.clear();
     return;
   }
-  if (!cabecera.Empty()) {
+  if (!nueva) {
     Pestanas(ctl::SSTab1).SetTab(0);
     sPuedeRegistrar = "N";
     ctx_.desktop.MsgBox(kYaExiste, forms::mb::Critical | forms::mb::OKOnly, Caption());
@@ -74,6 +76,7 @@ void Frm917::CmbRuc_Click() {
   }
   sPuedeRegistrar = "S";
   sRuc = ruc;
+  if (std::ranges::find(rucsNuevos, ruc) == rucsNuevos.end()) rucsNuevos.push_back(ruc);
   AnotaOcupante();
   Texto(ctl::TxtTelefono).SetFocus();
   MuestraEnBarra(ruc, rt::Trim(Texto(ctl::TxtRazon).Text()));

@@ -14,6 +14,7 @@
 
 #include "engine/Calculos.h"
 #include "engine/Grabacion.h"
+#include "engine/NoDomiciliados.h"
 #include "engine/NombresControles.h"
 #include "engine/TablaBalance.h"
 #include "engine/TemasDetalle.h"
@@ -271,10 +272,7 @@ void Grabacion::CopiaActa() {
 void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
                                const std::string& nroDoc) {
   const Tema& t = *std::ranges::find(kTemas, std::string_view("GNDOMRRTA"), &Tema::nombre);
-  const std::string donde = clave.Condicion() + " AND tipo_doc=? AND nro_doc=?";
-  db::Params valores = clave.Valores();
-  valores.emplace_back(tipoDoc);
-  valores.emplace_back(nroDoc);
+  auto [donde, valores] = CondicionGastos(clave, tipoDoc, nroDoc);
   const std::string guardada = clave.Tabla(temas::Guardada(t.nombre));
   db.Execute("DELETE FROM " + guardada + " WHERE " + donde, valores);
   Copia(db, {clave, clave.Ruc()}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones, donde, valores});

@@ -1,6 +1,7 @@
 #include "engine/NoDomiciliados.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/family/Montos.h"
 #include "runtime/Format.h"
@@ -29,6 +30,13 @@ TotalesNoDomiciliados SumaNoDomiciliados(db::Database& db, const family::ClaveDe
     return suma.IsNull() ? std::string() : rt::Format(suma.Number(), family::kPlano);
   };
   return {total(fila[0]), total(fila[1])};
+}
+
+db::Sql CondicionGastos(const family::ClaveDeclaracion& clave, const std::string& tipoDoc, const std::string& nroDoc) {
+  db::Params valores = clave.Valores();
+  valores.emplace_back(tipoDoc);
+  valores.emplace_back(nroDoc);
+  return {clave.Condicion() + " AND tipo_doc=? AND nro_doc=?", std::move(valores)};
 }
 
 void CopiaNoDomiciliado(const db::Row& fila, NoDomiciliado& n) {

@@ -25,6 +25,10 @@ struct TotalesNoDomiciliados {
 };
 TotalesNoDomiciliados SumaNoDomiciliados(db::Database& db, const family::ClaveDeclaracion& clave);
 
+// The condition, without "WHERE", on the expense rows of the beneficiary (`tipoDoc`, `nroDoc`)
+// of `clave`, in the stored table or the working one, with its values.
+db::Sql CondicionGastos(const family::ClaveDeclaracion& clave, const std::string& tipoDoc, const std::string& nroDoc);
+
 // The beneficiary of `fila` as the register dialog takes it program-wide: the document, the
 // name, the country's code, the address and the three amounts (its RUC is set apart).
 void CopiaNoDomiciliado(const db::Row& fila, NoDomiciliado& n);

@@ -1,6 +1,7 @@
 #include "engine/Salida.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,13 @@ std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view fa
   return out;
 }
 
+// The check code of the declaration's header; none without a header.
+std::optional<std::string> LeeCodigoCabecera(db::Database& db, const family::ClaveDeclaracion& clave) {
+  const auto cabecera = db.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
+  if (cabecera.Empty()) return std::nullopt;
+  return cabecera.First()[0].Text();
+}
+
 }  // namespace
 
 void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& mostrado113) {
@@ -48,8 +56,18 @@ void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, c
 }
 
 void BorraSiNuncaGrabada(db::Database& db, const family::ClaveDeclaracion& clave) {
-  const auto cabecera = db.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
-  if (!cabecera.Empty() && cabecera.First()[0].Text() == "0") BorraDeclaracion(db, clave);
+  db::Transaction unidad(db);
+  const auto cabecera = LeeCodigoCabecera(db, clave);
+  if (!cabecera || *cabecera == "0") BorraDeclaracion(db, clave);
+  unidad.Commit();
+}
+
+bool EmpiezaNueva(db::Database& db, const family::ClaveDeclaracion& clave) {
+  db::Transaction unidad(db);
+  if (LeeCodigoCabecera(db, clave)) return false;
+  BorraDeclaracion(db, clave);
+  unidad.Commit();
+  return true;
 }
 
 void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {

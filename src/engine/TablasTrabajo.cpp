@@ -1,5 +1,6 @@
 #include "engine/TablasTrabajo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/NoDomiciliados.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
@@ -161,19 +163,25 @@ std::string FilasParticulares(const std::vector<Columna>& columnas) {
   return db::List(casos, " OR ");
 }
 
-// Whether every stored row of `origen` copies the same in one statement.
-bool DeUnaVez(db::Database& db, const std::string& origen, const family::ClaveDeclaracion& clave,
-              const std::vector<Columna>& columnas) {
+// The stored rows a copy reads: their table and the condition on them, with its values.
+struct Origen {
+  std::string tabla;
+  std::string donde;
+  db::Params valores;
+};
+
+// Whether every row of `origen` copies the same in one statement.
+bool DeUnaVez(db::Database& db, const Origen& origen, const std::vector<Columna>& columnas) {
   const std::string particulares = FilasParticulares(columnas);
   if (particulares.empty()) return true;
-  return db.Query("SELECT 1 FROM " + origen + " WHERE " + clave.Condicion() + " AND (" + particulares + ") LIMIT 1",
-                  clave.Valores())
+  return db.Query("SELECT 1 FROM " + origen.tabla + " WHERE " + origen.donde + " AND (" + particulares + ") LIMIT 1",
+                  origen.valores)
       .Empty();
 }
 
 // The topic's stored rows in one INSERT ... SELECT, in the order the query reads them.
-void CopiaDeUnaVez(db::Database& db, const Tema& t, const std::string& origen, const family::ClaveDeclaracion& clave,
-                   const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
+void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo,
+                   const std::vector<Columna>& columnas) {
   db::Params valores;
   std::vector<std::string> selecciones;
   for (const auto c : trabajo.Columnas()) selecciones.emplace_back(c);
@@ -184,26 +192,32 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const std::string& origen, c
     selecciones.emplace_back("?");
     valores.emplace_back(kCeros);
   }
-  const auto deLaClave = clave.Valores();
-  valores.insert(valores.end(), deLaClave.begin(), deLaClave.end());
-  db.Execute(Insercion(t, trabajo, columnas) + " SELECT " + db::List(selecciones) + " FROM " + origen + " WHERE " +
-                 clave.Condicion(),
+  valores.insert(valores.end(), origen.valores.begin(), origen.valores.end());
+  db.Execute(Insercion(t, trabajo, columnas) + " SELECT " + db::List(selecciones) + " FROM " + origen.tabla +
+                 " WHERE " + origen.donde,
              valores);
 }
 
 // ---- the copy row by row -----------------------------------------------------------------------
 
-void CopiaFilaPorFila(db::Database& db, const Tema& t, const std::string& origen, const family::ClaveDeclaracion& clave,
-                      const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
+void CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo,
+                      const std::vector<Columna>& columnas) {
   const std::string insercion = Insercion(t, trabajo, columnas) + " VALUES (" +
                                 db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")";
-  for (const auto& fila : db.Query("SELECT * FROM " + origen + " WHERE " + clave.Condicion(), clave.Valores())) {
+  for (const auto& fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores)) {
     db::Params valores;
     for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
     for (const auto& c : columnas) valores.push_back(Valor(fila, c));
     valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
     db.Execute(insercion, valores);
   }
+}
+
+// The rows of `origen` into the topic's working table, keyed by `trabajo`.
+void Copia(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo) {
+  const auto columnas = Columnas(t);
+  if (DeUnaVez(db, origen, columnas)) CopiaDeUnaVez(db, t, origen, trabajo, columnas);
+  else CopiaFilaPorFila(db, t, origen, trabajo, columnas);
 }
 
 }  // namespace
@@ -221,11 +235,19 @@ void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
 void CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave, const family::ClaveDeclaracion& trabajo) {
   for (const auto& t : kTemas) {
     db.Execute("DELETE FROM " + temas::DeTrabajo(t.nombre));
-    const std::string origen = clave.Tabla(temas::Guardada(t.nombre));
-    const auto columnas = Columnas(t);
-    if (DeUnaVez(db, origen, clave, columnas)) CopiaDeUnaVez(db, t, origen, clave, trabajo, columnas);
-    else CopiaFilaPorFila(db, t, origen, clave, trabajo, columnas);
+    Copia(db, t, {clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion(), clave.Valores()}, trabajo);
   }
+}
+
+void ReponeGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
+                               const std::string& nroDoc) {
+  const Tema& t =
+      *std::ranges::find_if(kTemas, [](const Tema& x) { return std::string_view(x.nombre) == "GNDOMRRTA"; });
+  auto [donde, valores] = CondicionGastos(clave, tipoDoc, nroDoc);
+  db::Transaction unidad(db);
+  db.Execute("DELETE FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde, valores);
+  Copia(db, t, {clave.Tabla(temas::Guardada(t.nombre)), std::move(donde), std::move(valores)}, clave);
+  unidad.Commit();
 }
 
 void VaciaLoQueSePueda(db::Database& db) {

@@ -4,11 +4,14 @@
 
 #include "assistants/CeldaMonto.h"
 #include "engine/Grabacion.h"
+#include "engine/NoDomiciliados.h"
+#include "engine/TablasTrabajo.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
 #include "registers/NombresControles.h"
+#include "runtime/Errors.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -213,7 +216,26 @@ shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
 
 std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(fila, 7); }
 
-std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() { return ChequeosDe(kVerificaciones); }
+// Every save checks the amounts as the expenses give them.
+std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {
+  SigueALosGastos();
+  return ChequeosDe(kVerificaciones);
+}
+
+// The subject and retained amounts stand for the itemised expenses: a save stores what these add
+// up to, also where the amounts shown had none behind them (a list merely looked at leaves the
+// amounts as they were).
+void frmNoDomic::SigueALosGastos() {
+  const db::Sql gastos = GastosDeTrabajo();
+  const auto sumas =
+      ctx_.dbDatos.Query("SELECT sum(val(mto_gasto_costo)), sum(val(mto_retenc))" + gastos.text, gastos.params).First();
+  const std::pair<const char*, const db::Value*> montos[] = {{ctl::txtConRetencion, &sumas[0]},
+                                                             {ctl::txtMontoRetenido, &sumas[1]}};
+  for (const auto& [nombre, suma] : montos) {
+    const std::string total = suma->IsNull() ? std::string("0") : rt::Format(suma->Number(), kAgrupado);
+    if (family::Monto(Caja(nombre).Text()) != family::Monto(total)) Caja(nombre).SetText(total);
+  }
+}
 
 void frmNoDomic::LlenaListas() {
   shell::mod_Combo::AnchoLista(ctx_, Paises(), 40);
@@ -264,30 +286,52 @@ void frmNoDomic::MuestraPasados() {
   for (const auto& [nombre, valor] : montos) Caja(nombre).SetText(valor->empty() ? std::string("0") : *valor);
 }
 
+family::ClaveDeclaracion frmNoDomic::Clave() const {
+  return family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
+}
+
+db::Sql frmNoDomic::GastosDeTrabajo() const {
+  auto gastos = declaration::CondicionGastos(Clave(), Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
+  gastos.text = " FROM TMPF917GNDOMRRTA WHERE " + gastos.text;
+  return gastos;
+}
+
+std::vector<std::vector<db::Value>> frmNoDomic::FilasDeGastos() const {
+  const db::Sql gastos = GastosDeTrabajo();
+  std::vector<std::vector<db::Value>> filas;
+  for (const auto& fila : ctx_.dbDatos.Query("SELECT *" + gastos.text + " ORDER BY cod_denom", gastos.params)) {
+    auto& valoresFila = filas.emplace_back();
+    for (std::size_t i = 0; i < fila.size(); ++i) valoresFila.push_back(fila[i]);
+  }
+  return filas;
+}
+
 void frmNoDomic::TrasDuplicado() { Caja(ctl::TxtBeneficiario).SetFocus(); }
 
 void frmNoDomic::GrabaConLaFila() {
-  declaration::GuardaGastosNoDomiciliado(
-      ctx_.dbDatos, family::ClaveDeclaracion::Registrada(sRuc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl),
-      Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
+  declaration::GuardaGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
 }
 
-// A new beneficiary left unsaved takes its itemised expenses along, unless its document is
-// already stored: those rows are that beneficiary's.
+// A new beneficiary left unsaved takes its itemised expenses along; a stored one (opened, or
+// its document typed anew) gets its expenses back as stored, so that the declaration's save
+// never stores rows its amounts do not come from.
 bool frmNoDomic::NoGuarda() {
-  if (!EsNueva()) {
-    if (rt::Format(Caja(ctl::txtConRetencion).Text(), "#############0") == ctx_.noDomiciliado.sConRetNoDomic) return true;
+  if (!EsNueva() &&
+      rt::Format(Caja(ctl::txtConRetencion).Text(), "#############0") != ctx_.noDomiciliado.sConRetNoDomic) {
     ctx_.desktop.MsgBox(kDetalleCambiado, forms::mb::Exclamation, Caption());
     return false;
   }
-  if (ExisteDatos()) return true;
-  const auto clave =
-      family::ClaveDeclaracion::Registrada(ctx_.noDomiciliado.sRucNoDomic, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
-  db::Params valores = clave.Valores();
-  valores.emplace_back(Caja(ctl::txtTipoDoc).Text());
-  valores.emplace_back(Caja(ctl::txtNumDoc).Text());
-  mfg::EjecutaSQL(ctx_, "DELETE FROM TMPF917GNDOMRRTA WHERE " + clave.Condicion() + " AND tipo_doc=? AND nro_doc=?",
-                  valores);
+  if (EsNueva() && !ExisteDatos()) {
+    const db::Sql gastos = GastosDeTrabajo();
+    mfg::EjecutaSQL(ctx_, "DELETE" + gastos.text, gastos.params);
+    return true;
+  }
+  try {
+    declaration::ReponeGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(),
+                                           Caja(ctl::txtNumDoc).Text());
+  } catch (const rt::RuntimeError& e) {
+    mfg::MuestraErrorSQL(ctx_, e);
+  }
   return true;
 }
 
@@ -315,12 +359,16 @@ void frmNoDomic::txtConRetencion_KeyPress(int& keyAscii) {
   if (AbreElDetalle(tecla)) AbreDetalle();
 }
 
+// The amounts follow the expenses only when these changed: a list merely looked at leaves the
+// amounts as they were, so the user who only looked may leave without saving.
 void frmNoDomic::AbreDetalle() {
+  const auto antes = FilasDeGastos();
   const auto devuelto = shell::ModObjetos::AbreFormulario(
       ctx_, sRuc, iAccion, "frmAsistGastosSujRet", "", "", bHistorico, sCorrel,
       {Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text(), Pais()});
   ctx_.desktop.DoEvents();
   mfg::EnviaTecla(*this, "TAB");
+  if (FilasDeGastos() == antes) return;
   const std::string texto = devuelto.BoxText();
   Caja(ctl::txtConRetencion).SetText(TotalDe(texto, 1));
   Caja(ctl::txtMontoRetenido).SetText(TotalDe(texto, kLargoTotal + 1));

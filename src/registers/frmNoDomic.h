@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/family/ClaveDeclaracion.h"
 #include "registers/NombresControles.h"
 #include "registers/RegistroCampos.h"
 
@@ -54,6 +55,13 @@ class frmNoDomic : public RegistroCampos {
   std::string Pais() const;
   void MuestraPasados();
   void AbreDetalle();
+  // The declaration's key.
+  family::ClaveDeclaracion Clave() const;
+  // " FROM ... WHERE ..." on the beneficiary's working expense rows, with its values.
+  db::Sql GastosDeTrabajo() const;
+  // Those rows, each with every value.
+  std::vector<std::vector<db::Value>> FilasDeGastos() const;
+  void SigueALosGastos();
   void Apaga(forms::Control& control);
 
   bool llenado_ = false;  // the passed row has been shown once

@@ -65,6 +65,22 @@ class ComandosTest : public testing::DeclarationTest {
     return t;
   }
   db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB WHERE DOC_ID_D=?", {kRucAlfa}); }
+  // The header an assistant adds for a declaration not yet saved ("0"), with the box rows it
+  // stores at once.
+  void Provisional(const std::string& ruc) {
+    ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
+                        " VALUES (6, ?, '2005', '0917', 1, '0')",
+                        {ruc});
+    for (const char* casilla : {"520", "521"}) Casilla(ruc, casilla, "5");
+  }
+  // A non-domiciled beneficiary with one expense, as its register stores them at once.
+  void Beneficiario(const std::string& ruc) {
+    NoDomiciliado(ruc, "X999", "9149", "", "0", "200000");
+    ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc,"
+                        " cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero)"
+                        " VALUES (6, ?, '2005', '0917', 0, '1', 'X999', '04', '200000', '5', '10000.00', '3000.00', '0')",
+                        {ruc});
+  }
   static void Sale(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar")); }
   static void Valida(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdValidar")); }
   std::string Exonerado() const { return rt::Format(CasillaDeRespuesta("OptTipoCont"), "000"); }
@@ -218,13 +234,11 @@ TEST_F(ComandosTest, ARefusedSaveOnTheWayOutKeepsTheForm) {
   EXPECT_TRUE(Cab().Empty());
 }
 
-// What an assistant stored for a declaration never saved goes with it, from every table.
+// What an assistant or the non-domiciled register stored for a declaration never saved goes
+// with it, from every table, whether an assistant added its header or not.
 TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
   const auto provisional = [this] {
-    ctx.dbDatos.Execute("INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero)"
-                        " VALUES (6, ?, '2005', '0917', 1, '0')",
-                        {kRucAlfa});
-    for (const char* casilla : {"520", "521"}) Casilla(kRucAlfa, casilla, "5");
+    Provisional(kRucAlfa);
     ctx.dbDatos.Execute("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, tipo_asist, factor,"
                         " cNumero) VALUES (6, ?, '2005', '0917', '200503', '4', 1, '0')",
                         {kRucAlfa});
@@ -232,12 +246,19 @@ TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
                         " SaldoFin, cnumero) VALUES (6, ?, '2005', '0917', 0, '317', '1', '500', '0')",
                         {kRucAlfa});
   };
-  for (const bool cambiada : {true, false}) {
-    SCOPED_TRACE(cambiada);
+  struct Caso {
+    const char* nombre;
+    bool cambiada;
+    bool asistente;  // an assistant stored its header and boxes; else only the beneficiary is there
+  };
+  for (const Caso c : {Caso{"changed", true, true}, Caso{"untouched", false, true},
+                       Caso{"a beneficiary alone", true, false}}) {
+    SCOPED_TRACE(c.nombre);
     ConContribuyente(kRucAlfa, [&](Frm917& f) {
-      provisional();
-      f.AlgunCambio = cambiada;
-      if (cambiada) desktop.Answer(MsgResult::No, kPregunta);
+      if (c.asistente) provisional();
+      Beneficiario(kRucAlfa);
+      f.AlgunCambio = c.cambiada;
+      if (c.cambiada) desktop.Answer(MsgResult::No, kPregunta);
       Sale(f);
     });
     EXPECT_EQ(Guardado(), (std::map<std::string, std::vector<std::string>>{}));
@@ -258,6 +279,77 @@ TEST_F(ComandosTest, ANewDeclarationNeverSavedLeavesNothingBehind) {
   });
   EXPECT_FALSE(Cab().Empty());
   EXPECT_EQ(Guardado()["F917MOV_IME"].size(), 1U);
+}
+
+// The discard is one unit: wherever it fails (the program killed or the disk failing half-way),
+// the declaration's header, beneficiaries and expenses are all as before; once it runs whole,
+// none is left.
+TEST_F(ComandosTest, ADiscardThatFailsHalfWayKeepsEverything) {
+  for (const char* falla : {"F917GNDOMRRTA", "F917NODOMIC", "CAB", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(falla ? falla : "sin falla");
+    std::map<std::string, std::vector<std::string>> antes;
+    ConContribuyente(kRucAlfa, [&](Frm917& f) {
+      Provisional(kRucAlfa);
+      Beneficiario(kRucAlfa);
+      antes = Guardado();
+      if (falla)
+        ctx.dbDatos.Execute("CREATE TEMP TRIGGER falla BEFORE DELETE ON " + std::string(falla) +
+                            " BEGIN SELECT RAISE(ABORT, 'disco'); END");
+      desktop.Answer(MsgResult::No, kPregunta);
+      if (falla) desktop.Answer(MsgResult::OK);  // the engine's error
+      Sale(f);
+      EXPECT_FALSE(f.IsLoaded());
+    });
+    EXPECT_TRUE(desktop.AllUsed());
+    if (!falla) {
+      EXPECT_EQ(Guardado(), (std::map<std::string, std::vector<std::string>>{}));
+      continue;
+    }
+    EXPECT_TRUE(desktop.Messages().back().prompt.starts_with("Error Número : "));
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_EQ(antes.size(), 4U);  // CAB, DET, F917NODOMIC, F917GNDOMRRTA
+    ctx.dbDatos.Execute("DROP TRIGGER falla");
+    for (const auto& [tabla, filas] : antes) ctx.dbDatos.Execute("DELETE FROM " + tabla);
+  }
+}
+
+// A taxpayer refused as having a declaration already (one left by a program killed before its
+// discard) is not the form's: leaving deletes nothing of it, but still what the form started
+// for another taxpayer before.
+TEST_F(ComandosTest, ARefusedNewDeclarationIsLeftAsItWas) {
+  constexpr const char* kOtro = "20601234565";
+  constexpr const char* kYaExiste =
+      "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
+      "contribuyente.";
+  Contribuyentes({{kOtro, "BETA S.A."}});
+  Provisional(kRucAlfa);
+  Beneficiario(kRucAlfa);
+  const auto antes = Guardado();
+  const auto delOtro = [&] { return ctx.dbDatos.Query("SELECT * FROM F917NODOMIC WHERE doc_id_d = ?", {kOtro}).size(); };
+  for (const bool otroAntes : {false, true}) {
+    SCOPED_TRACE(otroAntes ? "another started first" : "refused alone");
+    desktop.OnModal("Frm917", [&](forms::Form& form) {
+      auto& f = dynamic_cast<Frm917&>(form);
+      auto& lista = f.Get<forms::ComboBox>("CmbRuc");
+      const auto elige = [&](const std::string& ruc) {
+        for (int i = 0; i < lista.ListCount(); ++i)
+          if (lista.List(i).starts_with(ruc)) forms::user::Choose(lista, i);
+      };
+      if (otroAntes) {
+        elige(kOtro);
+        Beneficiario(kOtro);
+      }
+      desktop.Answer(MsgResult::OK, kYaExiste);
+      elige(kRucAlfa);
+      if (f.AlgunCambio) desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+      EXPECT_FALSE(f.IsLoaded());
+    });
+    shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+    EXPECT_TRUE(desktop.AllUsed());
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_EQ(delOtro(), 0U);
+  }
 }
 
 // ---- validating ----------------------------------------------------------------------------
@@ -374,9 +466,7 @@ TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
       EXPECT_EQ(ctx.sCodUbigeo, "");
     });
   };
-  const auto orden = [&] {
-    return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRucAlfa}).First()[0];
-  };
+  const auto orden = [&] { return ctx.dbDatos.Query("SELECT norden FROM HCAB WHERE doc_id_d = ?", {kRucAlfa}).First()[0]; };
   const auto fila806 = [&] {
     return ctx.dbDatos.Query("SELECT * FROM HDET WHERE doc_id_d = ? AND casilla = '806'", {kRucAlfa});
   };

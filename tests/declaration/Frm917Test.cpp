@@ -351,10 +351,10 @@ TEST_F(Frm917Test, IncomeTaxByRegime) {
 
 // The loss balances and their compensation come from the box rows the box-108 assistant stored.
 TEST_F(Frm917Test, LossBalanceCarriedForward) {
-  Casilla(kRucAlfa, "881", "3000");
-  Casilla(kRucAlfa, "885", "1000");
   AbreNueva([&](Frm917& f) {
     forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+    Casilla(kRucAlfa, "881", "3000");
+    Casilla(kRucAlfa, "885", "1000");
     Caja(f, 100).SetText("1,000");
     EXPECT_EQ(Caja(f, 108).Text(), "(1,000)");
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTotalSaldo").Text(), "3000");
@@ -525,9 +525,7 @@ class AnexosTest : public Frm917Test {
 
 // Only the rows of the declaration shown count: not another taxpayer's, not another copy's.
 TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
-  Casilla(kRucAlfa, "520", "1000");
   Casilla(kBeta, "520", "7777");
-  Clase(kRucAlfa, "F917MOV_IME", "317", "1", "100");
   Clase(kBeta, "F917MOV_IME", "317", "1", "900");
   Clase(kRucAlfa, "F917MOV_IME", "317", "2", "40", "001");
   Enviada("001", {{"100", "1000"}, {"300", "500"}, {"520", "300"}});
@@ -535,6 +533,9 @@ TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
   Clase(kRucAlfa, "F917MOV_IME", "317", "2", "66", "002");
   AbreNueva([&](Frm917& f) {
     forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+    // What the assistants stored for this declaration, once its taxpayer is picked.
+    Casilla(kRucAlfa, "520", "1000");
+    Clase(kRucAlfa, "F917MOV_IME", "317", "1", "100");
     Caja(f, 100).SetText("1");
     Caja(f, 300).SetText("1,000");
     EXPECT_EQ(Caja(f, 103).Text(), "1,000");
@@ -552,9 +553,9 @@ TEST_F(AnexosTest, ALossOffersTheCarryForwardSystemUnlessA2003BalanceRemains) {
   for (const bool saldo2003 : {false, true}) {
     SCOPED_TRACE(saldo2003);
     ctx.dbDatos.Execute("DELETE FROM DET");
-    if (saldo2003) Casilla(kRucAlfa, "883", "500");
     AbreNueva([&](Frm917& f) {
       forms::user::Choose(f.Get<forms::ComboBox>("CmbRuc"), 1);  // ALFA
+      if (saldo2003) Casilla(kRucAlfa, "883", "500");
       Caja(f, 464).SetText("800");
       EXPECT_EQ(Caja(f, 107).Text(), "(800)");
       EXPECT_EQ(f.Get<forms::Frame>("FrameArrastre2005").Visible(), !saldo2003);

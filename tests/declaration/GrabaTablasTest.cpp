@@ -447,8 +447,9 @@ TEST_F(GrabaTablasTest, ARowTheStoredTableRefusesFailsTheSave) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Inserta("F917CASEF", ConClave(kRucAlfa, Generica("F917CASEF", 3)));
     Declaracion(Rectificacion::No, {"OptMineria"}, [&](Frm917& f) {
+      // Stored once the taxpayer is picked: rows under a key without a header do not outlive it.
+      Inserta("F917CASEF", ConClave(kRucAlfa, Generica("F917CASEF", 3)));
       c.trabajo();
       db::Transaction tx(ctx.dbDatos);
       try {

@@ -717,9 +717,10 @@ class NoDomiciliadosTest : public ListasAnexasTest {
   }
 };
 
+// The rows are stored once the taxpayer is picked, as the register stores them for the form.
 TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
-  NoDomiciliado(kRucAlfa, "ZETA CORP", "US", "", "1500000", "2500");
   Nueva([&](Frm917& f) {
+    NoDomiciliado(kRucAlfa, "ZETA CORP", "US", "", "1500000", "2500");
     AlaLista(f);
     Cierra(kNoDomiciliados);
     Pulsa(f, kNoDomiciliados, 0);
@@ -738,12 +739,12 @@ TEST_F(NoDomiciliadosTest, NuevoAndModificarHandTheRowProgramWide) {
 // The beneficiary goes with its expense rows, of its declaration only, or nothing goes.
 TEST_F(NoDomiciliadosTest, EliminarTakesTheExpenseRowsWithIt) {
   const std::string kDoc = "D'ANGELO 7";
-  for (const auto& ruc : {std::string(kRucAlfa), std::string("20601234565")}) {
+  const auto beneficiario = [&](const std::string& ruc) {
     NoDomiciliado(ruc, kDoc, "US");
     Gasto("F917GNDOMRRTA", ruc, kDoc);
     Gasto("TMPF917GNDOMRRTA", ruc, kDoc);
-  }
-  NoDomiciliado(kRucAlfa, "OTRO", "US");
+  };
+  beneficiario("20601234565");
   const auto cuenta = [&] {
     return std::vector<long>{Filas("SELECT COUNT(*) FROM F917NODOMIC"), Filas("SELECT COUNT(*) FROM F917GNDOMRRTA"),
                              Filas("SELECT COUNT(*) FROM TMPF917GNDOMRRTA")};
@@ -757,8 +758,9 @@ TEST_F(NoDomiciliadosTest, EliminarTakesTheExpenseRowsWithIt) {
     Pulsa(f, kNoDomiciliados, 2);
   };
   Nueva([&](Frm917& f) {
-    // Picking the taxpayer emptied the working table: its row comes back as the copy left it.
-    Gasto("TMPF917GNDOMRRTA", kRucAlfa, kDoc);
+    // Stored once the taxpayer is picked, as the register stores them for the form.
+    beneficiario(kRucAlfa);
+    NoDomiciliado(kRucAlfa, "OTRO", "US");
     ctx.dbDatos.Execute(
         "CREATE TEMP TRIGGER bloquea BEFORE DELETE ON F917GNDOMRRTA BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
     elimina(f, true);

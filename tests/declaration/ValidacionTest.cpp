@@ -463,8 +463,8 @@ TEST_F(ValidacionTest, TheIncomeTaxRules) {
     f.ValidaDeclaracion();
     EXPECT_FALSE(Escribe(Lineas(), std::string(k150) + "201"));
   });
-  Casilla(kRucAlfa, "885", "500");  // a compensation of 500 stored by the box-108 assistant
   Nueva([&](Frm917& f) {
+    Casilla(kRucAlfa, "885", "500");  // a compensation of 500 stored by the box-108 assistant
     Caja(f, 100).SetText("100");
     Caja(f, 150).SetText("1");
     f.ValidaDeclaracion();
@@ -499,8 +499,8 @@ TEST_F(ValidacionTest, CounterpartDetailsAndDisabledStaff) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM DET");
-    if (c.valor553) Casilla(kRucAlfa, "553", c.valor553);
     Nueva([&](Frm917& f) {
+      if (c.valor553) Casilla(kRucAlfa, "553", c.valor553);  // stored by its assistant
       int i = 0;
       for (const auto& [tipo, saldo] : c.contrapartidas)
         ctx.dbDatos.Execute("INSERT INTO TMPF917CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, casilla,"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Salida.h"
 #include "shell/CheckCode.h"
@@ -27,6 +28,29 @@ class SalidaTest : public shell::testing::InstalledContextTest {
                         {kRucAlfa, casilla, valor});
   }
   db::Snapshot Cab() { return ctx.dbDatos.Query("SELECT * FROM CAB"); }
+  // A non-domiciled beneficiary with one expense row.
+  void Beneficiario() {
+    ctx.dbDatos.Execute("INSERT INTO F917NODOMIC (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc,"
+                        " Beneficiario, cod_pais, direccion, No_retencion, retencion, mto_retenido, cnumero)"
+                        " VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X999', 'GLOBAL SOFT LTD', '9149', '5 KING ST', '0',"
+                        " '200000', '3000', '0')",
+                        {kRuc});
+    ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc,"
+                        " cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero)"
+                        " VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X999', '04', '200000', '5', '10000.00', '3000.00', '0')",
+                        {kRuc});
+  }
+  // The rows of the header, the box rows, the beneficiaries and their expenses.
+  static constexpr const char* kTablas[] = {"CAB", "DET", "F917NODOMIC", "F917GNDOMRRTA"};
+  std::vector<int> Filas() {
+    std::vector<int> out;
+    for (const char* tabla : kTablas)
+      out.push_back(static_cast<int>(ctx.dbDatos.Query("SELECT count(*) FROM " + std::string(tabla)).First()[0].Integer()));
+    return out;
+  }
+  void Vacia() {
+    for (const char* tabla : kTablas) ctx.dbDatos.Execute("DELETE FROM " + std::string(tabla));
+  }
 
   const family::ClaveDeclaracion clave = family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917");
 };
@@ -65,17 +89,37 @@ TEST_F(SalidaTest, AChangedTaxWithoutAHeaderWritesNothing) {
   EXPECT_TRUE(Cab().Empty());
 }
 
+// A header added by an assistant ("0"), or none at all (a beneficiary is stored without one):
+// never saved.
 TEST_F(SalidaTest, OnlyADeclarationNeverSavedIsRemoved) {
-  for (const char* cNumero : {"0", "123456"}) {
-    SCOPED_TRACE(cNumero);
-    ctx.dbDatos.Execute("DELETE FROM CAB");
-    ctx.dbDatos.Execute("DELETE FROM DET");
-    Cabecera(cNumero);
+  struct Caso {
+    const char* cNumero;  // null: no header
+    bool borrada;
+  };
+  for (const Caso c : {Caso{"0", true}, Caso{"123456", false}, Caso{nullptr, true}}) {
+    SCOPED_TRACE(c.cNumero ? c.cNumero : "sin cabecera");
+    Vacia();
+    if (c.cNumero) Cabecera(c.cNumero);
     Det("520", "5");
+    Beneficiario();
     BorraSiNuncaGrabada(ctx.dbDatos, clave);
-    const bool nunca = std::string(cNumero) == "0";
-    EXPECT_EQ(Cab().Empty(), nunca);
-    EXPECT_EQ(ctx.dbDatos.Query("SELECT * FROM DET").Empty(), nunca);
+    const int quedan = c.borrada ? 0 : 1;
+    EXPECT_EQ(Filas(), (std::vector<int>{quedan, quedan, quedan, quedan}));
+  }
+}
+
+// A key with a header is refused as a new declaration and keeps all; rows under one without a
+// header are no declaration and go.
+TEST_F(SalidaTest, ANewDeclarationStartsOnlyWhereThereIsNoHeaderAndStartsClean) {
+  for (const bool conCabecera : {true, false}) {
+    SCOPED_TRACE(conCabecera);
+    if (conCabecera) Cabecera("0");
+    Det("520", "5");
+    Beneficiario();
+    EXPECT_EQ(EmpiezaNueva(ctx.dbDatos, clave), !conCabecera);
+    const int quedan = conCabecera ? 1 : 0;
+    EXPECT_EQ(Filas(), (std::vector<int>{quedan, quedan, quedan, quedan}));
+    Vacia();
   }
 }
 

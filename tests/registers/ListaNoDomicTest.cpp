@@ -2,6 +2,7 @@
 // beneficiary, and once the dialog closes the list shows it and the form sums its amounts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ class ListaNoDomicTest : public declaration::testing::DeclarationTest {
     filas.push_back(f.Get<forms::TextBox>("txtTotalNoSujeto").Text() + "|" + f.Get<forms::TextBox>("txtTotalSujeto").Text());
     return filas;
   }
+  // The list as the user sees it on turning to its page.
+  static std::vector<std::string> ListaEnSuPagina(declaration::Frm917& f) {
+    auto& sub = f.Get<forms::TabControl>("SSTab4");
+    Entra(f, sub.ContainerTab());
+    Sub(f, "SSTab4", 3);
+    return Lista(f);
+  }
+  // The stored beneficiaries whose subject or retained amount is not what their stored expense
+  // rows add up to.
+  std::vector<std::string> SinSusGastos() {
+    std::vector<std::string> out;
+    for (const auto& fila : ctx.dbDatos.Query(
+             "SELECT B.nro_doc, val(B.retencion), val(B.mto_retenido), coalesce(sum(val(G.mto_gasto_costo)), 0),"
+             " coalesce(round(sum(val(G.mto_retenc))), 0) FROM F917NODOMIC AS B LEFT JOIN F917GNDOMRRTA AS G"
+             " ON G.doc_id_d = B.doc_id_d AND G.periodo = B.periodo AND G.tipo_doc = B.tipo_doc AND G.nro_doc = B.nro_doc"
+             " GROUP BY B.doc_id_d, B.periodo, B.tipo_doc, B.nro_doc"))
+      if (fila[1].Number() != fila[3].Number() || fila[2].Number() != fila[4].Number())
+        out.push_back(fila[0].Text() + " " + fila[1].Text() + "/" + fila[2].Text() + " against " + fila[3].Text() + "/" +
+                      fila[4].Text());
+    return out;
+  }
   // The stored beneficiary rows and the sum of its stored expenses.
   std::string Guardado(const char* numero) {
     const auto cuenta = [&](const char* sql) { return ctx.dbDatos.Query(sql, {numero}).First()[0].Text(); };
@@ -89,17 +111,22 @@ TEST_F(ListaNoDomicTest, NuevoOpensTheDialogAndTheListShowsTheBeneficiaryWithThe
   EXPECT_TRUE(desktop.AllUsed());
 }
 
-// A beneficiary added and the form left with "&Salir", "No": the beneficiary stays stored with
-// its expenses, and the declaration opened again lists it with the same totals.
-TEST_F(ListaNoDomicTest, ABeneficiaryLeftUnsavedStaysWithItsExpenses) {
+// A beneficiary added and the form left with "&Salir", "No": a registered declaration keeps it
+// with its expenses and lists it again with the same totals; a new one never saved takes both
+// away, and "Nueva" again lists nothing.
+TEST_F(ListaNoDomicTest, SalirNoKeepsARegisteredDeclarationsBeneficiaryAndTakesANewOnes) {
   const std::string pregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
   revisaIdentificacion_ = false;  // the list's page is reached without the answers of the first
-  for (const bool registrada : {false, true}) {
-    SCOPED_TRACE(registrada ? "registrada" : "nueva");
-    ctx.dbDatos.Execute("DELETE FROM F917NODOMIC");
-    ctx.dbDatos.Execute("DELETE FROM F917GNDOMRRTA");
+  struct Caso {
+    const char* nombre;
+    bool registrada;
+    const char* guardado;
+  };
+  for (const Caso c : {Caso{"registrada", true, "1 beneficiario, gastos 200000"},
+                       Caso{"nueva", false, "0 beneficiario, gastos 0"}}) {
+    SCOPED_TRACE(c.nombre);
     ctx.dbDatos.Execute("DELETE FROM CAB");
-    if (registrada) Registrada(kRucAlfa, {{"100", "0"}});
+    if (c.registrada) Registrada(kRucAlfa, {{"100", "0"}});
     std::vector<std::string> antes, reabierta;
     const auto agrega = [&](declaration::Frm917& f) {
       AgregaBeneficiario(f);
@@ -108,23 +135,47 @@ TEST_F(ListaNoDomicTest, ABeneficiaryLeftUnsavedStaysWithItsExpenses) {
       forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar"));
       EXPECT_FALSE(f.IsLoaded());
     };
-    if (registrada) AbreRegistrada(kRucAlfa, "ALFA S.A.", agrega);
-    else ConContribuyente(kRucAlfa, agrega);
-    EXPECT_EQ(Guardado("X123"), "1 beneficiario, gastos 200000");
-    const auto lee = [&](declaration::Frm917& f) {
-      // The list fills as the user turns to its page.
-      auto& sub = f.Get<forms::TabControl>("SSTab4");
-      Entra(f, sub.ContainerTab());
-      Sub(f, "SSTab4", 3);
-      reabierta = Lista(f);
+    const auto abre = [&](const std::function<void(declaration::Frm917&)>& mientras) {
+      if (c.registrada) AbreRegistrada(kRucAlfa, "ALFA S.A.", mientras);
+      else ConContribuyente(kRucAlfa, mientras);
     };
-    if (registrada) AbreRegistrada(kRucAlfa, "ALFA S.A.", lee);
-    else ConContribuyente(kRucAlfa, lee);
-    EXPECT_EQ(reabierta, antes);
+    abre(agrega);
+    EXPECT_EQ(Guardado("X123"), c.guardado);
+    abre([&](declaration::Frm917& f) { reabierta = ListaEnSuPagina(f); });
+    EXPECT_EQ(reabierta, c.registrada ? antes : std::vector<std::string>{"|"});
     EXPECT_TRUE(desktop.AllUsed());
   }
 }
 
+// Rows a program left under a key with no header (killed before its discard, or an earlier
+// version's discard) are no declaration: "Nueva" starts without them, the same beneficiary may
+// be added again, and "Grabar" stores each beneficiary with the expenses its amounts come from.
+TEST_F(ListaNoDomicTest, RowsLeftWithoutAHeaderNeverComeBackHalf) {
+  revisaIdentificacion_ = false;
+  consistente_ = true;
+  for (const bool agrega : {false, true}) {
+    SCOPED_TRACE(agrega ? "added again" : "nothing added");
+    ctx.dbDatos.Execute("DELETE FROM CAB");
+    NoDomiciliado(kRucAlfa, "X123", "9023", "", "12345", "200000");
+    ctx.dbDatos.Execute("UPDATE F917NODOMIC SET tipo_doc = 'PAS'");
+    ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc,"
+                        " cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero)"
+                        " VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X123', '01', '200000', '2.1', '200000', '4200', '0')",
+                        {kRucAlfa});
+    std::vector<std::string> alEmpezar;
+    ConContribuyente(kRucAlfa, [&](declaration::Frm917& f) {
+      alEmpezar = ListaEnSuPagina(f);
+      if (agrega) AgregaBeneficiario(f);
+      f.Get<forms::OptionButton>("OptITF", 0).SetValue(true);
+      desktop.Answer(forms::MsgResult::OK, "La información de la declaración fue grabada satisfactoriamente.");
+      ASSERT_TRUE(f.Graba());
+    });
+    EXPECT_EQ(alEmpezar, std::vector<std::string>{"|"});
+    EXPECT_EQ(Guardado("X123"), agrega ? "1 beneficiario, gastos 200000" : "0 beneficiario, gastos 0");
+    EXPECT_EQ(SinSusGastos(), std::vector<std::string>{});
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
 
 }  // namespace
 }  // namespace zev::registers

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/family/Montos.h"
 #include "platform/forms/User.h"
 #include "registers/Ventanas.h"
 #include "runtime/Text.h"
@@ -241,10 +242,13 @@ TEST_F(NoDomicTest, TheExpensesTotalsComeBackAndAreStoredAsPlainDigits) {
   EXPECT_TRUE(desktop.AllUsed());
 }
 
-// No deletes the working rows of a document typed anew, never those of a stored beneficiary.
+// No deletes the working rows of a document typed anew; a stored beneficiary's expenses, changed
+// meanwhile, come back as stored, so the declaration's save never stores rows its amounts do not
+// come from.
 TEST_F(NoDomicTest, SalirNoRemovesOnlyANewDocumentsExpenses) {
   Guarda("Y9", "20000");
   GastoDeTrabajo("Y9");
+  ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA SELECT * FROM TMPF917GNDOMRRTA");
   for (const char* numero : {"X123", "Y9"}) {
     Abre(0, [&](forms::Form& f) {
       Identidad(f, numero);
@@ -254,7 +258,8 @@ TEST_F(NoDomicTest, SalirNoRemovesOnlyANewDocumentsExpenses) {
     });
   }
   EXPECT_EQ(GastosDe("X123"), 0);
-  EXPECT_EQ(GastosDe("Y9"), 2);
+  EXPECT_EQ(GastosDe("Y9"), 1);
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT cod_denom FROM TMPF917GNDOMRRTA WHERE nro_doc='Y9'").First()[0].Text(), "16");
   EXPECT_EQ(Fila("X123"), "<ninguna>");
   EXPECT_TRUE(desktop.AllUsed());
 }
@@ -306,6 +311,62 @@ TEST_F(NoDomicModificaTest, WhatWasTypedBeforeTheExpensesSurvivesThem) {
   });
   EXPECT_EQ(direccion, "PARIS 2");
   EXPECT_EQ(Fila("Y9"), "0|PAS|Y9|ANA|9023|PARIS 2|10000|0|0");
+  EXPECT_TRUE(desktop.AllUsed());
+}
+
+// Opening the expenses and leaving them untouched changes no amount, also where the stored
+// amounts have no expense rows behind them (a declaration stored by an earlier version):
+// "&Salir" with No then leaves after its one question, and nothing stored changes.
+TEST_F(NoDomicModificaTest, LookingAtTheExpensesChangesNoAmount) {
+  struct Caso {
+    const char* nombre;
+    bool conGastos;
+  };
+  for (const Caso c : {Caso{"with its expenses", true}, Caso{"without them", false}}) {
+    SCOPED_TRACE(c.nombre);
+    ctx.dbDatos.Execute("DELETE FROM TMPF917GNDOMRRTA");
+    if (c.conGastos)
+      ctx.dbDatos.Execute(
+          "INSERT INTO TMPF917GNDOMRRTA VALUES (6, ?, '2005', '0917', 0, 'PAS', 'Y9', '01', '2.1', '20000', '20000',"
+          " '420.00', '000000')",
+          {kRuc});
+    ctx.noDomiciliado.sRetenidoNoDomic = c.conGastos ? "420" : "0";
+    ctx.dbDatos.Execute("UPDATE F917NODOMIC SET mto_retenido = ?", {ctx.noDomiciliado.sRetenidoNoDomic});
+    const std::string antes = Fila("Y9");
+    std::vector<std::string> vistos;
+    bool abierta = true;
+    const std::size_t mensajes = desktop.Messages().size();
+    Abre(1, [&](forms::Form& f) {
+      // The amounts, whatever their format of the moment.
+      const auto montos = [&f] {
+        std::string out;
+        for (const char* caja : {"txtSinRetencion", "txtConRetencion", "txtMontoRetenido"})
+          out += family::Monto(Caja(f, caja).Text()).ToString() + "|";
+        return out;
+      };
+      vistos.push_back(montos());
+      TeclaSujeto(f, "1", [](forms::Form& lista) {
+        forms::user::Click(lista.Get<forms::CommandButton>("cmdAccion", 3));
+      });
+      vistos.push_back(montos());
+      desktop.Answer(MsgResult::No, kPreguntaNoDomic);
+      Salir(f);
+      abierta = f.IsLoaded();
+    });
+    EXPECT_FALSE(abierta);
+    ASSERT_EQ(vistos.size(), 2U);
+    EXPECT_EQ(vistos[1], vistos[0]);
+    EXPECT_EQ(Fila("Y9"), antes);
+    EXPECT_EQ(desktop.Messages().size(), mensajes + 1);
+    EXPECT_TRUE(desktop.AllUsed());
+  }
+}
+
+// A save stores the amounts the expense rows give, also where the amounts shown had none behind
+// them.
+TEST_F(NoDomicModificaTest, ASaveStoresTheAmountsTheExpensesGive) {
+  Abre(1, [&](forms::Form& f) { Aceptar(f); });
+  EXPECT_EQ(Fila("Y9"), "0|PAS|Y9|ANA|9023|ROMA 1|10000|0|0");
   EXPECT_TRUE(desktop.AllUsed());
 }
 
