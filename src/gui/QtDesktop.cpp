@@ -304,7 +304,7 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
   if (escape) box.setEscapeButton(escape);
   box.MakeRoomForTitle();
   {
-    const TypeAhead::Modal typing(typeAhead_);
+    const TypeAhead::Modal typing(typeAhead_, &box);
     box.exec();
   }
   QAbstractButton* clicked = box.clickedButton();
@@ -324,7 +324,7 @@ std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::str
   dialog.setTextValue(Q(defaultText));
   dialog.setOkButtonText(QStringLiteral("Aceptar"));
   dialog.setCancelButtonText(QStringLiteral("Cancelar"));
-  const TypeAhead::Modal typing(typeAhead_);
+  const TypeAhead::Modal typing(typeAhead_, &dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return U(dialog.textValue());
 }
@@ -336,7 +336,7 @@ std::optional<std::string> QtDesktop::ChooseFile(const forms::FileChoice& choice
   dialog.setLabelText(QFileDialog::Accept, choice.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
   if (!choice.fileName.empty()) dialog.selectFile(Q(choice.fileName));
-  const TypeAhead::Modal typing(typeAhead_);
+  const TypeAhead::Modal typing(typeAhead_, &dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return U(dialog.selectedFiles().front());
 }
