@@ -59,10 +59,14 @@ void TypeAhead::LetGo() {
 
 // Behind a key's action, and behind the keys still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-  if (!Holds() || event == passing_ || !IsTyping(event->type())) return false;
+  if (!IsTyping(event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
+  if (!Holds() || event == passing_) {
+    if (typedIn && IsKey(event->type())) reached_ = typedIn;
+    return false;
+  }
   QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
-  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  held_.push_back({watched, under ? under : answeredOver_.data(), std::unique_ptr<QEvent>(event->clone()), ++typed_});
   return true;
 }
 
@@ -104,15 +108,22 @@ void TypeAhead::ReleaseLater() {
       Qt::QueuedConnection);
 }
 
-TypeAhead::Modal::Modal(TypeAhead& keys, QDialog* answered) : keys_(keys), saved_(std::exchange(keys.holding_, 0)) {
+TypeAhead::Modal::Modal(TypeAhead& keys, QDialog* answered)
+    : keys_(keys), saved_(std::exchange(keys.holding_, 0)), over_(keys.answeredOver_) {
   // The answer is the last key the window takes; the next ones wait from the same instant,
-  // while the window system may still be sending them to it.
-  if (answered) answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys] { keys.Hold(); });
+  // while the window system may still be sending them to it. Shown over no window, it gives
+  // them back to the one the keys before it went to.
+  if (answered)
+    answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys, typedIn = keys.reached_] {
+      keys.answeredOver_ = typedIn;
+      keys.Hold();
+    });
   keys_.Release();
 }
 
 TypeAhead::Modal::~Modal() {
   QObject::disconnect(answer_);
+  keys_.answeredOver_ = over_;
   keys_.holding_ = saved_;
   if (saved_ == 0 && !keys_.held_.empty()) keys_.ReleaseLater();
 }

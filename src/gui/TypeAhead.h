@@ -44,6 +44,7 @@ class TypeAhead final : public QObject {
    private:
     TypeAhead& keys_;
     int saved_;
+    QPointer<QWindow> over_;
     QMetaObject::Connection answer_;
   };
 
@@ -65,6 +66,8 @@ class TypeAhead final : public QObject {
   int holding_ = 0;
   int waiting_ = 0;  // released keys whose turn has not come
   const QEvent* passing_ = nullptr;  // the key whose turn it is
+  QPointer<QWindow> reached_;  // the window the last key went to
+  QPointer<QWindow> answeredOver_;  // where the keys after a message's answer go back to
   unsigned long long typed_ = 0;
   std::vector<Held> held_;
 };
