@@ -61,12 +61,17 @@ void TypeAhead::LetGo() {
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   if (!IsTyping(event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
-  if (!Holds() || event == passing_) {
+  // A key the window system sent to a message that has closed meanwhile: it follows the
+  // answer, to the window in front.
+  const bool strayed = IsKey(event->type()) && typedIn && !typedIn->isVisible() &&
+                       std::ranges::any_of(closed_, [typedIn](const QPointer<QWindow>& w) { return w == typedIn; });
+  if (event == passing_ || (!Holds() && !strayed)) {
     if (typedIn && IsKey(event->type())) reached_ = typedIn;
     return false;
   }
   QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
   held_.push_back({watched, under ? under : answeredOver_.data(), std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  if (holding_ == 0 && waiting_ == 0) ReleaseLater();
   return true;
 }
 
@@ -114,8 +119,10 @@ TypeAhead::Modal::Modal(TypeAhead& keys, QDialog* answered)
   // while the window system may still be sending them to it. Shown over no window, it gives
   // them back to the one the keys before it went to.
   if (answered)
-    answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys, typedIn = keys.reached_] {
+    answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys, answered, typedIn = keys.reached_] {
       keys.answeredOver_ = typedIn;
+      std::erase_if(keys.closed_, [](const QPointer<QWindow>& closed) { return closed.isNull(); });
+      keys.closed_.emplace_back(answered->windowHandle());
       keys.Hold();
     });
   keys_.Release();

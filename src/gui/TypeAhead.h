@@ -68,6 +68,7 @@ class TypeAhead final : public QObject {
   const QEvent* passing_ = nullptr;  // the key whose turn it is
   QPointer<QWindow> reached_;  // the window the last key went to
   QPointer<QWindow> answeredOver_;  // where the keys after a message's answer go back to
+  std::vector<QPointer<QWindow>> closed_;  // the windows of messages answered, while they are kept
   unsigned long long typed_ = 0;
   std::vector<Held> held_;
 };

@@ -269,6 +269,22 @@ TEST_F(KeyboardTest, KeysBeforeAnAnswerStayInTheQuestionAndTheOnesAfterItReachTh
   EXPECT_EQ(Focused(), "OptTipo(0)") << "the last Tab";
 }
 
+// Keys the window system had sent to a question just before it closed, which the program takes
+// only once the answer has run: they too reach the form.
+TEST_F(KeyboardTest, KeysSentToAQuestionThatHasClosedReachTheForm) {
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  nombre.SetText("");
+  nombre.SetFocus();
+  QApplication::setActiveWindow(Window());
+  Settle();
+  const sent::TypesIntoMessages messages("\r");
+  EXPECT_EQ(desktop_->MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), MsgResult::Yes);
+  ASSERT_NE(messages.Last(), nullptr) << "the question's window, kept a while";
+  sent::TypeAhead(messages.Last(), "ana");
+  sent::TakeTyped();
+  EXPECT_EQ(nombre.Text(), "ana");
+}
+
 // A check that refuses the amount shows its message and puts the focus back on it, the whole
 // amount selected, so what is typed next replaces it: after a click on the button, Enter on
 // it, or a digit too many.

@@ -78,6 +78,8 @@ class TypesIntoMessages {
   }
   QString keys;
   std::vector<std::string> texts;
+  // The last message typed into, while its window lasts.
+  QMessageBox* Last() const { return typedInto_; }
 
  private:
   static constexpr int kLeftOpen = 3000;  // milliseconds
