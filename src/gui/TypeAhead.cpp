@@ -70,7 +70,8 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
-  held_.push_back({watched, under ? under : answeredOver_.data(), std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  if (!under) under = answeredOver_;
+  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++typed_});
   if (holding_ == 0 && waiting_ == 0) ReleaseLater();
   return true;
 }
