@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -127,6 +128,26 @@ QMessageBox::Icon IconOf(int style) {
 
 QString TitleOr(std::string_view title) {
   return title.empty() ? QCoreApplication::applicationName() : Q(title);
+}
+
+using ShownButtons = std::vector<std::pair<QAbstractButton*, MsgResult>>;
+
+// The answer of the button pressed; closed without one, what Escape would have answered.
+MsgResult AnswerOf(const ShownButtons& shown, const QAbstractButton* clicked, const QAbstractButton* escape) {
+  for (const QAbstractButton* pressed : {clicked, escape})
+    for (const auto& [button, result] : shown)
+      if (button == pressed) return result;
+  return shown.front().second;
+}
+
+// The window system may still be sending the keys typed as a message closed to its window:
+// the window stays a while, hidden, so that they reach the program, which passes them on to
+// the window in front (TypeAhead). A message over no window goes at once.
+void KeepAfterAnswer(std::unique_ptr<QDialog> answered) {
+  static constexpr int kKeptMs = 2000;
+  if (!answered->parentWidget()) return;
+  QDialog* kept = answered.release();  // its parent window owns it from here
+  QTimer::singleShot(kKeptMs, kept, &QObject::deleteLater);
 }
 
 QString NativeOf(std::string_view systemPath) {
@@ -282,13 +303,14 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  LetteredBox box(DialogParent(), hints_);
+  auto made = std::make_unique<LetteredBox>(DialogParent(), hints_);
+  LetteredBox& box = *made;
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(EditorText(prompt));
   box.setIcon(IconOf(style));
   const auto buttons = ButtonsOf(style);
-  std::vector<std::pair<QAbstractButton*, MsgResult>> shown;
+  ShownButtons shown;
   QAbstractButton* escape = nullptr;
   for (const auto& b : buttons) {
     // Action buttons keep the order they are added in, whatever the desktop's button layout.
@@ -304,16 +326,12 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
   if (escape) box.setEscapeButton(escape);
   box.MakeRoomForTitle();
   {
-    const TypeAhead::Modal typing(typeAhead_);
+    const TypeAhead::Modal typing(typeAhead_, &box);
     box.exec();
   }
-  QAbstractButton* clicked = box.clickedButton();
-  for (const auto& [button, result] : shown)
-    if (button == clicked) return result;
-  // Closed without a button: what Escape would have answered.
-  for (const auto& [button, result] : shown)
-    if (button == escape) return result;
-  return shown.front().second;
+  const MsgResult answer = AnswerOf(shown, box.clickedButton(), escape);
+  KeepAfterAnswer(std::move(made));
+  return answer;
 }
 
 std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::string_view title,
@@ -324,7 +342,7 @@ std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::str
   dialog.setTextValue(Q(defaultText));
   dialog.setOkButtonText(QStringLiteral("Aceptar"));
   dialog.setCancelButtonText(QStringLiteral("Cancelar"));
-  const TypeAhead::Modal typing(typeAhead_);
+  const TypeAhead::Modal typing(typeAhead_, &dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return U(dialog.textValue());
 }
@@ -336,7 +354,7 @@ std::optional<std::string> QtDesktop::ChooseFile(const forms::FileChoice& choice
   dialog.setLabelText(QFileDialog::Accept, choice.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
   if (!choice.fileName.empty()) dialog.selectFile(Q(choice.fileName));
-  const TypeAhead::Modal typing(typeAhead_);
+  const TypeAhead::Modal typing(typeAhead_, &dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return U(dialog.selectedFiles().front());
 }

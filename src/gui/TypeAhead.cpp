@@ -1,6 +1,7 @@
 #include "gui/TypeAhead.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -26,17 +27,22 @@ bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEven
 
 QWindow* HandleOf(QWidget* widget) { return widget ? widget->window()->windowHandle() : nullptr; }
 
+QWindow* WindowOf(QObject* receiver) {
+  if (auto* window = qobject_cast<QWindow*>(receiver)) return window;
+  return HandleOf(qobject_cast<QWidget*>(receiver));
+}
+
 // Where a key goes once its turn comes: the window in front, as the window system would send
 // it there now (a modal one that opened meanwhile, else the one it was typed in while it is
-// still shown, else the active one), which gives it to its focused widget. A shortcut or a
-// composed text goes where it was meant.
-QObject* TargetOf(QObject* receiver, QEvent::Type type) {
+// still shown, else the active one, else the one the window it was typed in was shown over,
+// as a message that has closed gives the keyboard back). A shortcut or a composed text goes
+// where it was meant.
+QObject* TargetOf(QObject* receiver, QWindow* under, QEvent::Type type) {
   if (!IsKey(type)) return receiver;
   if (QWindow* modal = HandleOf(QApplication::activeModalWidget())) return modal;
-  QWindow* typedIn = qobject_cast<QWindow*>(receiver);
-  if (!typedIn) typedIn = HandleOf(qobject_cast<QWidget*>(receiver));
-  if (typedIn && typedIn->isVisible()) return typedIn;
-  return HandleOf(QApplication::activeWindow());
+  if (QWindow* typedIn = WindowOf(receiver); typedIn && typedIn->isVisible()) return typedIn;
+  if (QWindow* active = HandleOf(QApplication::activeWindow())) return active;
+  return under && under->isVisible() ? under : nullptr;
 }
 
 }  // namespace
@@ -53,8 +59,20 @@ void TypeAhead::LetGo() {
 
 // Behind a key's action, and behind the keys still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-  if ((holding_ == 0 && waiting_ == 0) || event == passing_ || !IsTyping(event->type())) return false;
-  held_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  if (!IsTyping(event->type())) return false;
+  QWindow* typedIn = WindowOf(watched);
+  // A key the window system sent to a message that has closed meanwhile: it follows the
+  // answer, to the window in front.
+  const bool strayed = IsKey(event->type()) && typedIn && !typedIn->isVisible() &&
+                       std::ranges::any_of(closed_, [typedIn](const QPointer<QWindow>& w) { return w == typedIn; });
+  if (event == passing_ || (!Holds() && !strayed)) {
+    if (typedIn && IsKey(event->type())) reached_ = typedIn;
+    return false;
+  }
+  QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
+  if (!under) under = answeredOver_;
+  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  if (holding_ == 0 && waiting_ == 0) ReleaseLater();
   return true;
 }
 
@@ -77,18 +95,45 @@ void TypeAhead::Deliver(Held& held) {
     held_.insert(place, std::move(held));
     return;
   }
-  if (held.receiver)
-    if (QObject* target = TargetOf(held.receiver, held.event->type())) {
-      // Its turn: the window passes it on to its focused widget as the same event.
-      passing_ = held.event.get();
-      QCoreApplication::sendEvent(target, held.event.get());
-      passing_ = nullptr;
-    }
+  if (QObject* target = TargetOf(held.receiver, held.under, held.event->type())) {
+    // Its turn: the window passes it on to its focused widget as the same event.
+    passing_ = held.event.get();
+    QCoreApplication::sendEvent(target, held.event.get());
+    passing_ = nullptr;
+  }
   if (holding_ == 0 && waiting_ == 0) Release();
 }
 
-TypeAhead::Modal::Modal(TypeAhead& keys) : keys_(keys), saved_(std::exchange(keys.holding_, 0)) { keys_.Release(); }
+// Once the code that showed it has run: unless a key's action holds them, the keys wait for
+// the next turn of the event loop, as if typed after a pause.
+void TypeAhead::ReleaseLater() {
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (holding_ == 0 && waiting_ == 0) Release();
+      },
+      Qt::QueuedConnection);
+}
 
-TypeAhead::Modal::~Modal() { keys_.holding_ = saved_; }
+TypeAhead::Modal::Modal(TypeAhead& keys, QDialog* answered)
+    : keys_(keys), saved_(std::exchange(keys.holding_, 0)), over_(keys.answeredOver_) {
+  // The answer is the last key the window takes; the next ones wait from the same instant,
+  // while the window system may still be sending them to it. Shown over no window, it gives
+  // them back to the one the keys before it went to.
+  if (answered)
+    answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys, answered, typedIn = keys.reached_] {
+      keys.answeredOver_ = typedIn;
+      std::erase_if(keys.closed_, [](const QPointer<QWindow>& closed) { return closed.isNull(); });
+      keys.closed_.emplace_back(answered->windowHandle());
+      keys.Hold();
+    });
+  keys_.Release();
+}
+
+TypeAhead::Modal::~Modal() {
+  QObject::disconnect(answer_);
+  keys_.answeredOver_ = over_;
+  keys_.holding_ = saved_;
+  if (saved_ == 0 && !keys_.held_.empty()) keys_.ReleaseLater();
+}
 
 }  // namespace zev::gui

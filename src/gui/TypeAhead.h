@@ -4,14 +4,18 @@
 // reach the program are held, even when a handler yields to the event loop; once it has ended
 // they go on in their order, each to the window that has the focus when its turn comes. A
 // modal window (a message, a dialog) takes them as soon as it opens: the user types into what
-// is in front.
+// is in front. The keys that follow the one that answers a message wait in the same way for
+// the code that showed it, so they reach the control it leaves the focus on.
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QEvent;
+class QWindow;
 
 namespace zev::gui {
 
@@ -27,10 +31,12 @@ class TypeAhead final : public QObject {
   void Hold() { ++holding_; }
   void LetGo();
 
-  // A modal loop runs: the keys held go to it, and none is held until it ends.
+  // A modal loop runs: the keys held go to it, and none is held until it ends. Once `answered`
+  // (a message, a chooser) has its answer, the keys after it are held again: they belong to
+  // what its caller does next.
   class Modal {
    public:
-    explicit Modal(TypeAhead& keys);
+    explicit Modal(TypeAhead& keys, QDialog* answered = nullptr);
     ~Modal();
     Modal(const Modal&) = delete;
     Modal& operator=(const Modal&) = delete;
@@ -38,6 +44,8 @@ class TypeAhead final : public QObject {
    private:
     TypeAhead& keys_;
     int saved_;
+    QPointer<QWindow> over_;
+    QMetaObject::Connection answer_;
   };
 
  protected:
@@ -46,15 +54,21 @@ class TypeAhead final : public QObject {
  private:
   struct Held {
     QPointer<QObject> receiver;
+    QPointer<QWindow> under;  // the window the receiver's was shown over
     std::unique_ptr<QEvent> event;
     unsigned long long order = 0;  // the keys' order as typed
   };
+  bool Holds() const { return holding_ > 0 || waiting_ > 0 || !held_.empty(); }
   void Release();
+  void ReleaseLater();
   void Deliver(Held& held);
 
   int holding_ = 0;
   int waiting_ = 0;  // released keys whose turn has not come
   const QEvent* passing_ = nullptr;  // the key whose turn it is
+  QPointer<QWindow> reached_;  // the window the last key went to
+  QPointer<QWindow> answeredOver_;  // where the keys after a message's answer go back to
+  std::vector<QPointer<QWindow>> closed_;  // the windows of messages answered, while they are kept
   unsigned long long typed_ = 0;
   std::vector<Held> held_;
 };

@@ -45,6 +45,7 @@
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
 #include "platform/host/FamilyFolder.h"
+#include "registers/IngresosCasilla.h"
 #include "runtime/Text.h"
 #include "shell/FrmConsist.h"
 #include "shell/FrmContAbrir.h"
@@ -187,6 +188,15 @@ void AlEstadoDeResultados(declaration::Frm917& form) {
   forms::user::ChooseTab(form.Get<forms::TabControl>("SSTab1"), 1);
   forms::user::ChooseTab(form.Get<forms::TabControl>("SSTab3"), 2);
   QApplication::processEvents();
+}
+
+// The pages that hold `box` turned, outermost first, as the user turns them.
+void AlaVista(forms::Control& box) {
+  std::vector<std::pair<forms::TabControl*, int>> pages;
+  for (forms::Control* at = &box; at->Container(); at = at->Container())
+    if (auto* tabs = dynamic_cast<forms::TabControl*>(at->Container())) pages.emplace(pages.begin(), tabs, at->ContainerTab());
+  for (const auto& [tabs, page] : pages) forms::user::ChooseTab(*tabs, page);
+  sent::TakeTyped();  // the page's own focus moves, before the user clicks
 }
 
 // The user clicks into a box, found by its name as a script finds it, types digits and Enter;
@@ -820,12 +830,7 @@ TEST_F(DeclarationWindowShot, TheDigitsTypedAfterSiToAnExclusivePairGoOnWithTheA
     EligeContribuyente(*form);
     for (const Case& c : cases) {
       auto& into = form->Get<forms::TextBox>("TxtValor", c.typedInto);
-      // The pages that hold the box, outermost first, as the user turns them.
-      std::vector<std::pair<forms::TabControl*, int>> pages;
-      for (forms::Control* at = &into; at->Container(); at = at->Container())
-        if (auto* tabs = dynamic_cast<forms::TabControl*>(at->Container())) pages.emplace(pages.begin(), tabs, at->ContainerTab());
-      for (const auto& [tabs, page] : pages) forms::user::ChooseTab(*tabs, page);
-      sent::TakeTyped();  // the page's own focus moves, before the user clicks
+      AlaVista(into);
       form->Get<forms::TextBox>("TxtValor", c.other).SetText("500");
       QWidget* box = renderer.WidgetOf(into);
       sent::ClickInto(box);
@@ -843,6 +848,138 @@ TEST_F(DeclarationWindowShot, TheDigitsTypedAfterSiToAnExclusivePairGoOnWithTheA
   EXPECT_EQ(total, "(400)");
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], "Las casillas 353 y 352 son excluyentes.\n¿Desea registrar información en la casilla 353?.");
+  Sale(*running);
+}
+
+// On a busy machine the key that answers a message and the next ones arrive together. Here
+// each case is typed twenty times over, each time as one batch handed over once the message
+// shows: the keys after the answer land, in order, where the program leaves the focus.
+
+// A digit typed into one box of an exclusive pair, then "Sí" (Enter or its letter) with the
+// rest of the amount and a Tab: the amount goes on after the digit, the other box emptied.
+TEST_F(DeclarationWindowShot, TheKeysBunchedWithSiToAnExclusivePairGoOnWithTheAmount) {
+  Install();
+  Start();
+  QApplication::processEvents();
+  struct Case {
+    int other, typedInto;
+    const char* answer;
+    std::map<int, std::string> shown;
+  };
+  const Case cases[] = {
+      {352, 353, "\r", {{352, ""}, {353, "(200)"}, {356, "(200)"}}},
+      {211, 212, "\r", {{211, ""}, {212, "200"}}},
+      {352, 353, "s", {{352, ""}, {353, "(200)"}, {356, "(200)"}}},
+  };
+  constexpr int kRuns = 20;
+  std::vector<std::vector<std::map<int, std::string>>> shown(std::size(cases));
+  sent::TypesIntoMessages messages;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      auto& into = form->Get<forms::TextBox>("TxtValor", c.typedInto);
+      AlaVista(into);
+      QWidget* box = renderer.WidgetOf(into);
+      messages.keys = QString::fromLatin1(c.answer) + "00\t";
+      for (int run = 0; run < kRuns; ++run) {
+        into.SetText("");
+        form->Get<forms::TextBox>("TxtValor", c.other).SetText("500");
+        sent::ClickInto(box);
+        sent::TypeAhead(box, "2");
+        sent::TakeTyped();
+        auto& now = shown[i].emplace_back();
+        for (const auto& [number, text] : c.shown) now[number] = form->Get<forms::TextBox>("TxtValor", number).Text();
+      }
+    }
+  }));
+  std::vector<std::string> questions;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(shown[i], std::vector(kRuns, c.shown)) << c.typedInto << " answered " << c.answer;
+    const std::string n = std::to_string(c.typedInto), o = std::to_string(c.other);
+    questions.insert(questions.end(), kRuns,
+                     "Las casillas " + n + " y " + o + " son excluyentes.\n¿Desea registrar información en la casilla " +
+                         n + "?.");
+  }
+  EXPECT_EQ(messages.texts, questions);
+  Sale(*running);
+}
+
+// The accountant's RUC refused as its last digit is typed, and the right one typed on with the
+// Enter that closes the message: it replaces the refused one whole.
+TEST_F(DeclarationWindowShot, ARucTypedOnWithTheEnterThatClosesItsRefusalReplacesIt) {
+  Install();
+  Start();
+  QApplication::processEvents();
+  constexpr int kRuns = 20;
+  constexpr const char* kRight = "20111111112";
+  std::vector<std::string> kept;
+  sent::TypesIntoMessages messages(QString("\r") + kRight + "\t");
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    auto& ruc = form->Get<forms::TextBox>("TxtValor", 208);
+    AlaVista(ruc);
+    QWidget* box = renderer.WidgetOf(ruc);
+    for (int run = 0; run < kRuns; ++run) {
+      ruc.SetText("");
+      sent::ClickInto(box);
+      sent::TypeAhead(box, "20111111113");
+      sent::TakeTyped();
+      kept.push_back(ruc.Text());
+    }
+  }));
+  EXPECT_EQ(kept, std::vector<std::string>(kRuns, kRight));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(kRuns, "El RUC no es Válido."));
+  Sale(*running);
+}
+
+// The reorganised company's entry, telling the test while it exists.
+class EmpresaReorganizada : public registers::frmDetEmpresasReorg {
+ public:
+  EmpresaReorganizada(shell::Context& ctx, forms::Form*& vista) : frmDetEmpresasReorg(ctx), vista_(vista) {
+    vista_ = this;
+  }
+  ~EmpresaReorganizada() override { vista_ = nullptr; }
+
+ private:
+  forms::Form*& vista_;
+};
+
+// A company saved twice: Grabar, clicked, tells that it is there; the Enter that closes the
+// notice and a new name typed at once from the button (Shift+Tab) replace the name.
+TEST_F(DeclarationWindowShot, ANameTypedOnWithTheEnterThatClosesANoticeReplacesTheOldOne) {
+  Install();
+  forms::Form* entrada = nullptr;
+  ctx.dialogs.Register("frmDetEmpresasReorg",
+                       [&entrada](shell::Context& c) { return std::make_unique<EmpresaReorganizada>(c, entrada); });
+  Start();
+  QApplication::processEvents();
+  constexpr int kRuns = 20;
+  constexpr const char* kRuc = "20111111112";
+  std::vector<std::string> kept;
+  sent::TypesIntoMessages messages("\r\x19otra empresa");
+  WhenShown enLaEntrada(desktop, [&] { return entrada; }, [&](FormRenderer& renderer) {
+    auto& ruc = entrada->Get<forms::TextBox>("TxtNumDoc");
+    auto& razon = entrada->Get<forms::TextBox>("TxtRazon");
+    QWidget* grabar = renderer.WidgetOf(entrada->Get<forms::CommandButton>("cmdAccion", 0));
+    for (int run = 0; run <= kRuns; ++run) {
+      // Saved the first time; then there.
+      ruc.SetText(kRuc);
+      razon.SetText("EMPRESA");
+      QTest::mouseClick(grabar, Qt::LeftButton);
+      sent::TakeTyped();
+      if (run > 0) kept.push_back(ruc.Text() + " " + razon.Text());
+    }
+    entrada->Unload();
+  });
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer&) {
+    EligeContribuyente(*form);
+    enLaEntrada.Start();
+    shell::ModObjetos::AbreFormulario(ctx, form->sRuc, 1, "frmDetEmpresasReorg", "", "", false, "", {"", "", "", ""});
+  }));
+  EXPECT_EQ(kept, std::vector<std::string>(kRuns, std::string(kRuc) + " OTRA EMPRESA"));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(kRuns, "Ya se registró el dato."));
   Sale(*running);
 }
 

@@ -17,6 +17,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/TypedAhead.h"
 #include "platform/forms/Form.h"
 
 namespace zev::gui {
@@ -239,6 +240,49 @@ TEST_F(KeyboardTest, KeysTypedAheadLandWhereTheKeysBeforeThemLeftTheFocus) {
     EXPECT_EQ(nombre.Text(), c.nombre) << c.typed;
     EXPECT_EQ(monto.Text(), c.monto) << c.typed;
   }
+}
+
+// Keys bunched up with the one that answers a question, posted at once to its window: those
+// before the answer move within it, those after go on in the name box, where the focus is.
+TEST_F(KeyboardTest, KeysBeforeAnAnswerStayInTheQuestionAndTheOnesAfterItReachTheForm) {
+  struct Case {
+    const char* typed;
+    MsgResult answer;
+  };
+  const Case cases[] = {
+      {"\rana", MsgResult::Yes},
+      {"\t\rana", MsgResult::No},  // Tab moves to "No" first
+      {"nana", MsgResult::No},
+      {"Sana\t", MsgResult::Yes},
+  };
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  for (const Case& c : cases) {
+    nombre.SetText("");
+    nombre.SetFocus();
+    Settle();
+    const sent::TypesIntoMessages messages(QString::fromLatin1(c.typed));
+    EXPECT_EQ(desktop_->MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), c.answer) << c.typed;
+    sent::TakeTyped();
+    EXPECT_EQ(nombre.Text(), "ana") << c.typed;
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"¿Desea grabar?"}) << c.typed;
+  }
+  EXPECT_EQ(Focused(), "OptTipo(0)") << "the last Tab";
+}
+
+// Keys the window system had sent to a question just before it closed, which the program takes
+// only once the answer has run: they too reach the form.
+TEST_F(KeyboardTest, KeysSentToAQuestionThatHasClosedReachTheForm) {
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  nombre.SetText("");
+  nombre.SetFocus();
+  QApplication::setActiveWindow(Window());
+  Settle();
+  const sent::TypesIntoMessages messages("\r");
+  EXPECT_EQ(desktop_->MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), MsgResult::Yes);
+  ASSERT_NE(messages.Last(), nullptr) << "the question's window, kept a while";
+  sent::TypeAhead(messages.Last(), "ana");
+  sent::TakeTyped();
+  EXPECT_EQ(nombre.Text(), "ana");
 }
 
 // A check that refuses the amount shows its message and puts the focus back on it, the whole
