@@ -8,6 +8,9 @@ REL_BUILD ?= build-release
 REL_GEN   := $(REL_BUILD)/build.ninja
 CLANG_BUILD ?= build-clang
 CLANG_GEN   := $(CLANG_BUILD)/build.ninja
+# The four builds together fill more than the compiler cache's default 5 GB, and would evict
+# each other's files.
+export CCACHE_MAXSIZE ?= 12G
 
 .PHONY: all deps build test sanitize release clang run bench clean
 
@@ -43,9 +46,11 @@ release: deps $(REL_GEN)
 	@cmake --build $(REL_BUILD) -j $(JOBS)
 	@cd $(REL_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole tree with the other compiler, warnings as errors; skipped where it is not installed.
+# The whole tree with the other compiler, warnings as errors, every file compiled on its own (so
+# none relies on what a unit-mate includes) and unoptimised, which the warnings do not need;
+# skipped where clang is not installed. Its compile_commands.json names every source.
 $(CLANG_GEN): CMakeLists.txt | deps
-	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_UNITY=OFF >/dev/null
 
 clang: deps
 	@if command -v clang++ >/dev/null; then \
