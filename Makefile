@@ -60,8 +60,9 @@ clang: deps
 run: build
 	@./scripts/run-demo $(BUILD)
 
+# Only the programs: a benchmark keeps its installed family and the family's lock beside itself.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(CLANG_BUILD)
