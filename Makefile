@@ -8,6 +8,9 @@ REL_BUILD ?= build-release
 REL_GEN   := $(REL_BUILD)/build.ninja
 CLANG_BUILD ?= build-clang
 CLANG_GEN   := $(CLANG_BUILD)/build.ninja
+# The four builds together fill more than the compiler cache's default 5 GB, and would evict
+# each other's files.
+export CCACHE_MAXSIZE ?= 12G
 
 .PHONY: all deps build test sanitize release clang run bench clean
 
@@ -43,9 +46,11 @@ release: deps $(REL_GEN)
 	@cmake --build $(REL_BUILD) -j $(JOBS)
 	@cd $(REL_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole tree with the other compiler, warnings as errors; skipped where it is not installed.
+# The whole tree with the other compiler, warnings as errors, every file compiled on its own (so
+# none relies on what a unit-mate includes) and unoptimised, which the warnings do not need;
+# skipped where clang is not installed. Its compile_commands.json names every source.
 $(CLANG_GEN): CMakeLists.txt | deps
-	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_UNITY=OFF >/dev/null
 
 clang: deps
 	@if command -v clang++ >/dev/null; then \
@@ -55,8 +60,9 @@ clang: deps
 run: build
 	@./scripts/run-demo $(BUILD)
 
+# Only the programs: a benchmark keeps its installed family and the family's lock beside itself.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(CLANG_BUILD)

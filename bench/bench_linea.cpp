@@ -1,7 +1,9 @@
 // A trial-balance import line with one amount field of 10,000 and of 1,000,000 characters: the
 // line read from its file, cut into its fields and judged by the field rules as the import does,
-// up to the field that refuses it. Prints the ratio of the long line to the short one; a cost
-// that grows with the line's length gives about 100.
+// up to the field that refuses it. Prints the ratio of the long line to the short one: a cost
+// that grows with the line's length gives about 100, one that grows with its square 10,000; the
+// aim lies between the two, wide of the first, since fresh memory for the long line costs more
+// in some hours than in others.
 #include "Ratio.h"
 #include "Scratch.h"
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   bench::Harness harness(argc, argv);
   harness.Add({"line of 10,000", [&] { Juzga(corta); }})
       .Add({"line of 1,000,000", [&] { Juzga(larga); }})
-      .Ratio("line of 1,000,000 / line of 10,000 characters", "line of 1,000,000", "line of 10,000");
+      .Ratio("line of 1,000,000 / line of 10,000 characters (aim: at most 1,000)", "line of 1,000,000",
+             "line of 10,000");
   return harness.Run();
 }

@@ -4,47 +4,91 @@
 #
 # No file of a unit sees a helper of another: a name a file defines at its outermost level (a
 # constant, a type, a function, a macro) keeps it apart from every file that so much as mentions
-# the name, itself or in a header of the tree it includes; and files share a unit only with files
-# of the same `using namespace` lines. The rule is wider than the language's, so that grouping
-# does not change which declaration a name reaches in the files and headers it reads.
+# the name, itself or in any header of the tree it reaches through includes, however deep; and
+# files share a unit only with files of the same `using namespace` lines. The rule is wider than
+# the language's, so that grouping does not change which declaration a name reaches in the files
+# and headers it reads. Headers outside the tree (`<...>`) are not read.
 #
 # A unit names its sources by paths relative to itself, so the compiler cache still serves a
 # clone of the tree in another folder. With ZEV_UNITY off, every source is a unit of its own.
 option(ZEV_UNITY "Compile each folder's sources in groups" ON)
 set(ZEV_UNITY_SIZE 8 CACHE STRING "Largest number of sources in one unit")
 
-# The words of `file`, as one list without repeats.
+# Where a quoted include is looked for when it is not beside the file that names it.
+if(NOT DEFINED ZEV_UNITY_ROOTS)
+  set(ZEV_UNITY_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+endif()
+
+# The words of `file`, as one list without repeats. Each file is read once a configuration.
 function(_zev_words file out)
-  file(READ ${file} _text)
-  # A member's name after `.` or `->` never reaches a name of the namespace.
-  string(REGEX REPLACE "(\\.|->)[A-Za-z_][A-Za-z0-9_]*" "" _text "${_text}")
-  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" _words "${_text}")
-  list(REMOVE_DUPLICATES _words)
+  get_property(_known GLOBAL PROPERTY "_zev_words ${file}" SET)
+  if(NOT _known)
+    file(READ ${file} _text)
+    # A member's name after `.` or `->` never reaches a name of the namespace.
+    string(REGEX REPLACE "(\\.|->)[A-Za-z_][A-Za-z0-9_]*" "" _text "${_text}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" _found "${_text}")
+    list(REMOVE_DUPLICATES _found)
+    set_property(GLOBAL PROPERTY "_zev_words ${file}" "${_found}")
+  endif()
+  get_property(_words GLOBAL PROPERTY "_zev_words ${file}")
   set(${out} ${_words} PARENT_SCOPE)
+endfunction()
+
+# The tree's files that `file` includes itself, found beside it or under ZEV_UNITY_ROOTS; a
+# system header (`<...>`) or one found nowhere in the tree is not read.
+function(_zev_direct_includes file out)
+  get_property(_known GLOBAL PROPERTY "_zev_includes ${file}" SET)
+  if(NOT _known)
+    get_filename_component(_here ${file} DIRECTORY)
+    file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    set(_found)
+    foreach(_line IN LISTS _lines)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" _name "${_line}")
+      foreach(_base ${_here} ${ZEV_UNITY_ROOTS})
+        if(EXISTS ${_base}/${_name})
+          get_filename_component(_path ${_base}/${_name} REALPATH)
+          list(APPEND _found ${_path})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY "_zev_includes ${file}" "${_found}")
+  endif()
+  get_property(_files GLOBAL PROPERTY "_zev_includes ${file}")
+  set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+# `src` and every file of the tree it reaches through includes, however deep: an inline
+# function of a header two includes away meets a neighbour's names as surely as the file's own.
+function(_zev_reached src out)
+  get_filename_component(_src ${src} REALPATH)
+  set(_seen ${_src})
+  set(_todo ${_src})
+  while(_todo)
+    list(POP_FRONT _todo _file)
+    _zev_direct_includes(${_file} _next)
+    foreach(_include IN LISTS _next)
+      if(NOT _include IN_LIST _seen)
+        list(APPEND _seen ${_include})
+        list(APPEND _todo ${_include})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${_seen} PARENT_SCOPE)
 endfunction()
 
 # The names `src` declares at its outermost level: `defs` (defined or macros), `uses` (brought
 # in by a using-declaration, as name|qualified name) and `dirs` (its using-directives); `toks`
-# is every word the file reads.
+# is every word of the file and of the tree's files it reaches.
 function(_zev_local_names src defs uses dirs toks)
-  # The words of the file and of the tree's headers it includes, whose inline code would also
-  # meet a neighbour's names.
-  _zev_words(${src} _toks)
-  # The groups follow the words: an edit of any file read here configures the build again.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
-  get_filename_component(_here ${src} DIRECTORY)
-  file(STRINGS ${src} _includes REGEX "^#include \"")
-  foreach(_include IN LISTS _includes)
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" _include "${_include}")
-    foreach(_base ${_here} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-      if(EXISTS ${_base}/${_include})
-        _zev_words(${_base}/${_include} _more)
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_base}/${_include})
-        list(APPEND _toks ${_more})
-        break()
-      endif()
-    endforeach()
+  _zev_reached(${src} _files)
+  set(_toks)
+  foreach(_file IN LISTS _files)
+    _zev_words(${_file} _more)
+    list(APPEND _toks ${_more})
   endforeach()
+  # The groups follow the words: an edit of any file read here configures the build again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_files})
   list(REMOVE_DUPLICATES _toks)
   set(${toks} ${_toks} PARENT_SCOPE)
   file(STRINGS ${src} _lines ENCODING UTF-8 REGEX "^[A-Za-z_#]")
@@ -82,22 +126,16 @@ endfunction()
 
 # Whether a file of these names may join unit `g` (its names are in _g<g>_* of the caller).
 macro(_zev_fits g result)
-  set(${result} TRUE)
-  if(NOT "${_dirs}" STREQUAL "${_g${g}_dirs}")
-    set(${result} FALSE)
+  set(${result} FALSE)
+  if("${_dirs}" STREQUAL "${_g${g}_dirs}")
+    _zev_meets(_defs _g${g}_toks _zmeet)
+    if(NOT _zmeet)
+      _zev_meets(_g${g}_defs _toks _zmeet)
+    endif()
+    if(NOT _zmeet)
+      set(${result} TRUE)
+    endif()
   endif()
-  foreach(_d IN LISTS _defs)
-    if(_d IN_LIST _g${g}_toks)
-      set(${result} FALSE)
-      break()
-    endif()
-  endforeach()
-  foreach(_d IN LISTS _g${g}_defs)
-    if(_d IN_LIST _toks)
-      set(${result} FALSE)
-      break()
-    endif()
-  endforeach()
   foreach(_u IN LISTS _uses)
     string(REGEX REPLACE "\\|.*" "" _zun "${_u}")
     if(_zun IN_LIST _g${g}_usenames AND NOT _u IN_LIST _g${g}_uses)
@@ -105,6 +143,20 @@ macro(_zev_fits g result)
     endif()
   endforeach()
 endmacro()
+
+# Whether a name of the list variable `names` is among the words of the list variable `words`;
+# one search of the joined words, which is far quicker than a look-up of each in the list.
+function(_zev_meets names words result)
+  set(_hay ";${${words}};")
+  foreach(_name IN LISTS ${names})
+    string(FIND "${_hay}" ";${_name};" _at)
+    if(_at GREATER -1)
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
 
 # Sets `out` to the units that compile `ARGN`, written under the caller's build folder.
 function(zev_unity_sources out name)
@@ -142,6 +194,7 @@ function(zev_unity_sources out name)
     list(APPEND _g${_chosen}_srcs ${_src})
     list(APPEND _g${_chosen}_defs ${_defs})
     list(APPEND _g${_chosen}_toks ${_toks})
+    list(REMOVE_DUPLICATES _g${_chosen}_toks)
     list(APPEND _g${_chosen}_uses ${_uses})
     foreach(_u IN LISTS _uses)
       string(REGEX REPLACE "\\|.*" "" _un "${_u}")

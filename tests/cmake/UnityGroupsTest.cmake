@@ -1,0 +1,47 @@
+# The grouping of sources into units, run on the files of units/: a.cpp's file-local Pick(int)
+# must stay apart from b.cpp, whose header reaches, two includes away, an inline function that
+# calls Pick; c.cpp shares no name with a.cpp and joins it.
+# Run as `cmake -DOUT=<scratch folder> -P UnityGroupsTest.cmake`.
+cmake_minimum_required(VERSION 3.25)
+set(_fixture ${CMAKE_CURRENT_LIST_DIR}/units)
+set(ZEV_UNITY_ROOTS ${_fixture}/include ${_fixture})
+set(CMAKE_CURRENT_BINARY_DIR ${OUT})
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/UnityGroups.cmake)
+
+zev_unity_sources(_units fixture ${_fixture}/a.cpp ${_fixture}/b.cpp ${_fixture}/c.cpp)
+
+# The unit (or the lone source) that compiles `name`.
+function(unit_of name out)
+  foreach(_unit IN LISTS _units)
+    get_filename_component(_base ${_unit} NAME)
+    if(_base STREQUAL name)
+      set(${out} ${_unit} PARENT_SCOPE)
+      return()
+    endif()
+    file(READ ${_unit} _text)
+    if(_text MATCHES "/${name}\"")
+      set(${out} ${_unit} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${name} is in no unit of: ${_units}")
+endfunction()
+
+unit_of(a.cpp _a)
+unit_of(b.cpp _b)
+unit_of(c.cpp _c)
+# pair|same or apart
+foreach(_case "a|b|apart" "a|c|same")
+  string(REPLACE "|" ";" _case "${_case}")
+  list(GET _case 0 _x)
+  list(GET _case 1 _y)
+  list(GET _case 2 _want)
+  if(_${_x} STREQUAL _${_y})
+    set(_got same)
+  else()
+    set(_got apart)
+  endif()
+  if(NOT _got STREQUAL _want)
+    message(FATAL_ERROR "${_x}.cpp and ${_y}.cpp: ${_got}, expected ${_want} (units: ${_units})")
+  endif()
+endforeach()

@@ -1,0 +1,5 @@
+#include "h1.h"
+
+namespace app {
+int Second() { return Use(); }
+}  // namespace app

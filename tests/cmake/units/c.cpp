@@ -1,0 +1,3 @@
+namespace app {
+int Third() { return 3; }
+}  // namespace app
