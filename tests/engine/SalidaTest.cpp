@@ -34,11 +34,11 @@ class SalidaTest : public shell::testing::InstalledContextTest {
                         " Beneficiario, cod_pais, direccion, No_retencion, retencion, mto_retenido, cnumero)"
                         " VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X999', 'GLOBAL SOFT LTD', '9149', '5 KING ST', '0',"
                         " '200000', '3000', '0')",
-                        {kRuc});
+                        {kRucAlfa});
     ctx.dbDatos.Execute("INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc,"
                         " cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero)"
                         " VALUES (6, ?, '2005', '0917', 0, 'PAS', 'X999', '04', '200000', '5', '10000.00', '3000.00', '0')",
-                        {kRuc});
+                        {kRucAlfa});
   }
   // The rows of the header, the box rows, the beneficiaries and their expenses.
   static constexpr const char* kTablas[] = {"CAB", "DET", "F917NODOMIC", "F917GNDOMRRTA"};

@@ -329,7 +329,7 @@ TEST_F(NoDomicModificaTest, LookingAtTheExpensesChangesNoAmount) {
       ctx.dbDatos.Execute(
           "INSERT INTO TMPF917GNDOMRRTA VALUES (6, ?, '2005', '0917', 0, 'PAS', 'Y9', '01', '2.1', '20000', '20000',"
           " '420.00', '000000')",
-          {kRuc});
+          {kRucAlfa});
     ctx.noDomiciliado.sRetenidoNoDomic = c.conGastos ? "420" : "0";
     ctx.dbDatos.Execute("UPDATE F917NODOMIC SET mto_retenido = ?", {ctx.noDomiciliado.sRetenidoNoDomic});
     const std::string antes = Fila("Y9");
