@@ -48,9 +48,11 @@ release: deps $(REL_GEN)
 
 # The whole tree with the other compiler, warnings as errors, every file compiled on its own (so
 # none relies on what a unit-mate includes) and unoptimised, which the warnings do not need;
-# skipped where clang is not installed. Its compile_commands.json names every source.
+# skipped where clang is not installed. Nothing runs what it builds, so it carries no debug
+# information, a tenth of each file's time. Its compile_commands.json names every source.
 $(CLANG_GEN): CMakeLists.txt | deps
-	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_UNITY=OFF >/dev/null
+	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+	  -DZEV_UNITY=OFF >/dev/null
 
 clang: deps
 	@if command -v clang++ >/dev/null; then \

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "support/FamilyTesting.h"
@@ -16,9 +17,14 @@ using namespace std::chrono_literals;
 
 class UnreachableDisplayTest : public FamilyTest {
  protected:
-  // A display named but gone, and nothing else Qt could use instead.
+  // A display named but gone, and nothing else Qt could use instead. Other work on the machine
+  // may hold any fixed number, so the first one from 77 that no X server holds.
   static ProgramOptions DisplayGone() {
-    return {.set = {{"DISPLAY", ":77"}}, .unset = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}};
+    int n = 77;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      ++n;
+    return {.set = {{"DISPLAY", ":" + std::to_string(n)}}, .unset = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}};
   }
   static ProgramOptions NoDisplay() { return {.unset = {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}}; }
 };
@@ -48,14 +54,16 @@ TEST_F(UnreachableDisplayTest, WindowProgramsEndWithAMessage) {
     ProgramOptions options;
     std::string err;
   };
+  const auto gone = DisplayGone();
+  const auto& name = gone.set.front().second;
   const Case cases[] = {
-      {"zevhost", DisplayGone(), "zevhost: no se puede conectar con la pantalla (DISPLAY=:77).\n"},
-      {"zevdecl", DisplayGone(), "zevdecl: no se puede conectar con la pantalla (DISPLAY=:77).\n"},
+      {"zevhost", gone, "zevhost: no se puede conectar con la pantalla (DISPLAY=" + name + ").\n"},
+      {"zevdecl", gone, "zevdecl: no se puede conectar con la pantalla (DISPLAY=" + name + ").\n"},
       {"zevhost", NoDisplay(), "zevhost: no hay una pantalla donde mostrar la ventana del anfitrión.\n"},
       {"zevdecl", NoDisplay(), "zevdecl: no hay una pantalla donde mostrar el programa.\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.program + std::string(c.options.set.empty() ? " without a display" : " with DISPLAY=:77"));
+    SCOPED_TRACE(c.program + std::string(c.options.set.empty() ? " without a display" : " with DISPLAY=" + name));
     const auto run = RunProgram({Program(c.program).string()}, c.options);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 1);
