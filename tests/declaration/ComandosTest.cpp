@@ -28,6 +28,7 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
+using ::zev::testing::kRucBeta;
 constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
 
 class ComandosTest : public testing::DeclarationTest {
@@ -317,15 +318,14 @@ TEST_F(ComandosTest, ADiscardThatFailsHalfWayKeepsEverything) {
 // discard) is not the form's: leaving deletes nothing of it, but still what the form started
 // for another taxpayer before.
 TEST_F(ComandosTest, ARefusedNewDeclarationIsLeftAsItWas) {
-  constexpr const char* kOtro = "20601234565";
   constexpr const char* kYaExiste =
       "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro "
       "contribuyente.";
-  Contribuyentes({{kOtro, "BETA S.A."}});
+  Contribuyentes({{kRucBeta, "BETA S.A."}});
   Provisional(kRucAlfa);
   Beneficiario(kRucAlfa);
   const auto antes = Guardado();
-  const auto delOtro = [&] { return ctx.dbDatos.Query("SELECT * FROM F917NODOMIC WHERE doc_id_d = ?", {kOtro}).size(); };
+  const auto delOtro = [&] { return ctx.dbDatos.Query("SELECT * FROM F917NODOMIC WHERE doc_id_d = ?", {kRucBeta}).size(); };
   for (const bool otroAntes : {false, true}) {
     SCOPED_TRACE(otroAntes ? "another started first" : "refused alone");
     desktop.OnModal("Frm917", [&](forms::Form& form) {
@@ -336,8 +336,8 @@ TEST_F(ComandosTest, ARefusedNewDeclarationIsLeftAsItWas) {
           if (lista.List(i).starts_with(ruc)) forms::user::Choose(lista, i);
       };
       if (otroAntes) {
-        elige(kOtro);
-        Beneficiario(kOtro);
+        elige(kRucBeta);
+        Beneficiario(kRucBeta);
       }
       desktop.Answer(MsgResult::OK, kYaExiste);
       elige(kRucAlfa);

@@ -27,7 +27,7 @@ namespace zev::declaration {
 namespace {
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kBeta = "20601234565";
+using ::zev::testing::kRucBeta;
 
 using testing::Campos;
 
@@ -53,7 +53,7 @@ class DetallesTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A.C."}});
   }
 
   void Abre(const std::vector<std::string>& datos, const std::function<void(Frm917&)>& mientras) {
@@ -171,10 +171,10 @@ TEST_F(DetallesTest, EveryTopicCopiesTheRowsOfTheOpenDeclarationOnlyAndAReloadCo
     const std::string guardada = "F917" + tema;
     propias[tema] = Generica(guardada, 1);
     Guarda(guardada, kRucAlfa, propias[tema]);
-    Guarda(guardada, kBeta, Generica(guardada, 3));
+    Guarda(guardada, kRucBeta, Generica(guardada, 3));
     Guarda(guardada, kRucAlfa, Generica(guardada, 4), "", "2004");
     // What an earlier declaration left in the working table.
-    Guarda("TMPF917" + tema, kBeta, Generica("TMPF917" + tema, 5));
+    Guarda("TMPF917" + tema, kRucBeta, Generica("TMPF917" + tema, 5));
   }
   std::map<std::string, std::vector<std::string>> primera;
   AbreRegistrada([&](Frm917&) {

@@ -15,6 +15,7 @@
 #include "platform/host/HostTesting.h"
 #include "platform/host/WorkLock.h"
 #include "shell/FrmContAbrir.h"
+#include "support/Contribuyente.h"
 #include "support/InstallerTesting.h"
 
 namespace zev::declaration {
@@ -22,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kA = "20100000009";
-const std::string kB = "20500000008";
+// The declarations the first user and the second open.
+const std::string kA = ::zev::testing::kRucPrueba;
+const std::string kB = ::zev::testing::kRucAlfa;
 
 // One running program: its own desktop, connection, main window and form.
 struct Programa {

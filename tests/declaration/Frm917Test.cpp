@@ -28,8 +28,8 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kBeta = "20601234565";
-constexpr const char* kGamma = "20131312955";
+using ::zev::testing::kRucBeta;
+using ::zev::testing::kRucGamma;
 constexpr const char* kYaExiste =
     "La declaración que desea registrar ya existe, elija la opción modificar declaración o elija otro contribuyente.";
 
@@ -38,7 +38,7 @@ class Frm917Test : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kBeta, "BETA S.A.C."}, {kGamma, "GAMMA E.I.R.L."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A.C."}, {kRucGamma, "GAMMA E.I.R.L."}});
     Contribuyentes({{"20499999993", "DE OTRO USUARIO S.A."}}, "OTRO");
   }
 
@@ -126,9 +126,9 @@ TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) 
     const auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
     EXPECT_TRUE(ruc.Visible() && ruc.Enabled());
     ASSERT_EQ(ruc.ListCount(), 3);
-    EXPECT_EQ(ruc.List(0), std::string(kGamma) + "       GAMMA E.I.R.L.");
+    EXPECT_EQ(ruc.List(0), std::string(kRucGamma) + "       GAMMA E.I.R.L.");
     EXPECT_EQ(ruc.List(1), std::string(kRucAlfa) + "       ALFA S.A.");
-    EXPECT_EQ(ruc.List(2), std::string(kBeta) + "       BETA S.A.C.");
+    EXPECT_EQ(ruc.List(2), std::string(kRucBeta) + "       BETA S.A.C.");
     EXPECT_EQ(ruc.DropDownWidth(), 63 * desktop.AverageCharWidth());
     EXPECT_EQ(f.ActiveControl(), &ruc);
     EXPECT_FALSE(f.Get<forms::TextBox>("TxtNumRuc").Visible());
@@ -164,9 +164,9 @@ TEST_F(Frm917Test, ANewDeclarationOpensOnTheTaxpayerListWithEmptyWorkingTables) 
 }
 
 TEST_F(Frm917Test, ADeclaredTaxpayerIsRefusedAndNothingOfItOrOfThePreviousTaxpayerStays) {
-  Cabecera(kBeta);
-  Casilla(kBeta, "100", "5000");
-  Mensual(kBeta, "200503", "4", "900");
+  Cabecera(kRucBeta);
+  Casilla(kRucBeta, "100", "5000");
+  Mensual(kRucBeta, "200503", "4", "900");
   AbreNueva([&](Frm917& f) {
     auto& ruc = f.Get<forms::ComboBox>("CmbRuc");
     forms::user::Choose(ruc, 1);  // ALFA, free
@@ -195,8 +195,8 @@ TEST_F(Frm917Test, ADeclaredTaxpayerIsRefusedAndNothingOfItOrOfThePreviousTaxpay
     EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
 
     forms::user::Choose(ruc, 0);  // GAMMA, free
-    EXPECT_EQ(f.sRuc, kGamma);
-    EXPECT_EQ(Barra().numdoc(), kGamma);
+    EXPECT_EQ(f.sRuc, kRucGamma);
+    EXPECT_EQ(Barra().numdoc(), kRucGamma);
   });
   EXPECT_EQ(desktop.Prompts(), std::vector<std::string>{kYaExiste});
 }
@@ -209,7 +209,7 @@ TEST_F(Frm917Test, PickingAnotherFreeTaxpayerStartsFromEmptyWorkingTables) {
     Caja(f, 131).SetText("x");
     EXPECT_EQ(Caja(f, 131).Text(), "(700)");
     forms::user::Choose(ruc, 0);
-    EXPECT_EQ(f.sRuc, kGamma);
+    EXPECT_EQ(f.sRuc, kRucGamma);
     EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
     EXPECT_EQ(Caja(f, 131).Text(), "");
   });
@@ -222,7 +222,7 @@ TEST_F(Frm917Test, ARegisteredDeclarationOpensWithItsTaxpayerZoneAndDocumentType
     Casilla(kRucAlfa, casilla, valor);
   Mensual(kRucAlfa, "200501", "4", "175");
   Mensual(kRucAlfa, "200603", "9", "1500");
-  Mensual(kBeta, "200502", "4", "999");
+  Mensual(kRucBeta, "200502", "4", "999");
   Abre(1, {kRucAlfa, "ALFA S.A.", "False"}, [&](Frm917& f) {
     const auto& numRuc = f.Get<forms::TextBox>("TxtNumRuc");
     EXPECT_EQ(numRuc.Text(), kRucAlfa);
@@ -525,8 +525,8 @@ class AnexosTest : public Frm917Test {
 
 // Only the rows of the declaration shown count: not another taxpayer's, not another copy's.
 TEST_F(AnexosTest, TheSumsReadTheRowsOfTheCopyShown) {
-  Casilla(kBeta, "520", "7777");
-  Clase(kBeta, "F917MOV_IME", "317", "1", "900");
+  Casilla(kRucBeta, "520", "7777");
+  Clase(kRucBeta, "F917MOV_IME", "317", "1", "900");
   Clase(kRucAlfa, "F917MOV_IME", "317", "2", "40", "001");
   Enviada("001", {{"100", "1000"}, {"300", "500"}, {"520", "300"}});
   Enviada("002", {{"520", "5555"}});

@@ -26,7 +26,7 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kOtro = "20601234565";
+using ::zev::testing::kRucBeta;
 
 using testing::Campos;
 
@@ -39,7 +39,7 @@ class GrabaTablasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A.C."}});
   }
 
   // A new declaration of kRucAlfa answered as `r`, with the answers `si` at "Si"; the working
@@ -144,7 +144,7 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
                                      {"cNumero", "000000"}}));
     };
     acta(kRucAlfa, "200412");
-    acta(kOtro, "200501");
+    acta(kRucBeta, "200501");
     Declaracion(c.r, {}, [&](Frm917& f) {
       for (const auto& [mes, tipo, factor] : {std::tuple{"200503", "4", 0.0}, {"200604", "4", 0.5},
                                               {"200603", "7", 0.0}, {"200501", "9", 2.0}})
@@ -173,7 +173,7 @@ TEST_F(GrabaTablasTest, TheFifteenMonthsTakeFactorOneAndTheIncomeTaxDecidesWheth
       EXPECT_TRUE(fila["pago_r"].IsNull());
       EsperaCodigos("ACTA", 5);
     }
-    EXPECT_EQ(Guardadas("ACTA", kOtro).size(), 1u) << "another declaration's schedule stays";
+    EXPECT_EQ(Guardadas("ACTA", kRucBeta).size(), 1u) << "another declaration's schedule stays";
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes)
       const std::string guardada = std::string("F917") + t.nombre;
       ctx.dbDatos.Execute("DELETE FROM " + guardada);
       Inserta(guardada, ConClave(kRucAlfa, Generica(guardada, 3)));
-      Inserta(guardada, ConClave(kOtro, Generica(guardada, 3)));
+      Inserta(guardada, ConClave(kRucBeta, Generica(guardada, 3)));
     }
     std::map<std::string, Campos> trabajo;
     std::vector<const char*> respuestas;
@@ -206,7 +206,7 @@ TEST_F(GrabaTablasTest, EveryTopicReplacesTheDeclarationsRowsWithTheWorkingOnes)
       SCOPED_TRACE(t.nombre);
       const std::string guardada = std::string("F917") + t.nombre;
       const auto filas = Guardadas(guardada, kRucAlfa, t.nombre == std::string("BALANCE") ? "AND codigo <> '891'" : "");
-      EXPECT_EQ(Guardadas(guardada, kOtro).size(), 1u) << "another declaration's rows stay";
+      EXPECT_EQ(Guardadas(guardada, kRucBeta).size(), 1u) << "another declaration's rows stay";
       if (t.respuesta && std::ranges::find(si, t.respuesta) == si.end()) {
         EXPECT_TRUE(filas.Empty());
         continue;

@@ -22,7 +22,7 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kOtro = "20601234565";
+using ::zev::testing::kRucBeta;
 constexpr const char* kConsolidada =
     "La información ingresada es consolidada sólo para efectos de la presentación y no para la determinación del "
     "Impuesto";
@@ -50,7 +50,7 @@ class PestanasTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A.C."}});
     ctx.windows.Register("Frm917", [this](shell::Context& c) { return std::make_unique<ConCheque>(c, veces_, valida_); });
     desktop.SetHelpFile("C:\\ZEV\\0917\\zevdecl.hlp");
   }
@@ -207,7 +207,7 @@ TEST_F(PestanasTest, TheNonDomiciledListShowsTheDeclarationsBeneficiariesWithThe
   NoDomiciliado(kRucAlfa, "ZETA CORP", "US");
   NoDomiciliado(kRucAlfa, "ANDES LTDA", "CL");
   NoDomiciliado(kRucAlfa, "SIN PAIS", "XX");
-  NoDomiciliado(kOtro, "DE OTRO", "US");
+  NoDomiciliado(kRucBeta, "DE OTRO", "US");
   NoDomiciliado(kRucAlfa, "ENVIADO", "CL", "001");
   Registrada(kRucAlfa, {});
   AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
@@ -228,14 +228,14 @@ TEST_F(PestanasTest, TheNonDomiciledListShowsTheDeclarationsBeneficiariesWithThe
 // After a refused pick the list names another declaration's taxpayer: it shows none of it.
 TEST_F(PestanasTest, AfterARefusedPickTheNonDomiciledListIsEmpty) {
   ctx.dbDatos.Execute("INSERT INTO PARAM VALUES ('976', 'US', 'ESTADOS UNIDOS DE AMERICA', '000')");
-  NoDomiciliado(kOtro, "DE OTRO", "US");
-  Registrada(kOtro, {});
+  NoDomiciliado(kRucBeta, "DE OTRO", "US");
+  Registrada(kRucBeta, {});
   desktop.OnModal("Frm917", [&](forms::Form& form) {
     auto& f = dynamic_cast<Frm917&>(form);
     auto& lista = f.Get<forms::ComboBox>("CmbRuc");
     desktop.Answer(MsgResult::OK);  // it is declared already
     for (int i = 0; i < lista.ListCount(); ++i)
-      if (lista.List(i).starts_with(kOtro)) forms::user::Choose(lista, i);
+      if (lista.List(i).starts_with(kRucBeta)) forms::user::Choose(lista, i);
     EXPECT_EQ(f.sRuc, "");
     Entra(f, 5);
     Sub(f, "SSTab4", 3);
@@ -291,8 +291,8 @@ TEST_F(PestanasTest, ClosingAnOpenedDeclarationGivesTheRegisteredListBack) {
   lista.SetEnabled(false);
   Nueva([](Frm917&) {});
   EXPECT_FALSE(lista.Enabled());
-  Registrada(kOtro, {});
-  AbreRegistrada(kOtro, "BETA S.A.C.", [](Frm917&) {});
+  Registrada(kRucBeta, {});
+  AbreRegistrada(kRucBeta, "BETA S.A.C.", [](Frm917&) {});
   EXPECT_TRUE(lista.Enabled());
 }
 

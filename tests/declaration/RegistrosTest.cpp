@@ -22,7 +22,7 @@ using forms::colors::Cyan;
 using forms::colors::White;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kOtro = "20601234565";
+using ::zev::testing::kRucBeta;
 
 using Filas = std::vector<std::pair<std::string, std::string>>;
 
@@ -30,7 +30,7 @@ class RegistrosTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
     DeclarationTest::SetUp();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kOtro, "BETA S.A.C."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A.C."}});
     Registrada(kRucAlfa, {});
   }
 
@@ -100,7 +100,7 @@ TEST_F(RegistrosTest, RentalsNoHidesTheirTabAndKeepsTheRows) {
 
 TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
   for (const char* casilla : {"249", "250", "264", "265", "509", "510", "519", "520"}) Casilla(kRucAlfa, casilla, "1");
-  Casilla(kOtro, "250", "1");
+  Casilla(kRucBeta, "250", "1");
   Abre({{"819", "1"}, {"227", "5000"}}, [&](Frm917& f) {
     EXPECT_EQ(EstadoDe(f, 227), (Estado{"5,000", true, Cyan}));
     EXPECT_TRUE(Habilitado(f, "lblTextoCasilla", 227));
@@ -114,7 +114,7 @@ TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
                                             {kRucAlfa}))
     quedan.insert(fila[0].Text());
   EXPECT_EQ(quedan, (std::set<std::string>{"249", "265", "509", "520"}));
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DET WHERE doc_id_d = ?", {kOtro}), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DET WHERE doc_id_d = ?", {kRucBeta}), 1);
 }
 
 TEST_F(RegistrosTest, ReorganisationNoDeletesTheParticipatingCompanies) {

@@ -52,10 +52,13 @@
 #include "shell/ModGen00.h"
 #include "shell/ModObjetos.h"
 #include "shell/Ventanas.h"
+#include "support/Contribuyente.h"
 #include "support/FamilyTesting.h"
 
 namespace zev::gui {
 namespace {
+
+using ::zev::testing::kRucOtraEmpresa;
 
 // The declaration form, telling the test while it exists.
 class Vista : public declaration::Frm917 {
@@ -913,9 +916,8 @@ TEST_F(DeclarationWindowShot, ARucTypedOnWithTheEnterThatClosesItsRefusalReplace
   Start();
   QApplication::processEvents();
   constexpr int kRuns = 20;
-  constexpr const char* kRight = "20111111112";
   std::vector<std::string> kept;
-  sent::TypesIntoMessages messages(QString("\r") + kRight + "\t");
+  sent::TypesIntoMessages messages(QString("\r") + kRucOtraEmpresa + "\t");
   ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
     EligeContribuyente(*form);
     auto& ruc = form->Get<forms::TextBox>("TxtValor", 208);
@@ -929,7 +931,7 @@ TEST_F(DeclarationWindowShot, ARucTypedOnWithTheEnterThatClosesItsRefusalReplace
       kept.push_back(ruc.Text());
     }
   }));
-  EXPECT_EQ(kept, std::vector<std::string>(kRuns, kRight));
+  EXPECT_EQ(kept, std::vector<std::string>(kRuns, kRucOtraEmpresa));
   EXPECT_EQ(messages.texts, std::vector<std::string>(kRuns, "El RUC no es Válido."));
   Sale(*running);
 }
@@ -956,7 +958,6 @@ TEST_F(DeclarationWindowShot, ANameTypedOnWithTheEnterThatClosesANoticeReplacesT
   Start();
   QApplication::processEvents();
   constexpr int kRuns = 20;
-  constexpr const char* kRuc = "20111111112";
   std::vector<std::string> kept;
   sent::TypesIntoMessages messages("\r\x19otra empresa");
   WhenShown enLaEntrada(desktop, [&] { return entrada; }, [&](FormRenderer& renderer) {
@@ -965,7 +966,7 @@ TEST_F(DeclarationWindowShot, ANameTypedOnWithTheEnterThatClosesANoticeReplacesT
     QWidget* grabar = renderer.WidgetOf(entrada->Get<forms::CommandButton>("cmdAccion", 0));
     for (int run = 0; run <= kRuns; ++run) {
       // Saved the first time; then there.
-      ruc.SetText(kRuc);
+      ruc.SetText(kRucOtraEmpresa);
       razon.SetText("EMPRESA");
       QTest::mouseClick(grabar, Qt::LeftButton);
       sent::TakeTyped();
@@ -978,7 +979,7 @@ TEST_F(DeclarationWindowShot, ANameTypedOnWithTheEnterThatClosesANoticeReplacesT
     enLaEntrada.Start();
     shell::ModObjetos::AbreFormulario(ctx, form->sRuc, 1, "frmDetEmpresasReorg", "", "", false, "", {"", "", "", ""});
   }));
-  EXPECT_EQ(kept, std::vector<std::string>(kRuns, std::string(kRuc) + " OTRA EMPRESA"));
+  EXPECT_EQ(kept, std::vector<std::string>(kRuns, std::string(kRucOtraEmpresa) + " OTRA EMPRESA"));
   EXPECT_EQ(messages.texts, std::vector<std::string>(kRuns, "Ya se registró el dato."));
   Sale(*running);
 }

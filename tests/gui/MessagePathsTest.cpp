@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kNueva = "20601234565";
+using ::zev::testing::kRucBeta;
 constexpr const char* kImportado = "0917205000000082005.TXT";
 
 // The text of `message` between `before` and `after` (the end when `after` is empty).
@@ -54,7 +54,7 @@ class MessagePathsTest : public declaration::testing::DeclarationTest {
     if (const char* windir = std::getenv("WINDIR")) windir_ = windir;
     setenv("WINDIR", (carpeta_ / "windows").c_str(), 1);
     cwd_ = fs::current_path();
-    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kNueva, "BETA S.A."}});
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}, {kRucBeta, "BETA S.A."}});
     Registrada(kRucAlfa, {});
   }
   void TearDown() override {
@@ -169,7 +169,7 @@ TEST_F(MessagePathsTest, EachMessageNamesTheFileWhereItIs) {
       {"the inconsistencies that cannot be written",
        [&] {
          ctx.sSysPath = Sistema("no-existe\\");
-         ConContribuyente(kNueva, [&](declaration::Frm917& f) {
+         ConContribuyente(kRucBeta, [&](declaration::Frm917& f) {
            f.Get<forms::TextBox>("TxtTelefono").SetText("91234");
            desktop.Answer(MsgResult::OK);
            EXPECT_FALSE(f.ValidaDeclaracion());

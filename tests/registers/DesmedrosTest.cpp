@@ -10,18 +10,18 @@ namespace {
 
 using forms::MsgResult;
 using testing::kPregunta;
+using ::zev::testing::kRucAlfa;
 using ::zev::testing::kRucDemostracion;
 
 constexpr const char* kClaveDesmedros = "frmDetalleDesmedros";
 constexpr const char* kCaptionDesmedros = "Registro de Detalle de Desmedros";
-constexpr const char* kNotario = "20500000008";
 constexpr const char* kSeisDias =
     "La fecha de destrucción debe ser posterior, como mínimo, en 6 días hábiles a la comunicación a KOVAR.";
 
 // What a destruction is typed with; each case changes what it tests.
 struct Destruccion {
   std::string testigo = "1";
-  std::string ruc = kNotario;
+  std::string ruc = kRucAlfa;
   std::string nombre = "NOTARIO GOMEZ";
   std::string juzgado;
   std::string aviso = "01122005";

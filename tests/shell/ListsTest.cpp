@@ -20,8 +20,8 @@ namespace {
 
 using forms::MsgResult;
 
-using ::zev::testing::kRucAlfa;                // of user O'HARA
-constexpr const char* kBeta = "20601234565";   // BETA S.A.C., of user JEFE
+using ::zev::testing::kRucAlfa;                  // of user O'HARA
+using ::zev::testing::kRucBeta;                  // of user JEFE
 constexpr const char* kSinCont = "20454545454";  // a header without its contributor
 
 // The declaration form, as far as the lists see it: what it was handed when it loaded.
@@ -51,7 +51,7 @@ class ListsTest : public testing::InstalledContextTest {
     for (const auto& [user, tipo] : {std::pair{"JEFE", "0"}, {"O'HARA", "1"}})
       db.Execute("INSERT INTO CLAVES VALUES (?, ?)", {user, tipo});
     for (const auto& [ruc, nombre, user] :
-         {std::tuple{kRucAlfa, "ALFA S.A.", "O'HARA"}, {kBeta, "BETA S.A.C.  ", "JEFE"}})
+         {std::tuple{kRucAlfa, "ALFA S.A.", "O'HARA"}, {kRucBeta, "BETA S.A.C.  ", "JEFE"}})
       db.Execute("INSERT INTO CONT VALUES (6, ?, 1, ?, ?)", {ruc, nombre, user});
     ctx.windows.Register("Frm917", [this](Context& c) { return std::make_unique<DeclaracionVista>(c, abiertas); });
   }
@@ -152,16 +152,16 @@ TEST_F(ListsTest, TheFamilyTablesOfADeclarationIncludeTheSixTopicsTheOldDeleteMi
 
 TEST_F(ListsTest, RegisteredListShowsOnlyWhatTheUserMaySee) {
   DeclaracionCompleta(kRucAlfa, 1);
-  DeclaracionCompleta(kBeta, 9);
+  DeclaracionCompleta(kRucBeta, 9);
   Inserta("CAB", kSinCont);
   Inserta("CAB", kRucAlfa, "", "2004");
-  Inserta("CAB", kBeta, "", "2005", "0916");
+  Inserta("CAB", kRucBeta, "", "2005", "0916");
   struct Case {
     const char* user;
     std::vector<std::string> rucs;
   };
   const Case cases[] = {
-      {"JEFE", {kRucAlfa, kBeta}},  // type "0": every contributor
+      {"JEFE", {kRucAlfa, kRucBeta}},  // type "0": every contributor
       {"O'HARA", {kRucAlfa}},       // his own contributors only
       {"PEDRO", {}},             // no row in CLAVES: counts as type "1"
   };
@@ -185,7 +185,7 @@ TEST_F(ListsTest, RegisteredListShowsOnlyWhatTheUserMaySee) {
 
 TEST_F(ListsTest, RegisteredListCaptionsColumnsAndStateIcons) {
   DeclaracionCompleta(kRucAlfa, 1);
-  DeclaracionCompleta(kBeta, 9);
+  DeclaracionCompleta(kRucBeta, 9);
   struct Case {
     std::int16_t opcion;
     const char* titulo;
@@ -225,9 +225,9 @@ TEST_F(ListsTest, RegisteredListCaptionsColumnsAndStateIcons) {
 
 TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) {
   DeclaracionCompleta(kRucAlfa, 1);
-  DeclaracionCompleta(kBeta, 9);
-  CopiaEnviada(kBeta, "001", 1, 0, "C1");
-  const auto alfa = Filas(kRucAlfa), beta = Filas(kBeta), betaEnviada = Filas(kBeta, "001");
+  DeclaracionCompleta(kRucBeta, 9);
+  CopiaEnviada(kRucBeta, "001", 1, 0, "C1");
+  const auto alfa = Filas(kRucAlfa), beta = Filas(kRucBeta), betaEnviada = Filas(kRucBeta, "001");
   ASSERT_EQ(Total(beta), 23);
   const std::string pregunta = "¿Confirma que va a eliminar la declaración de\r\n\r\nBETA S.A.C.?";
   FrmContAbrir lista(ctx);
@@ -236,14 +236,14 @@ TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) 
     Elige(lista, 1);
     desktop.Answer(MsgResult::No, pregunta);
     forms::user::Click(Boton(lista, 0));
-    EXPECT_EQ(Filas(kBeta), beta);
-    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa, kBeta}));
+    EXPECT_EQ(Filas(kRucBeta), beta);
+    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa, kRucBeta}));
 
     desktop.Answer(MsgResult::Yes, pregunta);
     forms::user::DoubleClick(lista.Get<forms::Grid>("grdContrib"));
-    EXPECT_EQ(Total(Filas(kBeta)), 0) << "what is left of it stays in a later declaration";
+    EXPECT_EQ(Total(Filas(kRucBeta)), 0) << "what is left of it stays in a later declaration";
     EXPECT_EQ(Filas(kRucAlfa), alfa);
-    EXPECT_EQ(Filas(kBeta, "001"), betaEnviada);  // the sent copy is not the registered one
+    EXPECT_EQ(Filas(kRucBeta, "001"), betaEnviada);  // the sent copy is not the registered one
     EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucAlfa}));
     forms::user::Click(Boton(lista, 1));
   });
@@ -279,7 +279,7 @@ TEST_F(ListsTest, AFailedDeleteRemovesNothingAndSaysWhy) {
 
 TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
   DeclaracionCompleta(kRucAlfa, 1);
-  DeclaracionCompleta(kBeta, 9);
+  DeclaracionCompleta(kRucBeta, 9);
   FrmContAbrir lista(ctx);
   lista.iOpcion = 1;
   desktop.OnModal("FrmContAbrir", [&](forms::Form&) {
@@ -291,7 +291,7 @@ TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
       f.Unload();
     });
     forms::user::Click(Boton(lista, 0));
-    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kBeta}));
+    EXPECT_EQ(Columna(lista), (std::vector<std::string>{kRucBeta}));
     EXPECT_EQ(lista.Get<forms::Grid>("grdContrib").Row(), 0);
     desktop.OnModal("Frm917", [](forms::Form& f) { f.Unload(); });
     forms::user::DoubleClick(lista.Get<forms::Grid>("grdContrib"));
@@ -299,8 +299,8 @@ TEST_F(ListsTest, ModifyOpensTheChosenDeclarationAndComesBackToItsRow) {
   });
   lista.Show(true);
   // Trimmed RUC and name, not a sent copy.
-  EXPECT_EQ(abiertas, (std::vector<std::string>{std::string("1|") + kBeta + "|BETA S.A.C.|False||",
-                                                std::string("1|") + kBeta + "|BETA S.A.C.|False||"}));
+  EXPECT_EQ(abiertas, (std::vector<std::string>{std::string("1|") + kRucBeta + "|BETA S.A.C.|False||",
+                                                std::string("1|") + kRucBeta + "|BETA S.A.C.|False||"}));
   EXPECT_TRUE(desktop.AllUsed());
 }
 
@@ -338,7 +338,7 @@ class SentListTest : public ListsTest {
     ListsTest::SetUp();
     CopiaEnviada(kRucAlfa, "001", 1, 0, "CTRL-1  ");
     CopiaEnviada(kRucAlfa, "002", 10, 123456, "CTRL-2");
-    CopiaEnviada(kBeta, "001", 5, 777, "CTRL-3");
+    CopiaEnviada(kRucBeta, "001", 5, 777, "CTRL-3");
   }
 };
 
@@ -371,7 +371,7 @@ TEST_F(SentListTest, OneRowPerCopyByRucAndLatestSendingFirst) {
   EXPECT_EQ(lista.Width(), 9195);
   EXPECT_EQ(lista.Height(), 4530);
   const auto& grid = lista.Get<forms::Grid>("grdContrib");
-  EXPECT_EQ(Columna(lista, 0), (std::vector<std::string>{kRucAlfa, kRucAlfa, kBeta}));
+  EXPECT_EQ(Columna(lista, 0), (std::vector<std::string>{kRucAlfa, kRucAlfa, kRucBeta}));
   EXPECT_EQ(Columna(lista, 5), (std::vector<std::string>{"10/03/2006", "01/03/2006", "05/03/2006"}));
   EXPECT_EQ(Columna(lista, 4), (std::vector<std::string>{"123456", "0", "777"}));
   EXPECT_FALSE(grid.Column(7).visible);
@@ -380,7 +380,7 @@ TEST_F(SentListTest, OneRowPerCopyByRucAndLatestSendingFirst) {
 
 TEST_F(SentListTest, DeletingOneCopyKeepsTheOther) {
   DeclaracionCompleta(kRucAlfa, 1);
-  const auto registrada = Filas(kRucAlfa), primera = Filas(kRucAlfa, "001"), beta = Filas(kBeta, "001");
+  const auto registrada = Filas(kRucAlfa), primera = Filas(kRucAlfa, "001"), beta = Filas(kRucBeta, "001");
   ASSERT_EQ(Total(Filas(kRucAlfa, "002")), 23);
   ctx.iOpcionMenu = 3;
   FrmContAbrirEnv lista(ctx);
@@ -396,7 +396,7 @@ TEST_F(SentListTest, DeletingOneCopyKeepsTheOther) {
   lista.Show(true);
   EXPECT_EQ(Total(Filas(kRucAlfa, "002")), 0);
   EXPECT_EQ(Filas(kRucAlfa, "001"), primera);
-  EXPECT_EQ(Filas(kBeta, "001"), beta);
+  EXPECT_EQ(Filas(kRucBeta, "001"), beta);
   EXPECT_EQ(Filas(kRucAlfa), registrada);
   EXPECT_EQ(desktop.Messages().at(0).title, "Eliminar Declaraciones Enviadas");
   EXPECT_TRUE(desktop.AllUsed());

@@ -14,5 +14,11 @@ inline constexpr const char* kRucEjemplo = "20100066603";
 inline constexpr const char* kRucPrueba = "20100000009";
 // DISTRIBUIDORA DEL SUR S.A., a supplier among a box's counterparts.
 inline constexpr const char* kRucDistribuidora = "20600000013";
+// BETA S.A.C., a second taxpayer of the same family, whose declaration must stay as it was.
+inline constexpr const char* kRucBeta = "20601234565";
+// GAMMA E.I.R.L., a third, whose RUC sorts before the others.
+inline constexpr const char* kRucGamma = "20131312955";
+// OTRA EMPRESA, typed by hand into the windows.
+inline constexpr const char* kRucOtraEmpresa = "20111111112";
 
 }  // namespace zev::testing
