@@ -19,7 +19,7 @@ all: build
 deps:
 	@./scripts/install-deps
 
-$(GEN): CMakeLists.txt | deps
+$(GEN): CMakeLists.txt Makefile | deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: deps $(GEN)
@@ -29,7 +29,7 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
-$(SAN_GEN): CMakeLists.txt | deps
+$(SAN_GEN): CMakeLists.txt Makefile | deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON >/dev/null
 
 sanitize: deps $(SAN_GEN)
@@ -39,7 +39,7 @@ sanitize: deps $(SAN_GEN)
 	  ctest --output-on-failure -j $(JOBS)
 
 # What packagers build: optimised, warnings as errors, its own tests.
-$(REL_GEN): CMakeLists.txt | deps
+$(REL_GEN): CMakeLists.txt Makefile | deps
 	@cmake -S . -B $(REL_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 release: deps $(REL_GEN)
@@ -50,7 +50,7 @@ release: deps $(REL_GEN)
 # none relies on what a unit-mate includes) and unoptimised, which the warnings do not need;
 # skipped where clang is not installed. Nothing runs what it builds, so it carries no debug
 # information, a tenth of each file's time. Its compile_commands.json names every source.
-$(CLANG_GEN): CMakeLists.txt | deps
+$(CLANG_GEN): CMakeLists.txt Makefile | deps
 	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
 	  -DZEV_UNITY=OFF >/dev/null
 
