@@ -30,7 +30,7 @@ test: build
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 $(SAN_GEN): CMakeLists.txt Makefile | deps
-	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV_BENCH=OFF >/dev/null
 
 sanitize: deps $(SAN_GEN)
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -40,7 +40,7 @@ sanitize: deps $(SAN_GEN)
 
 # What packagers build: optimised, warnings as errors, its own tests.
 $(REL_GEN): CMakeLists.txt Makefile | deps
-	@cmake -S . -B $(REL_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(REL_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEV_BENCH=OFF >/dev/null
 
 release: deps $(REL_GEN)
 	@cmake --build $(REL_BUILD) -j $(JOBS)
@@ -49,10 +49,11 @@ release: deps $(REL_GEN)
 # The whole tree with the other compiler, warnings as errors, every file compiled on its own (so
 # none relies on what a unit-mate includes) and unoptimised, which the warnings do not need;
 # skipped where clang is not installed. Nothing runs what it builds, so it carries no debug
-# information, a tenth of each file's time. Its compile_commands.json names every source.
+# information, a tenth of each file's time, and links with LLVM's own linker. Its
+# compile_commands.json names every source.
 $(CLANG_GEN): CMakeLists.txt Makefile | deps
 	@CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-	  -DZEV_UNITY=OFF >/dev/null
+	  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DZEV_UNITY=OFF >/dev/null
 
 clang: deps
 	@if command -v clang++ >/dev/null; then \
