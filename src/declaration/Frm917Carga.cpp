@@ -11,6 +11,7 @@
 #include "declaration/Frm917.h"
 #include "declaration/Frm917Bloqueos.h"
 #include "declaration/Frm917Layout.h"
+#include "declaration/Frm917Perdidos.h"
 #include "engine/NombresControles.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
@@ -94,7 +95,7 @@ void Frm917Carga::Carga() {
   if (f_.bHistorico) BloqueaEnviada(f_);
   CasillasITF(f_);
   // The answers' handlers may have deleted monthly rows: the load RUC's rows come back whole.
-  trabajo_.CargaTablasTrabajo(RucCarga());
+  const auto perdidos = trabajo_.CargaTablasTrabajo(RucCarga());
   a_.pCargaTipoDocDistrib();
   Ejecuta(casillas_, {Calculo::Calcular128, 128});
   Ejecuta(casillas_, {Calculo::Calcular131, 131});
@@ -108,6 +109,7 @@ void Frm917Carga::Carga() {
   Calcular113(casillas_);
   f_.AlgunCambio = cambio;
   if (f_.bHistorico) BloqueoFinal(f_);
+  AvisaPerdidos(perdidos);
   // A sent copy saves only its order number.
   if (f_.iAccion != 0 && !f_.bHistorico) RecuerdaLoLeido();
 }
@@ -136,6 +138,13 @@ std::optional<std::string> Frm917Carga::ResultadoLeido(int casilla, std::string_
   if (!resultado_ || !ComoTrasLaCarga(casilla, ahora)) return std::nullopt;
   const auto guardado = resultado_->find(casilla);
   return guardado == resultado_->end() ? std::string() : guardado->second;
+}
+
+void Frm917Carga::AvisaPerdidos(const std::vector<ValorPerdido>& perdidos) {
+  if (perdidos.empty()) return;
+  ctx_.desktop.MsgBox(AvisoPerdidos(f_, perdidos), forms::mb::Exclamation, f_.Caption());
+  // What the working rows hold differs from what is stored: leaving asks whether to save.
+  if (!f_.bHistorico) f_.AlgunCambio = true;
 }
 
 void Frm917Carga::FallaCarga(const rt::RuntimeError& e) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "declaration/Frm917Respuestas.h"
+#include "engine/TablasTrabajo.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
 #include "shell/Context.h"
@@ -67,6 +68,8 @@ class Frm917Carga {
   void OcultaPestanas();
   void NumeroOrden();
   void RecuerdaLoLeido();
+  // Says, once, which stored values the working rows went without.
+  void AvisaPerdidos(const std::vector<ValorPerdido>& perdidos);
   // Whether box `casilla` reads `ahora` as it did right after the load.
   bool ComoTrasLaCarga(int casilla, std::string_view ahora) const;
   family::ZEVFormaDePago& FormaDePago() const;

@@ -139,14 +139,15 @@ family::ClaveDeclaracion Frm917Trabajo::ClaveDeTrabajo(const std::string& ruc) c
   return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
 }
 
-void Frm917Trabajo::CargaTablasTrabajo(const std::string& ruc) {
+std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   db::Transaction tx(db);
   LlenaActa(ruc);
-  declaration::CopiaDetalles(db, Clave(ruc), ClaveDeTrabajo(ruc));
+  auto perdidos = declaration::CopiaDetalles(db, Clave(ruc), ClaveDeTrabajo(ruc));
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);
+  return perdidos;
 }
 
 void Frm917Trabajo::VaciaLoQueSePueda() { declaration::VaciaLoQueSePueda(ctx_.dbDatos); }

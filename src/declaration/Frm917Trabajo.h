@@ -5,7 +5,9 @@
 // footers and result boxes.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/TablasTrabajo.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Form.h"
@@ -35,8 +37,8 @@ class Frm917Trabajo {
   // into it (the sent copy's when the form shows one).
   void LlenaActa(const std::string& ruc);
   // The working tables for the declaration of `ruc`: the monthly rows, every detail topic and
-  // the trial balance, then the lists that show them.
-  void CargaTablasTrabajo(const std::string& ruc);
+  // the trial balance, then the lists that show them. The stored values they could not take.
+  std::vector<ValorPerdido> CargaTablasTrabajo(const std::string& ruc);
   // After a failed load: every working table that can be emptied is.
   void VaciaLoQueSePueda();
 

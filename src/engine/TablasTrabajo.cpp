@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "engine/NoDomiciliados.h"
 #include "engine/TemasDetalle.h"
+#include "platform/database/Refused.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
 #include "runtime/Errors.h"
@@ -31,6 +34,7 @@ struct Columna {
   std::string_view nombre;
   Regla regla = Regla::Copia;
   bool fecha = false;
+  bool clave = false;  // in the topic's key
 };
 
 // The check code a working row carries: the stored row's, or none yet ("000000"). The save
@@ -96,7 +100,7 @@ Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
 std::vector<Columna> Columnas(const Tema& t) {
   std::vector<Columna> columnas;
   for (const auto& c : family::TopicNamed(t.nombre).columns)
-    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date"});
+    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
   return columnas;
 }
 
@@ -198,26 +202,81 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const 
              valores);
 }
 
+// False, with nothing copied, when the working table refuses a stored value: an earlier rule
+// let in a date no calendar has or a text holding a NUL, which the rows copied one by one leave out.
+bool IntentaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo,
+                     const std::vector<Columna>& columnas) {
+  db::Transaction intento(db);
+  try {
+    CopiaDeUnaVez(db, t, origen, trabajo, columnas);
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() != db::jet::TypeMismatch) throw;
+    return false;
+  }
+  intento.Commit();
+  return true;
+}
+
 // ---- the copy row by row -----------------------------------------------------------------------
 
-void CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo,
-                      const std::vector<Columna>& columnas) {
+// What of a stored value the working table takes: a text up to its NUL, nothing of a date the
+// layer could not read as one; nullopt when the value stands as it is.
+std::optional<db::Value> LoQueQueda(const db::Value& v, bool fecha) {
+  if (const auto* texto = v.AsText()) {
+    if (fecha) return db::Value();
+    if (const auto nul = texto->find('\0'); nul != std::string::npos) return db::Value(texto->substr(0, nul));
+  }
+  return std::nullopt;
+}
+
+// The stored row as the working table takes it, each value it loses noted; false when a value
+// of the key is lost, and the row cannot stand without it.
+bool Depura(db::Row& fila, const Tema& t, std::size_t numero, const std::vector<Columna>& columnas,
+            std::vector<ValorPerdido>& perdidos) {
+  const db::Row guardada = fila;
+  const std::size_t desde = perdidos.size();
+  bool entera = true;
+  for (const auto& c : columnas) {
+    if (c.regla == Regla::NombreCompuesto || !fila.Find(c.nombre)) continue;
+    auto& v = fila[c.nombre];
+    auto queda = LoQueQueda(v, c.fecha);
+    if (!queda) continue;
+    const bool fuera = c.clave && (queda->IsNull() || queda->Text().empty());
+    perdidos.push_back({t.nombre, numero, std::string(c.nombre), db::Shown(v), fuera, guardada});
+    entera = entera && !fuera;
+    v = std::move(*queda);
+  }
+  // The check code is computed again on saving; it only has to be taken.
+  if (auto& codigo = fila[kCodigo]; auto queda = LoQueQueda(codigo, false)) codigo = std::move(*queda);
+  if (!entera)
+    for (auto p = perdidos.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos.end(); ++p) p->filaFuera = true;
+  return entera;
+}
+
+std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen,
+                                           const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
   const std::string insercion = Insercion(t, trabajo, columnas) + " VALUES (" +
                                 db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")";
-  for (const auto& fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores)) {
+  std::vector<ValorPerdido> perdidos;
+  std::size_t numero = 0;
+  for (auto fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores)) {
+    if (!Depura(fila, t, ++numero, columnas, perdidos)) continue;
     db::Params valores;
     for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
     for (const auto& c : columnas) valores.push_back(Valor(fila, c));
     valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
     db.Execute(insercion, valores);
   }
+  return perdidos;
 }
 
-// The rows of `origen` into the topic's working table, keyed by `trabajo`.
-void Copia(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo) {
+// The rows of `origen` into the topic's working table, keyed by `trabajo`; the stored values
+// the working table refused.
+std::vector<ValorPerdido> Copia(db::Database& db, const Tema& t, const Origen& origen,
+                                const family::ClaveDeclaracion& trabajo) {
   const auto columnas = Columnas(t);
-  if (DeUnaVez(db, origen, columnas)) CopiaDeUnaVez(db, t, origen, trabajo, columnas);
-  else CopiaFilaPorFila(db, t, origen, trabajo, columnas);
+  if (DeUnaVez(db, origen, columnas) && IntentaDeUnaVez(db, t, origen, trabajo, columnas)) return {};
+  return CopiaFilaPorFila(db, t, origen, trabajo, columnas);
 }
 
 }  // namespace
@@ -232,11 +291,15 @@ void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
   tx.Commit();
 }
 
-void CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave, const family::ClaveDeclaracion& trabajo) {
+std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave,
+                                        const family::ClaveDeclaracion& trabajo) {
+  std::vector<ValorPerdido> perdidos;
   for (const auto& t : kTemas) {
     db.Execute("DELETE FROM " + temas::DeTrabajo(t.nombre));
-    Copia(db, t, {clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion(), clave.Valores()}, trabajo);
+    std::ranges::move(Copia(db, t, {clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion(), clave.Valores()}, trabajo),
+                      std::back_inserter(perdidos));
   }
+  return perdidos;
 }
 
 void ReponeGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
@@ -246,6 +309,7 @@ void ReponeGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion&
   auto [donde, valores] = CondicionGastos(clave, tipoDoc, nroDoc);
   db::Transaction unidad(db);
   db.Execute("DELETE FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde, valores);
+  // What the stored rows lose was said when the declaration was opened.
   Copia(db, t, {clave.Tabla(temas::Guardada(t.nombre)), std::move(donde), std::move(valores)}, clave);
   unidad.Commit();
 }

@@ -62,7 +62,11 @@ int Module1::Main() {
   } catch (const rt::RuntimeError& e) {
     return report(InstallFailure{"", e});
   }
-  return 0;
+  // Rows an earlier rule let in: the run is complete, but a person has something to mend.
+  if (rechazadas_.Vacia()) return 0;
+  const bool pendientes = !rechazadas_.pendientes.empty();
+  desktop_.MsgBox(rechazadas_.Mensaje(), pendientes ? forms::mb::Exclamation : forms::mb::Information, "zevinst");
+  return pendientes ? kEnded : 0;
 }
 
 bool Module1::AbreBaseDatos(std::string_view folder) {
@@ -137,6 +141,9 @@ void Module1::Instala() {
     }
   }
   if (!failed) intenta([&] { CargaDatos(); });
+  rechazadas_ = {};
+  if (!failed)
+    intenta([&] { Paso("No se pudieron revisar las filas guardadas.", [&] { rechazadas_ = RevisaFilas(db_); }); });
   try {
     run.Commit();
   } catch (const rt::RuntimeError& e) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "installer/FormSchema.h"
+#include "installer/RefusedRows.h"
 #include "platform/database/Database.h"
 #include "platform/forms/Desktop.h"
 #include "platform/host/WorkLock.h"
@@ -38,7 +39,8 @@ class Module1 {
   // Opens SysPath + DBName; on failure shows the connection message and answers false. A
   // file that holds none of the family's base tables is refused like any unknown file (3343).
   bool AbreBaseDatos(std::string_view folder);
-  // Tables, empty-text rules, reference rows, then the database is closed. The run holds the
+  // Tables, empty-text rules, reference rows, the stored values the rules refuse (Rechazadas),
+  // then the database is closed. The run holds the
   // database's write lock from start to end, so two runs never interleave; each step is one
   // unit, and the first step that fails is rolled back and ends the run with its error (the
   // steps before it stay). It also holds the family's lock: while a declaration form of the
@@ -60,6 +62,8 @@ class Module1 {
   void CreaTablas();
   void PermiteVacios(std::string_view table);
   void CargaDatos();
+  // What the last run found of stored values the rules refuse.
+  const FilasRechazadas& Rechazadas() const { return rechazadas_; }
 
  private:
   // `work` run as one unit, rolled back when it fails; its error becomes the run's `failure`.
@@ -91,6 +95,7 @@ class Module1 {
   std::chrono::milliseconds busyTimeout_;
   std::string sysPath_;
   db::Database db_;
+  FilasRechazadas rechazadas_;
 };
 
 // A declaration form of the family is open (or another installer holds the family): the run

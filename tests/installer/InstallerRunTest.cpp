@@ -1,5 +1,6 @@
 // Runs of the installer on family folders of their own: repeated runs, the sending-table
 // file, and the runs that end with a message.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,7 +225,13 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
       db.Execute(nulInKey);
       rows = db::testing::AllRows(db);
     }
-    InstallQuietly();
+    // The run completes, and names the two rows for a person to mend.
+    const auto before = desktop_.Messages().size();
+    desktop_.Answer(MsgResult::OK);
+    ASSERT_EQ(Install(), 1);
+    ASSERT_EQ(desktop_.Messages().size(), before + 1);
+    EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::HasSubstr(", Fecha: \"2005-02-31\""));
+    EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::HasSubstr("CONT, RUC A<NUL>111"));
     auto db = Fam().Open();
     EXPECT_EQ(db::testing::StoredRules(db), present);
     EXPECT_EQ(db::testing::AllRows(db), rows);
@@ -247,6 +254,86 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
     EXPECT_EQ(rt::ErrorNumber([&] { db.Execute(nulInKey); }), db::jet::TypeMismatch);
     db.Execute("DELETE FROM CONT WHERE Doc_id_d='20100000009'");
   }
+}
+
+// A family whose earlier rules let in what the present ones refuse: the run that rewrites the rules
+// names every such value, writes a date of one reading as the rules want it, and keeps the rest.
+TEST_F(InstallerRunTest, ARunNamesTheStoredValuesTheRulesRefuse) {
+  InstallQuietly();
+  struct Caso {
+    const char* tabla;
+    std::string fila;     // the row's values after the declaration key
+    std::string linea;    // what the message says of it, after the table and the declaration
+    std::pair<std::string, std::string> escrita = {};  // a value the run writes instead, quoted
+  };
+  const auto reduit = [](const char* doc, const char* apellido, const char* acuerdo, const char* pago) {
+    return std::string("0,1,'") + doc + "','1'," + apellido + ",'GOMEZ','JUAN',''," + acuerdo + ",'1000','41'," + pago +
+           ",'000000'";
+  };
+  const Caso casos[] = {
+      {"F917REDUIT", reduit("1001", "'PEREZ'", "'2005-03-15'", "'2005-02-31'"), "fec_pago: \"2005-02-31\""},
+      {"F917REDUIT", reduit("1002", "'PEREZ'", "'2005-03-01 10:00'", "'2005-04-01'"),
+       "fec_dist_div: \"2005-03-01 10:00\" se escribió \"2005-03-01 10:00:00\"",
+       {"'2005-03-01 10:00'", "'2005-03-01 10:00:00'"}},
+      {"F917REDUIT", reduit("1003", "'PEREZ'", "'2005-03-01T10:00:00'", "'2005-04-01'"),
+       "fec_dist_div: \"2005-03-01T10:00:00\" se escribió \"2005-03-01 10:00:00\"",
+       {"'2005-03-01T10:00:00'", "'2005-03-01 10:00:00'"}},
+      {"F917REDUIT", reduit("1004", "'PEREZ'", "'2005-02-31T10:00'", "'2005-04-01'"),
+       "fec_dist_div: \"2005-02-31T10:00\""},
+      {"F917REDUIT", reduit("1005", "'PE'||char(0)||'REZ'", "'2005-03-15'", "'2005-04-01'"),
+       "des_apellido_p: \"PE<NUL>REZ\""},
+      {"F917DESMEDROS", "1,1,1,'1006','ANA'||char(0)||'X','1','2005-03-01','2005-03-02','500','000000'",
+       "des_ape_nom: \"ANA<NUL>X\""},
+  };
+  constexpr const char* kDeclaracion = ", RUC 20100066603, periodo 2005, formulario 0917, ";
+  std::string antes;
+  {
+    auto db = Fam().Open();
+    db::testing::RemakeAll(db, db::testing::WriteLooseChecks);
+    for (const auto& c : casos)
+      db.Execute(std::string("INSERT INTO ") + c.tabla + " VALUES (6,'20100066603','2005','0917'," + c.fila + ")");
+    antes = db::testing::AllRows(db);
+  }
+  desktop_.Answer(MsgResult::OK);
+  ASSERT_EQ(Install(), 1);
+  ASSERT_EQ(desktop_.Messages().size(), 1U);
+  const auto& aviso = desktop_.Messages().back();
+  EXPECT_EQ(aviso.Icon(), forms::mb::Exclamation);
+  std::string esperadas = antes;
+  for (const auto& c : casos) {
+    EXPECT_THAT(aviso.prompt, ::testing::HasSubstr(c.tabla + std::string(kDeclaracion) + c.linea));
+    if (!c.escrita.first.empty()) esperadas = rt::Replace(esperadas, c.escrita.first, c.escrita.second);
+  }
+  {
+    // Every other value stays as it was stored.
+    auto db = Fam().Open();
+    EXPECT_EQ(db::testing::AllRows(db), esperadas);
+  }
+  // The next run names what is left, and writes nothing.
+  desktop_.Answer(MsgResult::OK);
+  ASSERT_EQ(Install(), 1);
+  EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::Not(::testing::HasSubstr("se escribió")));
+  EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::HasSubstr("fec_pago: \"2005-02-31\""));
+  // Once mended, the runs are quiet again.
+  {
+    auto db = Fam().Open();
+    db.Execute("DELETE FROM F917REDUIT WHERE nro_doc IN ('1001', '1004', '1005')");
+    db.Execute("DELETE FROM F917DESMEDROS");
+  }
+  const auto dichos = desktop_.Messages().size();
+  ASSERT_EQ(Install(), 0);
+  EXPECT_EQ(desktop_.Messages().size(), dichos);
+}
+
+TEST(FechaEstrictaRule, OnlyADateAndTimeOfOneReadingIsWrittenAgain) {
+  const std::pair<const char*, std::optional<std::string>> casos[] = {
+      {"2005-03-01 10:00", "2005-03-01 10:00:00"},  {"2005-03-01T10:00", "2005-03-01 10:00:00"},
+      {"2005-03-01T10:00:59", "2005-03-01 10:00:59"}, {"2005-03-01 10:00:00", std::nullopt},
+      {"2005-02-31 10:00", std::nullopt},           {"2005-03-01 24:00", std::nullopt},
+      {"2005-03-01", std::nullopt},                 {"2005-03-01x10:00", std::nullopt},
+      {"2005-03-01 10:00:00.5", std::nullopt},      {"01/03/2005 10:00", std::nullopt},
+  };
+  for (const auto& [guardada, escrita] : casos) EXPECT_EQ(FechaEstricta(guardada), escrita) << guardada;
 }
 
 TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSchema) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Refused.h"
 #include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
@@ -173,6 +174,45 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
     for (const auto& [number, sql] : Conditions(c, inKey(c)))
       checks.push_back("CONSTRAINT " + Quote(RuleName(number, table, c.name)) + " CHECK (" + sql + ")");
   return List(checks, ", ");
+}
+
+std::vector<std::string> RuledTables(Database& db) {
+  std::vector<std::string> tables;
+  const std::string mark = std::string("%CONSTRAINT \"") + std::string(kRulePrefix) + "%";
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {mark}))
+    tables.push_back(row[0].Text());
+  return tables;
+}
+
+std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table) {
+  const auto columns = db.Columns(table);
+  const auto key = db.Key(table);
+  const auto inKey = [&](const ColumnDef& c) {
+    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
+  };
+  // A column's first broken rule as its number, 0 when it keeps them all: a check passes on
+  // Null, so a rule is broken only where its condition is false.
+  std::vector<std::string> broken;
+  for (const auto& c : columns) {
+    std::string first = "CASE";
+    for (const auto& [number, sql] : Conditions(c, inKey(c)))
+      first += " WHEN NOT coalesce((" + sql + "), 1) THEN " + std::to_string(number);
+    broken.push_back(first + " ELSE 0 END");
+  }
+  const std::string any = List(broken, [](const std::string& b) { return "(" + b + ")<>0"; }, " OR ");
+  const std::string values = List(columns, [](const ColumnDef& c) { return Quote(c.name); });
+  std::vector<RefusedValue> refused;
+  for (const auto& row : db.Query("SELECT rowid, " + values + ", " + List(broken) + " FROM " + Quote(table) +
+                                  " WHERE " + any + " ORDER BY rowid"))
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (const auto number = row[1 + columns.size() + i].Integer(); number != 0)
+        refused.push_back({row[0].Integer(), columns[i].name, columns[i].type, static_cast<int>(number), row[1 + i]});
+  return refused;
+}
+
+std::string Shown(const Value& value) {
+  const auto* text = value.AsText();
+  return text ? rt::Replace(*text, std::string_view("\0", 1), "<NUL>") : value.Text();
 }
 
 std::string RuleName(int number, std::string_view table, std::string_view column) {

@@ -1,0 +1,31 @@
+#pragma once
+// Stored values that the family's rules now refuse (an earlier rule let them in): the
+// installer names each one, and writes again in the strict form a date that has only one
+// reading. Every other row stays as it is, for a person to mend through the programs.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/Database.h"
+
+namespace zev::installer {
+
+struct FilasRechazadas {
+  std::vector<std::string> escritas;    // a date written again, the same day and time
+  std::vector<std::string> pendientes;  // left as stored
+  bool Vacia() const { return escritas.empty() && pendientes.empty(); }
+  // What the run says of them: the values left first, then those written.
+  std::string Mensaje() const;
+};
+
+// Every refused value of the tables that carry the rules, each named by its table, the
+// declaration its row belongs to (taxpayer, period, form) or else its row number, its column and
+// its value as stored. Its writes are the caller's to commit.
+FilasRechazadas RevisaFilas(db::Database& db);
+
+// A date with a time and one reading only, "2005-03-01 10:00" or "2005-03-01T10:00:00", as the
+// rules want it ("2005-03-01 10:00:00"); nullopt for anything else.
+std::optional<std::string> FechaEstricta(std::string_view guardada);
+
+}  // namespace zev::installer

@@ -1,0 +1,120 @@
+// A declaration holding stored values that an earlier rule let in and the working tables refuse
+// (a date no calendar has, a text holding a NUL) opens; the form says what was left out, and
+// nothing stored changes until "&Grabar".
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "declaration/DeclarationTesting.h"
+#include "platform/database/Refused.h"
+#include "support/Contribuyente.h"
+
+namespace zev::declaration {
+namespace {
+
+using forms::MsgResult;
+using ::testing::HasSubstr;
+using ::zev::testing::kRucAlfa;
+
+constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
+constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+
+class ValoresRechazadosTest : public testing::DeclarationTest {
+ protected:
+  void SetUp() override {
+    DeclarationTest::SetUp();
+    Contribuyentes({{kRucAlfa, "ALFA S.A."}});
+    revisaIdentificacion_ = false;
+    consistente_ = true;
+    Registrada(kRucAlfa, {{"878", "0"}});
+    const std::string clave = "6,'" + std::string(kRucAlfa) + "','2005','0917',";
+    // A date of the key no calendar has; a NUL in a surname; a NUL in a name and an impossible day.
+    Antigua("INSERT INTO F917REDUIT VALUES (" + clave +
+            "0,1,'1001','1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-02-31','000000')");
+    Antigua("INSERT INTO F917REDUIT VALUES (" + clave +
+            "0,1,'1002','1','PE'||char(0)||'REZ','GOMEZ','JUAN','','2005-03-15','2000','82','2005-04-01','000000')");
+    Antigua("INSERT INTO F917DESMEDROS VALUES (" + clave +
+            "1,1,1,'1006','ANA'||char(0)||'X','1','2005-03-01','2005-02-31','500','000000')");
+  }
+
+  // Written as the earlier rules let it in.
+  void Antigua(const std::string& sql) {
+    sqlite3* h = ctx.dbDatos.Handle();
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr), SQLITE_OK);
+    ctx.dbDatos.Execute(sql);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA ignore_check_constraints=OFF", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  // The stored rows of both tables, every value quoted.
+  std::string Guardadas() {
+    std::string filas;
+    for (const char* t : {"F917REDUIT", "F917DESMEDROS"})
+      for (const auto& f : ctx.dbDatos.Query(std::string("SELECT * FROM ") + t + " ORDER BY rowid")) {
+        filas += t;
+        for (std::size_t i = 0; i < f.size(); ++i) filas += "|" + db::Shown(f[i]);
+        filas += "\n";
+      }
+    return filas;
+  }
+  std::string Texto(const std::string& sql) { return ctx.dbDatos.Query(sql).First()[0].Text(); }
+  bool Nulo(const std::string& sql) { return ctx.dbDatos.Query(sql).First()[0].IsNull(); }
+  // Opens the declaration, answering the notice, and acts inside it.
+  void Abre(const std::function<void(Frm917&)>& mientras) {
+    desktop.Answer(MsgResult::OK);
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", mientras);
+  }
+  static void Sale(Frm917& f) { forms::user::Click(f.Get<forms::CommandButton>("CmdCancelar")); }
+};
+
+TEST_F(ValoresRechazadosTest, TheFormOpensAndSaysOnceWhatWasLeftOut) {
+  Abre([&](Frm917& f) {
+    EXPECT_TRUE(f.IsLoaded());
+    // The surname up to its NUL; the row whose key lost a date stays out.
+    EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || des_apellido_p) FROM TMPF917REDUIT"), "1002:PE");
+    EXPECT_EQ(Texto("SELECT des_ape_nom FROM TMPF917DESMEDROS"), "ANA");
+    EXPECT_TRUE(Nulo("SELECT fec_destruccion FROM TMPF917DESMEDROS"));
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  const auto avisos = desktop.Messages();
+  ASSERT_EQ(avisos.size(), 2U);
+  const std::string& aviso = avisos.front().prompt;
+  EXPECT_EQ(avisos.front().Icon(), forms::mb::Exclamation);
+  constexpr const char* kDividendos = "Detalle de Retención 4.1% - Distribución de Utilidades";
+  for (const std::string& dicho : {
+           std::string(kDividendos) + ", fila 1 (1001): Fecha de Pago de la Utilidad Distribuida, guardado como "
+                                      "\"2005-02-31\". La fila no se cargó",
+           std::string("Importe (Base Imponible) \"1000\""),
+           std::string(kDividendos) + ", fila 2 (1002): Apellido Paterno, guardado como \"PE<NUL>REZ\"",
+           std::string("Desmedros, fila 1 (1006): Apellidos y nombres, guardado como \"ANA<NUL>X\""),
+           std::string("Desmedros, fila 1 (1006): Fecha de destrucción, guardado como \"2005-02-31\""),
+       })
+    EXPECT_THAT(aviso, HasSubstr(dicho));
+}
+
+TEST_F(ValoresRechazadosTest, SalirNoKeepsTheStoredRowsAndGrabarStoresThemCorrected) {
+  const std::string antes = Guardadas();
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+    EXPECT_FALSE(f.IsLoaded());
+  });
+  EXPECT_EQ(Guardadas(), antes);
+
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || des_apellido_p) FROM F917REDUIT"), "1002:PE");
+  EXPECT_EQ(Texto("SELECT des_ape_nom FROM F917DESMEDROS"), "ANA");
+  EXPECT_TRUE(Nulo("SELECT fec_destruccion FROM F917DESMEDROS"));
+  EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok");
+  // Opened again, nothing is left to say.
+  const auto dichos = desktop.Messages().size();
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) { EXPECT_FALSE(f.AlgunCambio); });
+  EXPECT_EQ(desktop.Messages().size(), dichos);
+}
+
+}  // namespace
+}  // namespace zev::declaration
