@@ -65,13 +65,18 @@ std::optional<std::string> FechaEstricta(std::string_view guardada) {
 
 FilasRechazadas RevisaFilas(db::Database& db) {
   FilasRechazadas filas;
-  for (const auto& tabla : db::RuledTables(db))
-    for (const auto& v : db::RefusedValues(db, tabla)) {
-      const std::string guardado = "\"" + db::Shown(v.value) + "\"";
-      const std::string donde = FilaDe(db, tabla, v.rowid) + ", " + v.column + ": ";
-      if (const auto escrita = Escribe(db, tabla, v)) filas.escritas.push_back(donde + guardado + " se escribió \"" + *escrita + "\"");
-      else filas.pendientes.push_back(donde + guardado);
-    }
+  for (const auto& tabla : db::TablesToReview(db)) {
+    const auto antes = filas.pendientes.size();
+    if (db.TableExists(tabla))
+      for (const auto& v : db::RefusedValues(db, tabla)) {
+        const std::string guardado = "\"" + db::Shown(v.value) + "\"";
+        const std::string donde = FilaDe(db, tabla, v.rowid) + ", " + v.column + ": ";
+        if (const auto escrita = Escribe(db, tabla, v))
+          filas.escritas.push_back(donde + guardado + " se escribió \"" + *escrita + "\"");
+        else filas.pendientes.push_back(donde + guardado);
+      }
+    if (filas.pendientes.size() == antes) db::Reviewed(db, tabla);
+  }
   return filas;
 }
 

@@ -19,9 +19,10 @@ struct FilasRechazadas {
   std::string Mensaje() const;
 };
 
-// Every refused value of the tables that carry the rules, each named by its table, the
-// declaration its row belongs to (taxpayer, period, form) or else its row number, its column and
-// its value as stored. Its writes are the caller's to commit.
+// Every refused value of the tables whose rules were rewritten over their rows, each named by
+// its table, the declaration its row belongs to (taxpayer, period, form) or else its row number,
+// its column and its value as stored; a table found clean is not looked at again. Its writes are
+// the caller's to commit.
 FilasRechazadas RevisaFilas(db::Database& db);
 
 // A date with a time and one reading only, "2005-03-01 10:00" or "2005-03-01T10:00:00", as the

@@ -9,6 +9,7 @@
 
 #include "support/InstallerTesting.h"
 #include "support/StoredRules.h"
+#include "platform/database/Refused.h"
 #include "platform/forms/ConsoleDesktop.h"
 #include "runtime/Text.h"
 #include "support/TempFolder.h"
@@ -260,6 +261,11 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
 // names every such value, writes a date of one reading as the rules want it, and keeps the rest.
 TEST_F(InstallerRunTest, ARunNamesTheStoredValuesTheRulesRefuse) {
   InstallQuietly();
+  {
+    // A new family's tables got their rules before any row: nothing to look at.
+    auto db = Fam().Open();
+    EXPECT_TRUE(db::TablesToReview(db).empty());
+  }
   struct Caso {
     const char* tabla;
     std::string fila;     // the row's values after the declaration key
@@ -323,6 +329,8 @@ TEST_F(InstallerRunTest, ARunNamesTheStoredValuesTheRulesRefuse) {
   const auto dichos = desktop_.Messages().size();
   ASSERT_EQ(Install(), 0);
   EXPECT_EQ(desktop_.Messages().size(), dichos);
+  auto db = Fam().Open();
+  EXPECT_TRUE(db::TablesToReview(db).empty()) << "a table found clean is not looked at again";
 }
 
 TEST(FechaEstrictaRule, OnlyADateAndTimeOfOneReadingIsWrittenAgain) {

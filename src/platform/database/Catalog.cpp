@@ -73,7 +73,12 @@ constexpr const char* kLooseChecks =
 // What a table's definition must become for its rules to stand as they are written now.
 struct Definition {
   std::string table, sql;  // the name as SQLite keeps it
+  bool hadRules = false;   // its rows were written under rules of another form
 };
+
+// The tables whose rows were written under rules of another form than those that now stand:
+// a row an earlier rule let in may break them, until a look finds the table clean.
+constexpr const char* kReview = "CREATE TABLE IF NOT EXISTS zev_revisar (tabla TEXT COLLATE NOCASE PRIMARY KEY)";
 
 // `table`'s new definition; nullopt when it stands so already (a schema change makes every
 // program of the family read the schema again, and an installer run over an unchanged family
@@ -81,14 +86,18 @@ struct Definition {
 std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   const auto stored = Stored(db, table);
   if (!stored) return std::nullopt;
+  bool hadRules = stored->sql.find(std::string("CONSTRAINT \"") + std::string(kRulePrefix)) != std::string::npos ||
+                  stored->sql.find(kRulesFunction) != std::string::npos;
   for (const auto& row : db.Query(std::string("SELECT name FROM sqlite_master WHERE ") + kRuleTriggers +
                                       " AND tbl_name=? COLLATE NOCASE",
-                                  {stored->name}))
+                                  {stored->name})) {
     ExecPlain(db.Handle(), "DROP TRIGGER " + Quote(row[0].Text()));
+    hadRules = true;
+  }
   const auto key = db.Key(stored->name);
   std::string wanted = TableStatement(stored->name, db.Columns(stored->name), &key);
   if (wanted == stored->sql) return std::nullopt;
-  return Definition{stored->name, std::move(wanted)};
+  return Definition{stored->name, std::move(wanted), hadRules};
 }
 
 // The statements SQLite keeps for tables that stand, rewritten with their rows and indexes left
@@ -111,6 +120,12 @@ void Redefine(Database& db, Database::Impl& impl, const std::vector<Definition>&
     throw;
   }
   ExecPlain(h, "PRAGMA writable_schema=OFF");
+  // A table just made has no rows to look at; one whose rules changed under its rows has.
+  for (const auto& d : definitions) {
+    if (!d.hadRules) continue;
+    ExecPlain(h, kReview);
+    db.Execute("INSERT OR IGNORE INTO zev_revisar VALUES (?)", {d.table});
+  }
   unit.Commit();
   impl.tables.Forget();
   impl.ForgetStatements();

@@ -19,8 +19,12 @@ struct RefusedValue {
   Value value;         // as stored
 };
 
-// The tables whose definitions end with the rules' checks.
-std::vector<std::string> RuledTables(Database& db);
+// The tables whose rules were rewritten over rows written under earlier ones ("zev_revisar"),
+// until Reviewed: only they can hold a refused value, and a look at every table would cost
+// every run of the installer.
+std::vector<std::string> TablesToReview(Database& db);
+// `table` found clean, or gone.
+void Reviewed(Database& db, std::string_view table);
 
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
 // column order; one scan of the table.

@@ -176,12 +176,15 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
   return List(checks, ", ");
 }
 
-std::vector<std::string> RuledTables(Database& db) {
+std::vector<std::string> TablesToReview(Database& db) {
   std::vector<std::string> tables;
-  const std::string mark = std::string("%CONSTRAINT \"") + std::string(kRulePrefix) + "%";
-  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {mark}))
-    tables.push_back(row[0].Text());
+  if (!db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_revisar'").Empty())
+    for (const auto& row : db.Query("SELECT tabla FROM zev_revisar ORDER BY tabla")) tables.push_back(row[0].Text());
   return tables;
+}
+
+void Reviewed(Database& db, std::string_view table) {
+  db.Execute("DELETE FROM zev_revisar WHERE tabla=?", {std::string(table)});
 }
 
 std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table) {
