@@ -113,6 +113,9 @@ void Module1::Instala() {
   // Both held from the first step to the last: a second run waits here for this one.
   const auto familia = TomaFamilia();
   db::Transaction run(db_, db::Transaction::Kind::Immediate);
+  // Read before any rule is rewritten: a family whose rules were made strict before it kept a
+  // list of tables to look at is looked at whole, once.
+  const auto nuncaMiradas = NuncaMiradas(db_);
   std::optional<InstallFailure> failed;
   const auto intenta = [&failed](auto&& work) {
     try {
@@ -143,7 +146,9 @@ void Module1::Instala() {
   if (!failed) intenta([&] { CargaDatos(); });
   rechazadas_ = {};
   if (!failed)
-    intenta([&] { Paso("No se pudieron revisar las filas guardadas.", [&] { rechazadas_ = RevisaFilas(db_); }); });
+    intenta([&] {
+      Paso("No se pudieron revisar las filas guardadas.", [&] { rechazadas_ = RevisaFilas(db_, nuncaMiradas); });
+    });
   try {
     run.Commit();
   } catch (const rt::RuntimeError& e) {

@@ -1,5 +1,7 @@
 #include "installer/RefusedRows.h"
 
+#include <algorithm>
+
 #include "platform/database/Refused.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
@@ -63,9 +65,16 @@ std::optional<std::string> FechaEstricta(std::string_view guardada) {
   return fecha;
 }
 
-FilasRechazadas RevisaFilas(db::Database& db) {
+std::vector<std::string> NuncaMiradas(db::Database& db) {
+  return db::ReviewKept(db) ? std::vector<std::string>() : db::RuledTables(db);
+}
+
+FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& tambien) {
   FilasRechazadas filas;
-  for (const auto& tabla : db::TablesToReview(db)) {
+  auto tablas = db::TablesToReview(db);
+  for (const auto& t : tambien)
+    if (std::ranges::none_of(tablas, [&](const std::string& x) { return rt::SameText(x, t); })) tablas.push_back(t);
+  for (const auto& tabla : tablas) {
     const auto antes = filas.pendientes.size();
     if (db.TableExists(tabla))
       for (const auto& v : db::RefusedValues(db, tabla)) {
@@ -76,6 +85,7 @@ FilasRechazadas RevisaFilas(db::Database& db) {
         else filas.pendientes.push_back(donde + guardado);
       }
     if (filas.pendientes.size() == antes) db::Reviewed(db, tabla);
+    else db::ToReview(db, tabla);
   }
   return filas;
 }

@@ -19,11 +19,15 @@ struct FilasRechazadas {
   std::string Mensaje() const;
 };
 
-// Every refused value of the tables whose rules were rewritten over their rows, each named by
-// its table, the declaration its row belongs to (taxpayer, period, form) or else its row number,
-// its column and its value as stored; a table found clean is not looked at again. Its writes are
-// the caller's to commit.
-FilasRechazadas RevisaFilas(db::Database& db);
+// The tables with rules of a family that has never been looked at, to be taken before the run
+// rewrites any rule; empty once the family keeps its list of tables to look at.
+std::vector<std::string> NuncaMiradas(db::Database& db);
+
+// Every refused value of the tables whose rules were rewritten over their rows and of `tambien`,
+// each named by its table, the declaration its row belongs to (taxpayer, period, form) or else its
+// row number, its column and its value as stored; a table found clean is not looked at again. Its
+// writes are the caller's to commit.
+FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& tambien = {});
 
 // A date with a time and one reading only, "2005-03-01 10:00" or "2005-03-01T10:00:00", as the
 // rules want it ("2005-03-01 10:00:00"); nullopt for anything else.

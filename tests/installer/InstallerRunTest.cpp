@@ -2,6 +2,7 @@
 // file, and the runs that end with a message.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -331,6 +332,28 @@ TEST_F(InstallerRunTest, ARunNamesTheStoredValuesTheRulesRefuse) {
   EXPECT_EQ(desktop_.Messages().size(), dichos);
   auto db = Fam().Open();
   EXPECT_TRUE(db::TablesToReview(db).empty()) << "a table found clean is not looked at again";
+}
+
+// A family whose rules were made strict by a version that kept no list of tables to look at.
+TEST_F(InstallerRunTest, AFamilyNeverLookedAtIsLookedAtWholeOnce) {
+  InstallQuietly();
+  {
+    auto db = Fam().Open();
+    ASSERT_EQ(sqlite3_exec(db.Handle(),
+                           "PRAGMA ignore_check_constraints=ON; DROP TABLE zev_revisar; INSERT INTO F917REDUIT VALUES "
+                           "(6,'20100066603','2005','0917',0,1,'1001','1','PEREZ','GOMEZ','JUAN','','2005-03-15',"
+                           "'1000','41','2005-02-31','000000')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  for (int run = 0; run < 2; ++run) {
+    desktop_.Answer(MsgResult::OK);
+    ASSERT_EQ(Install(), 1);
+    EXPECT_THAT(desktop_.Messages().back().prompt,
+                ::testing::HasSubstr("F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917, fec_pago: \"2005-02-31\""));
+  }
+  auto db = Fam().Open();
+  EXPECT_EQ(db::TablesToReview(db), std::vector<std::string>{"F917REDUIT"});
 }
 
 TEST(FechaEstrictaRule, OnlyADateAndTimeOfOneReadingIsWrittenAgain) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Refused.h"
 #include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
 #include "runtime/Text.h"
@@ -76,10 +77,6 @@ struct Definition {
   bool hadRules = false;   // its rows were written under rules of another form
 };
 
-// The tables whose rows were written under rules of another form than those that now stand:
-// a row an earlier rule let in may break them, until a look finds the table clean.
-constexpr const char* kReview = "CREATE TABLE IF NOT EXISTS zev_revisar (tabla TEXT COLLATE NOCASE PRIMARY KEY)";
-
 // `table`'s new definition; nullopt when it stands so already (a schema change makes every
 // program of the family read the schema again, and an installer run over an unchanged family
 // should change nothing). Rule triggers of an earlier form go here.
@@ -121,11 +118,8 @@ void Redefine(Database& db, Database::Impl& impl, const std::vector<Definition>&
   }
   ExecPlain(h, "PRAGMA writable_schema=OFF");
   // A table just made has no rows to look at; one whose rules changed under its rows has.
-  for (const auto& d : definitions) {
-    if (!d.hadRules) continue;
-    ExecPlain(h, kReview);
-    db.Execute("INSERT OR IGNORE INTO zev_revisar VALUES (?)", {d.table});
-  }
+  for (const auto& d : definitions)
+    if (d.hadRules) ToReview(db, d.table);
   unit.Commit();
   impl.tables.Forget();
   impl.ForgetStatements();

@@ -19,11 +19,16 @@ struct RefusedValue {
   Value value;         // as stored
 };
 
-// The tables whose rules were rewritten over rows written under earlier ones ("zev_revisar"),
-// until Reviewed: only they can hold a refused value, and a look at every table would cost
-// every run of the installer.
+// The tables whose rules were rewritten over rows written under earlier ones are kept in a list
+// ("zev_revisar") until a look finds them clean: only they can hold a refused value, and a look
+// at every table would cost every run of the installer. A family whose rules were rewritten
+// before the list was kept has none yet: every table with rules is to be looked at once.
+bool ReviewKept(Database& db);
+// The tables whose definitions end with the rules' checks.
+std::vector<std::string> RuledTables(Database& db);
 std::vector<std::string> TablesToReview(Database& db);
-// `table` found clean, or gone.
+// `table` put on the list, or taken off it (found clean, or gone); the list made when missing.
+void ToReview(Database& db, std::string_view table);
 void Reviewed(Database& db, std::string_view table);
 
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in

@@ -176,14 +176,36 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
   return List(checks, ", ");
 }
 
+bool ReviewKept(Database& db) {
+  return !db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_revisar'").Empty();
+}
+
+std::vector<std::string> RuledTables(Database& db) {
+  std::vector<std::string> tables;
+  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {mark}))
+    tables.push_back(row[0].Text());
+  return tables;
+}
+
 std::vector<std::string> TablesToReview(Database& db) {
   std::vector<std::string> tables;
-  if (!db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_revisar'").Empty())
+  if (ReviewKept(db))
     for (const auto& row : db.Query("SELECT tabla FROM zev_revisar ORDER BY tabla")) tables.push_back(row[0].Text());
   return tables;
 }
 
+namespace {
+constexpr const char* kReviewList = "CREATE TABLE IF NOT EXISTS zev_revisar (tabla TEXT COLLATE NOCASE PRIMARY KEY)";
+}  // namespace
+
+void ToReview(Database& db, std::string_view table) {
+  ExecPlain(db.Handle(), kReviewList);
+  db.Execute("INSERT OR IGNORE INTO zev_revisar VALUES (?)", {std::string(table)});
+}
+
 void Reviewed(Database& db, std::string_view table) {
+  ExecPlain(db.Handle(), kReviewList);
   db.Execute("DELETE FROM zev_revisar WHERE tabla=?", {std::string(table)});
 }
 
