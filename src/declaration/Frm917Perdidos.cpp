@@ -47,8 +47,10 @@ constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
 constexpr std::string_view kDocumentos[] = {"nro_doc", "num_documento", "nro_doc_socio", "des_placa",
                                             "nro_concesion", "nro_lote", "nro_ruc"};
 
-// The declaration's key and the check code: no field of the user's.
-constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo", "formulario", temas::kCodigo};
+// The declaration's key, the week, the kind of name (the name's fields tell it) and the check
+// code: nothing the user types.
+constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo",  "formulario",
+                                             "semana",    "tipo_des", temas::kCodigo};
 
 const Registro* RegistroDe(std::string_view tema) {
   const auto r = std::ranges::find(kRegistros, tema, &Registro::tema);
@@ -89,7 +91,7 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
   std::string texto;
   for (std::size_t i = 0; i < p.guardada.size(); ++i) {
     const std::string& columna = p.guardada.FieldAt(i).name;
-    if (!EsCampo(columna)) continue;
+    if (!EsCampo(columna) || p.guardada[i].Text().empty()) continue;
     texto += std::string(texto.empty() ? "" : "; ") + NombreCampo(f, p, columna) + " \"" +
              db::Shown(p.guardada[i]) + "\"";
   }
