@@ -29,7 +29,7 @@ using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
 using ::zev::testing::kRucBeta;
-constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+using testing::kPregunta;
 
 class ComandosTest : public testing::DeclarationTest {
  protected:

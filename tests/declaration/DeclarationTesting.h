@@ -19,6 +19,10 @@
 
 namespace zev::declaration::testing {
 
+// What the form says after a save, and when it is left with changes.
+inline constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
+inline constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+
 // Column values of a row, by name.
 using Campos = std::vector<std::pair<std::string, db::Value>>;
 

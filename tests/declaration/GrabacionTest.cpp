@@ -23,7 +23,7 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
+using testing::kSatisfactoria;
 constexpr const char* kConInconsistencias =
     "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a "
     "KOVAR.";

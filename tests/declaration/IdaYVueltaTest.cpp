@@ -23,7 +23,7 @@ using forms::MsgResult;
 using testing::Campos;
 
 using ::zev::testing::kRucAlfa;
-constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
+using testing::kSatisfactoria;
 
 // The rows of `de` that `en` lacks; both sorted.
 std::vector<std::string> Faltan(const std::vector<std::string>& en, const std::vector<std::string>& de) {

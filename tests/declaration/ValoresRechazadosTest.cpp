@@ -18,8 +18,8 @@ using forms::MsgResult;
 using ::testing::HasSubstr;
 using ::zev::testing::kRucAlfa;
 
-constexpr const char* kSatisfactoria = "La información de la declaración fue grabada satisfactoriamente.";
-constexpr const char* kPregunta = "¿La declaración ha sido modificada, desea guardar los cambios?";
+using testing::kSatisfactoria;
+using testing::kPregunta;
 
 class ValoresRechazadosTest : public testing::DeclarationTest {
  protected:
