@@ -11,6 +11,7 @@
 #include "platform/host/FamilyFolder.h"
 #include "platform/host/FrmHost.h"
 #include "platform/host/Launcher.h"
+#include "platform/host/RuntimeFolder.h"
 #include "platform/host/WindowRegistry.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Text.h"
@@ -39,6 +40,8 @@ int ShowWindow(int argc, char** argv) {
   }
   QCoreApplication::setApplicationName(zev::host::kHostTitle);
   zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
+  // A window the registry cannot hold is one the family's programs would not find.
+  if (!zev::host::RuntimeFolderReady(desktop, "zevhost")) return 1;
   const std::string family = zev::rt::Trim(zev::profile::ProfileFile("ZEVBASE.INI").Read("Options", "SysPath"));
   zev::host::FrmHost host(desktop, family.empty() ? "(sin configurar)" : family,
                           [](const std::string& program) { return zev::host::StartProgram(program); });

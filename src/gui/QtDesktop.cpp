@@ -403,10 +403,8 @@ rt::RuntimeError PdfFailure(const std::string& pdf, int error) {
     const char* text;
   };
   const Why why = [error]() -> Why {
+    if (rt::OutOfRoom(error)) return {rt::err::DiskFull, rt::kDiskFullText};
     switch (error) {
-      case ENOSPC:
-      case EFBIG:
-      case EDQUOT: return {rt::err::DiskFull, "No hay espacio suficiente en el disco."};
       case EACCES:
       case EPERM:
       case EROFS: return {rt::err::PermissionDenied, "No tiene permiso para escribir en esa carpeta."};

@@ -1,6 +1,7 @@
 #include "runtime/Errors.h"
 
 #include <array>
+#include <cerrno>
 #include <utility>
 
 namespace zev::rt {
@@ -32,6 +33,8 @@ std::string ErrorDescription(int number) {
     if (k.number == number) return k.text;
   return {};
 }
+
+bool OutOfRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 RuntimeError::RuntimeError(int number, std::string description)
     : std::runtime_error(description), number_(number), description_(std::move(description)) {}

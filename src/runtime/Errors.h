@@ -38,4 +38,11 @@ class RuntimeError : public std::runtime_error {
 // Standard Spanish description of a run-time error number ("" when unknown).
 std::string ErrorDescription(int number);
 
+// The system's words for a write refused for want of room, whatever wrote it: the database,
+// a text file, a printed document.
+inline constexpr const char* kDiskFullText = "No hay espacio suficiente en el disco.";
+// Whether a write failed with `error` (an errno value) for want of room: a full disk, a quota,
+// a file-size limit.
+bool OutOfRoom(int error);
+
 }  // namespace zev::rt

@@ -121,6 +121,15 @@ std::string FullPath(std::string_view systemPath) {
   return text;
 }
 
+RuntimeError WriteFailure(const fs::path& file, int error) {
+  if (!OutOfRoom(error)) return RuntimeError(err::PathFileAccess);
+  std::error_code ec;
+  const auto full = fs::absolute(file, ec);
+  std::string folder = (ec ? file : full).parent_path().generic_string();
+  if (!folder.ends_with('/')) folder += '/';
+  return RuntimeError(err::DiskFull, "No se pudo escribir en " + folder + ": " + kDiskFullText);
+}
+
 bool FileExists(std::string_view path) {
   std::error_code ec;
   return fs::is_regular_file(NativePath(path), ec);
@@ -188,7 +197,7 @@ void FileCopy(std::string_view from, std::string_view to) {
   if (!fs::is_regular_file(source, ec)) throw RuntimeError(err::FileNotFound);
   if (!ParentExists(target)) throw RuntimeError(err::PathNotFound);
   fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) throw RuntimeError(err::PathFileAccess);
+  if (ec) throw WriteFailure(target, ec.value());
 }
 
 }  // namespace zev::rt

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Errors.h"
+
 namespace zev::rt {
 
 // The system's path text as a path of this machine: "\" becomes "/", and each component
@@ -36,8 +38,12 @@ void ChDir(std::string_view path);
 // `pattern` ("*" and "?", without regard to case), sorted; none for a missing folder. As
 // Dir does, a final ".*" also matches a name without extension, so "*.*" lists every file.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern = "*");
+// The error of a write of `file` (a path of this machine) that the system refused with `error`
+// (an errno value; 0 when none was given): for want of room, 61 and the system's words for a
+// full disk, naming the folder that has none; otherwise 75.
+RuntimeError WriteFailure(const std::filesystem::path& file, int error);
 // FileCopy: copies a file over any existing target. Error 53 when the source is missing,
-// 76 when the target's folder is, 75 when the copy fails.
+// 76 when the target's folder is, 75 when the copy fails (61 for want of room).
 void FileCopy(std::string_view from, std::string_view to);
 
 }  // namespace zev::rt

@@ -1,6 +1,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -109,13 +110,10 @@ struct TextFile::Impl {
       return;
     }
     CheckWritableTarget(target);
-    if (mode == Mode::Output) {
-      temp = TempNameFor(target);
-      out.open(temp, std::ios::binary | std::ios::trunc);
-    } else {
-      out.open(target, std::ios::binary | std::ios::app);
-    }
-    if (!out) throw RuntimeError(err::PathFileAccess);
+    if (mode == Mode::Output) temp = TempNameFor(target);
+    errno = 0;
+    out.open(Written(), std::ios::binary | (mode == Mode::Output ? std::ios::trunc : std::ios::app));
+    if (!out) throw WriteFailure(Written(), errno);
   }
 
   // Left open: the text is kept as Close would, unless an error is on its way out, in
@@ -147,10 +145,13 @@ struct TextFile::Impl {
       open = false;
       return;
     }
+    // What the stream's own write was refused with, before the clean-up's calls change it.
+    errno = 0;
     out.close();
     if (!out) {
+      const int error = errno;
       Discard();
-      throw RuntimeError(err::PathFileAccess);
+      throw WriteFailure(Written(), error);
     }
     open = false;
     if (mode == Mode::Output) Commit();
@@ -160,10 +161,14 @@ struct TextFile::Impl {
 
   void Write(std::string_view text, bool lineEnd) {
     if (mode == Mode::Input) throw BadFileMode();
+    errno = 0;
     out << Utf8ToCp1252(text);
     if (lineEnd) out << kLineEnd;
-    if (!out) throw RuntimeError(err::PathFileAccess);
+    if (!out) throw WriteFailure(Written(), errno);
   }
+
+  // The file the stream writes: the target itself, or the new text beside it.
+  const fs::path& Written() const { return temp.empty() ? target : temp; }
 };
 
 std::vector<std::string> ReadLines(std::string_view path) { return ReadTextLines(NativePath(path)); }

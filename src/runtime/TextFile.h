@@ -20,7 +20,9 @@ void WriteLines(std::string_view path, const std::vector<std::string>& lines);
 // whole file when opened. Output writes beside the file and replaces it on Close, so the old
 // contents stay until then; Append writes at the end of the file (creating it) as it goes.
 // Opening: error 53 for a missing Input file, 76 for a missing folder, 75 when the file
-// cannot be opened. Using a closed file is error 52; the wrong mode, 54.
+// cannot be opened. Using a closed file is error 52; the wrong mode, 54. An open, a write or a
+// Close that the system refuses for want of room is error 61 with the full disk's words
+// (WriteFailure); any other refusal, 75.
 class TextFile {
  public:
   enum class Mode { Input, Output, Append };

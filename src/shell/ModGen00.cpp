@@ -1,11 +1,14 @@
 #include "shell/ModGen00.h"
 
+#include "platform/host/RuntimeFolder.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell::ModGen00 {
 
 std::optional<Running> Main(Context& ctx, const host::cWindows& windows, std::string_view program) {
   ctx.oUtil = std::make_unique<family::ZEVUtil>(ctx.desktop);
+  // First: another account's folder would also hide the host's window from the check below.
+  if (!host::RuntimeFolderReady(ctx.desktop, program)) return std::nullopt;
   if (!windows.CorreApp(kHostTitle)) {
     ctx.desktop.MsgBox("Debe ejecutar este módulo desde el Vozaderivu del ZEV", forms::mb::Critical,
                        "Error al ejecutar el módulo");

@@ -19,9 +19,9 @@ struct Running {
 
 inline constexpr std::string_view kHostTitle = "Quorvel";
 
-// The utility object, the host check, the single-copy test, then the main window (whose load
-// reads the configuration and opens the database). nullopt when the program must end; its
-// message has been shown.
+// The utility object, the runtime folder, the host check, the single-copy test, then the main
+// window (whose load reads the configuration and opens the database). nullopt when the program
+// must end; its message has been shown.
 std::optional<Running> Main(Context& ctx, const host::cWindows& windows, std::string_view program = "zevdecl");
 
 }  // namespace zev::shell::ModGen00

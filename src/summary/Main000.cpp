@@ -4,6 +4,7 @@
 
 #include "platform/family/FamilyDatabase.h"
 #include "platform/family/Spool.h"
+#include "platform/host/RuntimeFolder.h"
 #include "platform/host/SingleCopy.h"
 #include "platform/profile/Profile.h"
 #include "runtime/FileSystem.h"
@@ -67,6 +68,7 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
     desktop_.MsgBox(kArgumentoErrado, forms::mb::Critical, "zevresum");
     return kEnded;
   }
+  if (!host::RuntimeFolderReady(desktop_, "zevresum")) return kEnded;
   const auto copia = host::SingleCopy::Acquire("zevresum");
   if (!copia) {
     desktop_.MsgBox("La aplicación ya se encuentra en Ejecución", forms::mb::OKOnly | forms::mb::Information,

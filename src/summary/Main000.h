@@ -69,11 +69,12 @@ class Main000 {
 
   // The whole run on the command line's arguments. The exit status: 0 after a complete run,
   // 1 after the message that ends it (a command line that is not one argument of 36
-  // characters or whose document number holds a control character or a quote, a second copy,
-  // the configuration, a locked or foreign database, a spool report that cannot be
-  // registered, a read of the declaration that fails, a declaration not found whose sending
-  // has an earlier summary, a file that cannot be written). A failed run keeps no report in
-  // the spool and leaves the summary files as they were.
+  // characters or whose document number holds a control character or a quote, a runtime
+  // folder that cannot be used, a second copy, the configuration, a locked or foreign
+  // database, a spool report that cannot be registered, a read of the declaration that fails,
+  // a declaration not found whose sending has an earlier summary, a file that cannot be
+  // written, a disk without room for it). A failed run keeps no report in the spool and leaves
+  // the summary files as they were.
   int Main(const std::vector<std::string>& argumentos);
   // Configuration, current folder and database; false after the message that ends the run.
   bool LeeIni();

@@ -10,6 +10,7 @@
 #include "platform/family/Montos.h"
 #include "platform/family/Spool.h"
 #include "platform/printer/Markup.h"
+#include "runtime/Errors.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -106,12 +107,13 @@ bool Escribe(Cuando cuando, const std::optional<std::string>& efectivo, const st
 
 // A step of the writing that fails leaves its value empty; the summary goes on. Reading the
 // declaration is no such step: what could not be read would be printed as blanks and zeros.
+// Nor is a disk without room: the files would be missing, and the user told only that.
 template <typename T = void, typename Work>
 T Intenta(Work&& work) {
   try {
     return work();
   } catch (const rt::RuntimeError& e) {
-    if (BaseBloqueada(e)) throw;
+    if (BaseBloqueada(e) || e.Number() == rt::err::DiskFull) throw;
     if constexpr (!std::is_void_v<T>) return T{};
   }
 }

@@ -2,12 +2,15 @@
 // the spool report, the plain summary, its text rendering and the copy in the work folder out;
 // and what it refuses, with status 1 and nothing registered or changed.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/host/SingleCopy.h"
 #include "support/Programs.h"
@@ -123,6 +126,40 @@ TEST_F(SummaryProgramTest, ASecondCopyAndALockedDatabaseAreToldAndWriteNothing) 
   EXPECT_FALSE(fs::exists(Path("RPT/00000042.PRN")));
   EXPECT_FALSE(fs::exists(Path("RPT/0917200500000001234.PRN")));
   EXPECT_FALSE(fs::exists(Path("Trace.txt")));
+}
+
+// A runtime folder another account made: after `su`, which keeps the first account's session
+// folder, or, without one, the temporary folder made first by someone else. The refusal ends
+// the run with its message and status 1, and nothing is registered.
+TEST_F(SummaryProgramTest, ARuntimeFolderOfAnotherAccountIsToldAndEndsTheRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder of another account needs root to make";
+  Declara();
+  // An account of this test's own, so that no other run meets its temporary folder.
+  const auto cuenta = static_cast<uid_t>(200000 + ::getpid() % 100000);
+  auto sinSesion = Console();
+  sinSesion.unset.push_back("XDG_RUNTIME_DIR");
+  sinSesion.account = cuenta;
+  struct Case {
+    const char* what;
+    fs::path folder;
+    ProgramOptions options;
+  };
+  const Case cases[] = {
+      {"the session's folder", root_ / "run" / "zev", Console()},
+      {"the temporary folder, without a session folder", "/tmp/zev-" + std::to_string(cuenta), sinSesion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(c.folder);
+    fs::create_directories(c.folder);
+    ASSERT_EQ(::chown(c.folder.c_str(), 65534, 65534), 0);
+    const auto run = Resume({kLinea}, c.options);
+    fs::remove_all(c.folder);
+    EXPECT_EQ(run.signal, 0) << run.err;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zevresum: No se puede usar la carpeta " + c.folder.string() + ": pertenece a otro usuario\n");
+  }
+  EXPECT_EQ(SpoolRows(), 0u);
 }
 
 TEST_F(SummaryProgramTest, ACommandLineThatIsNotOneArgumentOf36CharactersIsRefusedBeforeAnything) {
@@ -275,6 +312,38 @@ TEST_F(SummaryProgramTest, AReadThatFailsOrAMissingDeclarationLeavesTheEarlierSu
     for (const char* journal : {"-wal", "-shm"}) fs::remove(base.string() + journal);
     std::ofstream(base, std::ios::binary | std::ios::trunc) << good;
   }
+}
+
+// The report folder on a file system that is full: the run says the write failed and why, in
+// the words of a declaration's save, registers nothing and leaves the earlier summary.
+TEST_F(SummaryProgramTest, AReportFolderWithoutRoomSaysTheDiskIsFull) {
+  const fs::path rpt = Path("RPT");
+  if (::mount("tmpfs", rpt.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "no se puede montar";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{rpt.string()};
+  Declara();
+  ASSERT_EQ(Resume(kLinea).status, 0);
+  Db().Execute("UPDATE DET SET i_valor='7' WHERE casilla='146'");
+  {
+    std::ofstream relleno(rpt / "relleno", std::ios::binary);
+    const std::string bloque(4096, 'x');
+    while (relleno.write(bloque.data(), bloque.size())) {
+    }
+  }
+  const auto summary = [&] {  // the trace grows with every run
+    auto files = Files();
+    files.erase("Trace.txt");
+    return files;
+  };
+  const auto before = summary();
+  const auto run = Resume(kLinea);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "zevresum: Error 61\nNo se pudo escribir en " + rpt.string() +
+                         "/: No hay espacio suficiente en el disco.\n");
+  EXPECT_TRUE(summary() == before);
+  EXPECT_EQ(SpoolRows(), 1u);
 }
 
 // Another program holds the write lock past the wait: the locked-database message, and the

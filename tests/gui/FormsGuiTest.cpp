@@ -32,7 +32,6 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -54,6 +53,7 @@
 #include "platform/forms/User.h"
 #include "platform/host/WindowRegistry.h"
 #include "platform/printer/Canvas.h"
+#include "support/RoomLeft.h"
 #include "support/TempFolder.h"
 
 namespace zev::gui {
@@ -777,28 +777,6 @@ TEST_F(FormsGuiTest, WithoutAPrinterEachDocumentIsSavedAsAPdfNamedAfterIt) {
   EXPECT_EQ(PageSizes(root_ / "Documento.pdf"), std::vector<PageSize>{kA4});
 }
 
-// A file-size limit on this process, as a disk with only `bytes` left: a write past it fails
-// (EFBIG, its signal ignored) as a full disk's does.
-class RoomLeft {
- public:
-  explicit RoomLeft(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~RoomLeft() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, signal_);
-  }
-  RoomLeft(const RoomLeft&) = delete;
-  RoomLeft& operator=(const RoomLeft&) = delete;
-
- private:
-  rlimit before_{};
-  void (*signal_)(int);
-};
-
 // A PDF that cannot be made or written whole says so and leaves no file behind: a missing
 // folder, and a disk that fills part-way. The printer it failed on is not the next one's: with
 // room again, the next document is saved whole.
@@ -808,7 +786,7 @@ TEST_F(FormsGuiTest, APdfThatCannotBeSavedSaysWhyAndLeavesNoFile) {
   // Pages of figures that do not pack small, the limit taken once the document has `antes` pages.
   const auto falla = [&](const std::string& documento, int antes = -1, rlim_t espacio = 0) {
     canvas.SetDocumentName(documento);
-    std::optional<RoomLeft> lleno;
+    std::optional<rt::RoomLeft> lleno;
     std::string mensaje;
     try {
       for (int pagina = 0; pagina < 40; ++pagina) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/FileSystem.h"
+#include "support/RoomLeft.h"
 #include "support/TempFolder.h"
 
 namespace zev::rt {
@@ -119,6 +123,48 @@ TEST_F(TextFiles, AFailureWhileWritingKeepsTheOldFile) {
   EXPECT_EQ(Bytes("a.txt"), "viejo\r\n");
   // Nor is any work file left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+}
+
+// A disk that fills while a file is written: error 61 in the system's words for a full disk,
+// naming the folder without room; a file being replaced keeps what it held.
+TEST_F(TextFiles, AWriteWithoutRoomSaysTheDiskIsFull) {
+  const std::string largo(200, 'x');
+  Put("a.txt", "viejo\r\n");
+  Put("origen.txt", largo);
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    std::optional<std::string> kept;  // what a.txt holds after
+  };
+  const Case cases[] = {
+      {"a file replaced", [&] { WriteLines(SystemPath("a.txt"), {largo}); }, "viejo\r\n"},
+      {"a file appended to",
+       [&] {
+         TextFile file(SystemPath("a.txt"), TextFile::Mode::Append);
+         file.Print(largo);
+         file.Close();
+       },
+       std::nullopt},
+      {"a copy", [&] { FileCopy(SystemPath("origen.txt"), SystemPath("a.txt")); }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int number = 0;
+    std::string description;
+    try {
+      const RoomLeft room(64);
+      c.write();
+    } catch (const RuntimeError& e) {
+      number = e.Number();
+      description = e.Description();
+    }
+    EXPECT_EQ(number, err::DiskFull);
+    EXPECT_EQ(description, "No se pudo escribir en " + root_.string() + "/: No hay espacio suficiente en el disco.");
+    if (c.kept) {
+      EXPECT_EQ(Bytes("a.txt"), *c.kept);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 2) << "no work file is left";
 }
 
 TEST_F(TextFiles, StagedFilesReplaceTheirTargetsTogetherOrNotAtAll) {

@@ -2,6 +2,7 @@
 // Runs a built program of the family as a user would from a shell: its own environment,
 // its standard error and output captured, its exit status or the signal that ended it.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -40,6 +41,8 @@ struct ProgramOptions {
   std::optional<rlim_t> fileSizeLimit;
   // Without the power to pass over file permissions, as a user who is not root.
   bool withoutOverride = false;
+  // Run as this system account (its group the same number), as another user would: root only.
+  std::optional<uid_t> account;
   // Killed with SIGKILL after this time, if still running.
   std::optional<std::chrono::microseconds> killAfter;
   std::chrono::seconds timeout{60};
@@ -79,6 +82,7 @@ inline std::string Slurp(const std::filesystem::path& file) {
     }
     syscall(SYS_capset, &header, data);
   }
+  if (o.account && (setgroups(0, nullptr) != 0 || setgid(*o.account) != 0 || setuid(*o.account) != 0)) _exit(126);
   execv(argv[0], argv);
   _exit(127);
 }

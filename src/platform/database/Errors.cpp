@@ -1,5 +1,4 @@
 #include <array>
-#include <cerrno>
 #include <cstring>
 
 #include "platform/database/Internal.h"
@@ -17,7 +16,7 @@ struct Text {
 constexpr std::array kTexts{
     Text{jet::TableExists, "La tabla '%s' ya existe."},
     Text{jet::NoCurrentRecord, "No hay ningún registro activo."},
-    Text{jet::DiskFull, "No hay espacio suficiente en el disco."},
+    Text{jet::DiskFull, rt::kDiskFullText},
     Text{jet::ReadOnly, "No se puede actualizar. La base de datos o el objeto es de sólo lectura ('%s')."},
     Text{jet::DuplicateKey,
          "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
@@ -62,11 +61,7 @@ std::optional<rt::RuntimeError> RuleError(std::string_view message) {
   return JetError(number, colon == std::string_view::npos ? "" : message.substr(colon + 1));
 }
 
-// A write refused for want of room: a full disk, a quota, a file-size limit.
-bool OutOfSpace(sqlite3* db) {
-  const int error = db ? sqlite3_system_errno(db) : 0;
-  return error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
+bool OutOfSpace(sqlite3* db) { return db && rt::OutOfRoom(sqlite3_system_errno(db)); }
 
 std::string_view After(std::string_view message, std::string_view prefix) {
   const auto at = message.find(prefix);

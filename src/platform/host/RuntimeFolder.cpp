@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/forms/Desktop.h"
 #include "runtime/Errors.h"
 
 namespace zev::host {
@@ -46,6 +47,16 @@ void EnsurePrivateFolder(const fs::path& folder) {
     if (part == "..") Refuse(folder, "fuera de la carpeta de la sesión");
     path /= part;
     MakeOwnFolder(path);
+  }
+}
+
+bool RuntimeFolderReady(forms::Desktop& desktop, std::string_view program) {
+  try {
+    EnsurePrivateFolder(RuntimeFolder());
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    desktop.MsgBox(e.Description(), forms::mb::Critical, program);
+    return false;
   }
 }
 

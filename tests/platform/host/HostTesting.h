@@ -96,4 +96,22 @@ inline bool SwitchAccount(uid_t uid, gid_t gid) {
   return true;
 }
 
+// Runs `body` in a child process under another account; its exit status (90 when the account
+// could not be taken, 91 when `body` threw).
+inline int AsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!SwitchAccount(uid, gid)) ::_exit(90);
+    int status = 91;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
 }  // namespace zev::host::testing

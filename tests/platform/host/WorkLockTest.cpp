@@ -15,6 +15,7 @@ namespace zev::host {
 namespace {
 
 using WorkLockTest = rt::TempFolderTest;
+using testing::AsAccount;
 
 TEST_F(WorkLockTest, OneHolderAtATimeAndItsTextTellsWho) {
   const auto file = root_ / "ZEVBASE.MDB.uso";
@@ -98,23 +99,6 @@ TEST_F(WorkLockTest, TheLockFileTakesTheDatabasesPermissionBitsWhateverTheUmask)
   ASSERT_EQ(::stat(place.file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u) << "one made narrower before is widened by its owner";
   ::umask(old);
-}
-
-// Runs `body` in a child process under another account; its exit status.
-int AsAccount(uid_t uid, gid_t gid, const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!testing::SwitchAccount(uid, gid)) ::_exit(90);
-    int status = 91;
-    try {
-      status = body();
-    } catch (...) {
-    }
-    ::_exit(status);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 // Two system accounts of one group share the family's database: each takes the lock that root
