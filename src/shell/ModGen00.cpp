@@ -1,6 +1,10 @@
 #include "shell/ModGen00.h"
 
+#include <optional>
+
 #include "platform/host/RuntimeFolder.h"
+#include "platform/host/SingleCopy.h"
+#include "runtime/Errors.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell::ModGen00 {
@@ -14,7 +18,14 @@ std::optional<Running> Main(Context& ctx, const host::cWindows& windows, std::st
                        "Error al ejecutar el módulo");
     return std::nullopt;
   }
-  auto copy = host::SingleCopy::Acquire(program);
+  std::optional<host::SingleCopy> copy;
+  try {
+    copy = host::SingleCopy::Acquire(program);
+  } catch (const rt::RuntimeError& e) {
+    // A lock file that cannot be made (a full session folder, say) ends the program, told.
+    ctx.desktop.MsgBox(e.Description(), forms::mb::Critical, program);
+    return std::nullopt;
+  }
   if (!copy) {
     ctx.desktop.MsgBox("La Aplicación ya se encuentra en ejecución", forms::mb::Information,
                        "Declaración Pago Anual Impuesto a la Renta");

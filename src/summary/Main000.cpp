@@ -1,6 +1,7 @@
 #include "summary/Main000.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/family/FamilyDatabase.h"
 #include "platform/family/Spool.h"
@@ -69,7 +70,14 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
     return kEnded;
   }
   if (!host::RuntimeFolderReady(desktop_, "zevresum")) return kEnded;
-  const auto copia = host::SingleCopy::Acquire("zevresum");
+  std::optional<host::SingleCopy> copia;
+  try {
+    copia = host::SingleCopy::Acquire("zevresum");
+  } catch (const rt::RuntimeError& e) {
+    // A lock file that cannot be made (a full session folder, say) ends the run, told.
+    ReportaError(e, "zevresum");
+    return kEnded;
+  }
   if (!copia) {
     desktop_.MsgBox("La aplicación ya se encuentra en Ejecución", forms::mb::OKOnly | forms::mb::Information,
                     "Presentación Telemática");

@@ -1,6 +1,7 @@
 // zevresum run as the host runs it, without a display: one quoted argument in, the spool row,
 // the spool report, the plain summary, its text rendering and the copy in the work folder out;
 // and what it refuses, with status 1 and nothing registered or changed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -159,6 +160,18 @@ TEST_F(SummaryProgramTest, ARuntimeFolderOfAnotherAccountIsToldAndEndsTheRun) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zevresum: No se puede usar la carpeta " + c.folder.string() + ": pertenece a otro usuario\n");
   }
+  EXPECT_EQ(SpoolRows(), 0u);
+}
+
+TEST_F(SummaryProgramTest, ALockFileThatCannotBeMadeIsToldAndEndsTheRun) {
+  Declara();
+  const fs::path lock = root_ / "run" / "zev" / "zevresum.lock";
+  fs::create_directories(lock);  // a folder where the file should be: it cannot be opened
+  const auto run = Resume({kLinea}, Console());
+  fs::remove_all(lock);
+  EXPECT_EQ(run.signal, 0) << run.err;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, ::testing::StartsWith("zevresum: Error 75\nNo se pudo abrir " + lock.string()));
   EXPECT_EQ(SpoolRows(), 0u);
 }
 

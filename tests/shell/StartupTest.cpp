@@ -7,6 +7,7 @@
 #include "platform/database/Database.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
+#include "platform/host/RuntimeFolder.h"
 #include "platform/profile/Profile.h"
 #include "shell/ModGen00.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -43,6 +44,18 @@ TEST_F(StartupTest, ASecondCopy) {
   EXPECT_FALSE(Start());
   EXPECT_EQ(desktop.Messages()[0].title, "Declaración Pago Anual Impuesto a la Renta");
   EXPECT_EQ(desktop.Messages()[0].Icon(), forms::mb::Information);
+}
+
+TEST_F(StartupTest, ALockFileThatCannotBeMadeIsToldAndEndsTheProgram) {
+  auto host = HostUp();
+  const auto lock = host::RuntimeFolder() / "zevdecl.lock";
+  std::filesystem::create_directories(lock);  // a folder where the file should be
+  desktop.Answer(forms::MsgResult::OK);
+  EXPECT_FALSE(Start());
+  std::filesystem::remove_all(lock);
+  ASSERT_EQ(desktop.Messages().size(), 1U);
+  EXPECT_EQ(desktop.Messages()[0].prompt.rfind("No se pudo abrir " + lock.string(), 0), 0U) << desktop.Messages()[0].prompt;
+  EXPECT_EQ(desktop.Messages()[0].Icon(), forms::mb::Critical);
 }
 
 TEST_F(StartupTest, ConfigurationWithBlanksAndTheWorkgroupWrittenBack) {
