@@ -75,7 +75,8 @@ std::vector<Button> ButtonsOf(int style) {
 // A message box whose buttons answer to their letters, Alt or not, as the platform's do.
 class LetteredBox final : public QMessageBox {
  public:
-  LetteredBox(QWidget* parent, WindowHints& hints) : QMessageBox(parent), hints_(hints) {}
+  LetteredBox(QWidget* parent, WindowHints& hints, const TypeAhead& keys)
+      : QMessageBox(parent), hints_(hints), keys_(keys) {}
 
   // Qt leaves room for the title in the plain face, and window managers draw it bold and
   // larger, cutting a long one (the form captions are): a strut under the text keeps the box
@@ -104,6 +105,15 @@ class LetteredBox final : public QMessageBox {
     QMessageBox::keyPressEvent(event);
   }
 
+  // An answered message gives the keyboard to the window it was shown over before its own
+  // window goes: else, until the window manager gives it back, the X server sends the keys
+  // typed on to no window of the program.
+  void setVisible(bool visible) override {
+    QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!visible && over && over->isVisible() && isActiveWindow()) GiveKeyboardTo(*over, keys_.InputTime());
+    QMessageBox::setVisible(visible);
+  }
+
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     hints_.OfferOnly(*this, {.close = true, .minimise = false, .maximise = false, .resize = false});
@@ -111,6 +121,7 @@ class LetteredBox final : public QMessageBox {
 
  private:
   WindowHints& hints_;
+  const TypeAhead& keys_;
   static constexpr double kTitleScale = 1.2;
   // The title bar's icon, close button and margins beside the title.
   static constexpr int kTitleBarRoom = 96;
@@ -303,7 +314,7 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  auto made = std::make_unique<LetteredBox>(DialogParent(), hints_);
+  auto made = std::make_unique<LetteredBox>(DialogParent(), hints_, typeAhead_);
   LetteredBox& box = *made;
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);

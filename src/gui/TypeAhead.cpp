@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QInputEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,6 +25,10 @@ bool IsTyping(QEvent::Type type) {
 }
 
 bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
+
+bool IsInput(QEvent::Type type) {
+  return IsKey(type) || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
+}
 
 QWindow* HandleOf(QWidget* widget) { return widget ? widget->window()->windowHandle() : nullptr; }
 
@@ -59,6 +64,8 @@ void TypeAhead::LetGo() {
 
 // Behind a key's action, and behind the keys still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
+  // Only as the window system sends them: a key passed on later carries its own, older time.
+  if (event->spontaneous() && IsInput(event->type())) inputTime_ = static_cast<const QInputEvent*>(event)->timestamp();
   if (!IsTyping(event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
   // A key the window system sent to a message that has closed meanwhile: it follows the

@@ -31,6 +31,10 @@ class TypeAhead final : public QObject {
   void Hold() { ++holding_; }
   void LetGo();
 
+  // The window system's time of the last key or click it sent: a request to the window system
+  // that the user's input caused names it.
+  unsigned long InputTime() const { return inputTime_; }
+
   // A modal loop runs: the keys held go to it, and none is held until it ends. Once `answered`
   // (a message, a chooser) has its answer, the keys after it are held again: they belong to
   // what its caller does next.
@@ -70,6 +74,7 @@ class TypeAhead final : public QObject {
   QPointer<QWindow> answeredOver_;  // where the keys after a message's answer go back to
   std::vector<QPointer<QWindow>> closed_;  // the windows of messages answered, while they are kept
   unsigned long long typed_ = 0;
+  unsigned long inputTime_ = 0;  // none yet: the window system's "now"
   std::vector<Held> held_;
 };
 

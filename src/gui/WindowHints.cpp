@@ -35,6 +35,11 @@ std::array<uint32_t, 5> HintsFor(const WindowOffers& o) {
   return {kHasFunctions | kHasDecorations, functions, decorations, 0, 0};
 }
 
+xcb_connection_t* Connection() {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
@@ -47,15 +52,22 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 void WindowHints::OfferOnly(QWidget& topLevel, const WindowOffers& offers) {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return;
-  xcb_connection_t* c = x11->connection();
+  xcb_connection_t* c = Connection();
+  if (!c) return;
   if (atom_ == XCB_ATOM_NONE) atom_ = Atom(c, "_MOTIF_WM_HINTS");
   const xcb_atom_t atom = atom_;
   if (atom == XCB_ATOM_NONE) return;
   const auto hints = HintsFor(offers);
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(topLevel.winId()), atom, atom, 32,
                       static_cast<uint32_t>(hints.size()), hints.data());
+  xcb_flush(c);
+}
+
+void GiveKeyboardTo(QWidget& topLevel, unsigned long time) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(topLevel.winId()),
+                      static_cast<xcb_timestamp_t>(time));
   xcb_flush(c);
 }
 

@@ -25,4 +25,9 @@ class WindowHints {
   std::uint32_t atom_ = 0;  // not asked yet
 };
 
+// Gives the X keyboard focus to a shown top-level window at once, as of `time` (the window
+// system's time of the input that moved it): the server sends the keys it takes from then on
+// there, whatever the window manager does meanwhile. Nothing happens off an X server.
+void GiveKeyboardTo(QWidget& topLevel, unsigned long time);
+
 }  // namespace zev::gui

@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -23,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -906,6 +911,73 @@ TEST_F(DeclarationWindowShot, TheKeysBunchedWithSiToAnExclusivePairGoOnWithTheAm
                          n + "?.");
   }
   EXPECT_EQ(messages.texts, questions);
+  Sale(*running);
+}
+
+// The same keys as a keyboard sends them, through the X server and whatever window manager
+// runs on it: "2" into box 353 while 352 holds an amount, and once the question has the
+// keyboard, Enter ("Sí"), "0", "0" and Tab in one burst (xdotool). It types into whatever holds
+// the X focus, so it runs only when asked (ZEV_KEYS_BY_X, set by scripts/keys-under-load).
+TEST_F(DeclarationWindowShot, TheKeysTheXServerSendsWithSiToAnExclusivePairGoOnWithTheAmount) {
+  const QString xdotool = QStandardPaths::findExecutable("xdotool");
+  if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("ZEV_KEYS_BY_X") || xdotool.isEmpty())
+    GTEST_SKIP() << "needs an X server, xdotool and ZEV_KEYS_BY_X";
+  Install();
+  Start();
+  QApplication::processEvents();
+  constexpr int kRuns = 20;
+  constexpr int kWaitMs = 5000;
+  const std::string whole = "352= 353=(200) 356=(200) left 353";
+  std::vector<std::string> outcomes;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    EligeContribuyente(*form);
+    auto& into = form->Get<forms::TextBox>("TxtValor", 353);
+    auto& other = form->Get<forms::TextBox>("TxtValor", 352);
+    AlaVista(into);
+    QWidget* box = renderer.WidgetOf(into);
+    QWindow* window = box->window()->windowHandle();
+    // The burst goes once the question's window has the keyboard, from its own event loop; a
+    // question the keys leave open is answered with "No" after a while.
+    QPointer<QMessageBox> typedInto;
+    const auto question = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    bool sentBurst = false;
+    QElapsedTimer since;
+    QTimer burst;
+    burst.setInterval(10);
+    QObject::connect(&burst, &QTimer::timeout, [&] {
+      QMessageBox* shown = question();
+      if (!shown || shown->windowHandle() != QGuiApplication::focusWindow()) return;
+      if (shown != typedInto) {
+        typedInto = shown;
+        since.start();
+        sentBurst = true;
+        QProcess::startDetached(xdotool, {"key", "--delay", "0", "Return", "0", "0", "Tab"});
+      } else if (since.elapsed() > kWaitMs) {
+        shown->buttons().back()->click();
+      }
+    });
+    burst.start();
+    for (int run = 0; run < kRuns; ++run) {
+      into.SetText("");
+      other.SetText("500");
+      box->activateWindow();
+      if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }, kWaitMs)) {
+        outcomes.push_back("(the form never had the keyboard)");
+        continue;
+      }
+      sent::ClickInto(box);
+      sentBurst = false;
+      QProcess::execute(xdotool, {"key", "2"});
+      const bool left = QTest::qWaitFor(
+          [&] { return sentBurst && !question() && box->window()->focusWidget() != box; }, 2 * kWaitMs);
+      sent::TakeTyped();
+      outcomes.push_back("352=" + other.Text() + " 353=" + into.Text() +
+                         " 356=" + form->Get<forms::TextBox>("TxtValor", 356).Text() + (left ? " left 353" : " kept 353"));
+    }
+  }));
+  const auto wholeRuns = std::ranges::count(outcomes, whole);
+  std::printf("%d of %d whole\n", static_cast<int>(wholeRuns), kRuns);
+  EXPECT_EQ(outcomes, std::vector<std::string>(kRuns, whole));
   Sale(*running);
 }
 
