@@ -39,9 +39,9 @@ class Module1 {
   // Opens SysPath + DBName; on failure shows the connection message and answers false. A
   // file that holds none of the family's base tables is refused like any unknown file (3343).
   bool AbreBaseDatos(std::string_view folder);
-  // Tables, empty-text rules, reference rows, the stored values the rules refuse (Rechazadas),
-  // then the database is closed. The run holds the
-  // database's write lock from start to end, so two runs never interleave; each step is one
+  // Tables, empty-text rules, reference rows, the stored values the rules refuse (kept for
+  // Main's message), then the database is closed. The run holds the database's write lock
+  // from start to end, so two runs never interleave; each step is one
   // unit, and the first step that fails is rolled back and ends the run with its error (the
   // steps before it stay). It also holds the family's lock: while a declaration form of the
   // family is open nothing is done (FamiliaOcupada), and no form opens during the run.
@@ -62,8 +62,6 @@ class Module1 {
   void CreaTablas();
   void PermiteVacios(std::string_view table);
   void CargaDatos();
-  // What the last run found of stored values the rules refuse.
-  const FilasRechazadas& Rechazadas() const { return rechazadas_; }
 
  private:
   // `work` run as one unit, rolled back when it fails; its error becomes the run's `failure`.

@@ -4,7 +4,6 @@
 
 #include "platform/host/RuntimeFolder.h"
 #include "platform/host/SingleCopy.h"
-#include "runtime/Errors.h"
 #include "shell/ModFuncionesGenerales.h"
 
 namespace zev::shell::ModGen00 {
@@ -19,13 +18,7 @@ std::optional<Running> Main(Context& ctx, const host::cWindows& windows, std::st
     return std::nullopt;
   }
   std::optional<host::SingleCopy> copy;
-  try {
-    copy = host::SingleCopy::Acquire(program);
-  } catch (const rt::RuntimeError& e) {
-    // A lock file that cannot be made (a full session folder, say) ends the program, told.
-    ctx.desktop.MsgBox(e.Description(), forms::mb::Critical, program);
-    return std::nullopt;
-  }
+  if (!host::StartStep(ctx.desktop, program, [&] { copy = host::SingleCopy::Acquire(program); })) return std::nullopt;
   if (!copy) {
     ctx.desktop.MsgBox("La Aplicación ya se encuentra en ejecución", forms::mb::Information,
                        "Declaración Pago Anual Impuesto a la Renta");

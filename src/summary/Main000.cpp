@@ -71,13 +71,7 @@ int Main000::Main(const std::vector<std::string>& argumentos) {
   }
   if (!host::RuntimeFolderReady(desktop_, "zevresum")) return kEnded;
   std::optional<host::SingleCopy> copia;
-  try {
-    copia = host::SingleCopy::Acquire("zevresum");
-  } catch (const rt::RuntimeError& e) {
-    // A lock file that cannot be made (a full session folder, say) ends the run, told.
-    ReportaError(e, "zevresum");
-    return kEnded;
-  }
+  if (!host::StartStep(desktop_, "zevresum", [&] { copia = host::SingleCopy::Acquire("zevresum"); })) return kEnded;
   if (!copia) {
     desktop_.MsgBox("La aplicación ya se encuentra en Ejecución", forms::mb::OKOnly | forms::mb::Information,
                     "Presentación Telemática");

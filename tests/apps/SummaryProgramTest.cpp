@@ -171,7 +171,7 @@ TEST_F(SummaryProgramTest, ALockFileThatCannotBeMadeIsToldAndEndsTheRun) {
   fs::remove_all(lock);
   EXPECT_EQ(run.signal, 0) << run.err;
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.err, ::testing::StartsWith("zevresum: Error 75\nNo se pudo abrir " + lock.string()));
+  EXPECT_THAT(run.err, ::testing::StartsWith("zevresum: No se pudo abrir " + lock.string()));
   EXPECT_EQ(SpoolRows(), 0u);
 }
 

@@ -51,8 +51,12 @@ void EnsurePrivateFolder(const fs::path& folder) {
 }
 
 bool RuntimeFolderReady(forms::Desktop& desktop, std::string_view program) {
+  return StartStep(desktop, program, [] { EnsurePrivateFolder(RuntimeFolder()); });
+}
+
+bool StartStep(forms::Desktop& desktop, std::string_view program, const std::function<void()>& step) {
   try {
-    EnsurePrivateFolder(RuntimeFolder());
+    step();
     return true;
   } catch (const rt::RuntimeError& e) {
     desktop.MsgBox(e.Description(), forms::mb::Critical, program);
