@@ -75,8 +75,8 @@ std::vector<Button> ButtonsOf(int style) {
 // A message box whose buttons answer to their letters, Alt or not, as the platform's do.
 class LetteredBox final : public QMessageBox {
  public:
-  LetteredBox(QWidget* parent, WindowHints& hints, const TypeAhead& keys)
-      : QMessageBox(parent), hints_(hints), keys_(keys) {}
+  LetteredBox(QWidget* parent, WindowHints& hints, const TypeAhead& keys, KeyboardHandOver& handOver)
+      : QMessageBox(parent), hints_(hints), keys_(keys), handOver_(handOver) {}
 
   // Qt leaves room for the title in the plain face, and window managers draw it bold and
   // larger, cutting a long one (the form captions are): a strut under the text keeps the box
@@ -105,12 +105,13 @@ class LetteredBox final : public QMessageBox {
     QMessageBox::keyPressEvent(event);
   }
 
-  // An answered message gives the keyboard to the window it was shown over before its own
-  // window goes: else, until the window manager gives it back, the X server sends the keys
-  // typed on to no window of the program.
+  // An answered message gives the keyboard back to the window it was shown over before its
+  // own window goes: else the X server sends the keys typed on to no window of the program,
+  // until the window manager gives it back.
   void setVisible(bool visible) override {
     QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!visible && over && over->isVisible() && isActiveWindow()) GiveKeyboardTo(*over, keys_.InputTime());
+    if (!visible && over && over->isVisible() && windowHandle() && windowHandle()->handle())
+      handOver_.HandBack(*this, *over, keys_.InputTime());
     QMessageBox::setVisible(visible);
   }
 
@@ -122,6 +123,7 @@ class LetteredBox final : public QMessageBox {
  private:
   WindowHints& hints_;
   const TypeAhead& keys_;
+  KeyboardHandOver& handOver_;
   static constexpr double kTitleScale = 1.2;
   // The title bar's icon, close button and margins beside the title.
   static constexpr int kTitleBarRoom = 96;
@@ -314,7 +316,7 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  auto made = std::make_unique<LetteredBox>(DialogParent(), hints_, typeAhead_);
+  auto made = std::make_unique<LetteredBox>(DialogParent(), hints_, typeAhead_, handOver_);
   LetteredBox& box = *made;
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);

@@ -127,6 +127,7 @@ class QtDesktop final : public forms::Desktop {
   bool releaseScheduled_ = false;
   int actions_ = 0;
   TypeAhead typeAhead_;
+  KeyboardHandOver handOver_;
   forms::MousePointer pointer_ = forms::MousePointer::Default;
   std::unique_ptr<QPrinter> printer_;  // the last document's, made anew for each
   std::unique_ptr<QtCanvas> canvas_;

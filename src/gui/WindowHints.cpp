@@ -1,5 +1,6 @@
 #include "gui/WindowHints.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
@@ -63,12 +64,35 @@ void WindowHints::OfferOnly(QWidget& topLevel, const WindowOffers& offers) {
   xcb_flush(c);
 }
 
-void GiveKeyboardTo(QWidget& topLevel, unsigned long time) {
+KeyboardHandOver::KeyboardHandOver() {
+  if (Connection()) QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+KeyboardHandOver::~KeyboardHandOver() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
+void KeyboardHandOver::HandBack(QWidget& closing, QWidget& over, unsigned long time) {
   xcb_connection_t* c = Connection();
   if (!c) return;
-  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(topLevel.winId()),
-                      static_cast<xcb_timestamp_t>(time));
-  xcb_flush(c);
+  const auto from = static_cast<xcb_window_t>(closing.winId());
+  const auto to = static_cast<xcb_window_t>(over.winId());
+  if (closing.isActiveWindow()) {
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, to, static_cast<xcb_timestamp_t>(time));
+    xcb_flush(c);
+  }
+  sentOn_[from] = to;
+  QObject::connect(&closing, &QObject::destroyed, &context_, [this, from] { sentOn_.erase(from); });
+}
+
+bool KeyboardHandOver::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (sentOn_.empty() || eventType != "xcb_generic_event_t") return false;
+  const auto kind = static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+  // Press and release share their layout.
+  auto* key = static_cast<xcb_key_press_event_t*>(message);
+  if (const auto found = sentOn_.find(key->event); found != sentOn_.end()) key->event = found->second;
+  return false;
 }
 
 }  // namespace zev::gui

@@ -4,11 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -283,6 +288,57 @@ TEST_F(KeyboardTest, KeysSentToAQuestionThatHasClosedReachTheForm) {
   sent::TypeAhead(messages.Last(), "ana");
   sent::TakeTyped();
   EXPECT_EQ(nombre.Text(), "ana");
+}
+
+// The X server's code for the key of a character, from its keyboard map.
+xcb_keycode_t KeyCodeOf(xcb_connection_t* c, char character) {
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+  std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+      xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr), &std::free);
+  if (!map) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+  for (int code = 0; code < count; ++code)
+    if (syms[code * map->keysyms_per_keycode] == static_cast<xcb_keysym_t>(character))
+      return static_cast<xcb_keycode_t>(setup->min_keycode + code);
+  return 0;
+}
+
+// Keys the X server sent to a question's window just as the answer closed it name a window
+// that no longer is: they reach the form all the same, while the question is kept.
+TEST_F(KeyboardTest, KeysTheXServerSentToAQuestionAsItClosedReachTheForm) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  nombre.SetText("");
+  nombre.SetFocus();
+  Settle();
+  const sent::TypesIntoMessages messages("\r");
+  xcb_window_t closed = XCB_NONE;
+  QTimer seen;
+  seen.setInterval(1);
+  QObject::connect(&seen, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) closed = static_cast<xcb_window_t>(box->winId());
+  });
+  seen.start();
+  EXPECT_EQ(desktop_->MsgBox("¿Desea grabar?", mb::YesNo | mb::Question, "Muestra"), MsgResult::Yes);
+  seen.stop();
+  ASSERT_NE(closed, XCB_NONE);
+  ASSERT_NE(messages.Last(), nullptr) << "the question, kept a while";
+  // As the server sent them: to the question's window, which Qt destroyed as it closed.
+  for (char typed : std::string("ana"))
+    for (uint8_t kind : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+      xcb_key_press_event_t key{};
+      key.response_type = kind;
+      key.detail = KeyCodeOf(c, typed);
+      key.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+      key.event = closed;
+      key.same_screen = 1;
+      xcb_send_event(c, 0, static_cast<xcb_window_t>(Window()->winId()), XCB_EVENT_MASK_NO_EVENT,
+                     reinterpret_cast<const char*>(&key));
+    }
+  xcb_flush(c);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return nombre.Text() == "ana"; }, 2000)) << nombre.Text();
 }
 
 // A check that refuses the amount shows its message and puts the focus back on it, the whole
