@@ -9,6 +9,7 @@
 #include "installer/SendingTable.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/FamilyDatabase.h"
+#include "platform/host/RuntimeFolder.h"
 #include "platform/host/WorkLock.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Errors.h"
@@ -38,6 +39,8 @@ Module1::Module1(forms::Desktop& desktop, std::chrono::milliseconds busyTimeout)
     : desktop_(desktop), busyTimeout_(busyTimeout) {}
 
 int Module1::Main() {
+  // The messages' windows go in the session's registry as the other programs' do.
+  if (!host::RuntimeFolderReady(desktop_, "zevinst")) return kEnded;
   sysPath_ = FamilyFolder(profile::ProfileFile(kIni).Read(kSection, "SysPath"));
   if (rt::Trim(sysPath_).empty()) {
     desktop_.MsgBox("Debe instalar primero el ZEV ", forms::mb::OKOnly | forms::mb::Information, "Mensaje");

@@ -172,7 +172,7 @@ TEST_F(RuntimeFolderOnScreen, AnotherAccountsFolderIsAMessageBoxAndEndsEachProgr
   std::filesystem::create_directories(folder);
   ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
   const std::vector<std::vector<std::string>> commands = {
-      {"zevresum", "0620100066603    0917200500000001234"}, {"zevdecl"}, {"zevhost"}};
+      {"zevresum", "0620100066603    0917200500000001234"}, {"zevdecl"}, {"zevhost"}, {"zevinst"}};
   for (const auto& command : commands) {
     const std::string& name = command.front();
     SCOPED_TRACE(name);

@@ -197,6 +197,24 @@ TEST_F(InstallerProgramTest, AFileItCannotUseEndsTheRunWithAMessage) {
   EXPECT_FALSE(fs::exists(Database().string() + "-wal"));  // the empty file was not taken for a database
 }
 
+// A runtime folder another account made (after `su`, which keeps the first account's session
+// folder) ends the run with its message and status 1, before the family is touched.
+TEST_F(InstallerProgramTest, ARuntimeFolderOfAnotherAccountIsToldAndEndsTheRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder of another account needs root to make";
+  FreshFamily();
+  const std::string before = detail::Slurp(Database());
+  const fs::path folder = root_ / "run" / "zev";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+  const auto run = Install();
+  fs::remove_all(folder);
+  EXPECT_EQ(run.signal, 0) << run.err;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "zevinst: No se puede usar la carpeta " + folder.string() + ": pertenece a otro usuario\n");
+  EXPECT_EQ(detail::Slurp(Database()), before);
+}
+
 // The lock file that root's installer makes under umask 022 takes the database's owner, group
 // and bits: the account that owns the family names itself in it when it opens a declaration,
 // and the installer's message names that account. An account that may only read the lock file
