@@ -6,6 +6,7 @@
 #include "engine/NombresControles.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/Refused.h"
+#include "platform/family/FormTopics.h"
 #include "platform/forms/Grid.h"
 #include "runtime/Text.h"
 
@@ -43,10 +44,6 @@ constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
     {"des_razon", "Razón Social"},
 };
 
-// The columns that name a row's document, the first one the row has.
-constexpr std::string_view kDocumentos[] = {"nro_doc", "num_documento", "nro_doc_socio", "des_placa",
-                                            "nro_concesion", "nro_lote", "nro_ruc"};
-
 // The declaration's key, the week, the kind of name (the name's fields tell it) and the check
 // code: nothing the user types.
 constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo",  "formulario",
@@ -77,7 +74,7 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
 // "fila 2 (12345678)": its place in the register and, where it has one, its document.
 std::string Fila(const ValorPerdido& p) {
   std::string fila = "fila " + std::to_string(p.fila);
-  for (const auto documento : kDocumentos)
+  for (const auto documento : family::kDocumentColumns)
     if (const auto at = p.guardada.Find(documento)) return fila + " (" + rt::Trim(db::Shown(p.guardada[*at])) + ")";
   return fila;
 }
