@@ -13,6 +13,7 @@
 #include "declaration/Frm917Layout.h"
 #include "declaration/Frm917Perdidos.h"
 #include "engine/NombresControles.h"
+#include "platform/database/Refused.h"
 #include "platform/family/Montos.h"
 #include "platform/family/ZEVFormaDePago.h"
 #include "runtime/Errors.h"
@@ -75,6 +76,7 @@ void Frm917Carga::Carga() {
   ctx_.sAceptaMens.clear();
   ctx_.iEstadoGrabacion = 0;
   leidas_.clear();
+  perdidos_.clear();
   trasLaCarga_.clear();
   resultado_.reset();
   a_.Pestanas(ctl::SSTab1).SetTab(0);
@@ -140,7 +142,9 @@ std::optional<std::string> Frm917Carga::ResultadoLeido(int casilla, std::string_
   return guardado == resultado_->end() ? std::string() : guardado->second;
 }
 
-void Frm917Carga::AvisaPerdidos(const std::vector<ValorPerdido>& perdidos) {
+void Frm917Carga::AvisaPerdidos(const std::vector<ValorPerdido>& deLasListas) {
+  std::vector<ValorPerdido> perdidos = perdidos_;
+  perdidos.insert(perdidos.end(), deLasListas.begin(), deLasListas.end());
   if (perdidos.empty()) return;
   ctx_.desktop.MsgBox(AvisoPerdidos(f_, perdidos), forms::mb::Exclamation, f_.Caption());
   // What the working rows hold differs from what is stored: leaving asks whether to save.
@@ -199,21 +203,33 @@ void Frm917Carga::PreparaPago() {
 bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera) {
   auto& db = ctx_.dbDatos;
   // By box number: a list's choice empties the date that depends on it, stored after it.
-  const auto filas = LeeFilasDet(db, clave, OrdenDet::Numero);
+  auto filas = LeeFilasDet(db, clave, OrdenDet::Numero);
   guardadas_.clear();
   leidas_.clear();
-  for (const auto& fila : filas) {
+  perdidos_.clear();
+  for (auto& fila : filas) {
+    // A text holding a NUL is taken as SQLite reads it, and the save writes it so.
+    if (auto queda = ValorAdmitido(db::Value(fila.valor), false)) {
+      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = rt::Trim(fila.casilla),
+                           .guardado = db::Shown(db::Value(fila.valor))});
+      fila.valor = queda->Text();
+    }
     leidas_[NumeroDe(fila.casilla)] = fila.valor;
     guardadas_.emplace_back(rt::Trim(fila.casilla), rt::Trim(fila.valor));
     pAsignaCasilla(guardadas_.back().first, guardadas_.back().second);
   }
 
   const auto claveCabecera = clave.ConRuc(rucCabecera);
-  const auto cabecera = db.Query("SELECT bcolibrad, nrocheque FROM " + clave.Tabla("CAB") + " WHERE " +
-                                     claveCabecera.Condicion(),
-                                 claveCabecera.Valores());
+  auto cabecera = db.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + claveCabecera.Condicion(),
+                           claveCabecera.Valores());
   if (!cabecera.Empty()) {
-    const auto& fila = cabecera.First();
+    auto fila = cabecera.First();
+    for (std::size_t i = 0; i < fila.size(); ++i)
+      if (auto queda = ValorAdmitido(fila[i], fila.FieldAt(i).type == db::ColumnType::Date)) {
+        perdidos_.push_back(
+            {.tema = std::string(kTemaCabecera), .columna = fila.FieldAt(i).name, .guardado = db::Shown(fila[i])});
+        fila.At(i) = std::move(*queda);
+      }
     auto& pago = FormaDePago();
     if (!fila["bcolibrad"].IsNull()) pago.set_CodBanco(fila["bcolibrad"].Text());
     pago.set_NumCheque(rt::Trim(fila["nrocheque"].Text()));

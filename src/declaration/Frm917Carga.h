@@ -86,6 +86,8 @@ class Frm917Carga {
   std::string sCasilla113;
   // The stored box rows as the load read them: box number and value.
   std::vector<std::pair<std::string, std::string>> guardadas_;
+  // The stored values of the boxes and the header the form went without (a text up to its NUL).
+  std::vector<ValorPerdido> perdidos_;
   // The opened declaration's rows exactly as stored, and what the save read from each box and
   // coded answer once the load was over, by box number.
   std::map<int, std::string> leidas_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "declaration/Frm917.h"
+#include "declaration/Frm917Perdidos.h"
 #include "declaration/Frm917Validacion.h"
 #include "engine/Calculos.h"
 #include "engine/Chequeos.h"
@@ -80,7 +81,7 @@ bool Frm917Grabacion::Graba() {
   const std::string ruc = RucDeLaCorrida(casillas_);
   // A sent copy only takes the order number it was received under.
   if (f_.bHistorico) return RegistraNumeroOrden(ruc);
-  if (!PuedeGrabar(ruc)) return false;
+  if (!PuedeGrabar(ruc) || !SinLasFilasFuera(ruc)) return false;
   const std::int16_t estadoAntes = ctx_.iEstadoGrabacion;
   try {
     Grabador(ruc, ctx_.sPeriodoDecl).Graba();
@@ -92,8 +93,20 @@ bool Frm917Grabacion::Graba() {
     shell::ModFuncionesGenerales::MuestraError(ctx_, e, "Error al Ejecutar Sentencia SQL", {}, kNadaGrabado);
     return false;
   }
+  trabajo_.OlvidaFilasFuera();
   Cierra();
   return true;
+}
+
+bool Frm917Grabacion::SinLasFilasFuera(const std::string& ruc) {
+  const auto filas = trabajo_.FilasQueSeBorran(ruc);
+  if (filas.empty()) return true;
+  ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
+  const auto respuesta = ctx_.desktop.MsgBox(PreguntaFilasFuera(f_, filas),
+                                             forms::mb::Question | forms::mb::YesNo | forms::mb::DefaultButton2,
+                                             f_.Caption());
+  if (respuesta == forms::MsgResult::Yes) ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
+  return respuesta == forms::MsgResult::Yes;
 }
 
 // ---- the checks before anything is written ---------------------------------------------------

@@ -23,7 +23,7 @@ class Frm917Validacion;
 class Frm917Grabacion {
  public:
   Frm917Grabacion(Frm917& form, Frm917Acceso& acceso, shell::Context& ctx, Frm917Declaracion& casillas,
-                  const Frm917Trabajo& trabajo, Frm917Validacion& validacion)
+                  Frm917Trabajo& trabajo, Frm917Validacion& validacion)
       : f_(form), a_(acceso), ctx_(ctx), casillas_(casillas), trabajo_(trabajo), validacion_(validacion) {}
 
   // The whole save; false when a check refused it or a write failed, and then nothing
@@ -42,6 +42,8 @@ class Frm917Grabacion {
   bool SinRespuesta(const char* par) const;
   bool NuevaAdmitida();
   bool PuedeGrabar(const std::string& ruc);
+  // Whether the user lets the save remove the stored rows the load left out and he did not enter again.
+  bool SinLasFilasFuera(const std::string& ruc);
   bool FechaDeBeneficioValida();
   void Cierra();
   // Tells how the amount to pay of box `pagar` compares with the balance of box `saldo`.
@@ -55,7 +57,7 @@ class Frm917Grabacion {
   Frm917Acceso& a_;
   shell::Context& ctx_;
   Frm917Declaracion& casillas_;
-  const Frm917Trabajo& trabajo_;
+  Frm917Trabajo& trabajo_;
   Frm917Validacion& validacion_;
 };
 

@@ -54,6 +54,8 @@ void Frm917::pCargaIdent(std::int16_t& accion) {
     OptLeyAmazonia_Click(0);
     OptUbicAmazonia_Click(0);
   } else if (accion == 1) {
+    // The name is copied into box 801 and saved with it.
+    sRazon = std::string(rt::UpToNul(sRazon));
     MuestraEnBarra(sRuc, sRazon);
     ruc.SetEnabled(false);
     ruc.SetVisible(false);
@@ -91,7 +93,7 @@ void Frm917::pCargaComboRuc() {
   auto& lista = Lista(ctl::CmbRuc);
   for (const auto& fila : ctx_.dbDatos.Query(sql.text, sql.params))
     lista.AddItem(rt::Trim(rt::Left(fila["Doc_id_d"].Text(), 11)) + rt::Space(kBlancosAntesDeNombre) +
-                  fila["Nombre"].Text());
+                  std::string(rt::UpToNul(fila["Nombre"].Text())));
 }
 
 void Frm917::pCargaComboZona() {

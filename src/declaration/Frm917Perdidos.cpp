@@ -71,9 +71,9 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
   return std::string(columna);
 }
 
-// "fila 2 (12345678)": its place in the register and, where it has one, its document.
+// "fila 2 (12345678)": its place in the register's list and, where it has one, its document.
 std::string Fila(const ValorPerdido& p) {
-  std::string fila = "fila " + std::to_string(p.fila);
+  std::string fila = p.filaFuera ? "fila no cargada" : "fila " + std::to_string(p.fila);
   for (const auto documento : family::kDocumentColumns)
     if (const auto at = p.guardada.Find(documento)) return fila + " (" + rt::Trim(db::Shown(p.guardada[*at])) + ")";
   return fila;
@@ -95,20 +95,51 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
   return texto;
 }
 
+// The header's fields as the form labels them.
+constexpr std::pair<std::string_view, std::string_view> kCabecera[] = {
+    {"nrocheque", "Número de Cheque"},
+    {"bcolibrad", "Banco"},
+};
+
+// "Casilla 100", "Número de Cheque", "Desmedros, fila 1 (1006): Fecha de destrucción".
+std::string Donde(const forms::Form& f, const ValorPerdido& p) {
+  if (p.tema == kTemaCasilla) return "Casilla " + p.columna;
+  if (p.tema == kTemaCabecera) {
+    for (const auto& [columna, rotulo] : kCabecera)
+      if (rt::SameText(columna, p.columna)) return std::string(rotulo);
+    return "Cabecera de la declaración, " + p.columna;
+  }
+  return NombreRegistro(p) + ", " + Fila(p) + ": " + NombreCampo(f, p, p.columna);
+}
+
+bool UltimoDeSuFila(const std::vector<ValorPerdido>& perdidos, std::size_t i) {
+  return i + 1 == perdidos.size() || perdidos[i + 1].tema != perdidos[i].tema ||
+         perdidos[i + 1].orden != perdidos[i].orden;
+}
+
 }  // namespace
 
 std::string AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos) {
   std::string texto = "Estos datos guardados de la declaración no son válidos y no se cargaron; ingréselos de nuevo:";
   for (std::size_t i = 0; i < perdidos.size(); ++i) {
     const auto& p = perdidos[i];
-    const std::string campo = NombreCampo(f, p, p.columna) + ", guardado como \"" + p.guardado + "\"";
-    texto += "\n- " + NombreRegistro(p) + ", " + Fila(p) + ": " + campo;
-    if (!p.filaFuera) continue;
+    texto += "\n- " + Donde(f, p) + ", guardado como \"" + p.guardado + "\"";
     // A row left out is shown whole once, after the last of its lost values.
-    const bool otro = i + 1 < perdidos.size() && perdidos[i + 1].tema == p.tema && perdidos[i + 1].fila == p.fila;
-    if (!otro) texto += ". La fila no se cargó, porque ese dato es parte de su clave; sus datos: " + TodaLaFila(f, p);
+    if (!p.filaFuera || !UltimoDeSuFila(perdidos, i)) continue;
+    texto += p.repetida ? ". La fila no se cargó, porque sin ese dato su clave es la de otra fila; sus datos: "
+                        : ". La fila no se cargó, porque ese dato es parte de su clave; sus datos: ";
+    texto += TodaLaFila(f, p);
   }
   return texto + "\nLo guardado no cambia hasta que grabe la declaración.";
+}
+
+std::string PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas) {
+  std::string texto = "Estas filas guardadas no se cargaron al abrir la declaración ni se ingresaron de nuevo; "
+                      "si graba, se borran:";
+  for (std::size_t i = 0; i < filas.size(); ++i)
+    if (UltimoDeSuFila(filas, i))
+      texto += "\n- " + NombreRegistro(filas[i]) + ", " + Fila(filas[i]) + ": " + TodaLaFila(f, filas[i]);
+  return texto + "\n¿Desea grabar la declaración sin ellas?";
 }
 
 }  // namespace zev::declaration

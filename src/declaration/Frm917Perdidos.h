@@ -12,4 +12,7 @@ namespace zev::declaration {
 // The notice's text; the fields named as the form's lists head them.
 std::string AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos);
 
+// The question before a save removes stored rows left out at the load: each row with its stored values.
+std::string PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas);
+
 }  // namespace zev::declaration

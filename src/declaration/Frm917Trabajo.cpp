@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -147,10 +148,17 @@ std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& r
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);
+  fuera_.clear();
+  std::ranges::copy_if(perdidos, std::back_inserter(fuera_), &ValorPerdido::filaFuera);
   return perdidos;
 }
 
 void Frm917Trabajo::VaciaLoQueSePueda() { declaration::VaciaLoQueSePueda(ctx_.dbDatos); }
+
+std::vector<ValorPerdido> Frm917Trabajo::FilasQueSeBorran(const std::string& ruc) const {
+  if (fuera_.empty()) return {};
+  return declaration::FilasQueSeBorran(ctx_.dbDatos, fuera_, ClaveDeTrabajo(ruc));
+}
 
 forms::GridColumn& Frm917Trabajo::ColumnaDe(forms::Grid& grilla, std::string_view campo) {
   for (int i = 0; i < grilla.ColumnCount(); ++i)

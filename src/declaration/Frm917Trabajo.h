@@ -41,6 +41,11 @@ class Frm917Trabajo {
   std::vector<ValorPerdido> CargaTablasTrabajo(const std::string& ruc);
   // After a failed load: every working table that can be emptied is.
   void VaciaLoQueSePueda();
+  // The stored rows the last load left out that the working rows do not hold again, each with its
+  // lost values; a save would remove them.
+  std::vector<ValorPerdido> FilasQueSeBorran(const std::string& ruc) const;
+  // Once a save removed them.
+  void OlvidaFilasFuera() { fuera_.clear(); }
 
   // Points a list's data control at `sql` on the open database and reads its rows.
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
@@ -67,6 +72,8 @@ class Frm917Trabajo {
   forms::Form& f_;
   const shell::DeclarationWindow& ventana_;
   shell::Context& ctx_;
+  // The lost values of the rows the last load left out.
+  std::vector<ValorPerdido> fuera_;
 };
 
 }  // namespace zev::declaration

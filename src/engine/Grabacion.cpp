@@ -2,6 +2,8 @@
 // order number. The copy-back of the schedules and detail tables is in GrabacionTablas.cpp.
 #include "engine/Grabacion.h"
 
+#include "engine/TablasTrabajo.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/Det.h"
 #include "engine/NombresControles.h"
 #include "engine/Preguntas.h"
+#include "engine/TablasTrabajo.h"
 #include "engine/TemasDetalle.h"
 #include "platform/family/CheckCode.h"
 #include "runtime/Format.h"
@@ -140,6 +143,9 @@ void Grabacion::GrabaCabecera() {
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) clave_.LlenaClave(fila);
+  // A value an earlier rule let in is written as the form read it, or the row would not save.
+  for (std::size_t i = 0; i < fila.size(); ++i)
+    if (auto queda = ValorAdmitido(fila[i], fila.FieldAt(i).type == db::ColumnType::Date)) fila.At(i) = std::move(*queda);
   fila["fec_pro"] = rt::Format(entorno_.clock.Now(), "dd/mm/yyyy");
   const Pago pago = d_.FormaDePago();
   const std::string saldo = SaldoDeudaTrib(d_);

@@ -219,19 +219,9 @@ bool IntentaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, cons
 
 // ---- the copy row by row -----------------------------------------------------------------------
 
-// What of a stored value the working table takes: a text up to its NUL, nothing of a date the
-// layer could not read as one; nullopt when the value stands as it is.
-std::optional<db::Value> LoQueQueda(const db::Value& v, bool fecha) {
-  if (const auto* texto = v.AsText()) {
-    if (fecha) return db::Value();
-    if (const auto nul = texto->find('\0'); nul != std::string::npos) return db::Value(texto->substr(0, nul));
-  }
-  return std::nullopt;
-}
-
 // The stored row as the working table takes it, each value it loses noted; false when a value
 // of the key is lost, and the row cannot stand without it.
-bool Depura(db::Row& fila, const Tema& t, std::size_t numero, const std::vector<Columna>& columnas,
+bool Depura(db::Row& fila, const Tema& t, std::size_t orden, const std::vector<Columna>& columnas,
             std::vector<ValorPerdido>& perdidos) {
   const db::Row guardada = fila;
   const std::size_t desde = perdidos.size();
@@ -239,35 +229,147 @@ bool Depura(db::Row& fila, const Tema& t, std::size_t numero, const std::vector<
   for (const auto& c : columnas) {
     if (c.regla == Regla::NombreCompuesto || !fila.Find(c.nombre)) continue;
     auto& v = fila[c.nombre];
-    auto queda = LoQueQueda(v, c.fecha);
+    auto queda = ValorAdmitido(v, c.fecha);
     if (!queda) continue;
     const bool fuera = c.clave && (queda->IsNull() || queda->Text().empty());
-    perdidos.push_back({t.nombre, numero, std::string(c.nombre), db::Shown(v), fuera, guardada});
+    perdidos.push_back({.tema = t.nombre, .orden = orden, .columna = std::string(c.nombre), .guardado = db::Shown(v),
+                        .filaFuera = fuera, .guardada = guardada});
     entera = entera && !fuera;
     v = std::move(*queda);
   }
   // The check code is computed again on saving; it only has to be taken.
-  if (auto& codigo = fila[kCodigo]; auto queda = LoQueQueda(codigo, false)) codigo = std::move(*queda);
+  if (auto& codigo = fila[kCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
   if (!entera)
     for (auto p = perdidos.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos.end(); ++p) p->filaFuera = true;
   return entera;
 }
 
+// A working row the copy wrote, and the values its stored row lost (`perdidos` from `desde` to `hasta`).
+struct Copiada {
+  std::int64_t rowid;
+  std::size_t desde, hasta;
+  bool claveCortada;  // a value of its key was cut
+};
+
+bool ClaveCortada(const std::vector<ValorPerdido>& perdidos, std::size_t desde, const std::vector<Columna>& columnas) {
+  return std::any_of(perdidos.begin() + static_cast<std::ptrdiff_t>(desde), perdidos.end(), [&](const ValorPerdido& p) {
+    return std::ranges::any_of(columnas, [&](const Columna& c) { return c.clave && MismoNombre(c.nombre, p.columna); });
+  });
+}
+
+void DejaFuera(std::vector<ValorPerdido>& perdidos, std::size_t desde, std::size_t hasta) {
+  for (std::size_t i = desde; i < hasta; ++i) {
+    perdidos[i].filaFuera = true;
+    perdidos[i].repetida = true;
+  }
+}
+
+// The working row `valores` written; false, with nothing written, when its key is another row's.
+bool Inserta(db::Database& db, const std::string& insercion, const db::Params& valores) {
+  db::Transaction intento(db);
+  try {
+    db.Execute(insercion, valores);
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() != db::jet::DuplicateKey) throw;
+    return false;
+  }
+  intento.Commit();
+  return true;
+}
+
+// The working rows copied one by one, as the topic's stored rows come; a row whose cut key is
+// another row's stays out, and a row whose key stands as stored is kept before it.
+class CopiaPorFilas {
+ public:
+  CopiaPorFilas(db::Database& db, const Tema& t, const family::ClaveDeclaracion& trabajo,
+                const std::vector<Columna>& columnas)
+      : db_(db), t_(t), columnas_(columnas), trabajo_(trabajo),
+        insercion_(Insercion(t, trabajo, columnas) + " VALUES (" +
+                   db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")") {}
+
+  void Copia(db::Row fila) {
+    const std::size_t desde = perdidos_.size();
+    if (!Depura(fila, t_, ++orden_, columnas_, perdidos_)) return;
+    db::Params valores;
+    for (const auto c : trabajo_.Columnas()) valores.push_back(fila[c]);
+    for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
+    valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
+    const bool cortada = ClaveCortada(perdidos_, desde, columnas_);
+    if (!Inserta(db_, insercion_, valores)) {
+      if (cortada) return DejaFuera(perdidos_, desde, perdidos_.size());
+      CedeSuLugar(valores);
+      db_.Execute(insercion_, valores);
+    }
+    copiadas_.push_back({db_.Query("SELECT last_insert_rowid()").First()[0].Integer(), desde, perdidos_.size(), cortada});
+  }
+
+  // The lost values, each kept row numbered as the list shows it: by its place among the rows written.
+  std::vector<ValorPerdido> Perdidos() && {
+    for (std::size_t i = 0; i < copiadas_.size(); ++i)
+      for (std::size_t p = copiadas_[i].desde; p < copiadas_[i].hasta; ++p) perdidos_[p].fila = i + 1;
+    return std::move(perdidos_);
+  }
+
+ private:
+  // The row written before whose cut key a stored one repeats leaves its place to it.
+  void CedeSuLugar(const db::Params& valores) {
+    std::vector<std::string> donde;
+    db::Params clave;
+    std::size_t i = 0;
+    for (const auto c : trabajo_.Columnas()) {
+      donde.push_back(std::string(c) + "=?");
+      clave.push_back(valores[i++]);
+    }
+    for (const auto& c : columnas_) {
+      if (c.clave) {
+        donde.push_back(std::string(c.nombre) + "=?");
+        clave.push_back(valores[i]);
+      }
+      ++i;
+    }
+    const auto otra = db_.Query("SELECT rowid FROM " + temas::DeTrabajo(t_.nombre) + " WHERE " +
+                                    db::List(donde, " AND "), clave);
+    const auto copiada = otra.Empty() ? copiadas_.end() : std::ranges::find(copiadas_, otra.First()[0].Integer(),
+                                                                            &Copiada::rowid);
+    if (copiada == copiadas_.end() || !copiada->claveCortada) throw rt::RuntimeError(db::jet::DuplicateKey);
+    db_.Execute("DELETE FROM " + temas::DeTrabajo(t_.nombre) + " WHERE rowid=?", {copiada->rowid});
+    DejaFuera(perdidos_, copiada->desde, copiada->hasta);
+    copiadas_.erase(copiada);
+  }
+
+  db::Database& db_;
+  const Tema& t_;
+  const std::vector<Columna>& columnas_;
+  const family::ClaveDeclaracion& trabajo_;
+  const std::string insercion_;
+  std::vector<ValorPerdido> perdidos_;
+  std::vector<Copiada> copiadas_;
+  std::size_t orden_ = 0;
+};
+
 std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen,
                                            const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
-  const std::string insercion = Insercion(t, trabajo, columnas) + " VALUES (" +
-                                db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")";
-  std::vector<ValorPerdido> perdidos;
-  std::size_t numero = 0;
-  for (auto fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores)) {
-    if (!Depura(fila, t, ++numero, columnas, perdidos)) continue;
-    db::Params valores;
-    for (const auto c : trabajo.Columnas()) valores.push_back(fila[c]);
-    for (const auto& c : columnas) valores.push_back(Valor(fila, c));
-    valores.emplace_back(t.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
-    db.Execute(insercion, valores);
+  CopiaPorFilas copia(db, t, trabajo, columnas);
+  for (auto fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores))
+    copia.Copia(std::move(fila));
+  return std::move(copia).Perdidos();
+}
+
+// Whether the working rows hold again the stored row left out: a row equal to it in every value it
+// kept, the composed name aside (its parts are compared).
+bool IngresadaDeNuevo(db::Database& db, const Tema& t, const ValorPerdido& p, const family::ClaveDeclaracion& trabajo) {
+  const auto columnas = Columnas(t);
+  std::string donde = trabajo.Condicion();
+  db::Params valores = trabajo.Valores();
+  for (const auto& c : columnas) {
+    if (c.regla == Regla::NombreCompuesto || !p.guardada.Find(c.nombre)) continue;
+    if (ValorAdmitido(p.guardada[c.nombre], c.fecha)) continue;
+    // A day compares as a day, however the row that holds it was written.
+    const std::string columna(c.nombre);
+    donde += c.fecha ? " AND julianday(" + columna + ") IS julianday(?)" : " AND " + columna + " IS ?";
+    valores.push_back(Valor(p.guardada, c));
   }
-  return perdidos;
+  return !db.Query("SELECT 1 FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde + " LIMIT 1", valores).Empty();
 }
 
 // The rows of `origen` into the topic's working table, keyed by `trabajo`; the stored values
@@ -280,6 +382,14 @@ std::vector<ValorPerdido> Copia(db::Database& db, const Tema& t, const Origen& o
 }
 
 }  // namespace
+
+std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha) {
+  if (const auto* texto = v.AsText()) {
+    if (fecha) return db::Value();
+    if (const auto nul = texto->find('\0'); nul != std::string::npos) return db::Value(texto->substr(0, nul));
+  }
+  return std::nullopt;
+}
 
 void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
   db::Transaction tx(db);
@@ -300,6 +410,21 @@ std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDec
                       std::back_inserter(perdidos));
   }
   return perdidos;
+}
+
+std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<ValorPerdido>& perdidos,
+                                           const family::ClaveDeclaracion& trabajo) {
+  std::vector<ValorPerdido> borradas;
+  for (auto p = perdidos.begin(); p != perdidos.end();) {
+    const auto fin = std::find_if(p, perdidos.end(), [&](const ValorPerdido& x) {
+      return x.tema != p->tema || x.orden != p->orden;
+    });
+    const auto t = std::ranges::find_if(kTemas, [&](const Tema& x) { return x.nombre == p->tema; });
+    if (p->filaFuera && t != std::end(kTemas) && !IngresadaDeNuevo(db, *t, *p, trabajo))
+      borradas.insert(borradas.end(), p, fin);
+    p = fin;
+  }
+  return borradas;
 }
 
 void ReponeGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,

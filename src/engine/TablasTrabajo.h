@@ -2,7 +2,10 @@
 // The open declaration's working tables filled from its stored rows (the sent copy's when the
 // key names one), and emptied after a load that failed.
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/database/Database.h"
@@ -15,15 +18,24 @@ void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave);
 
 // A stored value that the working table refuses (an earlier rule let in a date no calendar has
 // and a text holding a NUL): its working row goes without it, a text up to its NUL, a date
-// empty, and a row whose key loses a value stays out.
+// empty, and a row whose key loses a value, or repeats another row's key once cut, stays out.
 struct ValorPerdido {
-  std::string tema;       // the topic: "REDUIT"
-  std::size_t fila = 0;   // its row among the topic's stored rows, from 1
-  std::string columna;
-  std::string guardado;   // as stored, a NUL shown
+  std::string tema;        // the topic: "REDUIT"; "DET" for a box's value, "CAB" for the header's
+  std::size_t orden = 0;   // its row among the topic's stored rows, from 1
+  std::size_t fila = 0;    // its row as the topic's list shows it, from 1; 0 for a row left out
+  std::string columna;     // for a box, its number
+  std::string guardado;    // as stored, a NUL shown
   bool filaFuera = false;
-  db::Row guardada;       // the whole row, as stored
+  bool repetida = false;   // left out because its key, cut, is another row's
+  db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
 };
+
+// The topics of the values the form itself loads.
+inline constexpr std::string_view kTemaCasilla = "DET", kTemaCabecera = "CAB";
+
+// What of a stored value a working row takes: a text up to its NUL, nothing (Null) of a date
+// the layer could not read as one; nullopt when the value stands as it is.
+std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha);
 
 // Empties every detail topic's working table and copies into it the rows of `clave`, keyed by
 // `trabajo`: a person's name composed as the lists show it, a witness kept only before a justice
@@ -31,6 +43,12 @@ struct ValorPerdido {
 // code kept or "000000" as the topic has it. What the copy could not take.
 std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave,
                                         const family::ClaveDeclaracion& trabajo);
+
+// Of the rows `perdidos` left out, those the working rows do not hold again (a row whose every
+// value kept equals theirs): a save would remove them from the stored rows. Their lost values,
+// as `perdidos` has them.
+std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<ValorPerdido>& perdidos,
+                                           const family::ClaveDeclaracion& trabajo);
 
 // The working expense rows of the non-domiciled beneficiary (`tipoDoc`, `nroDoc`) of `clave` put
 // back as they are stored, as the load copies them, in one transaction.

@@ -63,6 +63,9 @@ class LineCutter {
 // The pieces of `s` between the separators, views into `s`: "a|b|" gives "a", "b" and "";
 // "" gives one empty piece.
 std::vector<std::string_view> Split(std::string_view s, char separator);
+// A stored text as SQLite reads it (length(), its shell, its dump): up to its first NUL.
+inline std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+
 // Replace every occurrence of `find` (exact) by `with`.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 // Windows-1252 code of the first character (error 5 for ""); "?" code for a character

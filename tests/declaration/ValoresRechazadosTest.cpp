@@ -21,6 +21,8 @@ using ::zev::testing::kRucAlfa;
 using testing::kSatisfactoria;
 using testing::kPregunta;
 
+constexpr const char* kSinLasFilas = "¿Desea grabar la declaración sin ellas?";
+
 class ValoresRechazadosTest : public testing::DeclarationTest {
  protected:
   void SetUp() override {
@@ -83,10 +85,11 @@ TEST_F(ValoresRechazadosTest, TheFormOpensAndSaysOnceWhatWasLeftOut) {
   EXPECT_EQ(avisos.front().Icon(), forms::mb::Exclamation);
   constexpr const char* kDividendos = "Detalle de Retención 4.1% - Distribución de Utilidades";
   for (const std::string& dicho : {
-           std::string(kDividendos) + ", fila 1 (1001): Fecha de Pago de la Utilidad Distribuida, guardado como "
-                                      "\"2005-02-31\". La fila no se cargó",
+           std::string(kDividendos) + ", fila no cargada (1001): Fecha de Pago de la Utilidad Distribuida, "
+                                      "guardado como \"2005-02-31\". La fila no se cargó, porque ese dato es parte",
            std::string("Importe (Base Imponible) \"1000\""),
-           std::string(kDividendos) + ", fila 2 (1002): Apellido Paterno, guardado como \"PE<NUL>REZ\"",
+           // Numbered as the list shows it, without the row left out.
+           std::string(kDividendos) + ", fila 1 (1002): Apellido Paterno, guardado como \"PE<NUL>REZ\"",
            std::string("Desmedros, fila 1 (1006): Apellidos y nombres, guardado como \"ANA<NUL>X\""),
            std::string("Desmedros, fila 1 (1006): Fecha de destrucción, guardado como \"2005-02-31\""),
        })
@@ -103,6 +106,7 @@ TEST_F(ValoresRechazadosTest, SalirNoKeepsTheStoredRowsAndGrabarStoresThemCorrec
   EXPECT_EQ(Guardadas(), antes);
 
   Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::Yes);
     desktop.Answer(MsgResult::OK, kSatisfactoria);
     ASSERT_TRUE(f.Graba());
   });
@@ -114,6 +118,98 @@ TEST_F(ValoresRechazadosTest, SalirNoKeepsTheStoredRowsAndGrabarStoresThemCorrec
   const auto dichos = desktop.Messages().size();
   AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) { EXPECT_FALSE(f.AlgunCambio); });
   EXPECT_EQ(desktop.Messages().size(), dichos);
+}
+
+TEST_F(ValoresRechazadosTest, GrabarAsksBeforeItRemovesARowLeftOutThatWasNotEnteredAgain) {
+  const std::string antes = Guardadas();
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No);
+    EXPECT_FALSE(f.Graba());
+    EXPECT_TRUE(f.IsLoaded());
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_EQ(Guardadas(), antes);
+  const auto pregunta = desktop.Messages()[1];
+  EXPECT_EQ(pregunta.Icon(), forms::mb::Question);
+  EXPECT_THAT(pregunta.prompt, ::testing::EndsWith(kSinLasFilas));
+  EXPECT_THAT(pregunta.prompt,
+              HasSubstr("Detalle de Retención 4.1% - Distribución de Utilidades, fila no cargada (1001): "
+                        "Tipo de Documento \"1\"; Número de Documento \"1001\""));
+  EXPECT_THAT(pregunta.prompt, HasSubstr("Fecha de Pago de la Utilidad Distribuida \"2005-02-31\""));
+
+  // Entered again (every value it kept, the date typed anew): nothing to ask.
+  const auto dichos = desktop.Messages().size();
+  Abre([&](Frm917& f) {
+    ctx.dbDatos.Execute("INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                        "nro_doc, tipo_des, des_nom_razon, des_apellido_p, des_apellido_m, des_nombres, des_razon, "
+                        "fec_dist_div, mto_imp_base, mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005', '0917', 0, "
+                        "1, '1001', '1', 'PEREZ GOMEZ, JUAN', 'PEREZ', 'GOMEZ', 'JUAN', '', '2005-03-15', '1000', "
+                        "'41', '2005-02-28', '000000')",
+                        {std::string(kRucAlfa)});
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  EXPECT_EQ(Texto("SELECT group_concat(nro_doc, ',') FROM (SELECT nro_doc FROM F917REDUIT ORDER BY nro_doc)"),
+            "1001,1002");
+  for (auto m = desktop.Messages().begin() + static_cast<std::ptrdiff_t>(dichos); m != desktop.Messages().end(); ++m)
+    EXPECT_THAT(m->prompt, ::testing::Not(HasSubstr(kSinLasFilas)));
+}
+
+// Values of the declaration's own boxes and header, and of the taxpayer's name, that hold a NUL.
+TEST_F(ValoresRechazadosTest, BoxesHeaderAndNameAreReadUpToTheNulAndSaved) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  Antigua("UPDATE CONT SET Nombre='ALFA'||char(0)||'X'");
+  Antigua("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero) VALUES "
+          "(6, '" + std::string(kRucAlfa) + "', '2005', '0917', '028', '12'||char(0)||'34', '000000')");
+  Antigua("UPDATE CAB SET nrocheque='AB'||char(0)||'C', bcolibrad='0'||char(0)||'1'");
+  desktop.Answer(MsgResult::OK);
+  AbreRegistrada(kRucAlfa, std::string("ALFA\0X", 6), [&](Frm917& f) {
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtTelefono").Text(), "12");
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtRazon").Text(), "ALFA");
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  const std::string& aviso = desktop.Messages().front().prompt;
+  for (const char* dicho : {"- Casilla 028, guardado como \"12<NUL>34\"",
+                            "- Número de Cheque, guardado como \"AB<NUL>C\"", "- Banco, guardado como \"0<NUL>1\""})
+    EXPECT_THAT(aviso, HasSubstr(dicho));
+  EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='028'"), "12");
+  EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='801'"), "ALFA");
+  EXPECT_EQ(Texto("SELECT count(*) FROM CAB WHERE instr(nrocheque, char(0)) OR instr(bcolibrad, char(0))"), "0");
+  ctx.dbDatos.Execute("DELETE FROM CONT");
+  EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok");
+}
+
+// Two rows whose documents differ only after a NUL: the one whose key stands as stored is kept,
+// whichever comes first, and the other is shown whole to be entered again.
+TEST_F(ValoresRechazadosTest, ARowWhoseCutKeyIsAnotherRowsStaysOutAndTheDeclarationOpens) {
+  for (const bool cortadaPrimero : {false, true}) {
+    ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+    ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+    const std::string clave = "6,'" + std::string(kRucAlfa) + "','2005','0917',";
+    const std::string limpia = "INSERT INTO F917REDUIT VALUES (" + clave +
+                               "0,1,'12345678','1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','0')";
+    const std::string cortada = "INSERT INTO F917REDUIT VALUES (" + clave +
+                                "0,1,'12345678'||char(0)||'9','1','ROJAS','','ANA','','2005-03-15','700','28',"
+                                "'2005-04-01','0')";
+    Antigua(cortadaPrimero ? cortada : limpia);
+    Antigua(cortadaPrimero ? limpia : cortada);
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || des_apellido_p) FROM TMPF917REDUIT"), "12345678:PEREZ");
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    ASSERT_GT(desktop.Messages().size(), dichos) << cortadaPrimero;
+    const std::string& aviso = desktop.Messages()[dichos].prompt;
+    EXPECT_THAT(aviso, HasSubstr("fila no cargada (12345678<NUL>9): Número de Documento, guardado como "
+                                 "\"12345678<NUL>9\". La fila no se cargó, porque sin ese dato su clave es la de otra "
+                                 "fila; sus datos: "))
+        << cortadaPrimero;
+    EXPECT_THAT(aviso, HasSubstr("Apellido Paterno \"ROJAS\"")) << cortadaPrimero;
+  }
 }
 
 }  // namespace
