@@ -5,6 +5,7 @@
 
 #include "platform/family/Montos.h"
 #include "runtime/Format.h"
+#include "runtime/Text.h"
 
 namespace zev::declaration {
 
@@ -42,9 +43,10 @@ db::Sql CondicionGastos(const family::ClaveDeclaracion& clave, const std::string
 void CopiaNoDomiciliado(const db::Row& fila, NoDomiciliado& n) {
   n.sTipoDocNoDomic = fila["tipo_doc"].Text();
   n.sNumDocNoDomic = fila["nro_doc"].Text();
-  n.sBeneficiarioNoDomic = fila["Beneficiario"].Text();
+  // The texts the dialog shows and saves again, as SQLite reads them; the document finds the stored row as it is.
+  n.sBeneficiarioNoDomic = rt::UpToNul(fila["Beneficiario"].Text());
   n.sPaisNoDomic = fila["cod_pais"].Text();
-  n.sDireccionNoDomic = fila["direccion"].Text();
+  n.sDireccionNoDomic = rt::UpToNul(fila["direccion"].Text());
   n.sSinRetNoDomic = fila["No_retencion"].Text();
   n.sConRetNoDomic = fila["retencion"].Text();
   n.sRetenidoNoDomic = fila["mto_retenido"].Text();

@@ -74,5 +74,20 @@ TEST_F(NoDomiciliadosTest, TheListShowsTheKeysCopyByName) {
   EXPECT_EQ(lee(kAlfaEnviada), (std::vector<std::string>{"ENVIADO|" + pais("PERU")}));
 }
 
+// A name or address an earlier rule let in with a NUL reaches the dialog as SQLite reads it, so
+// that its save is taken; the document keeps its bytes, to find the stored row again.
+TEST_F(NoDomiciliadosTest, TheDialogTakesTextsUpToANul) {
+  Beneficiario(kAlfa, 0, "A1", "UNO", "9589", "1", "1");
+  Db().Execute("PRAGMA ignore_check_constraints=ON");
+  Db().Execute("UPDATE F917NODOMIC SET Beneficiario='ANA'||char(0)||'X', direccion='ROMA'||char(0)||'1', "
+               "nro_doc='A1'||char(0)||'2'");
+  Db().Execute("PRAGMA ignore_check_constraints=OFF");
+  NoDomiciliado n;
+  CopiaNoDomiciliado(Db().Query("SELECT * FROM F917NODOMIC").First(), n);
+  EXPECT_EQ(n.sBeneficiarioNoDomic, "ANA");
+  EXPECT_EQ(n.sDireccionNoDomic, "ROMA");
+  EXPECT_EQ(n.sNumDocNoDomic, std::string("A1\0" "2", 4));
+}
+
 }  // namespace
 }  // namespace zev::declaration
