@@ -210,7 +210,7 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
   for (auto& fila : filas) {
     // A text holding a NUL is taken as SQLite reads it, and the save writes it so.
     if (auto queda = ValorAdmitido(db::Value(fila.valor), false)) {
-      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = rt::Trim(fila.casilla),
+      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = std::to_string(NumeroDe(fila.casilla)),
                            .guardado = db::Shown(db::Value(fila.valor))});
       fila.valor = queda->Text();
     }
