@@ -164,6 +164,8 @@ TEST_F(ValoresRechazadosTest, BoxesHeaderAndNameAreReadUpToTheNulAndSaved) {
   Antigua("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero) VALUES "
           "(6, '" + std::string(kRucAlfa) + "', '2005', '0917', '028', '12'||char(0)||'34', '000000')");
   Antigua("UPDATE CAB SET nrocheque='AB'||char(0)||'C', bcolibrad='0'||char(0)||'1'");
+  NoDomiciliado(kRucAlfa, "Y9", "9023");
+  Antigua("UPDATE F917NODOMIC SET Beneficiario='ANA'||char(0)||'X'");
   desktop.Answer(MsgResult::OK);
   AbreRegistrada(kRucAlfa, std::string("ALFA\0X", 6), [&](Frm917& f) {
     EXPECT_EQ(f.Get<forms::TextBox>("TxtTelefono").Text(), "12");
@@ -178,7 +180,9 @@ TEST_F(ValoresRechazadosTest, BoxesHeaderAndNameAreReadUpToTheNulAndSaved) {
   EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='028'"), "12");
   EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='801'"), "ALFA");
   EXPECT_EQ(Texto("SELECT count(*) FROM CAB WHERE instr(nrocheque, char(0)) OR instr(bcolibrad, char(0))"), "0");
+  // The taxpayer's and the beneficiary's rows are not the declaration's to write.
   ctx.dbDatos.Execute("DELETE FROM CONT");
+  ctx.dbDatos.Execute("DELETE FROM F917NODOMIC");
   EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok");
 }
 
