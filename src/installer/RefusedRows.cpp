@@ -89,7 +89,7 @@ std::string Comillas(const db::Value& v) { return "\"" + db::Shown(v) + "\""; }
 
 struct Grupo {
   std::string_view encabezado;
-  std::vector<std::string> lineas;
+  const std::vector<std::string>& lineas;
 };
 
 }  // namespace
@@ -153,18 +153,30 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
        "el mismo día y hora, un texto hasta su NUL); lo guardado se conserva en la tabla zev_reescritos:",
        dichas},
   };
+  // Each group shows a few of its values first, so that every kind is seen; the rest of the lines
+  // go to the groups in order.
+  constexpr std::size_t kPrimeras = 3;
+  std::array<std::size_t, std::size(grupos)> mostradas{};
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    mostradas[g] = std::min({kPrimeras, lineas, grupos[g].lineas.size()});
+    lineas -= mostradas[g];
+  }
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    const std::size_t mas = std::min(lineas, grupos[g].lineas.size() - mostradas[g]);
+    mostradas[g] += mas;
+    lineas -= mas;
+  }
   std::string texto;
   bool recortado = false;
-  for (const auto& [encabezado, lista] : grupos) {
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    const auto& [encabezado, lista] = grupos[g];
     if (lista.empty()) continue;
     texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado);
-    const std::size_t mostradas = std::min(lineas, lista.size());
-    for (std::size_t i = 0; i < mostradas; ++i) texto += "\n" + lista[i];
-    if (mostradas < lista.size()) {
-      texto += "\n... y " + std::to_string(lista.size() - mostradas) + " más.";
+    for (std::size_t i = 0; i < mostradas[g]; ++i) texto += "\n" + lista[i];
+    if (mostradas[g] < lista.size()) {
+      texto += "\n... y " + std::to_string(lista.size() - mostradas[g]) + " más.";
       recortado = true;
     }
-    lineas -= mostradas;
   }
   if (recortado && !resto.empty()) texto += "\n\n" + std::string(resto);
   return texto;

@@ -25,8 +25,8 @@ struct FilasRechazadas {
   bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty(); }
   std::size_t Valores() const { return enLaDeclaracion.size() + sinPrograma.size() + escritas.size(); }
   // What the run says of them: the values left first, each group with what mends it, then those
-  // written. With `lineas`, at most that many values, each group saying how many more it has, and
-  // then `resto` (where the whole list is).
+  // written. With `lineas`, at most that many values (a few of each group first), each group saying
+  // how many more it has, and then `resto` (where the whole list is).
   std::string Mensaje(std::size_t lineas = std::numeric_limits<std::size_t>::max(), std::string_view resto = {}) const;
 };
 

@@ -233,12 +233,14 @@ TEST_F(ValoresReescritosTest, OnAScreenTheBoxListsAScreenfulAndTheWholeListGoesE
   distintas.erase("");
   EXPECT_EQ(distintas.size(), lineas.size() - 2) << "each line names its row";
 
-  const auto partes = rt::Split(caja, '\n');
-  EXPECT_EQ(partes.size(), 30U);  // the first group's words, 20 values, then three lines a group and the list
-  EXPECT_THAT(caja, HasSubstr("\n" + lineas[20] + "\n... y 1480 más.\n\n"));
-  EXPECT_THAT(caja, HasSubstr(kConSqlite + std::string("\n... y 5 más.\n\n")));
-  EXPECT_THAT(caja, HasSubstr(kEscritos + std::string("\n... y 1500 más.\n\n")));
-  EXPECT_TRUE(caja.ends_with("\n\nLa lista completa está en " + lista + ".")) << caja;
+  // Twenty values: three of each group, the rest to the first; each group's words from the list.
+  const auto grupo = [&](std::size_t palabras, std::size_t vistas, std::size_t mas) {
+    std::string texto = lineas[palabras];
+    for (std::size_t i = 1; i <= vistas; ++i) texto += "\n" + lineas[palabras + i];
+    return texto + "\n... y " + std::to_string(mas) + " más.\n\n";
+  };
+  EXPECT_EQ(caja, grupo(0, 14, 1486) + grupo(1502, 3, 2) + grupo(1509, 3, 1497) + "La lista completa está en " +
+                      lista + ".");
 }
 
 }  // namespace
