@@ -177,6 +177,7 @@ TEST_F(ValoresReescritosTest, TheKeptValuesComeBackWholeFromADump) {
   Antigua("UPDATE CONT SET Nombre='EMPRESA'||char(0)||'D'");
   desktop_.Answer(MsgResult::OK);
   ASSERT_EQ(Instala(), 0);
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
   const fs::path base = family_->Folder() / "ZEVBASE.MDB", copia = root_ / "copia.sql", nueva = root_ / "nueva.mdb";
   ASSERT_EQ(std::system(("sqlite3 -bail " + base.string() + " .dump > " + copia.string()).c_str()), 0);
   ASSERT_EQ(std::system(("sqlite3 -bail " + nueva.string() + " < " + copia.string()).c_str()), 0);
