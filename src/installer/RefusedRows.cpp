@@ -156,7 +156,7 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
   // Each group shows a few of its values first, so that every kind is seen; the rest of the lines
   // go to the groups in order.
   constexpr std::size_t kPrimeras = 3;
-  std::array<std::size_t, std::size(grupos)> mostradas{};
+  std::vector<std::size_t> mostradas(std::size(grupos));
   for (std::size_t g = 0; g < mostradas.size(); ++g) {
     mostradas[g] = std::min({kPrimeras, lineas, grupos[g].lineas.size()});
     lineas -= mostradas[g];

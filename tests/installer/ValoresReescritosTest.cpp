@@ -129,9 +129,14 @@ TEST_F(ValoresReescritosTest, AnUpgradeWritesATextHoldingANulAsSQLiteReadsIt) {
        "INSERT INTO DET VALUES (" + std::string(kClave) + "char(0)||'99','5','1','000000')",
        det + ", casilla <NUL>99, casilla: \"<NUL>99\"", "SELECT hex(casilla) FROM DET WHERE i_valor='5'", "003939",
        kEnLaDeclaracion, true},
-      {"a sent copy's day no calendar has",
+      {"a spool row's day no calendar has",
        "INSERT INTO SPOOL VALUES ('RPJ019', '000009', 'A.PRN', '2005-02-31', 'ADMIN', 6, '1')",
        "SPOOL, RUC 1, fila 1, Fecha: \"2005-02-31\"", "SELECT Fecha FROM SPOOL", "2005-02-31", kConSqlite},
+      {"a sent copy's day no calendar has",
+       "INSERT INTO HCAB VALUES (" + std::string(kClave) +
+           "'001','01/03/2006',' ',' ','','',1,'0',1,'2006-02-30','X','000000')",
+       "HCAB" + std::string(kDeclaracion) + ", fec_env: \"2006-02-30\"", "SELECT fec_env FROM HCAB", "2006-02-30",
+       kConSqlite},
   };
   for (const auto& c : casos) Antigua(c.escribe, c.pasado);
 
