@@ -81,7 +81,8 @@ class ValoresReescritosTest : public rt::TempFolderTest {
 };
 
 // Each value: how it was written under the earlier rules, the message's line of it, where its value
-// is read after the run (hex of every byte), and what it holds then.
+// is read after the run (hex of every byte) and what it holds then, and the words of the message's
+// group that holds its line.
 struct Caso {
   const char* que;
   std::string escribe;
