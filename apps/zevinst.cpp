@@ -1,9 +1,10 @@
 // The installer: prepares the family's database for form 0917 and ends. Its messages are Qt
 // message boxes when a display is there and can be reached, otherwise lines on standard
-// error. Arguments are ignored.
+// error; its list of stored values goes to standard error whole either way. Arguments are ignored.
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "gui/Display.h"
 #include "gui/QtDesktop.h"
@@ -26,7 +27,9 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   if (const auto app = HasDisplay() ? zev::gui::StartApplication(argc, argv) : nullptr) {
     zev::gui::QtDesktop desktop(zev::host::WindowRegistry().Registrar());
-    return zev::installer::Module1(desktop).Main();
+    zev::installer::Module1 installer(desktop);
+    installer.EnPantalla(std::cerr);
+    return installer.Main();
   }
   zev::forms::ConsoleDesktop desktop;
   return zev::installer::Module1(desktop).Main();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <thread>
 #include <unordered_map>
 
@@ -13,7 +14,9 @@
 #include "platform/host/WorkLock.h"
 #include "platform/profile/Profile.h"
 #include "runtime/Errors.h"
+#include "runtime/FileSystem.h"
 #include "runtime/Text.h"
+#include "runtime/TextFile.h"
 
 namespace zev::installer {
 namespace {
@@ -22,6 +25,11 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr std::string_view kFormulario = "0917";
 constexpr int kEnded = 1;
+// The stored values a message box on a screen lists: with their group's words and the box's
+// title and button, a screen of 1024 pixels holds them.
+constexpr std::size_t kEnPantalla = 20;
+// The whole list, in the family's TMP folder, when the box holds only part of it.
+constexpr std::string_view kLista = "zevinst.txt";
 // How long a holder of the family's lock may take to write its name in it.
 constexpr std::chrono::milliseconds kNombrarse{1000};
 
@@ -66,10 +74,39 @@ int Module1::Main() {
     return report(InstallFailure{"", e});
   }
   // Rows an earlier rule let in: the run is complete, but a person has something to mend.
-  if (rechazadas_.Vacia()) return 0;
-  const bool pendientes = !rechazadas_.pendientes.empty();
-  desktop_.MsgBox(rechazadas_.Mensaje(), pendientes ? forms::mb::Exclamation : forms::mb::Information, "zevinst");
-  return pendientes ? kEnded : 0;
+  if (!rechazadas_.Vacia()) DiceRechazadas();
+  db_.Close();
+  return rechazadas_.Pendientes() ? kEnded : 0;
+}
+
+void Module1::DiceRechazadas() {
+  const std::string todo = rechazadas_.Mensaje();
+  std::string caja = todo;
+  if (lista_) {
+    // A box taller than the screen hides its button: it lists a screenful, the rest is kept whole.
+    *lista_ << "zevinst: " << todo << "\n" << std::flush;
+    if (rechazadas_.Valores() > kEnPantalla) caja = rechazadas_.Mensaje(kEnPantalla, GuardaLista(todo));
+  }
+  desktop_.MsgBox(caja, rechazadas_.Pendientes() ? forms::mb::Exclamation : forms::mb::Information, "zevinst");
+  if (rechazadas_.escritas.empty()) return;
+  try {
+    db::Told(db_, rechazadas_.escritas.back().id);
+  } catch (const rt::RuntimeError&) {
+    // Not marked: the next run says them again, which loses nothing.
+  }
+}
+
+std::string Module1::GuardaLista(const std::string& lista) {
+  const std::string archivo = sysPath_ + "TMP\\" + std::string(kLista);
+  const std::string donde = rt::FullPath(archivo);
+  try {
+    std::vector<std::string> lineas;
+    for (const auto linea : rt::Split(lista, '\n')) lineas.emplace_back(linea);
+    rt::WriteLines(archivo, lineas);
+    return "La lista completa está en " + donde + ".";
+  } catch (const rt::RuntimeError& e) {
+    return "No se pudo escribir la lista completa en " + donde + ": " + e.Description();
+  }
 }
 
 bool Module1::AbreBaseDatos(std::string_view folder) {
@@ -159,7 +196,6 @@ void Module1::Instala() {
     failed->note = "No se guardó nada de esta instalación.";
   }
   if (failed) throw *failed;
-  db_.Close();
 }
 
 host::WorkLock Module1::TomaFamilia() {

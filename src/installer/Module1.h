@@ -7,6 +7,7 @@
 // run that was cut short is completed by the next one.
 #include <chrono>
 #include <initializer_list>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class Module1 {
   explicit Module1(forms::Desktop& desktop,
                    std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(30000));
 
+  // Its messages are shown on a screen: a box holds a screenful of stored values, and the whole
+  // list goes to `lista` (standard error) too, and into a file of the family's TMP folder.
+  void EnPantalla(std::ostream& lista) { lista_ = &lista; }
+
   // The whole run; the program's exit status: 0 when it completed, 1 after the message that
   // ended it.
   int Main();
@@ -40,7 +45,7 @@ class Module1 {
   // file that holds none of the family's base tables is refused like any unknown file (3343).
   bool AbreBaseDatos(std::string_view folder);
   // Tables, empty-text rules, reference rows, the stored values the rules refuse (kept for
-  // Main's message), then the database is closed. The run holds the database's write lock
+  // Main's message, which closes the database once it is said). The run holds the database's write lock
   // from start to end, so two runs never interleave; each step is one
   // unit, and the first step that fails is rolled back and ends the run with its error (the
   // steps before it stay). It also holds the family's lock: while a declaration form of the
@@ -71,6 +76,10 @@ class Module1 {
   template <typename Work>
   auto Mira(const std::string& failure, Work&& work);
   host::WorkLock TomaFamilia();
+  // The stored values the rules refuse, and those written again: said, then marked as said.
+  void DiceRechazadas();
+  // The whole list written into the family's TMP folder; what the box says of where it is.
+  std::string GuardaLista(const std::string& lista);
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
@@ -94,6 +103,7 @@ class Module1 {
   std::string sysPath_;
   db::Database db_;
   FilasRechazadas rechazadas_;
+  std::ostream* lista_ = nullptr;
 };
 
 // A declaration form of the family is open (or another installer holds the family): the run

@@ -1,8 +1,9 @@
 #include "installer/RefusedRows.h"
 
 #include <algorithm>
+#include <array>
 
-#include "platform/database/Refused.h"
+#include "platform/family/FormTopics.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -14,42 +15,82 @@ namespace {
 // The columns that tell which declaration a row belongs to, with the word that shows each.
 constexpr std::pair<std::string_view, std::string_view> kDeclaracion[] = {
     {"doc_id_d", "RUC"}, {"periodo", "periodo"}, {"formulario", "formulario"}};
+constexpr std::string_view kCasilla = "casilla";
 
-// "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917", or the row's number in a
-// table that belongs to no declaration.
-std::string FilaDe(db::Database& db, const std::string& tabla, std::int64_t rowid) {
-  const auto fila = db.Query("SELECT * FROM " + tabla + " WHERE rowid=?", {static_cast<long long>(rowid)});
-  std::string nombre = tabla;
-  bool declaracion = false;
-  for (const auto& [columna, palabra] : kDeclaracion)
-    if (const auto at = fila.First().Find(columna)) {
-      nombre += ", " + std::string(palabra) + " " + db::Shown(fila.First()[*at]);
-      declaracion = true;
-    }
-  return declaracion ? nombre : nombre + ", fila " + std::to_string(rowid);
+// The engine's errors of a write that the rules or the keys refuse: such a value is left for a
+// person. Any other failure (a full disk, a lock) ends the look.
+constexpr std::array kRehusada{db::jet::DuplicateKey, db::jet::NullInKey,  db::jet::FieldTooSmall,
+                               db::jet::ZeroLength,   db::jet::TypeMismatch, db::jet::NumericOverflow};
+
+// The row's box and the first document it holds: what tells a declaration's rows apart, as the
+// form's notice names them.
+std::string FilaEnLaDeclaracion(const db::Row& fila) {
+  std::string nombre;
+  if (const auto at = fila.Find(kCasilla)) nombre = ", " + std::string(kCasilla) + " " + db::Shown(fila[*at]);
+  for (const auto documento : family::kDocumentColumns)
+    if (const auto at = fila.Find(documento); at && !fila[*at].IsNull())
+      return nombre + ", " + std::string(documento) + " " + db::Shown(fila[*at]);
+  return nombre;
 }
 
-// The value written in its strict form, when it has one and the rules then take it.
-std::optional<std::string> Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& v) {
-  if (v.type != db::ColumnType::Date || !v.value.IsText()) return std::nullopt;
-  const auto estricta = FechaEstricta(*v.value.AsText());
-  if (!estricta) return std::nullopt;
+// "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917, nro_doc 1001"; in a table of no
+// declaration, what it holds of one and the row's number ("SPOOL, RUC 20100066603, fila 7").
+std::string FilaDe(db::Database& db, const std::string& tabla, std::int64_t rowid) {
+  const auto filas = db.Query("SELECT * FROM " + tabla + " WHERE rowid=?", {static_cast<long long>(rowid)});
+  const auto& fila = filas.First();
+  std::string nombre = tabla;
+  std::size_t partes = 0;
+  for (const auto& [columna, palabra] : kDeclaracion)
+    if (const auto at = fila.Find(columna)) {
+      nombre += ", " + std::string(palabra) + " " + db::Shown(fila[*at]);
+      ++partes;
+    }
+  return partes == std::size(kDeclaracion) ? nombre + FilaEnLaDeclaracion(fila)
+                                           : nombre + ", fila " + std::to_string(rowid);
+}
+
+// The declaration's program edits the stored declaration (header, boxes, schedule, registers) and
+// fills its working tables anew at each opening; no program edits any other table (the sent
+// copies, the spool, the taxpayers, the reference rows).
+bool EnLaDeclaracion(std::string_view tabla) {
+  const std::string nombre = rt::UCase(tabla);
+  if (nombre.starts_with("TMP") || nombre == "CAB" || nombre == "DET" || nombre == "ACTA") return true;
+  return std::ranges::any_of(family::FormTopics(), [&](const family::Topic& t) {
+    return t.declarationKey && t.tables.find('F') != std::string_view::npos && nombre == "F917" + rt::UCase(t.name);
+  });
+}
+
+// The value's one reading, when it has one: a date with its time, a text up to its NUL.
+std::optional<std::string> Lectura(const db::RefusedValue& v) {
+  const auto* texto = v.value.AsText();
+  if (!texto) return std::nullopt;
+  if (v.type == db::ColumnType::Date) return FechaEstricta(*texto);
+  if (v.type == db::ColumnType::Text || v.type == db::ColumnType::Memo) return TextoLeido(*texto);
+  return std::nullopt;
+}
+
+// The value written as read, what was stored kept beside it, when the rules and keys take it.
+bool Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& v, const std::string& fila,
+             const std::string& lectura) {
   db::Transaction intento(db);
   try {
-    db.Execute("UPDATE " + tabla + " SET " + v.column + "=? WHERE rowid=?",
-               {*estricta, static_cast<long long>(v.rowid)});
-  } catch (const rt::RuntimeError&) {
-    return std::nullopt;  // refused still (a year before 100): left for a person
+    db::KeepRewritten(db, tabla, v.rowid, fila, v.column, lectura);
+    db.Execute("UPDATE " + tabla + " SET \"" + v.column + "\"=? WHERE rowid=?",
+               {lectura, static_cast<long long>(v.rowid)});
+  } catch (const rt::RuntimeError& e) {
+    if (std::ranges::find(kRehusada, e.Number()) == kRehusada.end()) throw;
+    return false;  // refused still (a year before 100, a key taken, a required text left empty)
   }
   intento.Commit();
-  return estricta;
+  return true;
 }
 
-std::string Lista(const std::vector<std::string>& lineas) {
-  std::string texto;
-  for (const auto& l : lineas) texto += "\n" + l;
-  return texto;
-}
+std::string Comillas(const db::Value& v) { return "\"" + db::Shown(v) + "\""; }
+
+struct Grupo {
+  std::string_view encabezado;
+  const std::vector<std::string>& lineas;
+};
 
 }  // namespace
 
@@ -65,6 +106,12 @@ std::optional<std::string> FechaEstricta(std::string_view guardada) {
   return fecha;
 }
 
+std::optional<std::string> TextoLeido(std::string_view guardado) {
+  const auto nul = guardado.find('\0');
+  if (nul == std::string_view::npos) return std::nullopt;
+  return std::string(guardado.substr(0, nul));
+}
+
 std::vector<std::string> NuncaMiradas(db::Database& db) {
   return db::ReviewKept(db) ? std::vector<std::string>() : db::RuledTables(db);
 }
@@ -75,31 +122,63 @@ FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& ta
   for (const auto& t : tambien)
     if (std::ranges::none_of(tablas, [&](const std::string& x) { return rt::SameText(x, t); })) tablas.push_back(t);
   for (const auto& tabla : tablas) {
-    const auto antes = filas.pendientes.size();
+    auto& pendientes = EnLaDeclaracion(tabla) ? filas.enLaDeclaracion : filas.sinPrograma;
+    const auto antes = pendientes.size();
     if (db.TableExists(tabla))
       for (const auto& v : db::RefusedValues(db, tabla)) {
-        const std::string guardado = "\"" + db::Shown(v.value) + "\"";
-        const std::string donde = FilaDe(db, tabla, v.rowid) + ", " + v.column + ": ";
-        if (const auto escrita = Escribe(db, tabla, v))
-          filas.escritas.push_back(donde + guardado + " se escribió \"" + *escrita + "\"");
-        else filas.pendientes.push_back(donde + guardado);
+        const std::string fila = FilaDe(db, tabla, v.rowid);
+        if (const auto lectura = Lectura(v); lectura && Escribe(db, tabla, v, fila, *lectura)) continue;
+        pendientes.push_back(fila + ", " + v.column + ": " + Comillas(v.value));
       }
-    if (filas.pendientes.size() == antes) db::Reviewed(db, tabla);
+    if (pendientes.size() == antes) db::Reviewed(db, tabla);
     else db::ToReview(db, tabla);
   }
+  filas.escritas = db::Untold(db);
   return filas;
 }
 
-std::string FilasRechazadas::Mensaje() const {
+std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto) const {
+  std::vector<std::string> dichas;
+  for (const auto& e : escritas)
+    dichas.push_back(e.row + ", " + e.column + ": " + Comillas(e.stored) + " se escribió \"" + e.written + "\"");
+  const Grupo grupos[] = {
+      {"Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. Corríjalos en el "
+       "programa de la declaración (\"Modificar\", luego \"Grabar\"):",
+       enLaDeclaracion},
+      {"Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. Ningún programa "
+       "modifica sus tablas: corríjalos con las herramientas de SQLite, como dice la sección \"The family's database "
+       "and SQLite's own tools\" del README:",
+       sinPrograma},
+      {"Estos valores guardados se escribieron en la forma que las reglas admiten, como SQLite los lee (una fecha con "
+       "el mismo día y hora, un texto hasta su NUL); lo guardado se conserva en la tabla zev_reescritos:",
+       dichas},
+  };
+  // Each group shows a few of its values first, so that every kind is seen; the rest of the lines
+  // go to the groups in order.
+  constexpr std::size_t kPrimeras = 3;
+  std::vector<std::size_t> mostradas(std::size(grupos));
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    mostradas[g] = std::min({kPrimeras, lineas, grupos[g].lineas.size()});
+    lineas -= mostradas[g];
+  }
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    const std::size_t mas = std::min(lineas, grupos[g].lineas.size() - mostradas[g]);
+    mostradas[g] += mas;
+    lineas -= mas;
+  }
   std::string texto;
-  if (!pendientes.empty())
-    texto = "Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. "
-            "Corríjalos en el programa de la declaración (\"Modificar\", luego \"Grabar\"):" +
-            Lista(pendientes);
-  if (!escritas.empty())
-    texto += std::string(texto.empty() ? "" : "\n\n") +
-             "Estas fechas guardadas se escribieron en la forma que las reglas admiten, con el mismo día y hora:" +
-             Lista(escritas);
+  bool recortado = false;
+  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+    const auto& [encabezado, lista] = grupos[g];
+    if (lista.empty()) continue;
+    texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado);
+    for (std::size_t i = 0; i < mostradas[g]; ++i) texto += "\n" + lista[i];
+    if (mostradas[g] < lista.size()) {
+      texto += "\n... y " + std::to_string(lista.size() - mostradas[g]) + " más.";
+      recortado = true;
+    }
+  }
+  if (recortado && !resto.empty()) texto += "\n\n" + std::string(resto);
   return texto;
 }
 

@@ -1,22 +1,33 @@
 #pragma once
 // Stored values that the family's rules now refuse (an earlier rule let them in): the
-// installer names each one, and writes again in the strict form a date that has only one
-// reading. Every other row stays as it is, for a person to mend through the programs.
+// installer writes again what has one reading (a date with its time, a text up to its NUL as
+// SQLite reads it), keeping what was stored beside it, and names every other one, for a person
+// to mend where it can be mended.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/database/Refused.h"
 
 namespace zev::installer {
 
 struct FilasRechazadas {
-  std::vector<std::string> escritas;    // a date written again, the same day and time
-  std::vector<std::string> pendientes;  // left as stored
-  bool Vacia() const { return escritas.empty() && pendientes.empty(); }
-  // What the run says of them: the values left first, then those written.
-  std::string Mensaje() const;
+  std::vector<std::string> enLaDeclaracion;  // left as stored, in tables the declaration's program edits
+  std::vector<std::string> sinPrograma;      // left as stored, in tables no program edits
+  std::vector<db::Rewritten> escritas;       // written again, not told yet (this run's and earlier ones')
+
+  bool Vacia() const { return enLaDeclaracion.empty() && sinPrograma.empty() && escritas.empty(); }
+  bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty(); }
+  std::size_t Valores() const { return enLaDeclaracion.size() + sinPrograma.size() + escritas.size(); }
+  // What the run says of them: the values left first, each group with what mends it, then those
+  // written. With `lineas`, at most that many values (a few of each group first), each group saying
+  // how many more it has, and then `resto` (where the whole list is).
+  std::string Mensaje(std::size_t lineas = std::numeric_limits<std::size_t>::max(), std::string_view resto = {}) const;
 };
 
 // The tables with rules of a family that has never been looked at, to be taken before the run
@@ -24,13 +35,18 @@ struct FilasRechazadas {
 std::vector<std::string> NuncaMiradas(db::Database& db);
 
 // Every refused value of the tables whose rules were rewritten over their rows and of `tambien`,
-// each named by its table, the declaration its row belongs to (taxpayer, period, form) or else its
-// row number, its column and its value as stored; a table found clean is not looked at again. Its
-// writes are the caller's to commit.
+// each named by its table, the declaration its row belongs to (taxpayer, period, form) and its box
+// or document, or else its row number, then its column and its value as stored; a table found
+// clean is not looked at again. A value of one reading is written so, unless the rules or the keys
+// refuse it (two rows of one key become one, a required text becomes empty): then it stays as
+// stored and is named. The rewrites not told yet come with them. Its writes are the caller's to
+// commit; a failure other than a refusal is raised.
 FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& tambien = {});
 
 // A date with a time and one reading only, "2005-03-01 10:00" or "2005-03-01T10:00:00", as the
 // rules want it ("2005-03-01 10:00:00"); nullopt for anything else.
 std::optional<std::string> FechaEstricta(std::string_view guardada);
+// A text holding a NUL as SQLite reads it, up to the NUL; nullopt for a text without one.
+std::optional<std::string> TextoLeido(std::string_view guardado);
 
 }  // namespace zev::installer

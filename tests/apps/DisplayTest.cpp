@@ -1,5 +1,6 @@
 // The programs started where no display can be reached, as over ssh or from cron; and, on a
-// real X server, the message box that ends a program whose runtime folder it may not use.
+// real X server, the message box that ends a program whose runtime folder it may not use, and the
+// installer's box of stored values.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -17,8 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/database/Database.h"
+#include "runtime/TextFile.h"
 #include "support/FamilyTesting.h"
 #include "support/Programs.h"
+#include "support/StoredRules.h"
 
 namespace zev::testing {
 namespace {
@@ -38,7 +42,7 @@ class XServer {
 
   // A shown top-level window titled `title`; 0 when there is none.
   xcb_window_t Shown(std::string_view title) const {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const xcb_window_t root = Root();
     const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root), nullptr));
     if (!tree) return 0;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -54,6 +58,22 @@ class XServer {
       if (text == title) return children[i];
     }
     return 0;
+  }
+
+  // Where a shown window lies on the screen, and the screen's size.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Place Geometry(xcb_window_t window) const {
+    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, window, Root(), 0, 0), nullptr));
+    if (!size || !at) return {};
+    return {at->dst_x, at->dst_y, size->width, size->height};
+  }
+  Place Screen() const {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
   }
 
   // What the close button of the window's title bar asks of it.
@@ -72,6 +92,8 @@ class XServer {
   }
 
  private:
+  xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
+
   struct Free {
     void operator()(void* p) const { std::free(p); }
   };
@@ -86,6 +108,23 @@ class XServer {
 
   xcb_connection_t* c_;
 };
+
+// The shown top-level window titled `title`, waited for; 0 when none shows in time.
+xcb_window_t WaitShown(const XServer& x, std::string_view title, std::chrono::seconds timeout = 20s) {
+  xcb_window_t window = 0;
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!window && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(20ms);
+    window = x.Shown(title);
+  }
+  return window;
+}
+
+// A test of windows on a real X server; skipped elsewhere.
+bool OnXServer() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return std::getenv("DISPLAY") && (!platform || std::string_view(platform) == "xcb");
+}
 
 class UnreachableDisplayTest : public FamilyTest {
  protected:
@@ -162,9 +201,7 @@ TEST_F(UnreachableDisplayTest, TheOffscreenPlatformCountsAsADisplay) {
 using RuntimeFolderOnScreen = FamilyTest;
 
 TEST_F(RuntimeFolderOnScreen, AnotherAccountsFolderIsAMessageBoxAndEndsEachProgram) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (!std::getenv("DISPLAY") || (platform && std::string_view(platform) != "xcb"))
-    GTEST_SKIP() << "needs an X server";
+  if (!OnXServer()) GTEST_SKIP() << "needs an X server";
   if (::geteuid() != 0) GTEST_SKIP() << "a folder of another account needs root to make";
   const XServer x;
   ASSERT_TRUE(x.Connected());
@@ -179,11 +216,7 @@ TEST_F(RuntimeFolderOnScreen, AnotherAccountsFolderIsAMessageBoxAndEndsEachProgr
     std::vector<std::string> argv = command;
     argv.front() = Program(name).string();
     StartedProgram program(argv, {.timeout = 30s});
-    xcb_window_t box = 0;
-    for (const auto until = std::chrono::steady_clock::now() + 20s; !box && std::chrono::steady_clock::now() < until;) {
-      std::this_thread::sleep_for(20ms);
-      box = x.Shown(name);
-    }
+    const xcb_window_t box = WaitShown(x, name);
     if (!box) {
       ADD_FAILURE() << "no window titled " << name;
       continue;
@@ -194,6 +227,82 @@ TEST_F(RuntimeFolderOnScreen, AnotherAccountsFolderIsAMessageBoxAndEndsEachProgr
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.err.find("carpeta"), std::string::npos) << "said in the box, not on standard error: " << run.err;
   }
+}
+
+// The installer's list of stored values an earlier rule let in, on a real X server of 1280 by 1024
+// pixels. ctest runs these on Xvfb (InstallerBoxes.UnderXvfb).
+class InstallerOnScreen : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    if (!OnXServer()) GTEST_SKIP() << "needs an X server";
+    ASSERT_TRUE(x_.Connected());
+    const auto first = RunProgram({Program("zevinst").string()}, Console());
+    ASSERT_EQ(first.status, 0) << first.err;
+    // The rules as the earlier version wrote them: a text may hold a NUL, a date be any day.
+    auto db = db::Database::Open(Database());
+    db::testing::RemakeAll(db, db::testing::WriteLooseChecks);
+  }
+  std::string Database() const { return Family() + "ZEVBASE.MDB"; }
+  std::string Uno(const std::string& sql) const {
+    auto db = db::Database::Open(Database());
+    return db.Query(sql).First()[0].Text();
+  }
+  static ProgramOptions Console() { return {.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}}; }
+  static StartedProgram OnScreen() { return StartedProgram({Program("zevinst").string()}, {.timeout = 60s}); }
+
+  const XServer x_;
+};
+
+// A few thousand values: the box fits the screen, its button on it; standard error and the list in
+// the family's TMP folder hold every line.
+TEST_F(InstallerOnScreen, AFewThousandValuesGiveABoxThatFitsTheScreen) {
+  const auto screen = x_.Screen();
+  if (screen.width != 1280 || screen.height != 1024) GTEST_SKIP() << "measured on a screen of 1280 by 1024";
+  {
+    // Every row's surname holds a NUL (written up to it), every other row's payment is a day no
+    // calendar has (left as stored).
+    auto db = db::Database::Open(Database());
+    db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) INSERT INTO F917REDUIT "
+               "SELECT 6,'20100066603','2005','0917',0,1,printf('%08d',i),'1','PE'||char(0)||'REZ','GOMEZ','JUAN','',"
+               "'2005-03-15','1000','41',CASE WHEN i%2 THEN '2005-02-31' ELSE '2005-04-01' END,'000000' FROM n");
+  }
+  StartedProgram program = OnScreen();
+  const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
+  ASSERT_NE(box, 0U) << "no window titled zevinst";
+  const auto place = x_.Geometry(box);
+  EXPECT_GE(place.x, 0);
+  EXPECT_GE(place.y, 0);
+  EXPECT_LE(place.x + place.width, screen.width) << place.width;
+  EXPECT_LE(place.y + place.height, screen.height) << place.height;
+  x_.Close(box);
+  const auto run = program.Wait();
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.status, 1);
+  const auto lines = rt::ReadLines(Family() + "TMP/zevinst.txt");
+  EXPECT_EQ(lines.size(), 1 + 1500 + 1 + 1 + 3000U);
+  std::string all;
+  for (const auto& line : lines) all += (all.empty() ? "" : "\n") + line;
+  EXPECT_NE(run.err.find("zevinst: " + all + "\n"), std::string::npos);
+}
+
+// A run killed while its box is shown has committed its rewrites: the next run tells them, once.
+TEST_F(InstallerOnScreen, ARunKilledWhileItsBoxIsShownHasItsRewritesToldByTheNext) {
+  {
+    auto db = db::Database::Open(Database());
+    db.Execute("UPDATE CONT SET Nombre='EMPRESA'||char(0)||'D'");
+  }
+  {
+    StartedProgram program = OnScreen();
+    ASSERT_NE(WaitShown(x_, "zevinst", 60s), 0U) << "no window titled zevinst";
+  }  // killed as it goes
+  EXPECT_EQ(Uno("SELECT hex(Nombre) FROM CONT"), "454D5052455341");
+  const auto next = RunProgram({Program("zevinst").string()}, Console());
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_NE(next.err.find("Nombre: \"EMPRESA<NUL>D\" se escribió \"EMPRESA\""), std::string::npos) << next.err;
+  const auto quiet = RunProgram({Program("zevinst").string()}, Console());
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
 }
 
 }  // namespace

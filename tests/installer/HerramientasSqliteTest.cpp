@@ -159,5 +159,18 @@ TEST_F(HerramientasSqliteTest, TheShellsTextCopyRestoresEveryTableRowAndRule) {
             db::jet::DuplicateKey);
 }
 
+// A value written past the rules of a family already strict (as a bare client may, with
+// ignore_check_constraints): SQLite's own check finds it; the installer, which looks only at tables
+// whose rules it rewrote over their rows, neither names nor writes it.
+TEST_F(HerramientasSqliteTest, AValueWrittenPastStrictRulesIsFoundByIntegrityCheckAlone) {
+  ASSERT_EQ(Bare(Base()).Run("PRAGMA ignore_check_constraints=ON; UPDATE CONT SET Nombre='EMPRESA'||char(0)||'D'"), "");
+  forms::ScriptedDesktop desktop;
+  EXPECT_EQ(family_->Install(desktop), 0);
+  EXPECT_TRUE(desktop.Messages().empty());
+  Bare db(Base());
+  EXPECT_EQ(db.Texts("SELECT hex(Nombre) FROM CONT"), std::vector<std::string>{"454D50524553410044"});
+  EXPECT_EQ(db.Texts("PRAGMA integrity_check"), std::vector<std::string>{"CHECK constraint failed in CONT"});
+}
+
 }  // namespace
 }  // namespace zev::installer

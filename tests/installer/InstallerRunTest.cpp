@@ -212,7 +212,8 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
       {"triggers", triggers},
       {"checks calling the function", db::testing::WriteEarlierCheck},
       {"plain checks that took any day julianday() reads", db::testing::WriteLooseChecks}};
-  // Rows the earlier rules let in and the present ones refuse: kept, and refused from then on.
+  // Rows the earlier rules let in and the present ones refuse: kept, and refused from then on. The
+  // key read up to its NUL is another row's.
   const std::string badDay = "INSERT INTO SPOOL VALUES ('RPJ019', '000009', 'A.PRN', '2005-02-31', 'ADMIN', 6, '1')";
   const std::string nulInKey = "INSERT INTO CONT VALUES (6, 'A' || char(0) || printf('%.30c', '1'), 1, 'X', 'U')";
   for (const auto& [what, write] : forms) {
@@ -221,6 +222,7 @@ TEST_F(InstallerRunTest, ARunRewritesRulesOfAnEarlierForm) {
     {
       auto db = Fam().Open();
       db.Execute("INSERT INTO CONT VALUES (6, '20100000009', 1, 'O''HARA', 'ADMIN')");
+      db.Execute("INSERT INTO CONT VALUES (6, 'A', 1, 'X', 'U')");
       db::testing::RemakeAll(db, write);
       ASSERT_NE(db::testing::StoredRules(db), present);
       db.Execute(badDay);
@@ -277,20 +279,22 @@ TEST_F(InstallerRunTest, ARunNamesTheStoredValuesTheRulesRefuse) {
     return std::string("0,1,'") + doc + "','1'," + apellido + ",'GOMEZ','JUAN',''," + acuerdo + ",'1000','41'," + pago +
            ",'000000'";
   };
+  // A text up to its NUL reads as the row showed before (quote() stops there too).
   const Caso casos[] = {
-      {"F917REDUIT", reduit("1001", "'PEREZ'", "'2005-03-15'", "'2005-02-31'"), "fec_pago: \"2005-02-31\""},
+      {"F917REDUIT", reduit("1001", "'PEREZ'", "'2005-03-15'", "'2005-02-31'"),
+       "nro_doc 1001, fec_pago: \"2005-02-31\""},
       {"F917REDUIT", reduit("1002", "'PEREZ'", "'2005-03-01 10:00'", "'2005-04-01'"),
-       "fec_dist_div: \"2005-03-01 10:00\" se escribió \"2005-03-01 10:00:00\"",
+       "nro_doc 1002, fec_dist_div: \"2005-03-01 10:00\" se escribió \"2005-03-01 10:00:00\"",
        {"'2005-03-01 10:00'", "'2005-03-01 10:00:00'"}},
       {"F917REDUIT", reduit("1003", "'PEREZ'", "'2005-03-01T10:00:00'", "'2005-04-01'"),
-       "fec_dist_div: \"2005-03-01T10:00:00\" se escribió \"2005-03-01 10:00:00\"",
+       "nro_doc 1003, fec_dist_div: \"2005-03-01T10:00:00\" se escribió \"2005-03-01 10:00:00\"",
        {"'2005-03-01T10:00:00'", "'2005-03-01 10:00:00'"}},
       {"F917REDUIT", reduit("1004", "'PEREZ'", "'2005-02-31T10:00'", "'2005-04-01'"),
-       "fec_dist_div: \"2005-02-31T10:00\""},
+       "nro_doc 1004, fec_dist_div: \"2005-02-31T10:00\""},
       {"F917REDUIT", reduit("1005", "'PE'||char(0)||'REZ'", "'2005-03-15'", "'2005-04-01'"),
-       "des_apellido_p: \"PE<NUL>REZ\""},
+       "nro_doc 1005, des_apellido_p: \"PE<NUL>REZ\" se escribió \"PE\""},
       {"F917DESMEDROS", "1,1,1,'1006','ANA'||char(0)||'X','1','2005-03-01','2005-03-02','500','000000'",
-       "des_ape_nom: \"ANA<NUL>X\""},
+       "num_documento 1006, des_ape_nom: \"ANA<NUL>X\" se escribió \"ANA\""},
   };
   constexpr const char* kDeclaracion = ", RUC 20100066603, periodo 2005, formulario 0917, ";
   std::string antes;
@@ -350,7 +354,8 @@ TEST_F(InstallerRunTest, AFamilyNeverLookedAtIsLookedAtWholeOnce) {
     desktop_.Answer(MsgResult::OK);
     ASSERT_EQ(Install(), 1);
     EXPECT_THAT(desktop_.Messages().back().prompt,
-                ::testing::HasSubstr("F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917, fec_pago: \"2005-02-31\""));
+                ::testing::HasSubstr("F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917, nro_doc 1001, "
+                                     "fec_pago: \"2005-02-31\""));
   }
   auto db = Fam().Open();
   EXPECT_EQ(db::TablesToReview(db), std::vector<std::string>{"F917REDUIT"});

@@ -131,11 +131,12 @@ void RemakeAll(Database& db, Remake remake) {
 }
 
 // Every row of every table of the family, a line each, in a fixed order: what a rewrite of the
-// rules must leave as it finds it (the layer's note of the tables to look at aside).
+// rules must leave as it finds it (the layer's notes aside: the tables to look at, the values
+// written again).
 inline std::string AllRows(Database& db) {
   std::string out;
-  for (const auto& table :
-       db.Query("SELECT name FROM sqlite_master WHERE type='table' AND name<>'zev_revisar' ORDER BY name")) {
+  for (const auto& table : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT IN "
+                                    "('zev_revisar', 'zev_reescritos') ORDER BY name")) {
     const std::string name = table[0].Text();
     std::string values;
     for (const auto& column : db.Query("SELECT name FROM pragma_table_info(?)", {name}))

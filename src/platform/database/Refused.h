@@ -38,4 +38,25 @@ std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table);
 // A stored value as a person can read it: a NUL in a text shown as "<NUL>".
 std::string Shown(const Value& value);
 
+// A value written again in the form the rules take (a date of one reading, a text up to its NUL
+// as SQLite reads it) is kept as it was stored, in "zev_reescritos" beside the value written: a
+// plain table without rules, its stored value a BLOB so that a dump and its restore bring back
+// every byte (SQLite's dump cuts a text at its NUL). A rewrite stays untold until a message has
+// said it, so a run ended between its commit and its message tells it on the next run.
+struct Rewritten {
+  std::int64_t id = 0;
+  std::string row;  // the row as the message names it
+  std::string column;
+  Value stored;     // every byte, those after a NUL included
+  std::string written;
+};
+// The value of `column` in the row at `rowid` kept as stored, with `written` beside it, before the
+// caller writes it; the table made when missing. In the caller's transaction, with the rewrite.
+void KeepRewritten(Database& db, std::string_view table, std::int64_t rowid, std::string_view row,
+                   std::string_view column, std::string_view written);
+// The rewrites no message has said yet, in the order they were written.
+std::vector<Rewritten> Untold(Database& db);
+// Those up to `id` said; a transaction of its own.
+void Told(Database& db, std::int64_t id);
+
 }  // namespace zev::db

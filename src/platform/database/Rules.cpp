@@ -209,6 +209,35 @@ void Reviewed(Database& db, std::string_view table) {
   db.Execute("DELETE FROM zev_revisar WHERE tabla=?", {std::string(table)});
 }
 
+namespace {
+constexpr const char* kRewritten =
+    "CREATE TABLE IF NOT EXISTS zev_reescritos (tabla TEXT, fila INTEGER, descripcion TEXT, columna TEXT, "
+    "guardado BLOB, escrito TEXT, dicho INTEGER DEFAULT 0)";
+}  // namespace
+
+void KeepRewritten(Database& db, std::string_view table, std::int64_t rowid, std::string_view row,
+                   std::string_view column, std::string_view written) {
+  ExecPlain(db.Handle(), kRewritten);
+  db.Execute("INSERT INTO zev_reescritos (tabla, fila, descripcion, columna, guardado, escrito, dicho) "
+             "SELECT ?, rowid, ?, ?, CAST(" + Quote(column) + " AS BLOB), ?, 0 FROM " + Quote(table) + " WHERE rowid=?",
+             {table, row, column, written, static_cast<long long>(rowid)});
+}
+
+std::vector<Rewritten> Untold(Database& db) {
+  std::vector<Rewritten> untold;
+  if (db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_reescritos'").Empty()) return untold;
+  for (const auto& row : db.Query("SELECT rowid, descripcion, columna, CAST(guardado AS TEXT), escrito FROM "
+                                  "zev_reescritos WHERE dicho=0 ORDER BY rowid"))
+    untold.push_back({row[0].Integer(), row[1].Text(), row[2].Text(), row[3], row[4].Text()});
+  return untold;
+}
+
+void Told(Database& db, std::int64_t id) {
+  Transaction unit(db);
+  db.Execute("UPDATE zev_reescritos SET dicho=1 WHERE dicho=0 AND rowid<=?", {static_cast<long long>(id)});
+  unit.Commit();
+}
+
 std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table) {
   const auto columns = db.Columns(table);
   const auto key = db.Key(table);
