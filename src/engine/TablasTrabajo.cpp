@@ -386,7 +386,7 @@ std::vector<ValorPerdido> Copia(db::Database& db, const Tema& t, const Origen& o
 std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha) {
   if (const auto* texto = v.AsText()) {
     if (fecha) return db::Value();
-    if (const auto nul = texto->find('\0'); nul != std::string::npos) return db::Value(texto->substr(0, nul));
+    if (const auto leido = rt::UpToNul(*texto); leido.size() != texto->size()) return db::Value(leido);
   }
   return std::nullopt;
 }

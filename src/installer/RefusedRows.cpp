@@ -107,9 +107,9 @@ std::optional<std::string> FechaEstricta(std::string_view guardada) {
 }
 
 std::optional<std::string> TextoLeido(std::string_view guardado) {
-  const auto nul = guardado.find('\0');
-  if (nul == std::string_view::npos) return std::nullopt;
-  return std::string(guardado.substr(0, nul));
+  const auto leido = rt::UpToNul(guardado);
+  if (leido.size() == guardado.size()) return std::nullopt;
+  return std::string(leido);
 }
 
 std::vector<std::string> NuncaMiradas(db::Database& db) {
