@@ -14,12 +14,14 @@ namespace zev::declaration {
 
 namespace {
 
-// A topic's register as the user knows it, and the list that shows its rows. A topic without
-// one is the detail of a box, named by its box.
+// A topic's register as the user knows it, and the list that shows its rows (those whose
+// `columna` holds `valor`, where a topic has two lists). A topic without one is the detail of a
+// box, named by its box.
 struct Registro {
   std::string_view tema;
   std::string_view nombre;
   const char* lista;
+  std::string_view columna = {}, valor = {};
 };
 constexpr Registro kRegistros[] = {
     {"ALQUILER", "Alquileres", ctl::grdAlquileres},
@@ -30,7 +32,8 @@ constexpr Registro kRegistros[] = {
     {"PEREXTRA", "Pérdidas Extraordinarias", ctl::grdPerdidasExtraord},
     {"MINERIA", "Actividad Minera", ctl::grdMineria},
     {"HIDROCAR", "Hidrocarburos", ctl::grdHidrocarburos},
-    {"OPERFIN", "Operaciones Financieras", ctl::grdOperAdministradas},
+    {"OPERFIN", "Operaciones Financieras que le han Administrado", ctl::grdOperAdministradas, "ind_tipo_oper", "1"},
+    {"OPERFIN", "Operaciones Financieras Administradas a Terceros", ctl::grdAdmistOperaciones, "ind_tipo_oper", "2"},
     {"REDUIT", "Detalle de Retención 4.1% - Distribución de Utilidades", ctl::grdDistribucion},
     {"GNDOMRRTA", "Gastos de No Domiciliados", ctl::grdGastos},
     {"VEHIC", "Vehículos", ctl::grdVehiculos},
@@ -44,24 +47,28 @@ constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
     {"des_razon", "Razón Social"},
 };
 
-// The declaration's key, the week, the kind of name (the name's fields tell it) and the check
-// code: nothing the user types.
+// The declaration's key, the week, the kind of name (the name's fields tell it), the check code
+// and the stored row's rowid: nothing the user types.
 constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo",  "formulario",
-                                             "semana",    "tipo_des", temas::kCodigo};
+                                             "semana",    "tipo_des", temas::kCodigo, kFilaGuardada};
 
-const Registro* RegistroDe(std::string_view tema) {
-  const auto r = std::ranges::find(kRegistros, tema, &Registro::tema);
+const Registro* RegistroDe(const ValorPerdido& p) {
+  const auto r = std::ranges::find_if(kRegistros, [&](const Registro& x) {
+    if (x.tema != p.tema) return false;
+    const auto at = x.columna.empty() ? std::nullopt : p.guardada.Find(x.columna);
+    return !at || p.guardada[*at].Text() == x.valor;
+  });
   return r == std::end(kRegistros) ? nullptr : &*r;
 }
 
 std::string NombreRegistro(const ValorPerdido& p) {
-  if (const auto* r = RegistroDe(p.tema)) return std::string(r->nombre);
+  if (const auto* r = RegistroDe(p)) return std::string(r->nombre);
   const auto casilla = p.guardada.Find("casilla");
   return "Detalle de la casilla " + (casilla ? rt::Trim(p.guardada[*casilla].Text()) : p.tema);
 }
 
 std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string_view columna) {
-  if (const auto* r = RegistroDe(p.tema))
+  if (const auto* r = RegistroDe(p))
     if (const auto* lista = dynamic_cast<const forms::Grid*>(f.Find(r->lista)))
       for (int i = 0; i < lista->ColumnCount(); ++i)
         if (const auto& c = lista->Column(i); rt::SameText(c.dataField, columna) && !c.caption.empty())

@@ -148,9 +148,16 @@ std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& r
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);
-  fuera_.clear();
+  OlvidaFilasFuera();
   std::ranges::copy_if(perdidos, std::back_inserter(fuera_), &ValorPerdido::filaFuera);
+  for (const auto& p : fuera_)
+    if (p.tema == "GNDOMRRTA") ctx_.gastosFuera.push_back(p.rowid);
   return perdidos;
+}
+
+void Frm917Trabajo::OlvidaFilasFuera() {
+  fuera_.clear();
+  ctx_.gastosFuera.clear();
 }
 
 void Frm917Trabajo::VaciaLoQueSePueda() { declaration::VaciaLoQueSePueda(ctx_.dbDatos); }

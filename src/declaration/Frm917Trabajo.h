@@ -45,7 +45,7 @@ class Frm917Trabajo {
   // lost values; a save would remove them.
   std::vector<ValorPerdido> FilasQueSeBorran(const std::string& ruc) const;
   // Once a save removed them.
-  void OlvidaFilasFuera() { fuera_.clear(); }
+  void OlvidaFilasFuera();
 
   // Points a list's data control at `sql` on the open database and reads its rows.
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});

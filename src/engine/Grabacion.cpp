@@ -2,8 +2,6 @@
 // order number. The copy-back of the schedules and detail tables is in GrabacionTablas.cpp.
 #include "engine/Grabacion.h"
 
-#include "engine/TablasTrabajo.h"
-
 #include <array>
 #include <cstdint>
 #include <string>

@@ -5,7 +5,9 @@
 // the declaration through its handle; every statement takes its table and key from the key.
 // A failed write throws rt::RuntimeError (the database layer's numbers) after the transaction
 // is rolled back, so nothing stored has changed.
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,9 +64,10 @@ void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave
 // The working expense rows of one non-domiciled beneficiary (`tipoDoc`, `nroDoc`) written to
 // the stored table in place of its stored ones, as the save copies them: the register stores a
 // beneficiary at once, and its amounts must never stand without the rows they come from. The
-// caller's transaction holds the beneficiary's row and these as one unit.
+// caller's transaction holds the beneficiary's row and these as one unit. The stored rows at
+// `fuera` (left out at the load) stay.
 void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
-                               const std::string& nroDoc);
+                               const std::string& nroDoc, std::span<const std::int64_t> fuera = {});
 
 // The controls the save reads beside the catalogue's coded answers, by what reads them.
 std::vector<forms::NamedControl> NombresDeGrabacion();

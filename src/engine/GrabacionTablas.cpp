@@ -270,11 +270,14 @@ void Grabacion::CopiaActa() {
 }
 
 void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
-                               const std::string& nroDoc) {
+                               const std::string& nroDoc, std::span<const std::int64_t> fuera) {
   const Tema& t = *std::ranges::find(kTemas, std::string_view("GNDOMRRTA"), &Tema::nombre);
   auto [donde, valores] = CondicionGastos(clave, tipoDoc, nroDoc);
   const std::string guardada = clave.Tabla(temas::Guardada(t.nombre));
-  db.Execute("DELETE FROM " + guardada + " WHERE " + donde, valores);
+  db::Params borra = valores;
+  for (const auto rowid : fuera) borra.emplace_back(static_cast<long long>(rowid));
+  db.Execute("DELETE FROM " + guardada + " WHERE " + donde + " AND rowid NOT IN (" + db::Marks(fuera.size()) + ")",
+             borra);
   Copia(db, {clave, clave.Ruc()}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones, donde, valores});
 }
 

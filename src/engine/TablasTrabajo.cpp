@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -249,7 +250,25 @@ struct Copiada {
   std::int64_t rowid;
   std::size_t desde, hasta;
   bool claveCortada;  // a value of its key was cut
+  std::string lista;  // the list that shows it, among the topic's
 };
+
+// The columns whose values split a topic's rows among the lists that show them: a box's detail
+// shows that box's rows, a beneficiary's expenses his, and each kind of financial operation has
+// its list.
+std::vector<std::string_view> ListasPor(const Tema& t) {
+  if (std::string_view(t.nombre) == "OPERFIN") return {"ind_tipo_oper"};
+  if (std::string_view(t.nombre) == "GNDOMRRTA") return {"tipo_doc", "nro_doc"};
+  const auto& columnas = family::TopicNamed(t.nombre).columns;
+  if (std::ranges::any_of(columnas, [](const auto& c) { return MismoNombre(c.name, "casilla"); })) return {"casilla"};
+  return {};
+}
+
+std::string ListaDe(const db::Row& fila, const std::vector<std::string_view>& por) {
+  std::string lista;
+  for (const auto columna : por) (lista += fila[columna].Text()) += '\x1f';
+  return lista;
+}
 
 bool ClaveCortada(const std::vector<ValorPerdido>& perdidos, std::size_t desde, const std::vector<Columna>& columnas) {
   return std::any_of(perdidos.begin() + static_cast<std::ptrdiff_t>(desde), perdidos.end(), [&](const ValorPerdido& p) {
@@ -285,11 +304,14 @@ class CopiaPorFilas {
                 const std::vector<Columna>& columnas)
       : db_(db), t_(t), columnas_(columnas), trabajo_(trabajo),
         insercion_(Insercion(t, trabajo, columnas) + " VALUES (" +
-                   db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")") {}
+                   db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")"),
+        listasPor_(ListasPor(t)) {}
 
-  void Copia(db::Row fila) {
+  void Copia(db::Row fila, std::int64_t guardada) {
     const std::size_t desde = perdidos_.size();
-    if (!Depura(fila, t_, ++orden_, columnas_, perdidos_)) return;
+    const bool entera = Depura(fila, t_, ++orden_, columnas_, perdidos_);
+    for (auto p = perdidos_.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos_.end(); ++p) p->rowid = guardada;
+    if (!entera) return;
     db::Params valores;
     for (const auto c : trabajo_.Columnas()) valores.push_back(fila[c]);
     for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
@@ -300,13 +322,18 @@ class CopiaPorFilas {
       CedeSuLugar(valores);
       db_.Execute(insercion_, valores);
     }
-    copiadas_.push_back({db_.Query("SELECT last_insert_rowid()").First()[0].Integer(), desde, perdidos_.size(), cortada});
+    copiadas_.push_back({db_.Query("SELECT last_insert_rowid()").First()[0].Integer(), desde, perdidos_.size(), cortada,
+                         ListaDe(fila, listasPor_)});
   }
 
-  // The lost values, each kept row numbered as the list shows it: by its place among the rows written.
+  // The lost values, each kept row numbered as its list shows it: by its place among the rows written
+  // to that list.
   std::vector<ValorPerdido> Perdidos() && {
-    for (std::size_t i = 0; i < copiadas_.size(); ++i)
-      for (std::size_t p = copiadas_[i].desde; p < copiadas_[i].hasta; ++p) perdidos_[p].fila = i + 1;
+    std::map<std::string, std::size_t> filas;
+    for (const auto& c : copiadas_) {
+      const std::size_t fila = ++filas[c.lista];
+      for (std::size_t p = c.desde; p < c.hasta; ++p) perdidos_[p].fila = fila;
+    }
     return std::move(perdidos_);
   }
 
@@ -342,22 +369,15 @@ class CopiaPorFilas {
   const std::vector<Columna>& columnas_;
   const family::ClaveDeclaracion& trabajo_;
   const std::string insercion_;
+  const std::vector<std::string_view> listasPor_;
   std::vector<ValorPerdido> perdidos_;
   std::vector<Copiada> copiadas_;
   std::size_t orden_ = 0;
 };
 
-std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen,
-                                           const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
-  CopiaPorFilas copia(db, t, trabajo, columnas);
-  for (auto fila : db.Query("SELECT * FROM " + origen.tabla + " WHERE " + origen.donde, origen.valores))
-    copia.Copia(std::move(fila));
-  return std::move(copia).Perdidos();
-}
-
-// Whether the working rows hold again the stored row left out: a row equal to it in every value it
-// kept, the composed name aside (its parts are compared).
-bool IngresadaDeNuevo(db::Database& db, const Tema& t, const ValorPerdido& p, const family::ClaveDeclaracion& trabajo) {
+// The working rows equal to the stored row left out in every value it kept, the composed name aside
+// (its parts are compared).
+std::size_t Iguales(db::Database& db, const Tema& t, const ValorPerdido& p, const family::ClaveDeclaracion& trabajo) {
   const auto columnas = Columnas(t);
   std::string donde = trabajo.Condicion();
   db::Params valores = trabajo.Valores();
@@ -369,8 +389,28 @@ bool IngresadaDeNuevo(db::Database& db, const Tema& t, const ValorPerdido& p, co
     donde += c.fecha ? " AND julianday(" + columna + ") IS julianday(?)" : " AND " + columna + " IS ?";
     valores.push_back(Valor(p.guardada, c));
   }
-  return !db.Query("SELECT 1 FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde + " LIMIT 1", valores).Empty();
+  return static_cast<std::size_t>(
+      db.Query("SELECT count(*) FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde, valores).First()[0].Integer());
 }
+
+std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen,
+                                           const family::ClaveDeclaracion& trabajo, const std::vector<Columna>& columnas) {
+  CopiaPorFilas copia(db, t, trabajo, columnas);
+  // A row left out is known by its stored rowid.
+  for (auto fila : db.Query("SELECT rowid AS " + std::string(kFilaGuardada) + ", * FROM " + origen.tabla + " WHERE " +
+                                origen.donde,
+                            origen.valores)) {
+    const std::int64_t guardada = fila[kFilaGuardada].Integer();
+    copia.Copia(std::move(fila), guardada);
+  }
+  auto perdidos = std::move(copia).Perdidos();
+  // A row the working rows already hold as the one left out (two equal rows but for a lost value)
+  // is not that row entered again.
+  for (auto& p : perdidos)
+    if (p.filaFuera) p.iguales = Iguales(db, t, p, trabajo);
+  return perdidos;
+}
+
 
 // The rows of `origen` into the topic's working table, keyed by `trabajo`; the stored values
 // the working table refused.
@@ -420,7 +460,8 @@ std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<V
       return x.tema != p->tema || x.orden != p->orden;
     });
     const auto t = std::ranges::find_if(kTemas, [&](const Tema& x) { return x.nombre == p->tema; });
-    if (p->filaFuera && t != std::end(kTemas) && !IngresadaDeNuevo(db, *t, *p, trabajo))
+    // Entered again: the working rows hold one more row equal to it than the load left.
+    if (p->filaFuera && t != std::end(kTemas) && Iguales(db, *t, *p, trabajo) <= p->iguales)
       borradas.insert(borradas.end(), p, fin);
     p = fin;
   }

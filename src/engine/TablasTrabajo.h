@@ -2,6 +2,7 @@
 // The open declaration's working tables filled from its stored rows (the sent copy's when the
 // key names one), and emptied after a load that failed.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,13 @@ struct ValorPerdido {
   std::string guardado;    // as stored, a NUL shown
   bool filaFuera = false;
   bool repetida = false;   // left out because its key, cut, is another row's
+  std::int64_t rowid = 0;  // the stored row's
+  std::size_t iguales = 0; // of a row left out: the working rows equal to it in what it kept, after the load
   db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
 };
+
+// The column that carries a stored row's rowid in `ValorPerdido::guardada`.
+inline constexpr std::string_view kFilaGuardada = "zev_fila";
 
 // The topics of the values the form itself loads.
 inline constexpr std::string_view kTemaCasilla = "DET", kTemaCabecera = "CAB";

@@ -309,7 +309,8 @@ std::vector<std::vector<db::Value>> frmNoDomic::FilasDeGastos() const {
 void frmNoDomic::TrasDuplicado() { Caja(ctl::TxtBeneficiario).SetFocus(); }
 
 void frmNoDomic::GrabaConLaFila() {
-  declaration::GuardaGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text());
+  declaration::GuardaGastosNoDomiciliado(ctx_.dbDatos, Clave(), Caja(ctl::txtTipoDoc).Text(), Caja(ctl::txtNumDoc).Text(),
+                                         ctx_.gastosFuera);
 }
 
 // A new beneficiary left unsaved takes its itemised expenses along; a stored one (opened, or

@@ -119,6 +119,9 @@ struct Context {
   } balance;
   // A non-domiciled beneficiary passed between its list and its dialog.
   declaration::NoDomiciliado noDomiciliado;
+  // The stored expense rows the open declaration's load left out: a beneficiary's save keeps
+  // them, for the declaration's save to ask about.
+  std::vector<std::int64_t> gastosFuera;
   // The printout in progress.
   struct Impresion {
     std::string sDestino;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "declaration/DeclarationTesting.h"
+#include "engine/Grabacion.h"
 #include "platform/database/Refused.h"
 #include "support/Contribuyente.h"
 
@@ -138,6 +139,18 @@ TEST_F(ValoresRechazadosTest, GrabarAsksBeforeItRemovesARowLeftOutThatWasNotEnte
                         "Tipo de Documento \"1\"; Número de Documento \"1001\""));
   EXPECT_THAT(pregunta.prompt, HasSubstr("Fecha de Pago de la Utilidad Distribuida \"2005-02-31\""));
 
+  // A row equal to it but for the lost day was there at the load: that is not the row entered again.
+  Antigua("INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) +
+          "','2005','0917',0,1,'1001','1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','000000')");
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No);
+    EXPECT_FALSE(f.Graba());
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_THAT(desktop.Messages()[desktop.Messages().size() - 2].prompt, HasSubstr(kSinLasFilas));
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT WHERE nro_doc='1001' AND fec_pago='2005-04-01'");
+
   // Entered again (every value it kept, the date typed anew): nothing to ask.
   const auto dichos = desktop.Messages().size();
   Abre([&](Frm917& f) {
@@ -154,6 +167,40 @@ TEST_F(ValoresRechazadosTest, GrabarAsksBeforeItRemovesARowLeftOutThatWasNotEnte
             "1001,1002");
   for (auto m = desktop.Messages().begin() + static_cast<std::ptrdiff_t>(dichos); m != desktop.Messages().end(); ++m)
     EXPECT_THAT(m->prompt, ::testing::Not(HasSubstr(kSinLasFilas)));
+}
+
+// A beneficiary's save in its dialog replaces his stored expense rows, but keeps one the load left
+// out: only the declaration's save, after its question, removes it.
+TEST_F(ValoresRechazadosTest, ABeneficiarysSaveKeepsHisExpenseRowLeftOut) {
+  const std::string gasto = "INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                            "nro_doc, cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero) VALUES (6, '" +
+                            std::string(kRucAlfa) + "', '2005', '0917', 0, 'PAS', 'X9', ";
+  Antigua(gasto + "'04', '200000', '5', '10000', '3000', '0')");
+  Antigua(gasto + "char(0)||'5', '700', '5', '35', '10', '0')");
+  Abre([&](Frm917& f) {
+    ASSERT_EQ(ctx.gastosFuera.size(), 1U);
+    GuardaGastosNoDomiciliado(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917"), "PAS", "X9",
+                              ctx.gastosFuera);
+    EXPECT_EQ(Texto("SELECT group_concat(c) FROM (SELECT hex(cod_denom) c FROM F917GNDOMRRTA ORDER BY 1)"), "0035,3034");
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_THAT(desktop.Messages().front().prompt, HasSubstr("Gastos de No Domiciliados, fila no cargada (X9)"));
+}
+
+// A topic shown in two lists numbers its rows in each and names the list.
+TEST_F(ValoresRechazadosTest, RowsAreNumberedInTheListThatShowsThem) {
+  const std::string operacion = "INSERT INTO F917OPERFIN (tip_doc_d, doc_id_d, periodo, formulario, ind_tipo_oper, "
+                                "correl_cont, tip_documento, num_documento, des_nom_razon, fec_contrato, plazo_durac, "
+                                "cnumero) VALUES (6, '" + std::string(kRucAlfa) + "', '2005', '0917', ";
+  Antigua(operacion + "1, 1, 6, '20100000001', 'BANCO UNO', '2005-01-10', 12, '0')");
+  Antigua(operacion + "2, 1, 6, '20100000002', 'FONDO'||char(0)||'X', '2005-01-10', 12, '0')");
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_THAT(desktop.Messages().front().prompt,
+              HasSubstr("- Operaciones Financieras Administradas a Terceros, fila 1 (20100000002): "));
 }
 
 // Values of the declaration's own boxes and header, and of the taxpayer's name, that hold a NUL.
@@ -198,8 +245,10 @@ TEST_F(ValoresRechazadosTest, ARowWhoseCutKeyIsAnotherRowsStaysOutAndTheDeclarat
     const std::string cortada = "INSERT INTO F917REDUIT VALUES (" + clave +
                                 "0,1,'12345678'||char(0)||'9','1','ROJAS','','ANA','','2005-03-15','700','28',"
                                 "'2005-04-01','0')";
-    Antigua(cortadaPrimero ? cortada : limpia);
-    Antigua(cortadaPrimero ? limpia : cortada);
+    Antigua(limpia);
+    Antigua(cortada);
+    // The stored rows come by their key, the clean one first; reversed, the cut one comes first.
+    ctx.dbDatos.Execute(std::string("PRAGMA reverse_unordered_selects=") + (cortadaPrimero ? "ON" : "OFF"));
     const auto dichos = desktop.Messages().size();
     Abre([&](Frm917& f) {
       EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || des_apellido_p) FROM TMPF917REDUIT"), "12345678:PEREZ");
