@@ -102,13 +102,13 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
   return texto;
 }
 
-// The header's fields as the form labels them.
+// The header's fields as the form of payment labels them.
 constexpr std::pair<std::string_view, std::string_view> kCabecera[] = {
-    {"nrocheque", "Número de Cheque"},
+    {"nrocheque", "Número de cheque"},
     {"bcolibrad", "Banco"},
 };
 
-// "Casilla 100", "Número de Cheque", "Desmedros, fila 1 (1006): Fecha de destrucción".
+// "Casilla 100", "Número de cheque", "Desmedros, fila 1 (1006): Fecha de destrucción".
 std::string Donde(const forms::Form& f, const ValorPerdido& p) {
   if (p.tema == kTemaCasilla) return "Casilla " + p.columna;
   if (p.tema == kTemaCabecera) {

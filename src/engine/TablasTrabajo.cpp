@@ -411,7 +411,6 @@ std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, cons
   return perdidos;
 }
 
-
 // The rows of `origen` into the topic's working table, keyed by `trabajo`; the stored values
 // the working table refused.
 std::vector<ValorPerdido> Copia(db::Database& db, const Tema& t, const Origen& origen,

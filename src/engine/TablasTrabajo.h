@@ -50,9 +50,9 @@ std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha);
 std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave,
                                         const family::ClaveDeclaracion& trabajo);
 
-// Of the rows `perdidos` left out, those the working rows do not hold again (a row whose every
-// value kept equals theirs): a save would remove them from the stored rows. Their lost values,
-// as `perdidos` has them.
+// Of the rows `perdidos` left out, those not entered again (the working rows hold no more rows
+// equal to one in every value it kept than after the load): a save would remove them from the
+// stored rows. Their lost values, as `perdidos` has them.
 std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<ValorPerdido>& perdidos,
                                            const family::ClaveDeclaracion& trabajo);
 

@@ -222,7 +222,7 @@ TEST_F(ValoresRechazadosTest, BoxesHeaderAndNameAreReadUpToTheNulAndSaved) {
   });
   const std::string& aviso = desktop.Messages().front().prompt;
   for (const char* dicho : {"- Casilla 28, guardado como \"12<NUL>34\"",
-                            "- Número de Cheque, guardado como \"AB<NUL>C\"", "- Banco, guardado como \"0<NUL>1\""})
+                            "- Número de cheque, guardado como \"AB<NUL>C\"", "- Banco, guardado como \"0<NUL>1\""})
     EXPECT_THAT(aviso, HasSubstr(dicho));
   EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='028'"), "12");
   EXPECT_EQ(Texto("SELECT i_valor FROM DET WHERE casilla='801'"), "ALFA");
