@@ -207,12 +207,17 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
   guardadas_.clear();
   leidas_.clear();
   perdidos_.clear();
+  // A value its rules refuse is taken as SQLite reads it, or empty, and the save writes it so.
+  std::map<int, ValorRehusado> rehusadas;
+  for (auto& v : Rehusados(db, clave.Tabla("DET"), clave.Condicion(), clave.Valores()))
+    if (rt::SameText(v.columna, "i_valor"))
+      for (const auto& f : db.Query("SELECT casilla FROM " + clave.Tabla("DET") + " WHERE rowid=?", {v.rowid}))
+        rehusadas.emplace(NumeroDe(f[0].Text()), std::move(v));
   for (auto& fila : filas) {
-    // A text holding a NUL is taken as SQLite reads it, and the save writes it so.
-    if (auto queda = ValorAdmitido(db::Value(fila.valor), false)) {
-      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = std::to_string(NumeroDe(fila.casilla)),
-                           .guardado = db::Shown(db::Value(fila.valor))});
-      fila.valor = queda->Text();
+    if (const auto r = rehusadas.find(NumeroDe(fila.casilla)); r != rehusadas.end()) {
+      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = std::to_string(r->first),
+                           .guardado = db::Shown(r->second.guardado)});
+      fila.valor = r->second.admitido.Text();
     }
     leidas_[NumeroDe(fila.casilla)] = fila.valor;
     guardadas_.emplace_back(rt::Trim(fila.casilla), rt::Trim(fila.valor));
@@ -224,12 +229,10 @@ bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const 
                            claveCabecera.Valores());
   if (!cabecera.Empty()) {
     auto fila = cabecera.First();
-    for (std::size_t i = 0; i < fila.size(); ++i)
-      if (auto queda = ValorAdmitido(fila[i], fila.FieldAt(i).type == db::ColumnType::Date)) {
-        perdidos_.push_back(
-            {.tema = std::string(kTemaCabecera), .columna = fila.FieldAt(i).name, .guardado = db::Shown(fila[i])});
-        fila.At(i) = std::move(*queda);
-      }
+    for (auto& v : Rehusados(db, clave.Tabla("CAB"), claveCabecera.Condicion(), claveCabecera.Valores())) {
+      perdidos_.push_back({.tema = std::string(kTemaCabecera), .columna = v.columna, .guardado = db::Shown(v.guardado)});
+      fila[v.columna] = std::move(v.admitido);
+    }
     auto& pago = FormaDePago();
     if (!fila["bcolibrad"].IsNull()) pago.set_CodBanco(fila["bcolibrad"].Text());
     pago.set_NumCheque(rt::Trim(fila["nrocheque"].Text()));

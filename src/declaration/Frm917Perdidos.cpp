@@ -47,6 +47,27 @@ constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
     {"des_razon", "Razón Social"},
 };
 
+// The fields of a register whose list does not show them, as its dialog labels them.
+struct Rotulo {
+  std::string_view tema, columna, rotulo;
+};
+constexpr Rotulo kRotulos[] = {
+    {"GNDOMRRTA", "tipo_doc", "Tipo de Documento"}, {"GNDOMRRTA", "nro_doc", "Número de Documento"},
+    {"GNDOMRRTA", "cod_denom", "Código"},           {"GNDOMRRTA", "mto_gasto_costo", "Gasto / Costo"},
+    {"GNDOMRRTA", "mto_tasa", "Porcentaje"},        {"GNDOMRRTA", "mto_base", "Base Imponible"},
+    {"GNDOMRRTA", "mto_retenc", "Tributo"},
+};
+
+// Why a row was left out, said of the value named just before, by the rule or key it broke.
+constexpr std::pair<int, std::string_view> kPorQue[] = {
+    {db::jet::DuplicateKey, "su clave es la de otra fila"},
+    {db::jet::NullInKey, "ese dato es parte de su clave"},
+    {db::jet::ZeroLength, "ese dato no puede quedar vacío"},
+    {db::jet::FieldTooSmall, "ese dato es más largo de lo que su campo admite"},
+    {db::jet::TypeMismatch, "ese dato no es de la clase que su campo admite"},
+    {db::jet::NumericOverflow, "ese dato está fuera del rango que su campo admite"},
+};
+
 // The declaration's key, the week, the kind of name (the name's fields tell it), the check code
 // and the stored row's rowid: nothing the user types.
 constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo",  "formulario",
@@ -73,6 +94,8 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
       for (int i = 0; i < lista->ColumnCount(); ++i)
         if (const auto& c = lista->Column(i); rt::SameText(c.dataField, columna) && !c.caption.empty())
           return rt::Trim(c.caption);
+  for (const auto& r : kRotulos)
+    if (r.tema == p.tema && rt::SameText(r.columna, columna)) return std::string(r.rotulo);
   for (const auto& [nombre, rotulo] : kPartesDelNombre)
     if (rt::SameText(nombre, columna)) return std::string(rotulo);
   return std::string(columna);
@@ -116,7 +139,15 @@ std::string Donde(const forms::Form& f, const ValorPerdido& p) {
       if (rt::SameText(columna, p.columna)) return std::string(rotulo);
     return "Cabecera de la declaración, " + p.columna;
   }
-  return NombreRegistro(p) + ", " + Fila(p) + ": " + NombreCampo(f, p, p.columna);
+  const std::string fila = NombreRegistro(p) + ", " + Fila(p);
+  return p.columna.empty() ? fila : fila + ": " + NombreCampo(f, p, p.columna);
+}
+
+std::string PorQue(const ValorPerdido& p) {
+  if (p.repetida) return "sin ese dato su clave es la de otra fila";
+  for (const auto& [regla, texto] : kPorQue)
+    if (regla == p.regla) return std::string(texto);
+  return "ese dato es parte de su clave";
 }
 
 bool UltimoDeSuFila(const std::vector<ValorPerdido>& perdidos, std::size_t i) {
@@ -130,12 +161,11 @@ std::string AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>&
   std::string texto = "Estos datos guardados de la declaración no son válidos y no se cargaron; ingréselos de nuevo:";
   for (std::size_t i = 0; i < perdidos.size(); ++i) {
     const auto& p = perdidos[i];
-    texto += "\n- " + Donde(f, p) + ", guardado como \"" + p.guardado + "\"";
+    texto += "\n- " + Donde(f, p);
+    if (!p.columna.empty()) texto += ", guardado como \"" + p.guardado + "\"";
     // A row left out is shown whole once, after the last of its lost values.
     if (!p.filaFuera || !UltimoDeSuFila(perdidos, i)) continue;
-    texto += p.repetida ? ". La fila no se cargó, porque sin ese dato su clave es la de otra fila; sus datos: "
-                        : ". La fila no se cargó, porque ese dato es parte de su clave; sus datos: ";
-    texto += TodaLaFila(f, p);
+    texto += ". La fila no se cargó, porque " + PorQue(p) + "; sus datos: " + TodaLaFila(f, p);
   }
   return texto + "\nLo guardado no cambia hasta que grabe la declaración.";
 }

@@ -141,9 +141,10 @@ void Grabacion::GrabaCabecera() {
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) clave_.LlenaClave(fila);
-  // A value an earlier rule let in is written as the form read it, or the row would not save.
-  for (std::size_t i = 0; i < fila.size(); ++i)
-    if (auto queda = ValorAdmitido(fila[i], fila.FieldAt(i).type == db::ColumnType::Date)) fila.At(i) = std::move(*queda);
+  // A value its rules refuse is written as the form read it, or the row would not save.
+  if (!nueva)
+    for (auto& v : Rehusados(entorno_.db, clave_.Tabla("CAB"), clave_.Condicion(), clave_.Valores()))
+      fila[v.columna] = std::move(v.admitido);
   fila["fec_pro"] = rt::Format(entorno_.clock.Now(), "dd/mm/yyyy");
   const Pago pago = d_.FormaDePago();
   const std::string saldo = SaldoDeudaTrib(d_);

@@ -203,15 +203,16 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const 
              valores);
 }
 
-// False, with nothing copied, when the working table refuses a stored value: an earlier rule
-// let in a date no calendar has or a text holding a NUL, which the rows copied one by one leave out.
+// False, with nothing copied, when the working table refuses a stored row: an earlier rule let in
+// a date no calendar has or a text holding a NUL, a client wrote past the rules, or a restore left
+// two rows of one key; the rows copied one by one leave out what it refuses.
 bool IntentaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const family::ClaveDeclaracion& trabajo,
                      const std::vector<Columna>& columnas) {
   db::Transaction intento(db);
   try {
     CopiaDeUnaVez(db, t, origen, trabajo, columnas);
   } catch (const rt::RuntimeError& e) {
-    if (e.Number() != db::jet::TypeMismatch) throw;
+    if (!db::IsRefusal(e.Number())) throw;
     return false;
   }
   intento.Commit();
@@ -283,21 +284,22 @@ void DejaFuera(std::vector<ValorPerdido>& perdidos, std::size_t desde, std::size
   }
 }
 
-// The working row `valores` written; false, with nothing written, when its key is another row's.
-bool Inserta(db::Database& db, const std::string& insercion, const db::Params& valores) {
+// The working row `valores` written; else, with nothing written, the refusal of its rules or key.
+std::optional<rt::RuntimeError> Inserta(db::Database& db, const std::string& insercion, const db::Params& valores) {
   db::Transaction intento(db);
   try {
     db.Execute(insercion, valores);
   } catch (const rt::RuntimeError& e) {
-    if (e.Number() != db::jet::DuplicateKey) throw;
-    return false;
+    if (!db::IsRefusal(e.Number())) throw;
+    return e;
   }
   intento.Commit();
-  return true;
+  return std::nullopt;
 }
 
 // The working rows copied one by one, as the topic's stored rows come; a row whose cut key is
-// another row's stays out, and a row whose key stands as stored is kept before it.
+// another row's stays out, and a row whose key stands as stored is kept before it. Of two rows
+// whose stored keys are one, the first is kept; a row any other rule refuses stays out.
 class CopiaPorFilas {
  public:
   CopiaPorFilas(db::Database& db, const Tema& t, const family::ClaveDeclaracion& trabajo,
@@ -309,6 +311,7 @@ class CopiaPorFilas {
 
   void Copia(db::Row fila, std::int64_t guardada) {
     const std::size_t desde = perdidos_.size();
+    const db::Row comoEsta = fila;
     const bool entera = Depura(fila, t_, ++orden_, columnas_, perdidos_);
     for (auto p = perdidos_.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos_.end(); ++p) p->rowid = guardada;
     if (!entera) return;
@@ -317,11 +320,12 @@ class CopiaPorFilas {
     for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
     valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
     const bool cortada = ClaveCortada(perdidos_, desde, columnas_);
-    if (!Inserta(db_, insercion_, valores)) {
+    auto rehusada = Inserta(db_, insercion_, valores);
+    if (rehusada && rehusada->Number() == db::jet::DuplicateKey) {
       if (cortada) return DejaFuera(perdidos_, desde, perdidos_.size());
-      CedeSuLugar(valores);
-      db_.Execute(insercion_, valores);
+      if (CedeSuLugar(valores)) rehusada = Inserta(db_, insercion_, valores);
     }
+    if (rehusada) return Rehusa(comoEsta, guardada, desde, *rehusada);
     copiadas_.push_back({db_.Query("SELECT last_insert_rowid()").First()[0].Integer(), desde, perdidos_.size(), cortada,
                          ListaDe(fila, listasPor_)});
   }
@@ -338,8 +342,29 @@ class CopiaPorFilas {
   }
 
  private:
-  // The row written before whose cut key a stored one repeats leaves its place to it.
-  void CedeSuLugar(const db::Params& valores) {
+  // The stored row stays out, named last by the value the rule refused, so that the reason said
+  // after a row's values is that value's.
+  void Rehusa(const db::Row& guardada, std::int64_t rowid, std::size_t desde, const rt::RuntimeError& e) {
+    const std::string columna = db::RefusedColumn(e);
+    const auto suya = std::find_if(perdidos_.begin() + static_cast<std::ptrdiff_t>(desde), perdidos_.end(),
+                                   [&](const ValorPerdido& p) { return !columna.empty() && MismoNombre(p.columna, columna); });
+    if (suya != perdidos_.end()) {
+      std::rotate(suya, suya + 1, perdidos_.end());
+    } else {
+      const auto at = columna.empty() ? std::nullopt : guardada.Find(columna);
+      perdidos_.push_back({.tema = t_.nombre, .orden = orden_, .columna = columna,
+                           .guardado = at ? db::Shown(guardada[*at]) : std::string(), .rowid = rowid,
+                           .guardada = guardada});
+    }
+    for (auto p = perdidos_.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos_.end(); ++p) {
+      p->filaFuera = true;
+      p->regla = e.Number();
+    }
+  }
+
+  // The row written before whose cut key a stored one repeats leaves its place to it; false when
+  // that row's key stands as stored (two stored rows of one key: the first stays).
+  bool CedeSuLugar(const db::Params& valores) {
     std::vector<std::string> donde;
     db::Params clave;
     std::size_t i = 0;
@@ -358,10 +383,11 @@ class CopiaPorFilas {
                                     db::List(donde, " AND "), clave);
     const auto copiada = otra.Empty() ? copiadas_.end() : std::ranges::find(copiadas_, otra.First()[0].Integer(),
                                                                             &Copiada::rowid);
-    if (copiada == copiadas_.end() || !copiada->claveCortada) throw rt::RuntimeError(db::jet::DuplicateKey);
+    if (copiada == copiadas_.end() || !copiada->claveCortada) return false;
     db_.Execute("DELETE FROM " + temas::DeTrabajo(t_.nombre) + " WHERE rowid=?", {copiada->rowid});
     DejaFuera(perdidos_, copiada->desde, copiada->hasta);
     copiadas_.erase(copiada);
+    return true;
   }
 
   db::Database& db_;
@@ -375,19 +401,39 @@ class CopiaPorFilas {
   std::size_t orden_ = 0;
 };
 
-// The working rows equal to the stored row left out in every value it kept, the composed name aside
-// (its parts are compared).
-std::size_t Iguales(db::Database& db, const Tema& t, const ValorPerdido& p, const family::ClaveDeclaracion& trabajo) {
+using EnPerdidos = std::vector<ValorPerdido>::const_iterator;
+
+// The lost values of one stored row: from `p` to the first of another row.
+EnPerdidos FinDeFila(EnPerdidos p, EnPerdidos fin) {
+  return std::find_if(p, fin, [&](const ValorPerdido& x) { return x.tema != p->tema || x.orden != p->orden; });
+}
+
+// Whether the row of `desde`..`hasta` lost the value of `columna`.
+bool Perdido(EnPerdidos desde, EnPerdidos hasta, const db::Row& guardada, const Columna& c) {
+  return ValorAdmitido(guardada[c.nombre], c.fecha) ||
+         std::any_of(desde, hasta, [&](const ValorPerdido& p) { return MismoNombre(p.columna, c.nombre); });
+}
+
+// The working rows that stand for the stored row left out: those that hold its key, as a person
+// tells its rows apart, but for the values it lost; where it lost its whole key, those equal to it
+// in every value it kept, the composed name aside (its parts are compared). What a dialog
+// computes or fills by itself (a retention, an empty company name) does not count.
+std::size_t Iguales(db::Database& db, const Tema& t, EnPerdidos desde, EnPerdidos hasta,
+                    const family::ClaveDeclaracion& trabajo) {
+  const db::Row& guardada = desde->guardada;
   const auto columnas = Columnas(t);
+  const bool conClave = std::ranges::any_of(columnas, [&](const Columna& c) {
+    return c.clave && guardada.Find(c.nombre) && !Perdido(desde, hasta, guardada, c);
+  });
   std::string donde = trabajo.Condicion();
   db::Params valores = trabajo.Valores();
   for (const auto& c : columnas) {
-    if (c.regla == Regla::NombreCompuesto || !p.guardada.Find(c.nombre)) continue;
-    if (ValorAdmitido(p.guardada[c.nombre], c.fecha)) continue;
+    if (c.regla == Regla::NombreCompuesto || !guardada.Find(c.nombre) || (conClave && !c.clave)) continue;
+    if (Perdido(desde, hasta, guardada, c)) continue;
     // A day compares as a day, however the row that holds it was written.
     const std::string columna(c.nombre);
     donde += c.fecha ? " AND julianday(" + columna + ") IS julianday(?)" : " AND " + columna + " IS ?";
-    valores.push_back(Valor(p.guardada, c));
+    valores.push_back(Valor(guardada, c));
   }
   return static_cast<std::size_t>(
       db.Query("SELECT count(*) FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde, valores).First()[0].Integer());
@@ -404,10 +450,15 @@ std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, cons
     copia.Copia(std::move(fila), guardada);
   }
   auto perdidos = std::move(copia).Perdidos();
-  // A row the working rows already hold as the one left out (two equal rows but for a lost value)
-  // is not that row entered again.
-  for (auto& p : perdidos)
-    if (p.filaFuera) p.iguales = Iguales(db, t, p, trabajo);
+  // A row the working rows already hold as the one left out (two equal rows but for a lost value,
+  // two stored rows of one key) is not that row entered again.
+  for (auto p = perdidos.cbegin(); p != perdidos.cend();) {
+    const auto fin = FinDeFila(p, perdidos.cend());
+    const std::size_t iguales = p->filaFuera ? Iguales(db, t, p, fin, trabajo) : 0;
+    for (auto i = perdidos.begin() + (p - perdidos.cbegin()); i != perdidos.begin() + (fin - perdidos.cbegin()); ++i)
+      i->iguales = iguales;
+    p = fin;
+  }
   return perdidos;
 }
 
@@ -428,6 +479,40 @@ std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha) {
     if (const auto leido = rt::UpToNul(*texto); leido.size() != texto->size()) return db::Value(leido);
   }
   return std::nullopt;
+}
+
+std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla, const std::string& donde,
+                                     const db::Params& valores) {
+  std::vector<ValorRehusado> rehusados;
+  for (const auto& v : db::RefusedValues(db, tabla, donde, valores))
+    rehusados.push_back({v.rowid, v.column, v.value, ValorAdmitido(v.value, v.type == db::ColumnType::Date).value_or(db::Value())});
+  // What a row's refused values become is tried on the row itself, never kept: a value read up to
+  // its NUL that a rule still refuses (an empty required text) is taken as nothing.
+  for (auto fila = rehusados.begin(); fila != rehusados.end();) {
+    const auto fin = std::find_if(fila, rehusados.end(), [&](const ValorRehusado& v) { return v.rowid != fila->rowid; });
+    for (std::ptrdiff_t intentos = fin - fila; intentos >= 0; --intentos) {
+      db::Transaction prueba(db);
+      db::Params fijados;
+      std::vector<std::string> sets;
+      for (auto v = fila; v != fin; ++v) {
+        sets.push_back("\"" + v->columna + "\"=?");
+        fijados.push_back(v->admitido);
+      }
+      fijados.emplace_back(fila->rowid);
+      try {
+        db.Execute("UPDATE " + tabla + " SET " + db::List(sets) + " WHERE rowid=?", fijados);
+        break;
+      } catch (const rt::RuntimeError& e) {
+        if (!db::IsRefusal(e.Number())) throw;
+        const std::string columna = db::RefusedColumn(e);
+        const auto v = std::find_if(fila, fin, [&](const ValorRehusado& x) { return MismoNombre(x.columna, columna); });
+        if (v == fin || v->admitido.IsNull()) break;
+        v->admitido = db::Value();
+      }
+    }
+    fila = fin;
+  }
+  return rehusados;
 }
 
 void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
@@ -454,13 +539,11 @@ std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDec
 std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<ValorPerdido>& perdidos,
                                            const family::ClaveDeclaracion& trabajo) {
   std::vector<ValorPerdido> borradas;
-  for (auto p = perdidos.begin(); p != perdidos.end();) {
-    const auto fin = std::find_if(p, perdidos.end(), [&](const ValorPerdido& x) {
-      return x.tema != p->tema || x.orden != p->orden;
-    });
+  for (auto p = perdidos.cbegin(); p != perdidos.cend();) {
+    const auto fin = FinDeFila(p, perdidos.cend());
     const auto t = std::ranges::find_if(kTemas, [&](const Tema& x) { return x.nombre == p->tema; });
-    // Entered again: the working rows hold one more row equal to it than the load left.
-    if (p->filaFuera && t != std::end(kTemas) && Iguales(db, *t, *p, trabajo) <= p->iguales)
+    // Entered again: the working rows hold one more row that stands for it than the load left.
+    if (p->filaFuera && t != std::end(kTemas) && Iguales(db, *t, p, fin, trabajo) <= p->iguales)
       borradas.insert(borradas.end(), p, fin);
     p = fin;
   }

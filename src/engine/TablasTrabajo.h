@@ -20,6 +20,8 @@ void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave);
 // A stored value that the working table refuses (an earlier rule let in a date no calendar has
 // and a text holding a NUL): its working row goes without it, a text up to its NUL, a date
 // empty, and a row whose key loses a value, or repeats another row's key once cut, stays out.
+// A row the working table refuses for any other rule or key (a text written past the rules, two
+// stored rows of one key) stays out too, named by the value the rule refused, if any.
 struct ValorPerdido {
   std::string tema;        // the topic: "REDUIT"; "DET" for a box's value, "CAB" for the header's
   std::size_t orden = 0;   // its row among the topic's stored rows, from 1
@@ -28,6 +30,7 @@ struct ValorPerdido {
   std::string guardado;    // as stored, a NUL shown
   bool filaFuera = false;
   bool repetida = false;   // left out because its key, cut, is another row's
+  int regla = 0;           // left out by a rule or key of the working table: the engine's error (3315, 3022, ...)
   std::int64_t rowid = 0;  // the stored row's
   std::size_t iguales = 0; // of a row left out: the working rows equal to it in what it kept, after the load
   db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
@@ -42,6 +45,18 @@ inline constexpr std::string_view kTemaCasilla = "DET", kTemaCabecera = "CAB";
 // What of a stored value a working row takes: a text up to its NUL, nothing (Null) of a date
 // the layer could not read as one; nullopt when the value stands as it is.
 std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha);
+
+// A stored value of the declaration's own rows (its boxes, its header) that its table's rules
+// refuse, and what the form takes in its place: the value as SQLite reads it (a text up to its
+// NUL, nothing of a date no calendar has) where the table takes that, else nothing (Null).
+struct ValorRehusado {
+  std::int64_t rowid = 0;
+  std::string columna;
+  db::Value guardado, admitido;
+};
+// Those of the rows of `tabla` that meet `donde`; nothing is written.
+std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla, const std::string& donde,
+                                     const db::Params& valores);
 
 // Empties every detail topic's working table and copies into it the rows of `clave`, keyed by
 // `trabajo`: a person's name composed as the lists show it, a witness kept only before a justice

@@ -265,5 +265,117 @@ TEST_F(ValoresRechazadosTest, ARowWhoseCutKeyIsAnotherRowsStaysOutAndTheDeclarat
   }
 }
 
+// Any stored row the working rows refuse, for whatever rule or key, is left out and shown with
+// the reason; "Grabar" asks before it is removed, and "No" keeps it as stored.
+TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpens) {
+  const std::string fila = "INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',";
+  struct Caso {
+    const char* que;
+    std::string valores;  // after the declaration key
+    const char* dicho;
+  };
+  const Caso casos[] = {
+      {"a required amount empty once read up to its NUL",
+       "0,1,'66666666','1','SOTO','LUNA','LUIS','','2005-06-01','1000',char(0)||'41','2005-06-10','000000')",
+       "guardado como \"<NUL>41\". La fila no se cargó, porque ese dato no puede quedar vacío; sus datos: "},
+      {"a surname longer than its field",
+       "0,1,'66666666','1','SOTOMAYORSOTOMAYORSOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0')",
+       "guardado como \"SOTOMAYORSOTOMAYORSOTO\". La fila no se cargó, porque ese dato es más largo de lo que su "
+       "campo admite; sus datos: "},
+      {"a document type that is no number",
+       "0,'DNI','66666666','1','SOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0')",
+       "guardado como \"DNI\". La fila no se cargó, porque ese dato no es de la clase que su campo admite; sus "
+       "datos: "},
+      {"a second stored row of one key (a restore that could not make the key)",
+       "0,1,'1002','1','ROJAS','PAZ','ANA','','2005-03-15','2000','82','2005-04-01','0')",
+       "fila no cargada (1002). La fila no se cargó, porque su clave es la de otra fila; sus datos: "},
+  };
+  ctx.dbDatos.Execute("DROP INDEX zev_pk_F917REDUIT");
+  for (const auto& c : casos) {
+    ctx.dbDatos.Execute("DELETE FROM F917REDUIT WHERE nro_doc<>'1001'");
+    ctx.dbDatos.Execute("UPDATE F917REDUIT SET fec_pago='2005-04-01'");
+    Antigua(fila + "0,1,'1002','1','PEREZ','GOMEZ','JUAN','','2005-03-15','2000','82','2005-04-01','0')");
+    Antigua(fila + c.valores);
+    const std::string antes = Guardadas();
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      EXPECT_TRUE(f.IsLoaded()) << c.que;
+      EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || des_apellido_p) FROM (SELECT * FROM TMPF917REDUIT "
+                      "ORDER BY nro_doc)"),
+                "1001:PEREZ,1002:PEREZ")
+          << c.que;
+      desktop.Answer(MsgResult::No);
+      EXPECT_FALSE(f.Graba()) << c.que;
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    EXPECT_EQ(Guardadas(), antes) << c.que;
+    ASSERT_GT(desktop.Messages().size(), dichos + 1) << c.que;
+    EXPECT_THAT(desktop.Messages()[dichos].prompt, HasSubstr(c.dicho)) << c.que;
+    EXPECT_THAT(desktop.Messages()[dichos + 1].prompt, HasSubstr(kSinLasFilas)) << c.que;
+    EXPECT_THAT(desktop.Messages()[dichos + 1].prompt, HasSubstr("Distribución de Utilidades, fila no cargada (")) << c.que;
+  }
+}
+
+// A row entered again is known by its key as a person types it: the values its dialog fills by
+// itself (a person's empty company name, the retention it computes) need not be the stored ones.
+TEST_F(ValoresRechazadosTest, ARowEnteredAgainIsKnownByItsKeyNotByWhatTheDialogComputes) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  Antigua("INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) +
+          "','2005','0917',0,1,'23456789','1','CRUZ','PAZ','RAUL','','2005-02-10','1600','66','2005-02-31','0')");
+  const auto dichos = desktop.Messages().size();
+  Abre([&](Frm917& f) {
+    ctx.dbDatos.Execute("INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                        "nro_doc, tipo_des, des_nom_razon, des_apellido_p, des_apellido_m, des_nombres, des_razon, "
+                        "fec_dist_div, mto_imp_base, mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005', '0917', 0, "
+                        "1, '23456789', '1', 'CRUZ PAZ, RAUL', 'CRUZ', 'PAZ', 'RAUL', NULL, '2005-02-10', '1600', "
+                        "'65.60', '2005-02-28', '000000')",
+                        {std::string(kRucAlfa)});
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  for (auto m = desktop.Messages().begin() + static_cast<std::ptrdiff_t>(dichos); m != desktop.Messages().end(); ++m)
+    EXPECT_THAT(m->prompt, ::testing::Not(HasSubstr(kSinLasFilas)));
+  EXPECT_EQ(Texto("SELECT group_concat(nro_doc || ':' || mto_retenc || ':' || fec_pago) FROM F917REDUIT"),
+            "23456789:65.60:2005-02-28");
+}
+
+// A box or header value its table refuses for any rule is loaded empty, named, and saved so.
+TEST_F(ValoresRechazadosTest, ABoxOrHeaderValueItsTableRefusesIsLoadedEmpty) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  const std::string largo(300, '9');
+  Antigua("INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero) VALUES "
+          "(6, '" + std::string(kRucAlfa) + "', '2005', '0917', '028', '" + largo + "', '000000')");
+  Antigua("UPDATE CAB SET nrocheque='1234567890123456789012345'");
+  desktop.Answer(MsgResult::OK);
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
+    EXPECT_EQ(f.Get<forms::TextBox>("TxtTelefono").Text(), "");
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  const std::string& aviso = desktop.Messages().front().prompt;
+  EXPECT_THAT(aviso, HasSubstr("- Casilla 28, guardado como \"" + largo + "\""));
+  EXPECT_THAT(aviso, HasSubstr("- Número de cheque, guardado como \"1234567890123456789012345\""));
+  EXPECT_EQ(Texto("SELECT count(*) FROM DET WHERE length(i_valor) > 255"), "0");
+  EXPECT_EQ(Texto("SELECT count(*) FROM CAB WHERE length(nrocheque) > 20"), "0");
+  EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok");
+}
+
+// The non-domiciled expense register's fields are named as its dialog labels them.
+TEST_F(ValoresRechazadosTest, ExpenseFieldsAreNamedAsTheirDialogLabelsThem) {
+  Antigua("INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, cod_denom, "
+          "mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero) VALUES (6, '" + std::string(kRucAlfa) +
+          "', '2005', '0917', 0, 'PAS', 'X9', char(0)||'5', '700', '5', '35', '10', '0')");
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_THAT(desktop.Messages().front().prompt,
+              HasSubstr("Gastos de No Domiciliados, fila no cargada (X9): Código, guardado como \"<NUL>5\""));
+  EXPECT_THAT(desktop.Messages().front().prompt,
+              HasSubstr("Porcentaje \"5\"; Base Imponible \"35\"; Gasto / Costo \"700\"; Tributo \"10\""));
+}
+
 }  // namespace
 }  // namespace zev::declaration

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Refused.h"
 #include "platform/database/Rules.h"
 
 namespace zev::db {
@@ -78,6 +80,25 @@ rt::RuntimeError JetError(int number, std::string_view what) {
     return rt::RuntimeError(number, text);
   }
   return rt::RuntimeError(number, std::string(what));
+}
+
+bool IsRefusal(int number) {
+  constexpr std::array kRefusals{jet::DuplicateKey, jet::NullInKey,    jet::FieldTooSmall,
+                                 jet::ZeroLength,   jet::TypeMismatch, jet::NumericOverflow};
+  return std::ranges::find(kRefusals, number) != kRefusals.end();
+}
+
+std::string RefusedColumn(const rt::RuntimeError& error) {
+  if (!IsRefusal(error.Number())) return {};
+  const auto t = std::ranges::find(kTexts, error.Number(), &Text::number);
+  const std::string_view text = t->text, said = error.Description();
+  const auto at = text.find("%s");
+  if (at == std::string_view::npos) return {};
+  const auto before = text.substr(0, at), after = text.substr(at + 2);
+  if (!said.starts_with(before) || !said.ends_with(after) || said.size() < before.size() + after.size()) return {};
+  const auto named = said.substr(before.size(), said.size() - before.size() - after.size());
+  // The rules name "table.column"; a Null in a key SQLite itself refused names it so too.
+  return std::string(named.substr(named.rfind('.') == std::string_view::npos ? 0 : named.rfind('.') + 1));
 }
 
 rt::RuntimeError SqliteError(sqlite3* db, int code) {

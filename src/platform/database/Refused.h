@@ -32,8 +32,17 @@ void ToReview(Database& db, std::string_view table);
 void Reviewed(Database& db, std::string_view table);
 
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
-// column order; one scan of the table.
-std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table);
+// column order; one scan of the table, or of its rows that meet `where` (bound to `params`).
+std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, std::string_view where = {},
+                                        const Params& params = {});
+
+// Whether the engine's error `number` is a write the rules or the keys refuse (a duplicate key,
+// a Null in a key, a text too long or empty, a value of another type, a number out of range),
+// rather than a failure of the file (a full disk, a lock).
+bool IsRefusal(int number);
+// The column a refusal names ("mto_retenc" of "El campo 'TMPF917REDUIT.mto_retenc' no puede ser
+// ..."); "" for one that names none (a duplicate key) and any other error.
+std::string RefusedColumn(const rt::RuntimeError& error);
 
 // A stored value as a person can read it: a NUL in a text shown as "<NUL>".
 std::string Shown(const Value& value);

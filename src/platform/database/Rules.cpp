@@ -238,7 +238,8 @@ void Told(Database& db, std::int64_t id) {
   unit.Commit();
 }
 
-std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table) {
+std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, std::string_view where,
+                                        const Params& params) {
   const auto columns = db.Columns(table);
   const auto key = db.Key(table);
   const auto inKey = [&](const ColumnDef& c) {
@@ -255,9 +256,11 @@ std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table) {
   }
   const std::string any = List(broken, [](const std::string& b) { return "(" + b + ")<>0"; }, " OR ");
   const std::string values = List(columns, [](const ColumnDef& c) { return Quote(c.name); });
+  const std::string rows = where.empty() ? std::string() : "(" + std::string(where) + ") AND ";
   std::vector<RefusedValue> refused;
   for (const auto& row : db.Query("SELECT rowid, " + values + ", " + List(broken) + " FROM " + Quote(table) +
-                                  " WHERE " + any + " ORDER BY rowid"))
+                                      " WHERE " + rows + "(" + any + ") ORDER BY rowid",
+                                  params))
     for (std::size_t i = 0; i < columns.size(); ++i)
       if (const auto number = row[1 + columns.size() + i].Integer(); number != 0)
         refused.push_back({row[0].Integer(), columns[i].name, columns[i].type, static_cast<int>(number), row[1 + i]});
