@@ -102,7 +102,8 @@ std::string Module1::GuardaLista(const std::string& lista) {
   try {
     std::vector<std::string> lineas;
     for (const auto linea : rt::Split(lista, '\n')) lineas.emplace_back(linea);
-    rt::WriteLines(archivo, lineas);
+    // For a person to read here, as standard error shows the same lines.
+    rt::WriteLines(archivo, lineas, rt::Encoding::Utf8);
     return "La lista completa está en " + donde + ".";
   } catch (const rt::RuntimeError& e) {
     return "No se pudo escribir la lista completa en " + donde + ": " + e.Description();

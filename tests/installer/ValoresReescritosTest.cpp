@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -231,11 +233,16 @@ TEST_F(ValoresReescritosTest, OnAScreenTheBoxListsAScreenfulAndTheWholeListGoesE
   const std::string& caja = desktop_.Messages().back().prompt;
 
   const std::string lista = (family_->Folder() / "TMP" / "zevinst.txt").string();
-  const auto lineas = rt::ReadLines(lista);
+  const auto lineas = rt::ReadLines(lista, rt::Encoding::Utf8);
   ASSERT_EQ(lineas.size(), 3005U + 3 + 2);  // every value, three groups' words and the lines between them
   std::string todas;
   for (const auto& l : lineas) todas += (todas.empty() ? "" : "\n") + l;
   EXPECT_EQ(err.str(), "zevinst: " + todas + "\n");
+  // For a person to read on this system: its bytes are standard error's, UTF-8 with its line ends.
+  std::ifstream archivo(lista, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, todas + "\n");
+  EXPECT_THAT(bytes, HasSubstr("se dejaron como est\xc3\xa1n."));
   std::set<std::string> distintas(lineas.begin(), lineas.end());
   distintas.erase("");
   EXPECT_EQ(distintas.size(), lineas.size() - 2) << "each line names its row";
