@@ -146,8 +146,7 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
        "programa de la declaración (\"Modificar\", luego \"Grabar\"):",
        enLaDeclaracion},
       {"Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. Ningún programa "
-       "modifica sus tablas: corríjalos con las herramientas de SQLite, como dice la sección \"The family's database "
-       "and SQLite's own tools\" del README:",
+       "modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:",
        sinPrograma},
       {"Estos valores guardados se escribieron en la forma que las reglas admiten, como SQLite los lee (una fecha con "
        "el mismo día y hora, un texto hasta su NUL); lo guardado se conserva en la tabla zev_reescritos:",

@@ -36,8 +36,7 @@ constexpr const char* kDeclaracion = ", RUC 20100066603, periodo 2005, formulari
 constexpr const char* kEnLaDeclaracion =
     "Corríjalos en el programa de la declaración (\"Modificar\", luego \"Grabar\"):";
 constexpr const char* kConSqlite =
-    "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice la sección \"The "
-    "family's database and SQLite's own tools\" del README:";
+    "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:";
 constexpr const char* kEscritos = "lo guardado se conserva en la tabla zev_reescritos:";
 
 class ValoresReescritosTest : public rt::TempFolderTest {
