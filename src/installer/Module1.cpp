@@ -184,11 +184,17 @@ void Module1::Instala() {
       throw *failed;
     }
   }
-  if (!failed) intenta([&] { CargaDatos(); });
   rechazadas_ = {};
+  // Before any row is written: the reference rows, and values written again, meet the keys.
   if (!failed)
     intenta([&] {
-      Paso("No se pudieron revisar las filas guardadas.", [&] { rechazadas_ = RevisaFilas(db_, nuncaMiradas); });
+      Paso("No se pudieron crear de nuevo los índices de las claves principales.",
+           [&] { rechazadas_ = RehaceClaves(db_); });
+    });
+  if (!failed) intenta([&] { CargaDatos(); });
+  if (!failed)
+    intenta([&] {
+      Paso("No se pudieron revisar las filas guardadas.", [&] { RevisaFilas(db_, rechazadas_, nuncaMiradas); });
     });
   try {
     run.Commit();

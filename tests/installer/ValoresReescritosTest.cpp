@@ -124,7 +124,7 @@ TEST_F(ValoresReescritosTest, AnUpgradeWritesATextHoldingANulAsSQLiteReadsIt) {
        reduitFila + ", nro_doc 87654321<NUL>, nro_doc: \"87654321<NUL>\" se escribió \"87654321\"",
        "SELECT hex(nro_doc) FROM F917REDUIT WHERE nro_doc GLOB '8*'", "3837363534333231", kEscritos},
       {"a register's key that would become another row's", reduit("'12345678'||char(0)||'9'"),
-       reduitFila + ", nro_doc 12345678<NUL>9, nro_doc: \"12345678<NUL>9\"",
+       reduitFila + ", nro_doc 12345678<NUL>9, nro_doc: \"12345678<NUL>9\" (sin ese dato su clave es la de otra fila)",
        "SELECT hex(nro_doc) FROM F917REDUIT WHERE mto_imp_base='2000' AND nro_doc GLOB '1*'", "313233343536373800" "39",
        kEnLaDeclaracion},
       {"a required text that would become empty",
@@ -175,6 +175,21 @@ TEST_F(ValoresReescritosTest, AnUpgradeWritesATextHoldingANulAsSQLiteReadsIt) {
   ASSERT_EQ(Instala(), 1);
   EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::Not(HasSubstr("se escribió")));
   EXPECT_THAT(desktop_.Messages().back().prompt, HasSubstr("SPOOL, RUC 1, fila 1, Fecha: \"2005-02-31\""));
+}
+
+// A register's rows of one document (a thousand items of one destruction, say) are named each by its
+// item, the key column that tells them apart.
+TEST_F(ValoresReescritosTest, RowsSharingADocumentAreToldApartByTheKeyColumnThatDiffers) {
+  Antigua("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<40) INSERT INTO F917DESMEDROS SELECT " +
+          std::string(kClave) + "i,1,6,'D1','JUEZ','J1','2005-03-01','2005-02-31','100','000000' FROM n");
+  desktop_.Answer(MsgResult::OK);
+  ASSERT_EQ(Instala(), 1);
+  std::set<std::string> lineas;
+  for (const auto linea : rt::Split(desktop_.Messages().back().prompt, '\n'))
+    if (linea.starts_with("F917DESMEDROS")) lineas.emplace(linea);
+  EXPECT_EQ(lineas.size(), 40U);
+  EXPECT_TRUE(lineas.contains("F917DESMEDROS" + std::string(kDeclaracion) +
+                              ", num_documento D1, num_corr_desm 7, fec_destruccion: \"2005-02-31\""));
 }
 
 // A dump and its restore bring back every byte of what the run kept, which the shell's dump would
