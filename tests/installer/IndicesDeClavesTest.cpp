@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "platform/forms/ScriptedDesktop.h"
-#include "support/InstallerTesting.h"
+#include "support/InstalledFamily.h"
 #include "support/StoredRules.h"
-#include "support/TempFolder.h"
 
 namespace zev::installer {
 namespace {
@@ -22,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 using ::testing::HasSubstr;
+using testing::GrupoDe;
 
 constexpr const char* kReduit = "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917";
 constexpr const char* kRepetida = ": su clave es la de otra fila";
@@ -34,20 +34,12 @@ std::string Reduit(const std::string& documento, const std::string& monto = "100
          ",'1','PEREZ','GOMEZ','JUAN','','2005-03-15','" + monto + "','41','2005-04-01','000000')";
 }
 
-class IndicesDeClavesTest : public rt::TempFolderTest {
+class IndicesDeClavesTest : public testing::InstalledFamilyTest {
  protected:
   void SetUp() override {
-    rt::TempFolderTest::SetUp();
-    family_.emplace(root_);
-    forms::ScriptedDesktop quiet;
-    ASSERT_EQ(family_->Install(quiet), 0);
+    InstalledFamilyTest::SetUp();
     Ejecuta("INSERT INTO CAB VALUES (6,'20100066603','2005','0917','01/03/2006',' ',' ','','',0,'0','000000')");
   }
-  void TearDown() override {
-    family_.reset();
-    rt::TempFolderTest::TearDown();
-  }
-  fs::path Base() const { return family_->Folder() / "ZEVBASE.MDB"; }
   // Run as a bare client may: without the family's rules where `past`.
   void Ejecuta(const std::string& sql, bool past = false) {
     sqlite3* h = nullptr;
@@ -80,16 +72,6 @@ class IndicesDeClavesTest : public rt::TempFolderTest {
     const int status = family_->Install(desktop);
     return {status, desktop.Messages().empty() ? "" : desktop.Messages().back().prompt};
   }
-  // The words of the message's group that holds `line`.
-  static std::string GrupoDe(const std::string& message, const std::string& line) {
-    const auto at = (message + "\n").find("\n" + line + "\n");
-    if (at == std::string::npos) return "(no está: " + line + ")";
-    const auto start = message.rfind("\n\n", at);
-    const auto from = start == std::string::npos ? 0 : start + 2;
-    return message.substr(from, message.find('\n', from) - from);
-  }
-
-  std::optional<testing::Family> family_;
 };
 
 // Indexes dropped, and one made over other columns; two tables then hold rows that repeat a key. The

@@ -17,9 +17,8 @@
 #include "platform/database/Refused.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
-#include "support/InstallerTesting.h"
+#include "support/InstalledFamily.h"
 #include "support/StoredRules.h"
-#include "support/TempFolder.h"
 
 namespace zev::installer {
 namespace {
@@ -27,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 using ::testing::HasSubstr;
+using testing::GrupoDe;
 using namespace std::chrono_literals;
 
 constexpr const char* kClave = "6,'20100066603','2005','0917',";
@@ -39,20 +39,13 @@ constexpr const char* kConSqlite =
     "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:";
 constexpr const char* kEscritos = "lo guardado se conserva en la tabla zev_reescritos:";
 
-class ValoresReescritosTest : public rt::TempFolderTest {
+class ValoresReescritosTest : public testing::InstalledFamilyTest {
  protected:
   void SetUp() override {
-    rt::TempFolderTest::SetUp();
-    family_.emplace(root_);
-    forms::ScriptedDesktop quiet;
-    ASSERT_EQ(family_->Install(quiet), 0);
+    InstalledFamilyTest::SetUp();
     // The rules as the earlier version wrote them: a text may hold a NUL.
     auto db = family_->Open();
     db::testing::RemakeAll(db, db::testing::WriteLooseChecks);
-  }
-  void TearDown() override {
-    family_.reset();
-    rt::TempFolderTest::TearDown();
   }
   // Written under the earlier rules; past every rule with `past`, as a bare client may.
   void Antigua(const std::string& sql, bool past = false) {
@@ -67,17 +60,8 @@ class ValoresReescritosTest : public rt::TempFolderTest {
     const auto rows = db.Query(sql);
     return rows.Empty() ? "(ninguna)" : rows.First()[0].Text();
   }
-  // The group of the message that holds `line`: its first line.
-  static std::string GrupoDe(const std::string& message, const std::string& line) {
-    const auto at = (message + "\n").find("\n" + line + "\n");
-    if (at == std::string::npos) return "(no está)";
-    const auto start = message.rfind("\n\n", at);
-    const auto from = start == std::string::npos ? 0 : start + 2;
-    return message.substr(from, message.find('\n', from) - from);
-  }
   int Instala() { return family_->Install(desktop_); }
 
-  std::optional<testing::Family> family_;
   forms::ScriptedDesktop desktop_;
 };
 
