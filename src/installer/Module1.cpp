@@ -102,7 +102,8 @@ std::string Module1::GuardaLista(const std::string& lista) {
   try {
     std::vector<std::string> lineas;
     for (const auto linea : rt::Split(lista, '\n')) lineas.emplace_back(linea);
-    rt::WriteLines(archivo, lineas);
+    // For a person to read here, as standard error shows the same lines.
+    rt::WriteLines(archivo, lineas, rt::Encoding::Utf8);
     return "La lista completa está en " + donde + ".";
   } catch (const rt::RuntimeError& e) {
     return "No se pudo escribir la lista completa en " + donde + ": " + e.Description();
@@ -183,11 +184,17 @@ void Module1::Instala() {
       throw *failed;
     }
   }
-  if (!failed) intenta([&] { CargaDatos(); });
   rechazadas_ = {};
+  // Before any row is written: the reference rows, and values written again, meet the keys.
   if (!failed)
     intenta([&] {
-      Paso("No se pudieron revisar las filas guardadas.", [&] { rechazadas_ = RevisaFilas(db_, nuncaMiradas); });
+      Paso("No se pudieron crear de nuevo los índices de las claves principales.",
+           [&] { rechazadas_ = RehaceClaves(db_); });
+    });
+  if (!failed) intenta([&] { CargaDatos(); });
+  if (!failed)
+    intenta([&] {
+      Paso("No se pudieron revisar las filas guardadas.", [&] { RevisaFilas(db_, rechazadas_, nuncaMiradas); });
     });
   try {
     run.Commit();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 
+#include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
@@ -33,21 +36,88 @@ std::string FilaEnLaDeclaracion(const db::Row& fila) {
   return nombre;
 }
 
+bool EsDeLaDeclaracion(const db::Row& fila) {
+  return std::ranges::all_of(kDeclaracion, [&](const auto& parte) { return fila.Find(parte.first).has_value(); });
+}
+
 // "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917, nro_doc 1001"; in a table of no
 // declaration, what it holds of one and the row's number ("SPOOL, RUC 20100066603, fila 7").
-std::string FilaDe(db::Database& db, const std::string& tabla, std::int64_t rowid) {
-  const auto filas = db.Query("SELECT * FROM " + tabla + " WHERE rowid=?", {static_cast<long long>(rowid)});
-  const auto& fila = filas.First();
+std::string FilaDe(const std::string& tabla, const db::Row& fila, std::int64_t rowid) {
   std::string nombre = tabla;
-  std::size_t partes = 0;
   for (const auto& [columna, palabra] : kDeclaracion)
-    if (const auto at = fila.Find(columna)) {
-      nombre += ", " + std::string(palabra) + " " + db::Shown(fila[*at]);
-      ++partes;
-    }
-  return partes == std::size(kDeclaracion) ? nombre + FilaEnLaDeclaracion(fila)
-                                           : nombre + ", fila " + std::to_string(rowid);
+    if (const auto at = fila.Find(columna)) nombre += ", " + std::string(palabra) + " " + db::Shown(fila[*at]);
+  return EsDeLaDeclaracion(fila) ? nombre + FilaEnLaDeclaracion(fila) : nombre + ", fila " + std::to_string(rowid);
 }
+
+bool Entre(const std::vector<std::string>& nombres, std::string_view nombre) {
+  return std::ranges::any_of(nombres, [&](const std::string& n) { return rt::SameText(n, nombre); });
+}
+
+// How the lines name rows of one table (FilaDe). A declaration's rows that share their box and
+// document (a register's items) are told apart by the key columns whose values differ among them,
+// and rows that still share a name (their key repeated, or no key) by their row number.
+class Nombres {
+ public:
+  Nombres(db::Database& db, const std::string& tabla, const std::vector<std::int64_t>& rowids) {
+    std::map<std::string, int> usos;
+    for (const auto rowid : rowids) {
+      if (nombres_.contains(rowid)) continue;
+      const auto filas = db.Query("SELECT * FROM " + tabla + " WHERE rowid=?", {static_cast<long long>(rowid)});
+      const auto& fila = filas.First();
+      std::string nombre = FilaDe(tabla, fila, rowid);
+      if (EsDeLaDeclaracion(fila)) nombre += Distingue(db, tabla, fila);
+      ++usos[nombre];
+      nombres_.emplace(rowid, std::move(nombre));
+    }
+    for (auto& [rowid, nombre] : nombres_)
+      if (usos[nombre] > 1) nombre += ", fila " + std::to_string(rowid);
+  }
+  const std::string& operator[](std::int64_t rowid) const { return nombres_.at(rowid); }
+
+ private:
+  // The key columns that differ among the rows sharing `fila`'s name, with its values.
+  std::string Distingue(db::Database& db, const std::string& tabla, const db::Row& fila) {
+    if (!grupos_) Agrupa(db, tabla, fila);
+    const auto grupo = grupos_->find(Clave(fila, nombrada_));
+    if (grupo == grupos_->end()) return {};
+    std::string texto;
+    for (std::size_t i = 0; i < grupo->second.size(); ++i)
+      if (grupo->second[i]) texto += ", " + clave_[i] + " " + db::Shown(fila[clave_[i]]);
+    return texto;
+  }
+  // One look at the table: each name that rows share, and which key columns differ among them.
+  void Agrupa(db::Database& db, const std::string& tabla, const db::Row& fila) {
+    grupos_.emplace();
+    for (const auto& [columna, palabra] : kDeclaracion) nombrada_.emplace_back(columna);
+    for (const std::string_view columna : family::kDocumentColumns)
+      if (fila.Find(columna)) nombrada_.emplace_back(columna);
+    if (fila.Find(kCasilla)) nombrada_.emplace_back(kCasilla);
+    if (const auto key = db.Key(tabla))
+      std::ranges::copy_if(key->columns, std::back_inserter(clave_),
+                           [&](const std::string& c) { return !Entre(nombrada_, c); });
+    if (clave_.empty()) return;
+    const auto comillas = [](const std::string& c) { return "\"" + c + "\""; };
+    const std::string por = db::List(nombrada_, comillas);
+    const std::string distintas =
+        db::List(clave_, [&](const std::string& c) { return "count(DISTINCT " + comillas(c) + ")>1"; });
+    for (const auto& grupo : db.Query("SELECT " + por + ", " + distintas + " FROM " + tabla + " GROUP BY " + por +
+                                      " HAVING count(*)>1")) {
+      std::vector<bool> difieren;
+      for (std::size_t i = 0; i < clave_.size(); ++i) difieren.push_back(grupo[nombrada_.size() + i].Integer() != 0);
+      grupos_->emplace(Clave(grupo, nombrada_), std::move(difieren));
+    }
+  }
+  // The values of `columnas` as the grouping compares them (the family's texts ignore case).
+  static std::string Clave(const db::Row& fila, const std::vector<std::string>& columnas) {
+    std::string clave;
+    for (const auto& c : columnas) (clave += db::NocaseForm(fila[c].Text())) += '\x1f';
+    return clave;
+  }
+
+  std::map<std::int64_t, std::string> nombres_;
+  std::vector<std::string> nombrada_, clave_;
+  std::optional<std::map<std::string, std::vector<bool>>> grupos_;
+};
 
 // The declaration's program edits the stored declaration (header, boxes, schedule, registers) and
 // fills its working tables anew at each opening; no program edits any other table (the sent
@@ -69,9 +139,10 @@ std::optional<std::string> Lectura(const db::RefusedValue& v) {
   return std::nullopt;
 }
 
-// The value written as read, what was stored kept beside it, when the rules and keys take it.
-bool Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& v, const std::string& fila,
-             const std::string& lectura) {
+// The value written as read, what was stored kept beside it, when the rules and keys take it: 0, or
+// the engine's error that refused it.
+int Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& v, const std::string& fila,
+            const std::string& lectura) {
   db::Transaction intento(db);
   try {
     db::KeepRewritten(db, tabla, v.rowid, fila, v.column, lectura);
@@ -79,10 +150,10 @@ bool Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue&
                {lectura, static_cast<long long>(v.rowid)});
   } catch (const rt::RuntimeError& e) {
     if (std::ranges::find(kRehusada, e.Number()) == kRehusada.end()) throw;
-    return false;  // refused still (a year before 100, a key taken, a required text left empty)
+    return e.Number();  // refused still (a year before 100, a key taken, a required text left empty)
   }
   intento.Commit();
-  return true;
+  return 0;
 }
 
 std::string Comillas(const db::Value& v) { return "\"" + db::Shown(v) + "\""; }
@@ -116,25 +187,50 @@ std::vector<std::string> NuncaMiradas(db::Database& db) {
   return db::ReviewKept(db) ? std::vector<std::string>() : db::RuledTables(db);
 }
 
-FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& tambien) {
+FilasRechazadas RehaceClaves(db::Database& db) {
   FilasRechazadas filas;
+  for (const auto& clave : db::MissingKeyIndexes(db)) {
+    const auto repetidas = db::RemakeKeyIndex(db, clave);
+    if (repetidas.empty()) continue;
+    filas.sinIndice.push_back(clave.table);
+    const Nombres nombres(db, clave.table, repetidas);
+    auto& pendientes = EnLaDeclaracion(clave.table) ? filas.enLaDeclaracion : filas.sinPrograma;
+    for (const auto rowid : repetidas) pendientes.push_back(nombres[rowid] + ": su clave es la de otra fila");
+  }
+  return filas;
+}
+
+void RevisaFilas(db::Database& db, FilasRechazadas& filas, const std::vector<std::string>& tambien) {
   auto tablas = db::TablesToReview(db);
   for (const auto& t : tambien)
-    if (std::ranges::none_of(tablas, [&](const std::string& x) { return rt::SameText(x, t); })) tablas.push_back(t);
+    if (!Entre(tablas, t)) tablas.push_back(t);
   for (const auto& tabla : tablas) {
     auto& pendientes = EnLaDeclaracion(tabla) ? filas.enLaDeclaracion : filas.sinPrograma;
     const auto antes = pendientes.size();
-    if (db.TableExists(tabla))
-      for (const auto& v : db::RefusedValues(db, tabla)) {
-        const std::string fila = FilaDe(db, tabla, v.rowid);
-        if (const auto lectura = Lectura(v); lectura && Escribe(db, tabla, v, fila, *lectura)) continue;
-        pendientes.push_back(fila + ", " + v.column + ": " + Comillas(v.value));
+    if (db.TableExists(tabla)) {
+      const auto valores = db::RefusedValues(db, tabla);
+      std::vector<std::int64_t> rowids;
+      for (const auto& v : valores) rowids.push_back(v.rowid);
+      const Nombres nombres(db, tabla, rowids);
+      // Without its index a key is not checked: a key's value written again could repeat another's unseen.
+      const auto clave = Entre(filas.sinIndice, tabla) ? db.Key(tabla) : std::nullopt;
+      for (const auto& v : valores) {
+        const std::string& fila = nombres[v.rowid];
+        const bool sinComprobar = clave && Entre(clave->columns, v.column);
+        int rehusada = 0;
+        if (const auto lectura = Lectura(v); lectura && !sinComprobar) {
+          rehusada = Escribe(db, tabla, v, fila, *lectura);
+          if (rehusada == 0) continue;
+        }
+        const bool cortada = v.type != db::ColumnType::Date && rehusada == db::jet::DuplicateKey;
+        pendientes.push_back(fila + ", " + v.column + ": " + Comillas(v.value) +
+                             (cortada ? " (sin ese dato su clave es la de otra fila)" : ""));
       }
+    }
     if (pendientes.size() == antes) db::Reviewed(db, tabla);
     else db::ToReview(db, tabla);
   }
   filas.escritas = db::Untold(db);
-  return filas;
 }
 
 std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto) const {
@@ -146,8 +242,7 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
        "programa de la declaración (\"Modificar\", luego \"Grabar\"):",
        enLaDeclaracion},
       {"Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. Ningún programa "
-       "modifica sus tablas: corríjalos con las herramientas de SQLite, como dice la sección \"The family's database "
-       "and SQLite's own tools\" del README:",
+       "modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:",
        sinPrograma},
       {"Estos valores guardados se escribieron en la forma que las reglas admiten, como SQLite los lee (una fecha con "
        "el mismo día y hora, un texto hasta su NUL); lo guardado se conserva en la tabla zev_reescritos:",

@@ -20,6 +20,7 @@ struct FilasRechazadas {
   std::vector<std::string> enLaDeclaracion;  // left as stored, in tables the declaration's program edits
   std::vector<std::string> sinPrograma;      // left as stored, in tables no program edits
   std::vector<db::Rewritten> escritas;       // written again, not told yet (this run's and earlier ones')
+  std::vector<std::string> sinIndice;        // tables whose key's index cannot be made while rows repeat a key
 
   bool Vacia() const { return enLaDeclaracion.empty() && sinPrograma.empty() && escritas.empty(); }
   bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty(); }
@@ -34,14 +35,21 @@ struct FilasRechazadas {
 // rewrites any rule; empty once the family keeps its list of tables to look at.
 std::vector<std::string> NuncaMiradas(db::Database& db);
 
+// Each key the catalogue records whose unique index the file lacks, made again. Where stored rows
+// repeat a key it cannot be made: every such row is named and left as stored (the declaration's
+// program leaves a repeating row out and asks before a save removes it), and a later run makes the
+// index. Only the schema is read where every index stands. Its writes are the caller's to commit.
+FilasRechazadas RehaceClaves(db::Database& db);
+
 // Every refused value of the tables whose rules were rewritten over their rows and of `tambien`,
-// each named by its table, the declaration its row belongs to (taxpayer, period, form) and its box
-// or document, or else its row number, then its column and its value as stored; a table found
-// clean is not looked at again. A value of one reading is written so, unless the rules or the keys
-// refuse it (two rows of one key become one, a required text becomes empty): then it stays as
-// stored and is named. The rewrites not told yet come with them. Its writes are the caller's to
-// commit; a failure other than a refusal is raised.
-FilasRechazadas RevisaFilas(db::Database& db, const std::vector<std::string>& tambien = {});
+// added to `filas`, each named by its table, the declaration its row belongs to (taxpayer, period,
+// form), its box, its document and the key columns that tell it from the declaration's other rows
+// of that document, or else its row number, then its column and its value as stored; a table
+// found clean is not looked at again. A value of one reading is written so, unless the rules or
+// the keys refuse it (two rows of one key become one, a required text becomes empty) or its key's
+// index is missing: then it stays as stored and is named. The rewrites not told yet come with
+// them. Its writes are the caller's to commit; a failure other than a refusal is raised.
+void RevisaFilas(db::Database& db, FilasRechazadas& filas, const std::vector<std::string>& tambien = {});
 
 // A date with a time and one reading only, "2005-03-01 10:00" or "2005-03-01T10:00:00", as the
 // rules want it ("2005-03-01 10:00:00"); nullopt for anything else.

@@ -22,6 +22,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+std::string_view LineEnd(Encoding encoding) { return encoding == Encoding::Utf8 ? "\n" : kLineEnd; }
+std::string FromFile(std::string_view bytes, Encoding encoding) {
+  return encoding == Encoding::Utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
+
 RuntimeError BadFileMode() { return RuntimeError(err::BadFileMode); }
 
 std::string ReadAllBytes(const fs::path& p) {
@@ -45,22 +50,24 @@ std::string ReadAllBytes(const fs::path& p) {
 // CR LF, CR and LF all end a line; a last line without an end is still a line. Each line is
 // converted on its own (CR and LF are the same bytes in both pages), so a file is held once
 // as bytes and once as lines, never a third time as converted text.
-std::vector<std::string> SplitLines(std::string_view bytes) {
+std::vector<std::string> SplitLines(std::string_view bytes, Encoding encoding) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     const auto end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines.push_back(Cp1252ToUtf8(bytes.substr(start)));
+      lines.push_back(FromFile(bytes.substr(start), encoding));
       break;
     }
-    lines.push_back(Cp1252ToUtf8(bytes.substr(start, end - start)));
+    lines.push_back(FromFile(bytes.substr(start, end - start), encoding));
     start = end + (bytes.compare(end, 2, kLineEnd) == 0 ? 2 : 1);
   }
   return lines;
 }
 
-std::vector<std::string> ReadTextLines(const fs::path& p) { return SplitLines(ReadAllBytes(p)); }
+std::vector<std::string> ReadTextLines(const fs::path& p, Encoding encoding) {
+  return SplitLines(ReadAllBytes(p), encoding);
+}
 
 // A hidden name beside the target, so that the final rename stays within one file system.
 fs::path TempNameFor(const fs::path& target) {
@@ -96,6 +103,7 @@ void PutInPlace(const fs::path& file, const fs::path& target) {
 
 struct TextFile::Impl {
   Mode mode;
+  Encoding encoding;
   fs::path target;
   fs::path temp;  // Output: the new text goes here until Close puts it in place
   std::ofstream out;
@@ -104,9 +112,9 @@ struct TextFile::Impl {
   int uncaughtAtOpen = std::uncaught_exceptions();
   bool open = true;
 
-  Impl(std::string_view path, Mode m) : mode(m), target(NativePath(path)) {
+  Impl(std::string_view path, Mode m, Encoding e) : mode(m), encoding(e), target(NativePath(path)) {
     if (mode == Mode::Input) {
-      lines = ReadTextLines(target);
+      lines = ReadTextLines(target, encoding);
       return;
     }
     CheckWritableTarget(target);
@@ -162,8 +170,9 @@ struct TextFile::Impl {
   void Write(std::string_view text, bool lineEnd) {
     if (mode == Mode::Input) throw BadFileMode();
     errno = 0;
-    out << Utf8ToCp1252(text);
-    if (lineEnd) out << kLineEnd;
+    if (encoding == Encoding::Utf8) out << text;
+    else out << Utf8ToCp1252(text);
+    if (lineEnd) out << LineEnd(encoding);
     if (!out) throw WriteFailure(Written(), errno);
   }
 
@@ -171,15 +180,18 @@ struct TextFile::Impl {
   const fs::path& Written() const { return temp.empty() ? target : temp; }
 };
 
-std::vector<std::string> ReadLines(std::string_view path) { return ReadTextLines(NativePath(path)); }
+std::vector<std::string> ReadLines(std::string_view path, Encoding encoding) {
+  return ReadTextLines(NativePath(path), encoding);
+}
 
-void WriteLines(std::string_view path, const std::vector<std::string>& lines) {
-  TextFile file(path, TextFile::Mode::Output);
+void WriteLines(std::string_view path, const std::vector<std::string>& lines, Encoding encoding) {
+  TextFile file(path, TextFile::Mode::Output, encoding);
   for (const auto& line : lines) file.Print(line);
   file.Close();
 }
 
-TextFile::TextFile(std::string_view path, Mode mode) : impl_(std::make_unique<Impl>(path, mode)) {}
+TextFile::TextFile(std::string_view path, Mode mode, Encoding encoding)
+    : impl_(std::make_unique<Impl>(path, mode, encoding)) {}
 TextFile::~TextFile() = default;
 TextFile::TextFile(TextFile&&) noexcept = default;
 TextFile& TextFile::operator=(TextFile&&) noexcept = default;

@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the system reads and writes them: Windows-1252 on disk with CR LF line
-// ends, UTF-8 lines inside. Readers accept CR LF, CR alone and LF alone.
+// ends, UTF-8 lines inside. Readers accept CR LF, CR alone and LF alone. A file for a person
+// to read on this system is written as its own texts are: UTF-8 with LF line ends.
 // Paths are the system's own texts; "\" is turned into "/" by the file-system layer.
 #include <filesystem>
 #include <memory>
@@ -11,10 +12,13 @@
 
 namespace zev::rt {
 
+enum class Encoding { Windows1252, Utf8 };
+
 // All lines of a file (without their line ends). Error 53 when the file does not exist.
-std::vector<std::string> ReadLines(std::string_view path);
-// Writes the lines, each followed by CR LF, replacing the file only once all is written.
-void WriteLines(std::string_view path, const std::vector<std::string>& lines);
+std::vector<std::string> ReadLines(std::string_view path, Encoding encoding = Encoding::Windows1252);
+// Writes the lines, each followed by its line end, replacing the file only once all is written.
+void WriteLines(std::string_view path, const std::vector<std::string>& lines,
+                Encoding encoding = Encoding::Windows1252);
 
 // An open text file in the manner of Open ... For Input / Output / Append. Input reads the
 // whole file when opened. Output writes beside the file and replaces it on Close, so the old
@@ -26,7 +30,7 @@ void WriteLines(std::string_view path, const std::vector<std::string>& lines);
 class TextFile {
  public:
   enum class Mode { Input, Output, Append };
-  TextFile(std::string_view path, Mode mode);
+  TextFile(std::string_view path, Mode mode, Encoding encoding = Encoding::Windows1252);
   ~TextFile();
   TextFile(TextFile&&) noexcept;
   TextFile& operator=(TextFile&&) noexcept;
@@ -37,7 +41,7 @@ class TextFile {
   std::string LineInput();
   // EOF(): true when no line is left.
   bool Eof() const;
-  // Print #f, text: the text and CR LF.
+  // Print #f, text: the text and its line end (CR LF in Windows-1252).
   void Print(std::string_view text);
   // Print #f, text; (no line end).
   void PrintNoNewLine(std::string_view text);

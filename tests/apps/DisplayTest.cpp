@@ -279,7 +279,7 @@ TEST_F(InstallerOnScreen, AFewThousandValuesGiveABoxThatFitsTheScreen) {
   const auto run = program.Wait();
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.status, 1);
-  const auto lines = rt::ReadLines(Family() + "TMP/zevinst.txt");
+  const auto lines = rt::ReadLines(Family() + "TMP/zevinst.txt", rt::Encoding::Utf8);
   EXPECT_EQ(lines.size(), 1 + 1500 + 1 + 1 + 3000U);
   std::string all;
   for (const auto& line : lines) all += (all.empty() ? "" : "\n") + line;

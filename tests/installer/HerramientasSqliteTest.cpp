@@ -11,8 +11,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/forms/ScriptedDesktop.h"
-#include "support/InstallerTesting.h"
-#include "support/TempFolder.h"
+#include "support/InstalledFamily.h"
 
 namespace zev::installer {
 namespace {
@@ -55,22 +54,7 @@ class Bare {
   sqlite3* h_ = nullptr;
 };
 
-class HerramientasSqliteTest : public rt::TempFolderTest {
- protected:
-  void SetUp() override {
-    rt::TempFolderTest::SetUp();
-    family_.emplace(root_);
-    forms::ScriptedDesktop desktop;
-    ASSERT_EQ(family_->Install(desktop), 0);
-  }
-  void TearDown() override {
-    family_.reset();
-    rt::TempFolderTest::TearDown();
-  }
-  fs::path Base() const { return family_->Folder() / "ZEVBASE.MDB"; }
-
-  std::optional<testing::Family> family_;
-};
+using HerramientasSqliteTest = testing::InstalledFamilyTest;
 
 // A spool row whose date is `day`.
 std::string Spool(const std::string& day, const std::string& sequence = "000001") {

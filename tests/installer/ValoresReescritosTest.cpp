@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,9 +17,8 @@
 #include "platform/database/Refused.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
-#include "support/InstallerTesting.h"
+#include "support/InstalledFamily.h"
 #include "support/StoredRules.h"
-#include "support/TempFolder.h"
 
 namespace zev::installer {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using forms::MsgResult;
 using ::testing::HasSubstr;
+using testing::GrupoDe;
 using namespace std::chrono_literals;
 
 constexpr const char* kClave = "6,'20100066603','2005','0917',";
@@ -34,24 +36,16 @@ constexpr const char* kDeclaracion = ", RUC 20100066603, periodo 2005, formulari
 constexpr const char* kEnLaDeclaracion =
     "Corríjalos en el programa de la declaración (\"Modificar\", luego \"Grabar\"):";
 constexpr const char* kConSqlite =
-    "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice la sección \"The "
-    "family's database and SQLite's own tools\" del README:";
+    "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:";
 constexpr const char* kEscritos = "lo guardado se conserva en la tabla zev_reescritos:";
 
-class ValoresReescritosTest : public rt::TempFolderTest {
+class ValoresReescritosTest : public testing::InstalledFamilyTest {
  protected:
   void SetUp() override {
-    rt::TempFolderTest::SetUp();
-    family_.emplace(root_);
-    forms::ScriptedDesktop quiet;
-    ASSERT_EQ(family_->Install(quiet), 0);
+    InstalledFamilyTest::SetUp();
     // The rules as the earlier version wrote them: a text may hold a NUL.
     auto db = family_->Open();
     db::testing::RemakeAll(db, db::testing::WriteLooseChecks);
-  }
-  void TearDown() override {
-    family_.reset();
-    rt::TempFolderTest::TearDown();
   }
   // Written under the earlier rules; past every rule with `past`, as a bare client may.
   void Antigua(const std::string& sql, bool past = false) {
@@ -66,17 +60,8 @@ class ValoresReescritosTest : public rt::TempFolderTest {
     const auto rows = db.Query(sql);
     return rows.Empty() ? "(ninguna)" : rows.First()[0].Text();
   }
-  // The group of the message that holds `line`: its first line.
-  static std::string GrupoDe(const std::string& message, const std::string& line) {
-    const auto at = (message + "\n").find("\n" + line + "\n");
-    if (at == std::string::npos) return "(no está)";
-    const auto start = message.rfind("\n\n", at);
-    const auto from = start == std::string::npos ? 0 : start + 2;
-    return message.substr(from, message.find('\n', from) - from);
-  }
   int Instala() { return family_->Install(desktop_); }
 
-  std::optional<testing::Family> family_;
   forms::ScriptedDesktop desktop_;
 };
 
@@ -123,7 +108,7 @@ TEST_F(ValoresReescritosTest, AnUpgradeWritesATextHoldingANulAsSQLiteReadsIt) {
        reduitFila + ", nro_doc 87654321<NUL>, nro_doc: \"87654321<NUL>\" se escribió \"87654321\"",
        "SELECT hex(nro_doc) FROM F917REDUIT WHERE nro_doc GLOB '8*'", "3837363534333231", kEscritos},
       {"a register's key that would become another row's", reduit("'12345678'||char(0)||'9'"),
-       reduitFila + ", nro_doc 12345678<NUL>9, nro_doc: \"12345678<NUL>9\"",
+       reduitFila + ", nro_doc 12345678<NUL>9, nro_doc: \"12345678<NUL>9\" (sin ese dato su clave es la de otra fila)",
        "SELECT hex(nro_doc) FROM F917REDUIT WHERE mto_imp_base='2000' AND nro_doc GLOB '1*'", "313233343536373800" "39",
        kEnLaDeclaracion},
       {"a required text that would become empty",
@@ -174,6 +159,21 @@ TEST_F(ValoresReescritosTest, AnUpgradeWritesATextHoldingANulAsSQLiteReadsIt) {
   ASSERT_EQ(Instala(), 1);
   EXPECT_THAT(desktop_.Messages().back().prompt, ::testing::Not(HasSubstr("se escribió")));
   EXPECT_THAT(desktop_.Messages().back().prompt, HasSubstr("SPOOL, RUC 1, fila 1, Fecha: \"2005-02-31\""));
+}
+
+// A register's rows of one document (a thousand items of one destruction, say) are named each by its
+// item, the key column that tells them apart.
+TEST_F(ValoresReescritosTest, RowsSharingADocumentAreToldApartByTheKeyColumnThatDiffers) {
+  Antigua("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<40) INSERT INTO F917DESMEDROS SELECT " +
+          std::string(kClave) + "i,1,6,'D1','JUEZ','J1','2005-03-01','2005-02-31','100','000000' FROM n");
+  desktop_.Answer(MsgResult::OK);
+  ASSERT_EQ(Instala(), 1);
+  std::set<std::string> lineas;
+  for (const auto linea : rt::Split(desktop_.Messages().back().prompt, '\n'))
+    if (linea.starts_with("F917DESMEDROS")) lineas.emplace(linea);
+  EXPECT_EQ(lineas.size(), 40U);
+  EXPECT_TRUE(lineas.contains("F917DESMEDROS" + std::string(kDeclaracion) +
+                              ", num_documento D1, num_corr_desm 7, fec_destruccion: \"2005-02-31\""));
 }
 
 // A dump and its restore bring back every byte of what the run kept, which the shell's dump would
@@ -231,11 +231,16 @@ TEST_F(ValoresReescritosTest, OnAScreenTheBoxListsAScreenfulAndTheWholeListGoesE
   const std::string& caja = desktop_.Messages().back().prompt;
 
   const std::string lista = (family_->Folder() / "TMP" / "zevinst.txt").string();
-  const auto lineas = rt::ReadLines(lista);
+  const auto lineas = rt::ReadLines(lista, rt::Encoding::Utf8);
   ASSERT_EQ(lineas.size(), 3005U + 3 + 2);  // every value, three groups' words and the lines between them
   std::string todas;
   for (const auto& l : lineas) todas += (todas.empty() ? "" : "\n") + l;
   EXPECT_EQ(err.str(), "zevinst: " + todas + "\n");
+  // For a person to read on this system: its bytes are standard error's, UTF-8 with its line ends.
+  std::ifstream archivo(lista, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, todas + "\n");
+  EXPECT_THAT(bytes, HasSubstr("se dejaron como est\xc3\xa1n."));
   std::set<std::string> distintas(lineas.begin(), lineas.end());
   distintas.erase("");
   EXPECT_EQ(distintas.size(), lineas.size() - 2) << "each line names its row";

@@ -39,6 +39,12 @@ bool IsTextual(ColumnType t) { return t == ColumnType::Text || t == ColumnType::
 
 std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(table); }
 
+// The unique index that holds `table`'s key.
+std::string KeyIndexStatement(std::string_view table, const std::vector<std::string>& columns) {
+  return "CREATE UNIQUE INDEX " + Quote(IndexName(table)) + " ON " + Quote(table) + " (" + List(columns, Quote, ",") +
+         ")";
+}
+
 // ---- rule checks -------------------------------------------------------------------------
 
 // The statement that makes `table` with its columns and, when given, its key's rules.
@@ -125,13 +131,38 @@ void Redefine(Database& db, Database::Impl& impl, const std::vector<Definition>&
   impl.ForgetStatements();
 }
 
-void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::string>& tables) {
+bool Among(const std::vector<std::string>& tables, std::string_view table) {
+  return std::ranges::any_of(tables, [&](const std::string& t) { return rt::SameText(t, table); });
+}
+
+// `unruled`: tables whose rows were written without rules, to be looked at like those whose rules changed.
+void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::string>& tables,
+                   const std::vector<std::string>& unruled = {}) {
   std::vector<Definition> definitions;
   for (const auto& table : tables) {
     if (std::ranges::any_of(definitions, [&](const Definition& d) { return rt::SameText(d.table, table); })) continue;
-    if (auto d = NewDefinition(db, table)) definitions.push_back(std::move(*d));
+    if (auto d = NewDefinition(db, table)) {
+      d->hadRules = d->hadRules || Among(unruled, d->table);
+      definitions.push_back(std::move(*d));
+    }
   }
   Redefine(db, impl, definitions);
+}
+
+// Tables of the catalogue whose definitions hold none of the rules' checks: made again by a client
+// that left them out (or that wrote rules of an earlier form). Read from the schema alone.
+std::vector<std::string> Unruled(Database& db) {
+  std::vector<std::string> tables;
+  if (db.Query("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('zev_columns', 'zev_keys')")
+          .First()[0]
+          .Integer() < 2)
+    return tables;
+  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql NOT LIKE ? AND name IN "
+                                  "(SELECT tabla FROM zev_columns UNION SELECT tabla FROM zev_keys) ORDER BY name",
+                                  {mark}))
+    tables.push_back(row[0].Text());
+  return tables;
 }
 
 // Tables whose rules were written in an earlier form: a batch rewrites them with its own, so
@@ -432,12 +463,11 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
   if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
   // The catalogue keeps the names as given, joined by bare commas: Key reads them back so.
   const std::string list = List(key.columns, ",");
-  const std::string quoted = List(key.columns, Quote, ",");
   const std::string anyNull = List(key.columns, [](std::string_view k) { return Quote(k) + " IS NULL"; }, " OR ");
   if (!Query("SELECT 1 FROM " + Quote(table) + " WHERE " + anyNull + " LIMIT 1").Empty())
     throw JetError(jet::NullInKey, std::string(table));
   Transaction unit(*this);
-  ExecPlain(impl.db.get(), "CREATE UNIQUE INDEX " + Quote(IndexName(table)) + " ON " + Quote(table) + " (" + quoted + ")");
+  ExecPlain(impl.db.get(), KeyIndexStatement(table, key.columns));
   Execute("INSERT INTO zev_keys VALUES (?, ?, ?)", {std::string(table), key.name, list});
   BuildRules(*this, impl, table);
   unit.Commit();
@@ -483,6 +513,8 @@ void Database::SetAllowZeroLength(std::string_view table, std::span<const std::s
 RuleBatch::RuleBatch(Database& db) : db_(db) {
   auto& pending = db.Live().pendingRules;
   if (pending) return;
+  // Taken before the batch makes any table, whose checks wait for Build.
+  unruled_ = Unruled(db);
   pending.emplace();
   owner_ = true;
 }
@@ -507,13 +539,49 @@ void RuleBatch::Build() {
     Transaction unit(db_);
     std::vector<std::string> all = tables;
     std::ranges::move(OutdatedRules(db_), std::back_inserter(all));
-    BuildRulesNow(db_, db_.Live(), all);
+    all.insert(all.end(), unruled_.begin(), unruled_.end());
+    BuildRulesNow(db_, db_.Live(), all, unruled_);
     unit.Commit();
   } catch (...) {
     pending.emplace(tables);
     throw;
   }
   pending.emplace();
+}
+
+// ---- keys whose index is missing ------------------------------------------------------------
+
+std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
+  std::vector<KeyIndex> missing;
+  if (db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_keys'").Empty()) return missing;
+  // An index of the key's name that is unique, whole and over the recorded columns, in their order.
+  for (const auto& row : db.Query(
+           "SELECT k.tabla, k.nombre, k.columnas FROM zev_keys k JOIN sqlite_master s ON s.type='table' AND "
+           "s.name=k.tabla COLLATE NOCASE WHERE NOT EXISTS (SELECT 1 FROM pragma_index_list(s.name) l WHERE "
+           "l.name='zev_pk_' || k.tabla COLLATE NOCASE AND l.\"unique\" AND NOT l.partial AND (SELECT "
+           "group_concat(i.name, ',') FROM pragma_index_info(l.name) i)=k.columnas COLLATE NOCASE) ORDER BY k.tabla")) {
+    KeyIndex k{row[0].Text(), {row[1].Text(), {}}};
+    const std::string list = row[2].Text();
+    for (const auto column : rt::Split(list, ',')) k.key.columns.emplace_back(column);
+    missing.push_back(std::move(k));
+  }
+  return missing;
+}
+
+std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
+  const std::string table = Quote(missing.table), columns = List(missing.key.columns, Quote);
+  // Grouped as the index compares them (each column's collation); a Null never repeats a key.
+  std::vector<std::int64_t> repeated;
+  for (const auto& row : db.Query("SELECT t.rowid FROM " + table + " t JOIN (SELECT " + columns + " FROM " + table +
+                                  " GROUP BY " + columns + " HAVING count(*)>1) USING (" + columns + ") ORDER BY " +
+                                  columns + ", t.rowid"))
+    repeated.push_back(row[0].Integer());
+  if (!repeated.empty()) return repeated;
+  Transaction unit(db);
+  ExecPlain(db.Handle(), "DROP INDEX IF EXISTS " + Quote(IndexName(missing.table)));
+  ExecPlain(db.Handle(), KeyIndexStatement(missing.table, missing.key.columns));
+  unit.Commit();
+  return repeated;
 }
 
 }  // namespace zev::db

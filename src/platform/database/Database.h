@@ -256,6 +256,9 @@ class RuleBatch {
  private:
   Database& db_;
   bool owner_ = false;
+  // Tables of the catalogue standing without their rules' checks when the batch began: Build
+  // writes them, and lists them to be looked at, since their rows were written without rules.
+  std::vector<std::string> unruled_;
 };
 
 }  // namespace zev::db

@@ -31,6 +31,18 @@ std::vector<std::string> TablesToReview(Database& db);
 void ToReview(Database& db, std::string_view table);
 void Reviewed(Database& db, std::string_view table);
 
+// A key of the catalogue ("zev_keys") whose unique index the file lacks: a restore could not make
+// it where rows came back repeating it (a dump cuts a text at its NUL), or a client dropped it.
+struct KeyIndex {
+  std::string table;
+  PrimaryKey key;
+};
+// Every such key of a table that stands, read from the schema alone: no table is read.
+std::vector<KeyIndex> MissingKeyIndexes(Database& db);
+// The key's index made again (an index of its name that is not it replaced); where stored rows
+// repeat the key it cannot be made, and nothing changes: those rows' rowids, by key then rowid.
+std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing);
+
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
 // column order; one scan of the table, or of its rows that meet `where` (bound to `params`).
 std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, std::string_view where = {},

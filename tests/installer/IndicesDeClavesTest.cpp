@@ -1,0 +1,175 @@
+// A family whose file has lost what SQLite's own tools may lose: a key's unique index (a restore that
+// could not make it, a client that dropped it) or a table's rule checks (a table made again without
+// them). Each run makes them again; rows that repeat a key are named and kept as stored.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/ScriptedDesktop.h"
+#include "support/InstalledFamily.h"
+#include "support/StoredRules.h"
+
+namespace zev::installer {
+namespace {
+
+namespace fs = std::filesystem;
+using forms::MsgResult;
+using ::testing::HasSubstr;
+using testing::GrupoDe;
+
+constexpr const char* kReduit = "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917";
+constexpr const char* kRepetida = ": su clave es la de otra fila";
+constexpr const char* kEnLaDeclaracion = "Corríjalos en el programa de la declaración";
+constexpr const char* kConSqlite = "corríjalos con las herramientas de SQLite, como dice doc/database.md:";
+
+// A register row of the stored declaration: its document and its amount.
+std::string Reduit(const std::string& documento, const std::string& monto = "1000") {
+  return "INSERT INTO F917REDUIT VALUES (6,'20100066603','2005','0917',0,1," + documento +
+         ",'1','PEREZ','GOMEZ','JUAN','','2005-03-15','" + monto + "','41','2005-04-01','000000')";
+}
+
+class IndicesDeClavesTest : public testing::InstalledFamilyTest {
+ protected:
+  void SetUp() override {
+    InstalledFamilyTest::SetUp();
+    Ejecuta("INSERT INTO CAB VALUES (6,'20100066603','2005','0917','01/03/2006',' ',' ','','',0,'0','000000')");
+  }
+  // Run as a bare client may: without the family's rules where `past`.
+  void Ejecuta(const std::string& sql, bool past = false) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &h), SQLITE_OK);
+    const std::string script = (past ? "PRAGMA ignore_check_constraints=ON;" : "") + sql;
+    char* error = nullptr;
+    const int rc = sqlite3_exec(h, script.c_str(), nullptr, nullptr, &error);
+    const std::string what = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(h);
+    ASSERT_EQ(rc, SQLITE_OK) << what << "\n" << sql;
+  }
+  std::string Uno(const std::string& sql) {
+    auto db = family_->Open();
+    return db.Query(sql).First()[0].Text();
+  }
+  // The key's index is in the file, unique and over its columns.
+  bool TieneIndice(const std::string& tabla) {
+    return Uno("SELECT count(*) FROM pragma_index_list('" + tabla + "') WHERE name='zev_pk_" + tabla +
+               "' AND \"unique\"") == "1";
+  }
+  std::string Filas() {
+    auto db = family_->Open();
+    return db::testing::AllRows(db);
+  }
+  // The run's status; its message, "" when it says nothing.
+  std::pair<int, std::string> Instala() {
+    forms::ScriptedDesktop desktop;
+    desktop.Answer(MsgResult::OK);
+    const int status = family_->Install(desktop);
+    return {status, desktop.Messages().empty() ? "" : desktop.Messages().back().prompt};
+  }
+};
+
+// Indexes dropped, and one made over other columns; two tables then hold rows that repeat a key. The
+// run makes every index it can, names each repeating row with what mends it, keeps every row as
+// stored and ends with status 1; once a row of each pair is gone the next run makes the rest, and
+// the one after changes nothing.
+TEST_F(IndicesDeClavesTest, AMissingKeyIndexIsMadeAgainUnlessStoredRowsRepeatTheKey) {
+  Ejecuta("DROP INDEX zev_pk_F917REDUIT; DROP INDEX zev_pk_CONT; DROP INDEX zev_pk_PARAM; DROP INDEX zev_pk_F917CASEF;"
+          "CREATE INDEX zev_pk_F917CASEF ON F917CASEF (nro_doc)");
+  Ejecuta(Reduit("'12345678'") + ";" + Reduit("'12345678'", "2000") + ";" + Reduit("'87654321'"));
+  Ejecuta("INSERT INTO CONT SELECT * FROM CONT");
+  const std::string antes = Filas();
+
+  const auto [status, aviso] = Instala();
+  EXPECT_EQ(status, 1);
+  const struct {
+    std::string linea;
+    const char* grupo;
+  } nombradas[] = {
+      {std::string(kReduit) + ", nro_doc 12345678, fila 1" + kRepetida, kEnLaDeclaracion},
+      {std::string(kReduit) + ", nro_doc 12345678, fila 2" + kRepetida, kEnLaDeclaracion},
+      {"CONT, RUC 20100070970, fila 1" + std::string(kRepetida), kConSqlite},
+      {"CONT, RUC 20100070970, fila 2" + std::string(kRepetida), kConSqlite},
+  };
+  for (const auto& n : nombradas) EXPECT_THAT(GrupoDe(aviso, n.linea), HasSubstr(n.grupo)) << aviso;
+  EXPECT_THAT(aviso, ::testing::Not(HasSubstr("87654321")));
+  EXPECT_EQ(Filas(), antes);
+  EXPECT_FALSE(TieneIndice("F917REDUIT"));
+  EXPECT_FALSE(TieneIndice("CONT"));
+  EXPECT_TRUE(TieneIndice("PARAM"));
+  EXPECT_TRUE(TieneIndice("F917CASEF"));
+  EXPECT_EQ(Uno("SELECT group_concat(name) FROM pragma_index_info('zev_pk_F917CASEF')"),
+            "tip_doc_d,doc_id_d,periodo,formulario,semana,Casilla,tipo_doc,nro_doc");
+
+  Ejecuta("DELETE FROM F917REDUIT WHERE rowid=2; DELETE FROM CONT WHERE rowid=2");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+  EXPECT_TRUE(TieneIndice("CONT"));
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+
+  const std::string version = Uno("PRAGMA schema_version"), filas = Filas();
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("PRAGMA schema_version"), version);
+  EXPECT_EQ(Filas(), filas);
+}
+
+// The user's case: a family holding two rows whose keys differ only after a NUL, copied by SQLite's
+// shell. The restore cuts both texts at the NUL and cannot make the key's index; the run says so.
+TEST_F(IndicesDeClavesTest, ARestoreThatCouldNotMakeAKeysIndexIsToldAndCompletedOnceMended) {
+  if (std::system("command -v sqlite3 >/dev/null") != 0) GTEST_SKIP() << "SQLite's shell is not installed";
+  Ejecuta(Reduit("'12345678'") + ";" + Reduit("'12345678'||char(0)||'9'", "2000"), true);
+  const fs::path copia = root_ / "copia.sql", nueva = root_ / "nueva.mdb";
+  ASSERT_EQ(std::system(("sqlite3 " + Base().string() + " .dump > " + copia.string()).c_str()), 0);
+  // Without -bail, as a restore goes on past the index it cannot make.
+  std::system(("sqlite3 " + nueva.string() + " < " + copia.string() + " 2>/dev/null").c_str());
+  fs::rename(nueva, Base());
+  ASSERT_FALSE(TieneIndice("F917REDUIT"));
+  ASSERT_EQ(Uno("PRAGMA integrity_check"), "ok");
+
+  const auto [status, aviso] = Instala();
+  EXPECT_EQ(status, 1);
+  for (const char* fila : {", fila 1", ", fila 2"})
+    EXPECT_THAT(GrupoDe(aviso, kReduit + std::string(", nro_doc 12345678") + fila + kRepetida),
+                HasSubstr(kEnLaDeclaracion));
+  EXPECT_EQ(Uno("SELECT group_concat(mto_imp_base) FROM F917REDUIT"), "1000,2000");
+  EXPECT_FALSE(TieneIndice("F917REDUIT"));
+
+  Ejecuta("DELETE FROM F917REDUIT WHERE mto_imp_base='2000'");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+}
+
+// A table dropped and made again by a bare client with the same columns and no checks: the run
+// writes its rules as the layer does and looks at the rows written meanwhile, and makes its key's
+// index again.
+TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutItsChecksGetsThemBackAndItsRowsLookedAt) {
+  std::string reglas, definicion;
+  {
+    auto db = family_->Open();
+    reglas = db::testing::StoredRules(db, "F917REDUIT");
+    definicion = db.Query("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'").First()[0].Text();
+  }
+  ASSERT_NE(reglas, "");
+  const std::string sinReglas = definicion.substr(0, definicion.find(db::testing::kFirstRule)) + ")";
+  Ejecuta("DROP TABLE F917REDUIT; " + sinReglas);
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'") + ";" + Reduit("'PE'||char(0)||'X'") +
+          "; UPDATE F917REDUIT SET fec_pago='2005-02-31' WHERE nro_doc='11111111'");
+
+  const auto [status, aviso] = Instala();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(GrupoDe(aviso, std::string(kReduit) + ", nro_doc 11111111, fec_pago: \"2005-02-31\""),
+              HasSubstr(kEnLaDeclaracion));
+  EXPECT_THAT(aviso, HasSubstr(std::string(kReduit) + ", nro_doc PE<NUL>X, nro_doc: \"PE<NUL>X\" se escribió \"PE\""));
+  auto db = family_->Open();
+  EXPECT_EQ(db::testing::StoredRules(db, "F917REDUIT"), reglas);
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+  EXPECT_EQ(Uno("SELECT count(*) FROM zev_revisar WHERE tabla='F917REDUIT'"), "1");
+}
+
+}  // namespace
+}  // namespace zev::installer
