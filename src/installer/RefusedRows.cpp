@@ -1,7 +1,6 @@
 #include "installer/RefusedRows.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <map>
 
@@ -19,11 +18,6 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kDeclaracion[] = {
     {"doc_id_d", "RUC"}, {"periodo", "periodo"}, {"formulario", "formulario"}};
 constexpr std::string_view kCasilla = "casilla";
-
-// The engine's errors of a write that the rules or the keys refuse: such a value is left for a
-// person. Any other failure (a full disk, a lock) ends the look.
-constexpr std::array kRehusada{db::jet::DuplicateKey, db::jet::NullInKey,  db::jet::FieldTooSmall,
-                               db::jet::ZeroLength,   db::jet::TypeMismatch, db::jet::NumericOverflow};
 
 // The row's box and the first document it holds: what tells a declaration's rows apart, as the
 // form's notice names them.
@@ -149,7 +143,9 @@ int Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& 
     db.Execute("UPDATE " + tabla + " SET \"" + v.column + "\"=? WHERE rowid=?",
                {lectura, static_cast<long long>(v.rowid)});
   } catch (const rt::RuntimeError& e) {
-    if (std::ranges::find(kRehusada, e.Number()) == kRehusada.end()) throw;
+    // A value the rules or keys refuse is left for a person; any other failure (a full disk, a
+    // lock) ends the look.
+    if (!db::IsRefusal(e.Number())) throw;
     return e.Number();  // refused still (a year before 100, a key taken, a required text left empty)
   }
   intento.Commit();
