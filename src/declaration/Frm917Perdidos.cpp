@@ -1,6 +1,7 @@
 #include "declaration/Frm917Perdidos.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "engine/NombresControles.h"
@@ -14,14 +15,32 @@ namespace zev::declaration {
 
 namespace {
 
+// A field as a register's dialog labels it, where its list does not show it.
+struct Rotulo {
+  std::string_view columna, rotulo;
+};
+constexpr Rotulo kGastos[] = {
+    {"tipo_doc", "Tipo de Documento"}, {"nro_doc", "Número de Documento"}, {"cod_denom", "Código"},
+    {"mto_gasto_costo", "Gasto / Costo"}, {"mto_tasa", "Porcentaje"},    {"mto_base", "Base Imponible"},
+    {"mto_retenc", "Tributo"},
+};
+constexpr Rotulo kPagosACuenta[] = {
+    {"per_pag", "Mes en que efectuó el Pago"}, {"saluti", "Utilización del saldo a favor"},
+    {"compen", "compensación SFMB"},           {"otrcre", "Otros créditos"},
+    {"pago_r", "Monto Pagado"},
+};
+constexpr Rotulo kPagos[] = {{"per_pag", "Mes en que efectuó el Pago"}, {"saluti", "Pago (No incluye intereses)"}};
+constexpr Rotulo kRetenciones[] = {{"per_pag", "Mes en que efectuó la Retención"}, {"saluti", "Monto de la Retención"}};
+
 // A topic's register as the user knows it, and the list that shows its rows (those whose
-// `columna` holds `valor`, where a topic has two lists). A topic without one is the detail of a
-// box, named by its box.
+// `columna` holds `valor`, where a topic has two lists), or the assistant that shows them. A
+// topic without one is the detail of a box, named by its box.
 struct Registro {
   std::string_view tema;
   std::string_view nombre;
   const char* lista;
   std::string_view columna = {}, valor = {};
+  std::span<const Rotulo> rotulos = {};
 };
 constexpr Registro kRegistros[] = {
     {"ALQUILER", "Alquileres", ctl::grdAlquileres},
@@ -35,8 +54,13 @@ constexpr Registro kRegistros[] = {
     {"OPERFIN", "Operaciones Financieras que le han Administrado", ctl::grdOperAdministradas, "ind_tipo_oper", "1"},
     {"OPERFIN", "Operaciones Financieras Administradas a Terceros", ctl::grdAdmistOperaciones, "ind_tipo_oper", "2"},
     {"REDUIT", "Detalle de Retención 4.1% - Distribución de Utilidades", ctl::grdDistribucion},
-    {"GNDOMRRTA", "Gastos de No Domiciliados", ctl::grdGastos},
+    {"GNDOMRRTA", "Gastos de No Domiciliados", ctl::grdGastos, {}, {}, kGastos},
     {"VEHIC", "Vehículos", ctl::grdVehiculos},
+    // The monthly schedules, each kind in the assistant of its box.
+    {"ACTA", "Asistente de Cálculo de Casilla 126", nullptr, "tipo_asist", "7", kPagos},
+    {"ACTA", "Asistente de Cálculo de Casilla 128", nullptr, "tipo_asist", "4", kPagosACuenta},
+    {"ACTA", "Asistente de Cálculo de Casilla 130", nullptr, "tipo_asist", "8", kRetenciones},
+    {"ACTA", "Asistente de Cálculo de Casilla 131", nullptr, "tipo_asist", "9", kPagos},
 };
 
 // The stored parts of a name that the lists show joined, as the registers' dialogs label them.
@@ -45,17 +69,6 @@ constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
     {"des_apellido_m", "Apellido Materno"},
     {"des_nombres", "Nombres"},
     {"des_razon", "Razón Social"},
-};
-
-// The fields of a register whose list does not show them, as its dialog labels them.
-struct Rotulo {
-  std::string_view tema, columna, rotulo;
-};
-constexpr Rotulo kRotulos[] = {
-    {"GNDOMRRTA", "tipo_doc", "Tipo de Documento"}, {"GNDOMRRTA", "nro_doc", "Número de Documento"},
-    {"GNDOMRRTA", "cod_denom", "Código"},           {"GNDOMRRTA", "mto_gasto_costo", "Gasto / Costo"},
-    {"GNDOMRRTA", "mto_tasa", "Porcentaje"},        {"GNDOMRRTA", "mto_base", "Base Imponible"},
-    {"GNDOMRRTA", "mto_retenc", "Tributo"},
 };
 
 // Why a row was left out, said of the value named just before, by the rule or key it broke.
@@ -70,8 +83,9 @@ constexpr std::pair<int, std::string_view> kPorQue[] = {
 
 // The declaration's key, the week, the kind of name (the name's fields tell it), the check code
 // and the stored row's rowid: nothing the user types.
-constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d", "periodo",  "formulario",
-                                             "semana",    "tipo_des", temas::kCodigo, kFilaGuardada};
+constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d",     "periodo",     "formulario",
+                                             "semana",    "tipo_des",     temas::kCodigo, kFilaGuardada,
+                                             "tipo_asist", "factor"};
 
 const Registro* RegistroDe(const ValorPerdido& p) {
   const auto r = std::ranges::find_if(kRegistros, [&](const Registro& x) {
@@ -89,13 +103,14 @@ std::string NombreRegistro(const ValorPerdido& p) {
 }
 
 std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string_view columna) {
-  if (const auto* r = RegistroDe(p))
-    if (const auto* lista = dynamic_cast<const forms::Grid*>(f.Find(r->lista)))
+  if (const auto* r = RegistroDe(p)) {
+    if (const auto* lista = r->lista ? dynamic_cast<const forms::Grid*>(f.Find(r->lista)) : nullptr)
       for (int i = 0; i < lista->ColumnCount(); ++i)
         if (const auto& c = lista->Column(i); rt::SameText(c.dataField, columna) && !c.caption.empty())
           return rt::Trim(c.caption);
-  for (const auto& r : kRotulos)
-    if (r.tema == p.tema && rt::SameText(r.columna, columna)) return std::string(r.rotulo);
+    for (const auto& [campo, rotulo] : r->rotulos)
+      if (rt::SameText(campo, columna)) return std::string(rotulo);
+  }
   for (const auto& [nombre, rotulo] : kPartesDelNombre)
     if (rt::SameText(nombre, columna)) return std::string(rotulo);
   return std::string(columna);

@@ -134,7 +134,9 @@ family::ClaveDeclaracion Frm917Trabajo::Clave(const std::string& ruc) const {
                                       ventana_.sCorrel);
 }
 
-void Frm917Trabajo::LlenaActa(const std::string& ruc) { declaration::LlenaActa(ctx_.dbDatos, Clave(ruc)); }
+std::vector<ValorPerdido> Frm917Trabajo::LlenaActa(const std::string& ruc) {
+  return declaration::LlenaActa(ctx_.dbDatos, Clave(ruc));
+}
 
 family::ClaveDeclaracion Frm917Trabajo::ClaveDeTrabajo(const std::string& ruc) const {
   return family::ClaveDeclaracion::Registrada(ruc, ctx_.sPeriodoDecl, ctx_.sFormularioDecl);
@@ -143,8 +145,8 @@ family::ClaveDeclaracion Frm917Trabajo::ClaveDeTrabajo(const std::string& ruc) c
 std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& ruc) {
   auto& db = ctx_.dbDatos;
   db::Transaction tx(db);
-  LlenaActa(ruc);
-  auto perdidos = declaration::CopiaDetalles(db, Clave(ruc), ClaveDeTrabajo(ruc));
+  auto perdidos = LlenaActa(ruc);
+  std::ranges::move(declaration::CopiaDetalles(db, Clave(ruc), ClaveDeTrabajo(ruc)), std::back_inserter(perdidos));
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);

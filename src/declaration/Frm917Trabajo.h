@@ -34,8 +34,8 @@ class Frm917Trabajo {
   family::ClaveDeclaracion Clave(const std::string& ruc) const;
 
   // Empties the monthly working table and copies the declaration's monthly rows of `ruc`
-  // into it (the sent copy's when the form shows one).
-  void LlenaActa(const std::string& ruc);
+  // into it (the sent copy's when the form shows one); what it could not take.
+  std::vector<ValorPerdido> LlenaActa(const std::string& ruc);
   // The working tables for the declaration of `ruc`: the monthly rows, every detail topic and
   // the trial balance, then the lists that show them. The stored values they could not take.
   std::vector<ValorPerdido> CargaTablasTrabajo(const std::string& ruc);

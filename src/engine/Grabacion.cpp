@@ -141,7 +141,8 @@ void Grabacion::GrabaCabecera() {
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) clave_.LlenaClave(fila);
-  // A value its rules refuse is written as the form read it, or the row would not save.
+  // A refused value of a column the save does not write again (the key's) is written as the
+  // load read it, or the row would not save.
   if (!nueva)
     for (auto& v : Rehusados(entorno_.db, clave_.Tabla("CAB"), clave_.Condicion(), clave_.Valores()))
       fila[v.columna] = std::move(v.admitido);

@@ -39,8 +39,8 @@ struct Columna {
 };
 
 // The check code a working row carries: the stored row's, or none yet ("000000"). The save
-// computes every stored row's code anew either way.
-enum class Codigo : std::uint8_t { DelGuardado, Ceros };
+// computes every stored row's code anew either way. The monthly schedules' working table keeps none.
+enum class Codigo : std::uint8_t { DelGuardado, Ceros, Ninguno };
 
 // A topic as the load copies it; its columns are the family's table of topics.
 struct Tema {
@@ -67,6 +67,34 @@ constexpr Tema kTemas[] = {
     {"GNDOMRRTA", Codigo::Ceros},
     {"VEHIC", Codigo::Ceros},
 };
+
+// The monthly schedules (ACTA), copied as a topic is: their working table TMPACTA keeps neither
+// the declaration's key nor a check code.
+constexpr Tema kActa{"ACTA", Codigo::Ninguno};
+constexpr Columna kColumnasActa[] = {{"per_pag", Regla::Copia, false, true},
+                                     {"tipo_asist", Regla::Copia, false, true},
+                                     {"saluti"}, {"compen"}, {"otrcre"}, {"pago_r"}, {"factor"}};
+
+bool EsActa(const Tema& t) { return std::string_view(t.nombre) == kActa.nombre; }
+std::string DeTrabajo(const Tema& t) { return EsActa(t) ? "TMPACTA" : temas::DeTrabajo(t.nombre); }
+std::string Guardada(const Tema& t) { return EsActa(t) ? std::string(kActa.nombre) : temas::Guardada(t.nombre); }
+
+// The working table's columns of the declaration's key, and the condition on them.
+std::vector<std::string_view> ClaveDeTrabajo(const Tema& t, const family::ClaveDeclaracion& trabajo) {
+  return EsActa(t) ? std::vector<std::string_view>() : trabajo.Columnas();
+}
+std::string CondicionDeTrabajo(const Tema& t, const family::ClaveDeclaracion& trabajo) {
+  return EsActa(t) ? "1=1" : trabajo.Condicion();
+}
+db::Params ValoresDeTrabajo(const Tema& t, const family::ClaveDeclaracion& trabajo) {
+  return EsActa(t) ? db::Params() : trabajo.Valores();
+}
+
+const Tema* TemaDe(std::string_view nombre) {
+  if (nombre == kActa.nombre) return &kActa;
+  const auto t = std::ranges::find_if(kTemas, [&](const Tema& x) { return x.nombre == nombre; });
+  return t == std::end(kTemas) ? nullptr : &*t;
+}
 
 // The working tables of the detail topics, as the installer named them.
 std::vector<std::string> TablasDetalle(db::Database& db) {
@@ -99,6 +127,7 @@ Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
 
 // The working columns the copy writes after the declaration key, the check code aside.
 std::vector<Columna> Columnas(const Tema& t) {
+  if (EsActa(t)) return {std::begin(kColumnasActa), std::end(kColumnasActa)};
   std::vector<Columna> columnas;
   for (const auto& c : family::TopicNamed(t.nombre).columns)
     if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
@@ -129,10 +158,10 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
 }
 
 std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
-  std::vector<std::string_view> columnas = clave.Columnas();
+  std::vector<std::string_view> columnas = ClaveDeTrabajo(t, clave);
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
-  columnas.push_back(kCodigo);
-  return "INSERT INTO " + temas::DeTrabajo(t.nombre) + " (" + db::List(columnas) + ")";
+  if (t.codigo != Codigo::Ninguno) columnas.push_back(kCodigo);
+  return "INSERT INTO " + DeTrabajo(t) + " (" + db::List(columnas) + ")";
 }
 
 // ---- the copy in one statement ---------------------------------------------------------------
@@ -189,11 +218,11 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const 
                    const std::vector<Columna>& columnas) {
   db::Params valores;
   std::vector<std::string> selecciones;
-  for (const auto c : trabajo.Columnas()) selecciones.emplace_back(c);
+  for (const auto c : ClaveDeTrabajo(t, trabajo)) selecciones.emplace_back(c);
   for (const auto& c : columnas) selecciones.push_back(Seleccion(c, valores));
   if (t.codigo == Codigo::DelGuardado) {
     selecciones.emplace_back(kCodigo);
-  } else {
+  } else if (t.codigo == Codigo::Ceros) {
     selecciones.emplace_back("?");
     valores.emplace_back(kCeros);
   }
@@ -240,7 +269,8 @@ bool Depura(db::Row& fila, const Tema& t, std::size_t orden, const std::vector<C
     v = std::move(*queda);
   }
   // The check code is computed again on saving; it only has to be taken.
-  if (auto& codigo = fila[kCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
+  if (t.codigo == Codigo::DelGuardado)
+    if (auto& codigo = fila[kCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
   if (!entera)
     for (auto p = perdidos.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos.end(); ++p) p->filaFuera = true;
   return entera;
@@ -258,6 +288,7 @@ struct Copiada {
 // shows that box's rows, a beneficiary's expenses his, and each kind of financial operation has
 // its list.
 std::vector<std::string_view> ListasPor(const Tema& t) {
+  if (EsActa(t)) return {"tipo_asist"};
   if (std::string_view(t.nombre) == "OPERFIN") return {"ind_tipo_oper"};
   if (std::string_view(t.nombre) == "GNDOMRRTA") return {"tipo_doc", "nro_doc"};
   const auto& columnas = family::TopicNamed(t.nombre).columns;
@@ -306,7 +337,9 @@ class CopiaPorFilas {
                 const std::vector<Columna>& columnas)
       : db_(db), t_(t), columnas_(columnas), trabajo_(trabajo),
         insercion_(Insercion(t, trabajo, columnas) + " VALUES (" +
-                   db::Marks(trabajo.Columnas().size() + columnas.size() + 1) + ")"),
+                   db::Marks(ClaveDeTrabajo(t, trabajo).size() + columnas.size() +
+                             (t.codigo == Codigo::Ninguno ? 0 : 1)) +
+                   ")"),
         listasPor_(ListasPor(t)) {}
 
   void Copia(db::Row fila, std::int64_t guardada) {
@@ -316,11 +349,17 @@ class CopiaPorFilas {
     for (auto p = perdidos_.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos_.end(); ++p) p->rowid = guardada;
     if (!entera) return;
     db::Params valores;
-    for (const auto c : trabajo_.Columnas()) valores.push_back(fila[c]);
+    for (const auto c : ClaveDeTrabajo(t_, trabajo_)) valores.push_back(fila[c]);
     for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
-    valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
+    if (t_.codigo != Codigo::Ninguno)
+      valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
     const bool cortada = ClaveCortada(perdidos_, desde, columnas_);
     auto rehusada = Inserta(db_, insercion_, valores);
+    // The check code is computed again on saving: one the working table refuses is taken as none yet.
+    if (rehusada && t_.codigo == Codigo::DelGuardado && MismoNombre(db::RefusedColumn(*rehusada), kCodigo)) {
+      valores.back() = db::Value(kCeros);
+      rehusada = Inserta(db_, insercion_, valores);
+    }
     if (rehusada && rehusada->Number() == db::jet::DuplicateKey) {
       if (cortada) return DejaFuera(perdidos_, desde, perdidos_.size());
       if (CedeSuLugar(valores)) rehusada = Inserta(db_, insercion_, valores);
@@ -345,7 +384,12 @@ class CopiaPorFilas {
   // The stored row stays out, named last by the value the rule refused, so that the reason said
   // after a row's values is that value's.
   void Rehusa(const db::Row& guardada, std::int64_t rowid, std::size_t desde, const rt::RuntimeError& e) {
-    const std::string columna = db::RefusedColumn(e);
+    std::string columna = db::RefusedColumn(e);
+    // The composed name is not stored: a company's name too long for it is its stored name.
+    if (std::ranges::any_of(columnas_, [&](const Columna& c) {
+          return c.regla == Regla::NombreCompuesto && MismoNombre(c.nombre, columna);
+        }))
+      columna = "des_razon";
     const auto suya = std::find_if(perdidos_.begin() + static_cast<std::ptrdiff_t>(desde), perdidos_.end(),
                                    [&](const ValorPerdido& p) { return !columna.empty() && MismoNombre(p.columna, columna); });
     if (suya != perdidos_.end()) {
@@ -368,7 +412,7 @@ class CopiaPorFilas {
     std::vector<std::string> donde;
     db::Params clave;
     std::size_t i = 0;
-    for (const auto c : trabajo_.Columnas()) {
+    for (const auto c : ClaveDeTrabajo(t_, trabajo_)) {
       donde.push_back(std::string(c) + "=?");
       clave.push_back(valores[i++]);
     }
@@ -379,12 +423,12 @@ class CopiaPorFilas {
       }
       ++i;
     }
-    const auto otra = db_.Query("SELECT rowid FROM " + temas::DeTrabajo(t_.nombre) + " WHERE " +
+    const auto otra = db_.Query("SELECT rowid FROM " + DeTrabajo(t_) + " WHERE " +
                                     db::List(donde, " AND "), clave);
     const auto copiada = otra.Empty() ? copiadas_.end() : std::ranges::find(copiadas_, otra.First()[0].Integer(),
                                                                             &Copiada::rowid);
     if (copiada == copiadas_.end() || !copiada->claveCortada) return false;
-    db_.Execute("DELETE FROM " + temas::DeTrabajo(t_.nombre) + " WHERE rowid=?", {copiada->rowid});
+    db_.Execute("DELETE FROM " + DeTrabajo(t_) + " WHERE rowid=?", {copiada->rowid});
     DejaFuera(perdidos_, copiada->desde, copiada->hasta);
     copiadas_.erase(copiada);
     return true;
@@ -425,8 +469,8 @@ std::size_t Iguales(db::Database& db, const Tema& t, EnPerdidos desde, EnPerdido
   const bool conClave = std::ranges::any_of(columnas, [&](const Columna& c) {
     return c.clave && guardada.Find(c.nombre) && !Perdido(desde, hasta, guardada, c);
   });
-  std::string donde = trabajo.Condicion();
-  db::Params valores = trabajo.Valores();
+  std::string donde = CondicionDeTrabajo(t, trabajo);
+  db::Params valores = ValoresDeTrabajo(t, trabajo);
   for (const auto& c : columnas) {
     if (c.regla == Regla::NombreCompuesto || !guardada.Find(c.nombre) || (conClave && !c.clave)) continue;
     if (Perdido(desde, hasta, guardada, c)) continue;
@@ -436,7 +480,7 @@ std::size_t Iguales(db::Database& db, const Tema& t, EnPerdidos desde, EnPerdido
     valores.push_back(Valor(guardada, c));
   }
   return static_cast<std::size_t>(
-      db.Query("SELECT count(*) FROM " + temas::DeTrabajo(t.nombre) + " WHERE " + donde, valores).First()[0].Integer());
+      db.Query("SELECT count(*) FROM " + DeTrabajo(t) + " WHERE " + donde, valores).First()[0].Integer());
 }
 
 std::vector<ValorPerdido> CopiaFilaPorFila(db::Database& db, const Tema& t, const Origen& origen,
@@ -515,14 +559,12 @@ std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla,
   return rehusados;
 }
 
-void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
+std::vector<ValorPerdido> LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave) {
   db::Transaction tx(db);
-  db.Execute("DELETE FROM TMPACTA");
-  const std::string columnas = "per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor";
-  db.Execute("INSERT INTO TMPACTA (" + columnas + ") SELECT " + columnas + " FROM " + clave.Tabla("ACTA") +
-                 " WHERE " + clave.Condicion(),
-             clave.Valores());
+  db.Execute("DELETE FROM " + DeTrabajo(kActa));
+  auto perdidos = Copia(db, kActa, {clave.Tabla(Guardada(kActa)), clave.Condicion(), clave.Valores()}, clave);
   tx.Commit();
+  return perdidos;
 }
 
 std::vector<ValorPerdido> CopiaDetalles(db::Database& db, const family::ClaveDeclaracion& clave,
@@ -541,9 +583,9 @@ std::vector<ValorPerdido> FilasQueSeBorran(db::Database& db, const std::vector<V
   std::vector<ValorPerdido> borradas;
   for (auto p = perdidos.cbegin(); p != perdidos.cend();) {
     const auto fin = FinDeFila(p, perdidos.cend());
-    const auto t = std::ranges::find_if(kTemas, [&](const Tema& x) { return x.nombre == p->tema; });
+    const auto* t = TemaDe(p->tema);
     // Entered again: the working rows hold one more row that stands for it than the load left.
-    if (p->filaFuera && t != std::end(kTemas) && Iguales(db, *t, p, fin, trabajo) <= p->iguales)
+    if (p->filaFuera && t && Iguales(db, *t, p, fin, trabajo) <= p->iguales)
       borradas.insert(borradas.end(), p, fin);
     p = fin;
   }

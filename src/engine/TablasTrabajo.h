@@ -14,9 +14,6 @@
 
 namespace zev::declaration {
 
-// Empties the monthly working table and copies into it the monthly rows of `clave`.
-void LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave);
-
 // A stored value that the working table refuses (an earlier rule let in a date no calendar has
 // and a text holding a NUL): its working row goes without it, a text up to its NUL, a date
 // empty, and a row whose key loses a value, or repeats another row's key once cut, stays out.
@@ -35,6 +32,10 @@ struct ValorPerdido {
   std::size_t iguales = 0; // of a row left out: the working rows equal to it in what it kept, after the load
   db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
 };
+
+// Empties the monthly working table and copies into it the monthly rows of `clave`, as
+// CopiaDetalles copies a topic's. What the copy could not take.
+std::vector<ValorPerdido> LlenaActa(db::Database& db, const family::ClaveDeclaracion& clave);
 
 // The column that carries a stored row's rowid in `ValorPerdido::guardada`.
 inline constexpr std::string_view kFilaGuardada = "zev_fila";

@@ -272,8 +272,9 @@ TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpe
   struct Caso {
     const char* que;
     std::string valores;  // after the declaration key
-    const char* dicho;
+    std::string dicho;
   };
+  const std::string razon(70, 'R');
   const Caso casos[] = {
       {"a required amount empty once read up to its NUL",
        "0,1,'66666666','1','SOTO','LUNA','LUIS','','2005-06-01','1000',char(0)||'41','2005-06-10','000000')",
@@ -286,6 +287,11 @@ TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpe
        "0,'DNI','66666666','1','SOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0')",
        "guardado como \"DNI\". La fila no se cargó, porque ese dato no es de la clase que su campo admite; sus "
        "datos: "},
+      // The list shows a company's name in the name the working row composes, which is shorter.
+      {"a company's name longer than the list's name",
+       "0,6,'66666666','0',NULL,NULL,NULL,'" + razon + "','2005-06-01','1000','41','2005-06-10','0')",
+       "fila no cargada (66666666): Razón Social, guardado como \"" + razon +
+           "\". La fila no se cargó, porque ese dato es más largo de lo que su campo admite"},
       {"a second stored row of one key (a restore that could not make the key)",
        "0,1,'1002','1','ROJAS','PAZ','ANA','','2005-03-15','2000','82','2005-04-01','0')",
        "fila no cargada (1002). La fila no se cargó, porque su clave es la de otra fila; sus datos: "},
@@ -315,6 +321,19 @@ TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpe
     EXPECT_THAT(desktop.Messages()[dichos + 1].prompt, HasSubstr(kSinLasFilas)) << c.que;
     EXPECT_THAT(desktop.Messages()[dichos + 1].prompt, HasSubstr("Distribución de Utilidades, fila no cargada (")) << c.que;
   }
+}
+
+// A stored check code the working row refuses is taken as none yet: the save computes it again.
+TEST_F(ValoresRechazadosTest, ARowIsNotLeftOutForItsCheckCode) {
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  Antigua("INSERT INTO F917DESMEDROS VALUES (6,'" + std::string(kRucAlfa) +
+          "','2005','0917',1,1,1,'1007','LUZ','1','2005-03-01','2005-03-02','500','12345678')");
+  Abre([&](Frm917& f) {
+    EXPECT_EQ(Texto("SELECT group_concat(num_documento || ':' || cnumero) FROM TMPF917DESMEDROS"), "1007:000000");
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_THAT(desktop.Messages().front().prompt, ::testing::Not(HasSubstr("1007")));
 }
 
 // A row entered again is known by its key as a person types it: the values its dialog fills by
@@ -375,6 +394,32 @@ TEST_F(ValoresRechazadosTest, ExpenseFieldsAreNamedAsTheirDialogLabelsThem) {
               HasSubstr("Gastos de No Domiciliados, fila no cargada (X9): Código, guardado como \"<NUL>5\""));
   EXPECT_THAT(desktop.Messages().front().prompt,
               HasSubstr("Porcentaje \"5\"; Base Imponible \"35\"; Gasto / Costo \"700\"; Tributo \"10\""));
+}
+
+// The monthly schedules' stored rows are loaded as a register's: a value cut at its NUL, a row
+// its working table refuses left out and asked about.
+TEST_F(ValoresRechazadosTest, ScheduleRowsAreLoadedAsARegistersAre) {
+  const std::string acta = "INSERT INTO ACTA VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',";
+  Antigua(acta + "'200504','4','1'||char(0)||'00','0','0','0',1,'0')");
+  Antigua(acta + "'2005041','8','300',NULL,NULL,NULL,1,'0')");
+  const std::string antes = Texto("SELECT group_concat(per_pag || ':' || hex(saluti)) FROM ACTA");
+  Abre([&](Frm917& f) {
+    EXPECT_EQ(Texto("SELECT group_concat(per_pag || ':' || saluti) FROM TMPACTA"), "200504:1");
+    desktop.Answer(MsgResult::No);
+    EXPECT_FALSE(f.Graba());
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  EXPECT_EQ(Texto("SELECT group_concat(per_pag || ':' || hex(saluti)) FROM ACTA"), antes);
+  const std::string& aviso = desktop.Messages().front().prompt;
+  EXPECT_THAT(aviso, HasSubstr("- Asistente de Cálculo de Casilla 128, fila 1 (200504): Utilización del saldo a "
+                               "favor, guardado como \"1<NUL>00\""));
+  EXPECT_THAT(aviso, HasSubstr("- Asistente de Cálculo de Casilla 130, fila no cargada (2005041): Mes en que efectuó "
+                               "la Retención, guardado como \"2005041\". La fila no se cargó, porque ese dato es más "
+                               "largo de lo que su campo admite; sus datos: Mes en que efectuó la Retención "
+                               "\"2005041\"; Monto de la Retención \"300\""));
+  EXPECT_THAT(desktop.Messages()[1].prompt,
+              HasSubstr("- Asistente de Cálculo de Casilla 130, fila no cargada (2005041): "));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ const std::vector<Topic>& FormTopics();
 // The topic of that name; a name no topic has is a fault of the caller (std::logic_error).
 const Topic& TopicNamed(std::string_view name);
 
-// The columns that name a register row's document, as a person tells the rows apart; a row is
-// named by the first of them it has.
+// The columns that name a register row's document (a schedule row's month), as a person tells
+// the rows apart; a row is named by the first of them it has.
 inline constexpr std::string_view kDocumentColumns[] = {"nro_doc",  "num_documento", "nro_doc_socio", "des_placa",
-                                                        "nro_concesion", "nro_lote", "nro_ruc"};
+                                                        "nro_concesion", "nro_lote", "nro_ruc", "per_pag"};
 
 }  // namespace zev::family
