@@ -9,6 +9,7 @@
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
 #include "assistants/NombresControles.h"
+#include "engine/RotulosCampos.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -36,9 +37,11 @@ constexpr int kAlto = 285, kAncho = 1335;
 constexpr std::array<int, 6> kColumnas{135, 1395, 2730, 4065, 5400, 6735};  // month, four amounts, total
 constexpr std::array<int, kMeses> kFilas{795,  1080, 1350, 1635, 1905, 2190, 2460, 2745,
                                          3015, 3285, 3570, 3840, 4125, 4395, 4665, 4950};
-constexpr const char* kTitulos[] = {"Mes en que efectuó el Pago", "Utilización del saldo a favor",
-                                    "compensación  SFMB",         "Otros créditos ",
-                                    "       Monto       Pagado",  "Total"};
+using declaration::kRotulosActa128;
+using declaration::RotuloDe;
+constexpr const char* kTitulos[] = {RotuloDe(kRotulosActa128, "per_pag"), RotuloDe(kRotulosActa128, "saluti"),
+                                    RotuloDe(kRotulosActa128, "compen"),  RotuloDe(kRotulosActa128, "otrcre"),
+                                    RotuloDe(kRotulosActa128, "pago_r"),  "Total"};
 
 void Construye(forms::Form& f, const shell::Context& ctx) {
   Arbol arbol;

@@ -9,6 +9,7 @@
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
 #include "assistants/NombresControles.h"
+#include "engine/RotulosCampos.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -39,8 +40,8 @@ const Cronograma kAnexo126{"FrmAnexo126",
                            "7",
                            4,
                            12,
-                           "Mes en que efectuó el Pago",
-                           "Pago (No incluye intereses)",
+                           declaration::RotuloDe(declaration::kRotulosActa126, "per_pag"),
+                           declaration::RotuloDe(declaration::kRotulosActa126, "saluti"),
                            "Pagos a cuenta del Impuesto a la Renta acreditados contra el ITAN :",
                            nullptr,
                            false,
@@ -58,8 +59,8 @@ const Cronograma kAnexo130{"FrmAnexo130",
                            "8",
                            1,
                            12,
-                           "Mes en que efectuó la Retención",
-                           "Monto de la Retención",
+                           declaration::RotuloDe(declaration::kRotulosActa130, "per_pag"),
+                           declaration::RotuloDe(declaration::kRotulosActa130, "saluti"),
                            "Retenciones Renta 3ra Categoría (Art. 73-B de la Ley del Impto a la Rta, 54-A del Reg.) :",
                            "Total Casilla 130 :",
                            true,
@@ -77,8 +78,8 @@ const Cronograma kAnexo131{"FrmAnexo131",
                            "9",
                            4,
                            16,
-                           "Mes en que efectuó el Pago",
-                           "Pago  (No incluye intereses)",
+                           declaration::RotuloDe(declaration::kRotulosActa131, "per_pag"),
+                           declaration::RotuloDe(declaration::kRotulosActa131, "saluti"),
                            "Pagos del ITAN :",
                            nullptr,
                            false,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/NombresControles.h"
+#include "engine/RotulosCampos.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/Refused.h"
 #include "platform/family/FormTopics.h"
@@ -15,23 +16,6 @@ namespace zev::declaration {
 
 namespace {
 
-// A field as a register's dialog labels it, where its list does not show it.
-struct Rotulo {
-  std::string_view columna, rotulo;
-};
-constexpr Rotulo kGastos[] = {
-    {"tipo_doc", "Tipo de Documento"}, {"nro_doc", "Número de Documento"}, {"cod_denom", "Código"},
-    {"mto_gasto_costo", "Gasto / Costo"}, {"mto_tasa", "Porcentaje"},    {"mto_base", "Base Imponible"},
-    {"mto_retenc", "Tributo"},
-};
-constexpr Rotulo kPagosACuenta[] = {
-    {"per_pag", "Mes en que efectuó el Pago"}, {"saluti", "Utilización del saldo a favor"},
-    {"compen", "compensación SFMB"},           {"otrcre", "Otros créditos"},
-    {"pago_r", "Monto Pagado"},
-};
-constexpr Rotulo kPagos[] = {{"per_pag", "Mes en que efectuó el Pago"}, {"saluti", "Pago (No incluye intereses)"}};
-constexpr Rotulo kRetenciones[] = {{"per_pag", "Mes en que efectuó la Retención"}, {"saluti", "Monto de la Retención"}};
-
 // A topic's register as the user knows it, and the list that shows its rows (those whose
 // `columna` holds `valor`, where a topic has two lists), or the assistant that shows them. A
 // topic without one is the detail of a box, named by its box.
@@ -40,7 +24,7 @@ struct Registro {
   std::string_view nombre;
   const char* lista;
   std::string_view columna = {}, valor = {};
-  std::span<const Rotulo> rotulos = {};
+  std::span<const RotuloCampo> rotulos = {};  // where its list does not head them
 };
 constexpr Registro kRegistros[] = {
     {"ALQUILER", "Alquileres", ctl::grdAlquileres},
@@ -54,13 +38,13 @@ constexpr Registro kRegistros[] = {
     {"OPERFIN", "Operaciones Financieras que le han Administrado", ctl::grdOperAdministradas, "ind_tipo_oper", "1"},
     {"OPERFIN", "Operaciones Financieras Administradas a Terceros", ctl::grdAdmistOperaciones, "ind_tipo_oper", "2"},
     {"REDUIT", "Detalle de Retención 4.1% - Distribución de Utilidades", ctl::grdDistribucion},
-    {"GNDOMRRTA", "Gastos de No Domiciliados", ctl::grdGastos, {}, {}, kGastos},
+    {"GNDOMRRTA", "Gastos de No Domiciliados", ctl::grdGastos, {}, {}, kRotulosGastoNoDomiciliado},
     {"VEHIC", "Vehículos", ctl::grdVehiculos},
     // The monthly schedules, each kind in the assistant of its box.
-    {"ACTA", "Asistente de Cálculo de Casilla 126", nullptr, "tipo_asist", "7", kPagos},
-    {"ACTA", "Asistente de Cálculo de Casilla 128", nullptr, "tipo_asist", "4", kPagosACuenta},
-    {"ACTA", "Asistente de Cálculo de Casilla 130", nullptr, "tipo_asist", "8", kRetenciones},
-    {"ACTA", "Asistente de Cálculo de Casilla 131", nullptr, "tipo_asist", "9", kPagos},
+    {"ACTA", "Asistente de Cálculo de Casilla 126", nullptr, "tipo_asist", "7", kRotulosActa126},
+    {"ACTA", "Asistente de Cálculo de Casilla 128", nullptr, "tipo_asist", "4", kRotulosActa128},
+    {"ACTA", "Asistente de Cálculo de Casilla 130", nullptr, "tipo_asist", "8", kRotulosActa130},
+    {"ACTA", "Asistente de Cálculo de Casilla 131", nullptr, "tipo_asist", "9", kRotulosActa131},
 };
 
 // The stored parts of a name that the lists show joined, as the registers' dialogs label them.
@@ -102,6 +86,15 @@ std::string NombreRegistro(const ValorPerdido& p) {
   return "Detalle de la casilla " + (casilla ? rt::Trim(p.guardada[*casilla].Text()) : p.tema);
 }
 
+// A window's label as a sentence quotes it: its words, without the colon that ends it or the
+// blanks that place it.
+std::string EnLaFrase(std::string_view rotulo) {
+  std::string frase;
+  for (const auto palabra : rt::Split(rotulo, ' '))
+    if (!palabra.empty() && palabra != ":") frase += std::string(frase.empty() ? "" : " ") + std::string(palabra);
+  return frase;
+}
+
 std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string_view columna) {
   if (const auto* r = RegistroDe(p)) {
     if (const auto* lista = r->lista ? dynamic_cast<const forms::Grid*>(f.Find(r->lista)) : nullptr)
@@ -109,7 +102,7 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
         if (const auto& c = lista->Column(i); rt::SameText(c.dataField, columna) && !c.caption.empty())
           return rt::Trim(c.caption);
     for (const auto& [campo, rotulo] : r->rotulos)
-      if (rt::SameText(campo, columna)) return std::string(rotulo);
+      if (rt::SameText(campo, columna)) return EnLaFrase(rotulo);
   }
   for (const auto& [nombre, rotulo] : kPartesDelNombre)
     if (rt::SameText(nombre, columna)) return std::string(rotulo);

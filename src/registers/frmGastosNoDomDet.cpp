@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "assistants/CeldaMonto.h"
+#include "engine/RotulosCampos.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "registers/NoDomic.h"
@@ -37,19 +38,19 @@ constexpr Node Monto(const char* nombre, int x, int y, int ancho, int largo) {
 
 constexpr Node kArbol[] = {
     Fixed(Kind::Frame, kForm, ctl::fraServicio, -1, "Identificación del Servicio Prestado").At(120, 120, 5775, 1095),
-    Rotulo(kServicio, ctl::lblCodigo, "Código :", 180, 300, 900),
+    Rotulo(kServicio, ctl::lblCodigo, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "cod_denom"), 180, 300, 900),
     List(kServicio, ctl::cboGastos).At(180, 570, 900, kAlto).TabIndex(0),
     Rotulo(kServicio, ctl::lblDescripcion, "Descripción :", 1260, 300, 1200),
     Fixed(Kind::Label, kServicio, ctl::lblGastos).At(1260, 570, 4335, kAlto).Bordered(),
     Fixed(Kind::Frame, kForm, ctl::fraBase, -1, "Determinación de la Base Imponible y Tributo").At(120, 1320, 5775, 1635),
-    Rotulo(kBase, ctl::lblGastoCosto, "Gasto / Costo :", 180, 300, 1695),
+    Rotulo(kBase, ctl::lblGastoCosto, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "mto_gasto_costo"), 180, 300, 1695),
     Monto(ctl::txtGastoCosto, 180, 570, 1695, 18).Colour(White).TabIndex(1),
-    Rotulo(kBase, ctl::lblTasa, "Porcentaje :", 2160, 300, 1200),
+    Rotulo(kBase, ctl::lblTasa, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "mto_tasa"), 2160, 300, 1200),
     Monto(ctl::txtTasa, 2160, 570, 735, 3).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(2),
     Rotulo(kBase, ctl::lblPorc, "%", 2940, 615, 240),
-    Rotulo(kBase, ctl::lblBaseImp, "Base Imponible :", 180, 1005, 1695),
+    Rotulo(kBase, ctl::lblBaseImp, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "mto_base"), 180, 1005, 1695),
     Monto(ctl::txtBaseImp, 180, 1245, 1695, 18).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(3),
-    Rotulo(kBase, ctl::lblTributo, "Tributo :", 2160, 1005, 1695),
+    Rotulo(kBase, ctl::lblTributo, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "mto_retenc"), 2160, 1005, 1695),
     Monto(ctl::txtTributo, 2160, 1245, 1695, 15).Disabled().ReadOnly().Colour(ButtonFace).TabIndex(4),
     Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 0, "&Aceptar").At(3240, 3120, 1215, 375).TabIndex(5),
     Fixed(Kind::CommandButton, kForm, ctl::cmdAccion, 1, "&Salir").At(4680, 3120, 1215, 375).TabIndex(6),

@@ -5,6 +5,7 @@
 #include "assistants/CeldaMonto.h"
 #include "engine/Grabacion.h"
 #include "engine/NoDomiciliados.h"
+#include "engine/RotulosCampos.h"
 #include "engine/TablasTrabajo.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/Montos.h"
@@ -51,9 +52,9 @@ constexpr Node Monto(forms::In in, const char* nombre, int x, int y) {
 constexpr Node kArbol[] = {
     Fixed(Kind::Frame, kForm, ctl::fraDatos, -1, "Datos del no domiciliado").At(120, 60, 6555, 3855),
     Fixed(Kind::Frame, kDatos, ctl::fraIdent, -1, "Identificación").At(120, 240, 6315, 1155),
-    Rotulo(kIdent, ctl::lblTipoDoc, "Tipo de Documento  :", 180, 300, 1935),
+    Rotulo(kIdent, ctl::lblTipoDoc, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "tipo_doc"), 180, 300, 1935),
     Caja(kIdent, ctl::txtTipoDoc, 2160, 300, 1935, 15).TabIndex(0),
-    Rotulo(kIdent, ctl::lblNumDoc, "Número de Documento :", 180, 705, 1935),
+    Rotulo(kIdent, ctl::lblNumDoc, declaration::RotuloDe(declaration::kRotulosGastoNoDomiciliado, "nro_doc"), 180, 705, 1935),
     Caja(kIdent, ctl::txtNumDoc, 2160, 705, 1935, 15).TabIndex(1),
     Fixed(Kind::Frame, kDatos, ctl::fraBenef, -1, "Beneficiario").At(120, 1455, 6315, 735),
     Caja(kBenef, ctl::TxtBeneficiario, 180, 285, 5955, 25).TabIndex(2),
