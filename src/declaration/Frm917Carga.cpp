@@ -77,6 +77,7 @@ void Frm917Carga::Carga() {
   ctx_.iEstadoGrabacion = 0;
   leidas_.clear();
   perdidos_.clear();
+  trabajo_.OlvidaFilasFuera();
   trasLaCarga_.clear();
   resultado_.reset();
   a_.Pestanas(ctl::SSTab1).SetTab(0);
@@ -201,43 +202,54 @@ void Frm917Carga::PreparaPago() {
 }
 
 bool Frm917Carga::CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera) {
-  auto& db = ctx_.dbDatos;
-  // By box number: a list's choice empties the date that depends on it, stored after it.
-  auto filas = LeeFilasDet(db, clave, OrdenDet::Numero);
   guardadas_.clear();
   leidas_.clear();
-  perdidos_.clear();
-  // A value its rules refuse is taken as SQLite reads it, or empty, and the save writes it so.
-  std::map<int, ValorRehusado> rehusadas;
-  for (auto& v : Rehusados(db, clave.Tabla("DET"), clave.Condicion(), clave.Valores()))
-    if (rt::SameText(v.columna, "i_valor"))
-      for (const auto& f : db.Query("SELECT casilla FROM " + clave.Tabla("DET") + " WHERE rowid=?", {v.rowid}))
-        rehusadas.emplace(NumeroDe(f[0].Text()), std::move(v));
-  for (auto& fila : filas) {
-    if (const auto r = rehusadas.find(NumeroDe(fila.casilla)); r != rehusadas.end()) {
-      perdidos_.push_back({.tema = std::string(kTemaCasilla), .columna = std::to_string(r->first),
-                           .guardado = db::Shown(r->second.guardado)});
-      fila.valor = r->second.admitido.Text();
-    }
+  // A list's choice empties the date that depends on it, stored after it: the rows come by box number.
+  FilasAEnmendar enmiendas{.casillas = CargaFilasDet(ctx_.dbDatos, clave)};
+  auto& casillas = enmiendas.casillas;
+  perdidos_ = casillas.perdidos;
+  for (const auto& fila : casillas.filas) {
     leidas_[NumeroDe(fila.casilla)] = fila.valor;
     guardadas_.emplace_back(rt::Trim(fila.casilla), rt::Trim(fila.valor));
     pAsignaCasilla(guardadas_.back().first, guardadas_.back().second);
   }
-
-  const auto claveCabecera = clave.ConRuc(rucCabecera);
-  auto cabecera = db.Query("SELECT * FROM " + clave.Tabla("CAB") + " WHERE " + claveCabecera.Condicion(),
-                           claveCabecera.Valores());
-  if (!cabecera.Empty()) {
-    auto fila = cabecera.First();
-    for (auto& v : Rehusados(db, clave.Tabla("CAB"), claveCabecera.Condicion(), claveCabecera.Valores())) {
-      perdidos_.push_back({.tema = std::string(kTemaCabecera), .columna = v.columna, .guardado = db::Shown(v.guardado)});
-      fila[v.columna] = std::move(v.admitido);
-    }
-    auto& pago = FormaDePago();
-    if (!fila["bcolibrad"].IsNull()) pago.set_CodBanco(fila["bcolibrad"].Text());
-    pago.set_NumCheque(rt::Trim(fila["nrocheque"].Text()));
+  enmiendas.cabeceras = CargaCabecera(clave.ConRuc(rucCabecera));
+  // A sent copy saves only its order number: nothing of its rows is mended.
+  if (!f_.bHistorico) {
+    std::vector<ValorPerdido> fuera;
+    std::ranges::copy_if(perdidos_, std::back_inserter(fuera), &ValorPerdido::filaFuera);
+    trabajo_.ApartaDeLaDeclaracion(std::move(enmiendas), std::move(fuera));
   }
-  return !filas.empty();
+  return !guardadas_.empty();
+}
+
+std::vector<std::int64_t> Frm917Carga::CargaCabecera(const family::ClaveDeclaracion& clave) {
+  auto& db = ctx_.dbDatos;
+  const std::string tabla = clave.Tabla("CAB");
+  const auto cabeceras = db.Query("SELECT rowid AS " + std::string(kFilaGuardada) + ", * FROM " + tabla + " WHERE " +
+                                      clave.Condicion() + " ORDER BY rowid",
+                                  clave.Valores());
+  if (cabeceras.Empty()) return {};
+  auto fila = cabeceras.First();
+  const std::int64_t primera = fila[kFilaGuardada].Integer();
+  // The values of a row left out are shown with it, whole.
+  for (auto& v : Rehusados(db, tabla, clave.Condicion(), clave.Valores())) {
+    if (v.rowid != primera) continue;
+    perdidos_.push_back({.tema = std::string(kTemaCabecera), .columna = v.columna, .guardado = db::Shown(v.guardado)});
+    fila[v.columna] = std::move(v.admitido);
+  }
+  // A header's second row (a restore that could not make its key) is another row of one key.
+  std::vector<std::int64_t> fuera;
+  for (std::size_t i = 1; i < cabeceras.size(); ++i) {
+    const auto& otra = cabeceras[i];
+    fuera.push_back(otra[kFilaGuardada].Integer());
+    perdidos_.push_back({.tema = std::string(kTemaCabecera), .orden = i + 1, .filaFuera = true,
+                         .regla = db::jet::DuplicateKey, .rowid = fuera.back(), .guardada = otra});
+  }
+  auto& pago = FormaDePago();
+  if (!fila["bcolibrad"].IsNull()) pago.set_CodBanco(fila["bcolibrad"].Text());
+  pago.set_NumCheque(rt::Trim(fila["nrocheque"].Text()));
+  return fuera;
 }
 
 void Frm917Carga::pAsignaCasilla(std::string_view casilla, std::string_view valor) {

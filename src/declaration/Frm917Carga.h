@@ -4,6 +4,7 @@
 // An opened declaration is put back on the form as it was stored: every box row into the
 // control that shows it, in that control's format, the coded answers into their option
 // answers, and the header's bank and cheque into the payment control.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ class Frm917Carga {
   // it has no box row.
   bool CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera);
   void pAsignaCasilla(std::string_view casilla, std::string_view valor);
+  // The header of `clave` on the payment control, its refused values named; its stored rows
+  // after the first, left out and named.
+  std::vector<std::int64_t> CargaCabecera(const family::ClaveDeclaracion& clave);
   // What the restoration of the answers emptied comes back as stored.
   void RestauraVaciadas();
   // The payment control as the load starts it: the banks offered, no payment type chosen.

@@ -157,4 +157,6 @@ std::optional<std::string> Frm917Declaracion::ResultadoLeido(int casilla, std::s
   return carga_.ResultadoLeido(casilla, ahora);
 }
 
+FilasAEnmendar Frm917Declaracion::Enmiendas() const { return trabajo_.Enmiendas(); }
+
 }  // namespace zev::declaration

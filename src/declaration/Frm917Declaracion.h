@@ -63,6 +63,7 @@ class Frm917Declaracion final : public Declaracion {
   void OlvidaAmazonia() override;
   std::optional<std::string> Leida(int casilla, std::string_view ahora) const override;
   std::optional<std::string> ResultadoLeido(int casilla, std::string_view ahora) const override;
+  FilasAEnmendar Enmiendas() const override;
 
  private:
   // The annex rows `lee` reads, as (key, value); none when its statement fails, told the user.

@@ -10,6 +10,7 @@
 #include "platform/database/Refused.h"
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Grid.h"
+#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -80,7 +81,28 @@ const Registro* RegistroDe(const ValorPerdido& p) {
   return r == std::end(kRegistros) ? nullptr : &*r;
 }
 
+// The declaration's own rows' fields, as the form of payment labels them or as what they are.
+constexpr std::pair<std::string_view, std::string_view> kCamposDeLaDeclaracion[] = {
+    {"casilla", "Número de casilla"},   {"i_valor", "Valor"},      {"idcasilla", "Tipo de casilla"},
+    {"nrocheque", "Número de cheque"},  {"bcolibrad", "Banco"},    {"fec_pro", "Fecha de grabación"},
+    {"Efectivo", "Pago en efectivo"},   {"cheque", "Pago con cheque"}, {"estado", "Estado de la grabación"},
+    {"rectifica", "Rectificatoria"},
+};
+
+bool DeLaDeclaracion(const ValorPerdido& p) { return p.tema == kTemaCasilla || p.tema == kTemaCabecera; }
+
+// "Casilla 28" for a box row stored as "028"; a row without a box number by what it is.
+std::string Casilla(const ValorPerdido& p) {
+  const auto at = p.guardada.Find("casilla");
+  const std::string casilla = at ? rt::Trim(db::Shown(p.guardada[*at])) : std::string();
+  if (casilla.empty()) return "Fila de casillas sin número de casilla";
+  const bool numero = casilla.find_first_not_of("0123456789") == std::string::npos;
+  return "Casilla " + (numero ? std::to_string(static_cast<long long>(rt::Val(casilla))) : casilla);
+}
+
 std::string NombreRegistro(const ValorPerdido& p) {
+  if (p.tema == kTemaCasilla) return Casilla(p);
+  if (p.tema == kTemaCabecera) return "Cabecera de la declaración";
   if (const auto* r = RegistroDe(p)) return std::string(r->nombre);
   const auto casilla = p.guardada.Find("casilla");
   return "Detalle de la casilla " + (casilla ? rt::Trim(p.guardada[*casilla].Text()) : p.tema);
@@ -106,6 +128,9 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
   }
   for (const auto& [nombre, rotulo] : kPartesDelNombre)
     if (rt::SameText(nombre, columna)) return std::string(rotulo);
+  if (DeLaDeclaracion(p))
+    for (const auto& [nombre, rotulo] : kCamposDeLaDeclaracion)
+      if (rt::SameText(nombre, columna)) return std::string(rotulo);
   return std::string(columna);
 }
 
@@ -133,26 +158,20 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
   return texto;
 }
 
-// The header's fields as the form of payment labels them.
-constexpr std::pair<std::string_view, std::string_view> kCabecera[] = {
-    {"nrocheque", "Número de cheque"},
-    {"bcolibrad", "Banco"},
-};
-
 // "Casilla 100", "Número de cheque", "Desmedros, fila 1 (1006): Fecha de destrucción".
 std::string Donde(const forms::Form& f, const ValorPerdido& p) {
-  if (p.tema == kTemaCasilla) return "Casilla " + p.columna;
-  if (p.tema == kTemaCabecera) {
-    for (const auto& [columna, rotulo] : kCabecera)
-      if (rt::SameText(columna, p.columna)) return std::string(rotulo);
-    return "Cabecera de la declaración, " + p.columna;
-  }
+  if (p.tema == kTemaCasilla)
+    return rt::SameText(p.columna, "i_valor") ? Casilla(p) : Casilla(p) + ": " + NombreCampo(f, p, p.columna);
+  // The header loaded: its values are the form's.
+  if (p.tema == kTemaCabecera && !p.filaFuera) return NombreCampo(f, p, p.columna);
   const std::string fila = NombreRegistro(p) + ", " + Fila(p);
   return p.columna.empty() ? fila : fila + ": " + NombreCampo(f, p, p.columna);
 }
 
 std::string PorQue(const ValorPerdido& p) {
   if (p.repetida) return "sin ese dato su clave es la de otra fila";
+  if (p.tema == kTemaCasilla && p.regla == db::jet::DuplicateKey)
+    return "la casilla tiene otra fila guardada, cuyo valor \"" + p.cargado + "\" se cargó";
   for (const auto& [regla, texto] : kPorQue)
     if (regla == p.regla) return std::string(texto);
   return "ese dato es parte de su clave";

@@ -150,7 +150,8 @@ std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& r
   ReconstruyeBalance(db, Clave(ruc));
   tx.Commit();
   RefrescaListas(ruc);
-  OlvidaFilasFuera();
+  fuera_.clear();
+  ctx_.gastosFuera.clear();
   std::ranges::copy_if(perdidos, std::back_inserter(fuera_), &ValorPerdido::filaFuera);
   for (const auto& p : fuera_)
     if (p.tema == "GNDOMRRTA") ctx_.gastosFuera.push_back(p.rowid);
@@ -160,13 +161,23 @@ std::vector<ValorPerdido> Frm917Trabajo::CargaTablasTrabajo(const std::string& r
 void Frm917Trabajo::OlvidaFilasFuera() {
   fuera_.clear();
   ctx_.gastosFuera.clear();
+  enmiendas_ = {};
+  fueraDeLaDeclaracion_.clear();
+}
+
+void Frm917Trabajo::ApartaDeLaDeclaracion(FilasAEnmendar enmiendas, std::vector<ValorPerdido> fuera) {
+  enmiendas_ = std::move(enmiendas);
+  fueraDeLaDeclaracion_ = std::move(fuera);
 }
 
 void Frm917Trabajo::VaciaLoQueSePueda() { declaration::VaciaLoQueSePueda(ctx_.dbDatos); }
 
 std::vector<ValorPerdido> Frm917Trabajo::FilasQueSeBorran(const std::string& ruc) const {
-  if (fuera_.empty()) return {};
-  return declaration::FilasQueSeBorran(ctx_.dbDatos, fuera_, ClaveDeTrabajo(ruc));
+  // A box or header row left out cannot be entered again as a row: the save always removes it.
+  std::vector<ValorPerdido> filas = fueraDeLaDeclaracion_;
+  if (fuera_.empty()) return filas;
+  std::ranges::move(declaration::FilasQueSeBorran(ctx_.dbDatos, fuera_, ClaveDeTrabajo(ruc)), std::back_inserter(filas));
+  return filas;
 }
 
 forms::GridColumn& Frm917Trabajo::ColumnaDe(forms::Grid& grilla, std::string_view campo) {

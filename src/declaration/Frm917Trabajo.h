@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Declaracion.h"
 #include "engine/TablasTrabajo.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
@@ -46,6 +47,10 @@ class Frm917Trabajo {
   std::vector<ValorPerdido> FilasQueSeBorran(const std::string& ruc) const;
   // Once a save removed them.
   void OlvidaFilasFuera();
+  // The declaration's own stored rows (boxes, header) the load could not take as they stand, and
+  // the lost values of those it left out, kept for the save until it mends them.
+  void ApartaDeLaDeclaracion(FilasAEnmendar enmiendas, std::vector<ValorPerdido> fuera);
+  const FilasAEnmendar& Enmiendas() const { return enmiendas_; }
 
   // Points a list's data control at `sql` on the open database and reads its rows.
   void EnlazaLista(std::string_view datos, std::string sql, db::Params params = {});
@@ -72,8 +77,10 @@ class Frm917Trabajo {
   forms::Form& f_;
   const shell::DeclarationWindow& ventana_;
   shell::Context& ctx_;
-  // The lost values of the rows the last load left out.
+  // The lost values of the register rows the last load left out.
   std::vector<ValorPerdido> fuera_;
+  FilasAEnmendar enmiendas_;
+  std::vector<ValorPerdido> fueraDeLaDeclaracion_;
 };
 
 }  // namespace zev::declaration

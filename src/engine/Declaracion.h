@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Casillero.h"
+#include "engine/Det.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "platform/forms/Conditions.h"
 
@@ -16,6 +17,12 @@ namespace zev::declaration {
 // The payment control's choice: type "E" cash, "C" cheque, with the cheque's bank and number.
 struct Pago {
   std::string tipo, banco, cheque;
+};
+
+// The declaration's own stored rows a load could not take as they stand: a save mends them first.
+struct FilasAEnmendar {
+  CasillasGuardadas casillas;
+  std::vector<std::int64_t> cabeceras;  // a header's stored rows after its first: removed
 };
 
 class Declaracion : public Casillero, public forms::ConditionQuery {
@@ -59,6 +66,8 @@ class Declaracion : public Casillero, public forms::ConditionQuery {
   virtual std::optional<std::string> ResultadoLeido(int /*casilla*/, std::string_view /*ahora*/) const {
     return std::nullopt;
   }
+  // The box and header rows of the opened declaration the save mends before it writes.
+  virtual FilasAEnmendar Enmiendas() const { return {}; }
 
   // ---- the conditions' query, over the fields above ----
   bool Chosen(std::string_view option, int index) const final { return Elegida(option, index); }

@@ -1,10 +1,16 @@
 #include "engine/Det.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/TemasDetalle.h"
+#include "platform/database/Refused.h"
 #include "platform/family/CheckCode.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
 
 namespace zev::declaration {
 
@@ -103,7 +109,81 @@ void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::
              valores);
 }
 
+// The key's last column as the form takes it: a box, whatever blanks or case it was stored with.
+std::string CajaDe(const db::Value& casilla) { return db::NocaseForm(rt::Trim(casilla.Text())); }
+
+// A box row's value the load could not take, said of the row `fila` it belongs to.
+ValorPerdido Perdido(const db::Row& fila, std::size_t orden, std::string_view columna, const db::Value& guardado,
+                     bool fuera, int regla) {
+  return {.tema = std::string(kTemaCasilla), .orden = orden, .columna = std::string(columna),
+          .guardado = db::Shown(guardado), .filaFuera = fuera, .regla = regla,
+          .rowid = fila[kFilaGuardada].Integer(), .guardada = fila};
+}
+
 }  // namespace
+
+CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave) {
+  const std::string tabla = clave.Tabla("DET");
+  std::map<std::int64_t, std::vector<ValorRehusado>> rehusados;
+  for (auto& v : Rehusados(db, tabla, clave.Condicion(), clave.Valores())) rehusados[v.rowid].push_back(std::move(v));
+  CasillasGuardadas cargadas;
+  std::map<std::string, std::string> vistas;  // each box loaded, with its value
+  std::size_t orden = 0;
+  // By box number, a box's rows as stored: its first row is the one loaded.
+  for (const auto& fila : db.Query("SELECT rowid AS " + std::string(kFilaGuardada) + ", * FROM " + tabla + " WHERE " +
+                                       clave.Condicion() + kOrdenes[static_cast<std::size_t>(OrdenDet::Numero)] +
+                                       ", rowid",
+                                   clave.Valores())) {
+    ++orden;
+    const std::int64_t rowid = fila[kFilaGuardada].Integer();
+    const auto& malos = rehusados[rowid];
+    const auto de = [&malos](std::string_view columna) {
+      return std::ranges::find_if(malos, [&](const ValorRehusado& v) { return rt::SameText(v.columna, columna); });
+    };
+    const auto rehusado = de("casilla");
+    const std::string caja = CajaDe(fila["casilla"]);
+    const auto primera = vistas.find(caja);
+    const bool fuera = rehusado != malos.end() || caja.empty() || primera != vistas.end();
+    // The value that leaves the row out is said last: the notice gives its reason.
+    for (auto v = malos.begin(); v != malos.end(); ++v)
+      if (v != rehusado && !rt::SameText(v->columna, temas::kCodigo))
+        cargadas.perdidos.push_back(Perdido(fila, orden, v->columna, v->guardado, fuera, v->regla));
+    if (rehusado != malos.end()) {
+      cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", rehusado->guardado, true, rehusado->regla));
+    } else if (caja.empty()) {
+      cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", fila["casilla"], true, db::jet::ZeroLength));
+    } else if (primera != vistas.end()) {
+      auto p = Perdido(fila, orden, "i_valor", fila["i_valor"], true, db::jet::DuplicateKey);
+      p.cargado = primera->second;
+      cargadas.perdidos.push_back(std::move(p));
+    }
+    if (fuera) {
+      cargadas.fuera.push_back(rowid);
+      continue;
+    }
+    FilaGuardada leida{fila["casilla"].Text(), fila["i_valor"].Text(), rowid};
+    if (const auto valor = de("i_valor"); valor != malos.end()) leida.valor = valor->admitido.Text();
+    if (!malos.empty()) cargadas.rehusadas.push_back(leida);
+    vistas.emplace(caja, leida.valor);
+    cargadas.filas.push_back(std::move(leida));
+  }
+  return cargadas;
+}
+
+void EnmiendaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, const CasillasGuardadas& cargadas) {
+  const auto borra = [&](std::int64_t rowid) {
+    db::Params valores = clave.Valores();
+    valores.emplace_back(rowid);
+    Borra(db, clave, clave.Condicion() + " AND rowid=?", valores);
+  };
+  for (const std::int64_t rowid : cargadas.fuera) borra(rowid);
+  for (const auto& f : cargadas.rehusadas) {
+    borra(f.rowid);
+    // A box without a value has no row.
+    if (!rt::Trim(f.valor).empty())
+      EscribeFilaDet(db, clave, f.casilla, f.valor, CasillaDe(static_cast<int>(rt::Val(rt::Trim(f.casilla)))).idcasilla);
+  }
+}
 
 std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave,
                                       std::span<const Rango> rangos, OrdenDet orden) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Casillas.h"
+#include "engine/TablasTrabajo.h"
 #include "platform/database/Database.h"
 #include "platform/family/ClaveDeclaracion.h"
 
@@ -19,6 +20,7 @@ namespace zev::declaration {
 struct FilaGuardada {
   std::string casilla;  // as stored
   std::string valor;    // i_valor as stored; a Null reads as ""
+  std::int64_t rowid = 0;
 };
 
 // The order rows are read in: as the table holds them, by the box's text, or by its number
@@ -33,6 +35,22 @@ std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDecla
 // The value of box `casilla` (a three-digit text); none when it has no row.
 std::optional<std::string> LeeCasillaDet(db::Database& db, const family::ClaveDeclaracion& clave,
                                          std::string_view casilla);
+
+// The stored box rows of the declaration `clave` as a form loads them, by box number: each box's
+// first row, its value as SQLite reads it (or empty) where its rules refuse it, is loaded; a row
+// without a box number the table takes, or a box's second row, is left out. What was not loaded,
+// with the rule it broke, is named in `perdidos`. Nothing is written.
+struct CasillasGuardadas {
+  std::vector<FilaGuardada> filas;
+  std::vector<ValorPerdido> perdidos;
+  std::vector<std::int64_t> fuera;        // the rows left out
+  std::vector<FilaGuardada> rehusadas;    // rows loaded with a value their rules refuse, as loaded
+};
+CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave);
+
+// Before a save writes the boxes of `clave`: the rows a load left out removed, and those it loaded
+// with a refused value written again as loaded, with their box's own kind and a new check code.
+void EnmiendaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, const CasillasGuardadas& cargadas);
 
 // Deletes the rows of the boxes in `rangos`; none for no range.
 void BorraFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos);

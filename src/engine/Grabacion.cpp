@@ -83,6 +83,7 @@ Grabacion::Grabacion(Entorno entorno, Declaracion& declaracion, family::ClaveDec
 
 void Grabacion::Graba() {
   db::Transaction tx(entorno_.db);
+  Enmienda();
   Limpia();
   GrabaCabecera();
   GrabaCasillas();
@@ -94,6 +95,18 @@ void Grabacion::Graba() {
 }
 
 // ---- the clean-up --------------------------------------------------------------------------
+
+// First, while the rows the load named still stand under the rowids it read.
+void Grabacion::Enmienda() {
+  const auto enmiendas = d_.Enmiendas();
+  EnmiendaFilasDet(entorno_.db, clave_, enmiendas.casillas);
+  for (const std::int64_t rowid : enmiendas.cabeceras) {
+    db::Params valores = clave_.Valores();
+    valores.emplace_back(rowid);
+    entorno_.db.Execute("DELETE FROM " + clave_.Tabla("CAB") + " WHERE " + clave_.Condicion() + " AND rowid=?",
+                        valores);
+  }
+}
 
 void Grabacion::BorraAntesDe(int casilla) {
   for (const auto& p : kPrevios) {

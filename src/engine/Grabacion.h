@@ -28,6 +28,8 @@ class Grabacion {
   void Graba();
 
   // The save's steps, in the order Graba runs them.
+  // The stored box and header rows the load could not take as they stand, mended.
+  void Enmienda();
   // Empties the boxes of a declaration without income tax with the rows they are summed from.
   void Limpia();
   void GrabaCabecera();

@@ -72,10 +72,15 @@ bool EmpiezaNueva(db::Database& db, const family::ClaveDeclaracion& clave) {
 
 void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
   auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
-  // The header goes last.
-  for (const char* base : {"ACTA", "DET", "CAB"}) tablas.push_back(clave.Tabla(base));
+  tablas.push_back(clave.Tabla("ACTA"));
+  const auto borra = [&](const std::string& tabla) {
+    db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
+  };
   db::Transaction unidad(db);
-  for (const auto& tabla : tablas) db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
+  for (const auto& tabla : tablas) borra(tabla);
+  // Every box row: none is kept. The header goes last.
+  BorraFilasDetSalvo(db, clave, {});
+  borra(clave.Tabla("CAB"));
   unidad.Commit();
 }
 

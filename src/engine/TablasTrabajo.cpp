@@ -529,7 +529,8 @@ std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla,
                                      const db::Params& valores) {
   std::vector<ValorRehusado> rehusados;
   for (const auto& v : db::RefusedValues(db, tabla, donde, valores))
-    rehusados.push_back({v.rowid, v.column, v.value, ValorAdmitido(v.value, v.type == db::ColumnType::Date).value_or(db::Value())});
+    rehusados.push_back({v.rowid, v.column, v.value,
+                         ValorAdmitido(v.value, v.type == db::ColumnType::Date).value_or(db::Value()), v.number});
   // What a row's refused values become is tried on the row itself, never kept: a value read up to
   // its NUL that a rule still refuses (an empty required text) is taken as nothing.
   for (auto fila = rehusados.begin(); fila != rehusados.end();) {

@@ -20,16 +20,17 @@ namespace zev::declaration {
 // A row the working table refuses for any other rule or key (a text written past the rules, two
 // stored rows of one key) stays out too, named by the value the rule refused, if any.
 struct ValorPerdido {
-  std::string tema;        // the topic: "REDUIT"; "DET" for a box's value, "CAB" for the header's
+  std::string tema;        // the topic: "REDUIT"; "DET" for a box row, "CAB" for a header row
   std::size_t orden = 0;   // its row among the topic's stored rows, from 1
   std::size_t fila = 0;    // its row as the topic's list shows it, from 1; 0 for a row left out
-  std::string columna;     // for a box, its number
+  std::string columna;     // the stored column of the value; "" for a row left out whole
   std::string guardado;    // as stored, a NUL shown
   bool filaFuera = false;
   bool repetida = false;   // left out because its key, cut, is another row's
   int regla = 0;           // left out by a rule or key of the working table: the engine's error (3315, 3022, ...)
   std::int64_t rowid = 0;  // the stored row's
   std::size_t iguales = 0; // of a row left out: the working rows equal to it in what it kept, after the load
+  std::string cargado;     // of a box's second stored row, left out: the value its first row loaded
   db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
 };
 
@@ -54,6 +55,7 @@ struct ValorRehusado {
   std::int64_t rowid = 0;
   std::string columna;
   db::Value guardado, admitido;
+  int regla = 0;  // the engine's error of the first rule the stored value breaks
 };
 // Those of the rows of `tabla` that meet `donde`; nothing is written.
 std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla, const std::string& donde,

@@ -422,5 +422,91 @@ TEST_F(ValoresRechazadosTest, ScheduleRowsAreLoadedAsARegistersAre) {
               HasSubstr("- Asistente de Cálculo de Casilla 130, fila no cargada (2005041): "));
 }
 
+// The declaration's own rows that a restore or a client left without their keys or past their
+// rules: each is named, "Grabar" asks before a save removes one, and once saved the key's index
+// can be made again and no value is refused.
+TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMended) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  const std::string det = "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, "
+                          "cNumero) VALUES (6, '" + std::string(kRucAlfa) + "', '2005', '0917', ";
+  struct Caso {
+    const char* que;
+    std::vector<std::string> filas;  // written past the rules and keys
+    std::string telefono;            // box 28 as loaded
+    std::string dicho;
+    bool pregunta;                   // a row is left out
+    std::string quedan;              // the box rows after the save, by box
+  };
+  const Caso casos[] = {
+      {"two header rows",
+       {"INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, estado, cNumero) VALUES (6, '" +
+        std::string(kRucAlfa) + "', '2005', '0917', '01/02/2006', 9, '0')"},
+       "",
+       "- Cabecera de la declaración, fila no cargada. La fila no se cargó, porque su clave es la de otra fila; sus "
+       "datos: Fecha de grabación \"01/02/2006\"; Estado de la grabación \"9\"",
+       true, "878:0"},
+      {"two values of a box", {det + "'028', '1234', '01', '0')", det + "'028', '999', '01', '0')"}, "1234",
+       "- Casilla 28, guardado como \"999\". La fila no se cargó, porque la casilla tiene otra fila guardada, cuyo "
+       "valor \"1234\" se cargó; sus datos: Número de casilla \"028\"; Valor \"999\"; Tipo de casilla \"01\"",
+       true, "028:1234,878:0"},
+      // A schedule's box, which the save does not write again.
+      {"two values of an annex box", {det + "'520', '10', '01', '0')", det + "'520', '20', '01', '0')"}, "",
+       "- Casilla 520, guardado como \"20\". La fila no se cargó, porque la casilla tiene otra fila guardada, cuyo "
+       "valor \"10\" se cargó",
+       true, "520:10,878:0"},
+      {"a box row without its box", {det + "'', '555', '01', '0')"}, "",
+       "- Fila de casillas sin número de casilla: Número de casilla, guardado como \"\". La fila no se cargó, porque "
+       "ese dato no puede quedar vacío; sus datos: Valor \"555\"; Tipo de casilla \"01\"",
+       true, "878:0"},
+      {"a box's kind longer than its field", {det + "'028', '55', 'XYZ', '0')"}, "55",
+       "- Casilla 28: Tipo de casilla, guardado como \"XYZ\"", false, "028:55,878:0"},
+  };
+  const auto propias = [&] {
+    return Texto("SELECT group_concat(f, '|') FROM (SELECT quote(casilla) || quote(i_valor) || quote(idcasilla) AS f "
+                 "FROM DET UNION ALL SELECT quote(fec_pro) || quote(estado) FROM CAB ORDER BY 1)");
+  };
+  for (const auto& c : casos) {
+    ctx.dbDatos.Execute("DELETE FROM DET WHERE casilla IS NOT '878'");
+    ctx.dbDatos.Execute("DELETE FROM CAB WHERE rowid > (SELECT min(rowid) FROM CAB)");
+    ctx.dbDatos.Execute("DROP INDEX IF EXISTS zev_pk_DET");
+    ctx.dbDatos.Execute("DROP INDEX IF EXISTS zev_pk_CAB");
+    for (const auto& fila : c.filas) Antigua(fila);
+    const std::string antes = propias();
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      EXPECT_EQ(f.Get<forms::TextBox>("TxtTelefono").Text(), c.telefono) << c.que;
+      if (c.pregunta) {
+        desktop.Answer(MsgResult::No);
+        EXPECT_FALSE(f.Graba()) << c.que;
+      }
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    EXPECT_EQ(propias(), antes) << c.que;
+    ASSERT_GT(desktop.Messages().size(), dichos) << c.que;
+    EXPECT_THAT(desktop.Messages()[dichos].prompt, HasSubstr(c.dicho)) << c.que;
+    if (c.pregunta) {
+      EXPECT_THAT(desktop.Messages()[dichos + 1].prompt, HasSubstr(kSinLasFilas)) << c.que;
+    }
+
+    Abre([&](Frm917& f) {
+      if (c.pregunta) desktop.Answer(MsgResult::Yes);
+      desktop.Answer(MsgResult::OK, kSatisfactoria);
+      EXPECT_TRUE(f.Graba()) << c.que;
+    });
+    EXPECT_EQ(Texto("SELECT group_concat(casilla || ':' || i_valor) FROM (SELECT * FROM DET WHERE casilla IN "
+                    "('028', '520', '878') ORDER BY casilla)"),
+              c.quedan)
+        << c.que;
+    EXPECT_EQ(Texto("SELECT count(*) FROM DET WHERE trim(ifnull(casilla, '')) = ''"), "0") << c.que;
+    EXPECT_EQ(Texto("SELECT count(*) FROM CAB"), "1") << c.que;
+    for (const char* tabla : {"DET", "CAB"}) EXPECT_TRUE(db::RefusedValues(ctx.dbDatos, tabla).empty()) << c.que;
+    for (const auto& k : db::MissingKeyIndexes(ctx.dbDatos))
+      EXPECT_TRUE(db::RemakeKeyIndex(ctx.dbDatos, k).empty()) << c.que << ": " << k.table;
+    EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok") << c.que;
+  }
+}
+
 }  // namespace
 }  // namespace zev::declaration
