@@ -570,11 +570,15 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
 
 std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
   const std::string table = Quote(missing.table), columns = List(missing.key.columns, Quote);
-  // Grouped as the index compares them (each column's collation); a Null never repeats a key.
+  // Partitioned as the index compares them: each column's collation, each value as stored (a join
+  // back on the groups compares them under the columns' affinity, and misses a number stored in a
+  // column of text). A Null never repeats a key.
+  const std::string known = List(missing.key.columns, [](std::string_view k) { return Quote(k) + " IS NOT NULL"; },
+                                 " AND ");
   std::vector<std::int64_t> repeated;
-  for (const auto& row : db.Query("SELECT t.rowid FROM " + table + " t JOIN (SELECT " + columns + " FROM " + table +
-                                  " GROUP BY " + columns + " HAVING count(*)>1) USING (" + columns + ") ORDER BY " +
-                                  columns + ", t.rowid"))
+  for (const auto& row : db.Query("SELECT zev_fila FROM (SELECT rowid AS zev_fila, " + columns +
+                                  ", count(*) OVER (PARTITION BY " + columns + ") AS zev_veces FROM " + table +
+                                  " WHERE " + known + ") WHERE zev_veces>1 ORDER BY " + columns + ", zev_fila"))
     repeated.push_back(row[0].Integer());
   if (!repeated.empty()) return repeated;
   Transaction unit(db);
