@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/database/SqlList.h"
+#include "platform/family/FamilyDatabase.h"
 #include "runtime/Text.h"
 
 namespace zev::installer {
@@ -177,6 +178,27 @@ const std::vector<ScheduleKey>& ScheduleKeys() {
       {"ACTA", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "per_pag", "tipo_asist"}},
       {"HACTA", {"tip_doc_d", "doc_id_d", "periodo", "formulario", "correl", "per_pag", "tipo_asist"}}};
   return keys;
+}
+
+const std::vector<db::DeclaredTable>& FamilyTables() {
+  static const std::vector<db::DeclaredTable> tables = [] {
+    std::vector<db::DeclaredTable> all;
+    const auto add = [&](std::string_view name, std::vector<db::ColumnDef> columns) {
+      if (std::ranges::none_of(all, [&](const db::DeclaredTable& t) { return rt::SameText(t.table, name); }))
+        all.push_back({std::string(name), std::move(columns)});
+    };
+    for (const auto& base : family::BaseTables()) add(base.name, base.columns);
+    const auto made = [&](const TableDef& t) {
+      std::vector<db::ColumnDef> columns;
+      for (const auto& [name, type] : t.columns) columns.push_back(db::ParseType(name, type).value());
+      add(t.name, std::move(columns));
+    };
+    for (const auto& topic : FormTopics())
+      for (const auto& t : TablesOf(topic)) made(t);
+    for (const TableDef* t : {&WorkingScheduleTable(), &WorkingInvestmentTable(), &WorkingTrustTable()}) made(*t);
+    return all;
+  }();
+  return tables;
 }
 
 std::string CreateStatement(const TableDef& table) {

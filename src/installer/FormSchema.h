@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/database/Refused.h"
 #include "platform/family/FormTopics.h"
 
 namespace zev::installer {
@@ -42,6 +43,10 @@ struct ScheduleKey {
   std::vector<std::string_view> columns;
 };
 const std::vector<ScheduleKey>& ScheduleKeys();
+
+// Every table of a new family, as its host (the base tables) and the installer make it, each once:
+// what a table made again by a client with other declared types is made again from.
+const std::vector<db::DeclaredTable>& FamilyTables();
 
 // "CREATE TABLE name (col type, ...)" and "ALTER TABLE name ADD CONSTRAINT PK_name PRIMARY KEY (...)".
 std::string CreateStatement(const TableDef& table);

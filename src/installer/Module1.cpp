@@ -157,6 +157,14 @@ void Module1::Instala() {
   // Read before any rule is rewritten: a family whose rules were made strict before it kept a
   // list of tables to look at is looked at whole, once.
   const auto nuncaMiradas = NuncaMiradas(db_);
+  // Before the rules are built over them; a failure here ends the run before it has done anything.
+  try {
+    Paso("No se pudieron crear de nuevo las tablas que otro programa hizo con otros tipos de datos.",
+         [&] { RehaceTablas(); });
+  } catch (InstallFailure& f) {
+    f.note = "No se guardó nada de esta instalación.";
+    throw;
+  }
   std::optional<InstallFailure> failed;
   const auto intenta = [&failed](auto&& work) {
     try {
@@ -307,6 +315,10 @@ void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std
   if (ExisteCuenta(codigo))
     return Actualiza("F917BALCUEN", {"descrip", "Indica"}, {descrip, indica}, "codigo=?", {codigo});
   Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
+}
+
+void Module1::RehaceTablas() {
+  for (const auto& tabla : db::RetypedTables(db_, FamilyTables())) db_.Retype(tabla.table, tabla.columns);
 }
 
 void Module1::CompletaTabla(const TableDef& table) {

@@ -80,6 +80,9 @@ class Module1 {
   void DiceRechazadas();
   // The whole list written into the family's TMP folder; what the box says of where it is.
   std::string GuardaLista(const std::string& lista);
+  // The family's tables that a client made again with other declared types, made again as a new
+  // family has them, with their rows.
+  void RehaceTablas();
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);

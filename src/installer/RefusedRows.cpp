@@ -18,15 +18,29 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kDeclaracion[] = {
     {"doc_id_d", "RUC"}, {"periodo", "periodo"}, {"formulario", "formulario"}};
 constexpr std::string_view kCasilla = "casilla";
+// A Null, which the lines tell from an empty text ("").
+constexpr std::string_view kNulo = "(nulo)";
+
+// A stored value as the lines show it: a Null by its word, a NUL in a text as "<NUL>", and a date
+// as stored, yyyy-mm-dd (with its time where it has one), as a day no calendar has can only be
+// shown, and as SQLite's tools find it.
+std::string Mostrado(const db::Value& v) {
+  if (v.IsNull()) return std::string(kNulo);
+  if (const auto* fecha = v.AsDate()) return fecha->SecondsOfDay() != 0 ? fecha->ToIsoDateTime() : fecha->ToIso();
+  return db::Shown(v);
+}
+
+// The value after its column's name: a text between quotes, so an empty one shows as "".
+std::string Comillas(const db::Value& v) { return v.IsNull() ? std::string(kNulo) : "\"" + Mostrado(v) + "\""; }
 
 // The row's box and the first document it holds: what tells a declaration's rows apart, as the
 // form's notice names them.
 std::string FilaEnLaDeclaracion(const db::Row& fila) {
   std::string nombre;
-  if (const auto at = fila.Find(kCasilla)) nombre = ", " + std::string(kCasilla) + " " + db::Shown(fila[*at]);
+  if (const auto at = fila.Find(kCasilla)) nombre = ", " + std::string(kCasilla) + " " + Mostrado(fila[*at]);
   for (const auto documento : family::kDocumentColumns)
     if (const auto at = fila.Find(documento); at && !fila[*at].IsNull())
-      return nombre + ", " + std::string(documento) + " " + db::Shown(fila[*at]);
+      return nombre + ", " + std::string(documento) + " " + Mostrado(fila[*at]);
   return nombre;
 }
 
@@ -39,7 +53,7 @@ bool EsDeLaDeclaracion(const db::Row& fila) {
 std::string FilaDe(const std::string& tabla, const db::Row& fila, std::int64_t rowid) {
   std::string nombre = tabla;
   for (const auto& [columna, palabra] : kDeclaracion)
-    if (const auto at = fila.Find(columna)) nombre += ", " + std::string(palabra) + " " + db::Shown(fila[*at]);
+    if (const auto at = fila.Find(columna)) nombre += ", " + std::string(palabra) + " " + Mostrado(fila[*at]);
   return EsDeLaDeclaracion(fila) ? nombre + FilaEnLaDeclaracion(fila) : nombre + ", fila " + std::to_string(rowid);
 }
 
@@ -76,7 +90,7 @@ class Nombres {
     if (grupo == grupos_->end()) return {};
     std::string texto;
     for (std::size_t i = 0; i < grupo->second.size(); ++i)
-      if (grupo->second[i]) texto += ", " + clave_[i] + " " + db::Shown(fila[clave_[i]]);
+      if (grupo->second[i]) texto += ", " + clave_[i] + " " + Mostrado(fila[clave_[i]]);
     return texto;
   }
   // One look at the table: each name that rows share, and which key columns differ among them.
@@ -101,10 +115,11 @@ class Nombres {
       grupos_->emplace(Clave(grupo, nombrada_), std::move(difieren));
     }
   }
-  // The values of `columnas` as the grouping compares them (the family's texts ignore case).
+  // The values of `columnas` as the grouping compares them (the family's texts ignore case; a Null is
+  // no empty text).
   static std::string Clave(const db::Row& fila, const std::vector<std::string>& columnas) {
     std::string clave;
-    for (const auto& c : columnas) (clave += db::NocaseForm(fila[c].Text())) += '\x1f';
+    for (const auto& c : columnas) (clave += fila[c].IsNull() ? "\x1e" : db::NocaseForm(fila[c].Text())) += '\x1f';
     return clave;
   }
 
@@ -151,8 +166,6 @@ int Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& 
   intento.Commit();
   return 0;
 }
-
-std::string Comillas(const db::Value& v) { return "\"" + db::Shown(v) + "\""; }
 
 struct Grupo {
   std::string_view encabezado;

@@ -171,5 +171,85 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutItsChecksGetsThemBackAndItsRow
   EXPECT_EQ(Uno("SELECT count(*) FROM zev_revisar WHERE tabla='F917REDUIT'"), "1");
 }
 
+// How a client may make F917REDUIT again with its rows: SQLite's own CREATE TABLE ... AS SELECT (its columns
+// then NUM, TEXT or REAL), or by hand with every column text, as an earlier run left such a table.
+const std::string kComoSelect =
+    "CREATE TABLE copia AS SELECT * FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT";
+std::string TodoTexto() {
+  std::string columnas;
+  for (const char* c : {"tip_doc_d", "doc_id_d", "periodo", "formulario", "semana", "tipo_doc", "nro_doc", "tipo_des",
+                        "des_apellido_p", "des_apellido_m", "des_nombres", "des_razon", "fec_dist_div", "mto_imp_base",
+                        "mto_retenc", "fec_pago", "cnumero"})
+    columnas += std::string(columnas.empty() ? "" : ", ") + c + " TEXT(255) COLLATE NOCASE";
+  return "CREATE TABLE copia (" + columnas + "); INSERT INTO copia SELECT * FROM F917REDUIT; DROP TABLE F917REDUIT;"
+         " ALTER TABLE copia RENAME TO F917REDUIT";
+}
+
+struct TablaRehecha {
+  std::string nombre;
+  std::string rehecha;
+  std::string filas;                // written into the table made again, with SQLite alone
+  long total;                       // the table's rows after them
+  int estado;                       // the first run's status
+  std::vector<std::string> lineas;  // what it names, each among the declaration's values to mend
+  std::string arreglo;              // what mends them
+};
+
+void PrintTo(const TablaRehecha& caso, std::ostream* os) { *os << caso.nombre; }
+
+class TablaRehechaTest : public IndicesDeClavesTest, public ::testing::WithParamInterface<TablaRehecha> {};
+
+// A table made again with other declared types is made again as a new family has it (its columns' types, its
+// checks, its key's index), its rows kept and found by the declaration's key; rows that repeat a key or hold a
+// value its rules refuse are named, with status 1 and never "Error 3022", and once mended the runs are silent
+// and change nothing.
+TEST_P(TablaRehechaTest, IsMadeAgainAsANewFamilyHasItAndItsRowsLookedAt) {
+  const TablaRehecha& caso = GetParam();
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
+  const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+  Ejecuta(caso.rehecha);
+  ASSERT_NE(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  if (!caso.filas.empty()) Ejecuta(caso.filas);
+  const std::string deLaDeclaracion = "SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND doc_id_d='20100066603'";
+
+  const auto [estado, aviso] = Instala();
+  EXPECT_EQ(estado, caso.estado) << aviso;
+  for (const auto& linea : caso.lineas) EXPECT_THAT(GrupoDe(aviso, linea), HasSubstr(kEnLaDeclaracion)) << aviso;
+  EXPECT_THAT(aviso, ::testing::Not(HasSubstr("3022")));
+  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  EXPECT_EQ(Uno(deLaDeclaracion), std::to_string(caso.total));
+
+  if (!caso.arreglo.empty()) Ejecuta(caso.arreglo);
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+  const std::string version = Uno("PRAGMA schema_version");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("PRAGMA schema_version"), version);
+}
+
+const std::string kDoce = std::string(kReduit) + ", nro_doc 12345678";
+INSTANTIATE_TEST_SUITE_P(
+    , TablaRehechaTest,
+    ::testing::Values(
+        TablaRehecha{"ComoSelect", kComoSelect, "", 2, 0, {}, ""},
+        TablaRehecha{"TodoTexto", TodoTexto(), "", 2, 0, {}, ""},
+        TablaRehecha{"ClaveRepetida", kComoSelect, Reduit("'12345678'") + ";" + Reduit("'12345678'", "2000"), 4, 1,
+                     {kDoce + ", fila 3" + kRepetida, kDoce + ", fila 4" + kRepetida},
+                     "DELETE FROM F917REDUIT WHERE mto_imp_base='2000'"},
+        // A Null is told from an empty text, and the dates of a line are written in one form.
+        TablaRehecha{"ValoresRehusados", kComoSelect,
+                     Reduit("'33333333'", "") + "; UPDATE F917REDUIT SET tipo_doc=NULL WHERE nro_doc='33333333';" +
+                         Reduit("'12345678'") + ";" + Reduit("'12345678'", "2000") +
+                         "; UPDATE F917REDUIT SET fec_dist_div='2005-02-30', fec_pago='2005-06-10' WHERE "
+                         "mto_imp_base='2000'",
+                     5, 1,
+                     {std::string(kReduit) + ", nro_doc 33333333, tipo_doc: (nulo)",
+                      std::string(kReduit) + ", nro_doc 33333333, mto_imp_base: \"\"",
+                      kDoce + ", fec_dist_div 2005-02-30, fec_pago 2005-06-10, fec_dist_div: \"2005-02-30\""},
+                     "UPDATE F917REDUIT SET tipo_doc=1, mto_imp_base='5' WHERE nro_doc='33333333';"
+                     "UPDATE F917REDUIT SET fec_dist_div='2005-02-28' WHERE fec_dist_div='2005-02-30'"}),
+    [](const ::testing::TestParamInfo<TablaRehecha>& info) { return info.param.nombre; });
+
 }  // namespace
 }  // namespace zev::installer

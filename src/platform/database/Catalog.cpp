@@ -6,7 +6,9 @@
 #include <array>
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/database/Internal.h"
@@ -484,6 +486,46 @@ void Database::DropConstraint(std::string_view table, std::string_view name) {
   unit.Commit();
 }
 
+void Database::Retype(std::string_view table, const std::vector<ColumnDef>& columns) {
+  Impl& impl = Live();
+  const auto stored = Stored(*this, table);
+  if (!stored) throw JetError(jet::TableNotFound, table);
+  // Made beside the old one and renamed once the old one is gone, so the new definition is the
+  // one a table made with these columns has; no rule refuses a row while they are copied in.
+  constexpr std::string_view kMade = "zev_rehecha";
+  const std::string list = List(columns, [](const ColumnDef& c) { return Quote(c.name); });
+  sqlite3* h = impl.db.get();
+  Transaction unit(*this);
+  // Another program's indexes and triggers go with the old table and are made again on the new;
+  // the layer's own are made again by its rules and keys.
+  std::vector<std::string> others;
+  for (const auto& row : Query("SELECT sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? AND "
+                               "sql IS NOT NULL AND name NOT LIKE 'zev\\_%' ESCAPE '\\' ORDER BY rowid",
+                               {stored->name}))
+    others.push_back(row[0].Text());
+  ExecPlain(h, TableStatement(kMade, columns, nullptr));
+  ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (rowid, " + list + ") SELECT rowid, " + list + " FROM " +
+                   Quote(stored->name));
+  ExecPlain(h, "DROP TABLE " + Quote(stored->name));
+  // The rename in the legacy way: the new table has nothing that names it, and another program's
+  // view or trigger that a newer SQLite would parse again on the way is not this rename's to judge.
+  const bool legacy = Query("PRAGMA legacy_alter_table").First()[0].Integer() != 0;
+  ExecPlain(h, "PRAGMA legacy_alter_table=ON");
+  try {
+    ExecPlain(h, "ALTER TABLE " + Quote(kMade) + " RENAME TO " + Quote(stored->name));
+  } catch (...) {
+    if (!legacy) ExecPlain(h, "PRAGMA legacy_alter_table=OFF");
+    throw;
+  }
+  if (!legacy) ExecPlain(h, "PRAGMA legacy_alter_table=OFF");
+  for (const auto& sql : others) ExecPlain(h, sql);
+  impl.tables.Forget();
+  impl.ForgetStatements();
+  ToReview(*this, stored->name);
+  BuildRules(*this, impl, stored->name);
+  unit.Commit();
+}
+
 void Database::SetAllowZeroLength(std::string_view table, std::string_view column, bool allow) {
   SetAllowZeroLength(table, std::span<const std::string_view>(&column, 1), allow);
 }
@@ -568,13 +610,39 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
   return missing;
 }
 
+std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<DeclaredTable>& declared) {
+  std::unordered_map<std::string, const DeclaredTable*> byName;
+  for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
+  // Each declared table's columns as the file declares them: names and types.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> stored;
+  for (const auto& row : db.Query("SELECT m.name, p.name, p.type FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                                  "WHERE m.type='table' ORDER BY m.name, p.cid"))
+    if (byName.contains(NocaseForm(row[0].Text()))) stored[row[0].Text()].emplace_back(row[1].Text(), row[2].Text());
+  std::vector<DeclaredTable> retyped;
+  for (const auto& [name, columns] : stored) {
+    const auto& wanted = byName.at(NocaseForm(name))->columns;
+    const auto sameName = [](const auto& s, const ColumnDef& c) { return rt::SameText(s.first, c.name); };
+    const auto sameType = [](const auto& s, const ColumnDef& c) {
+      const auto t = FromDeclaredType(c.name, s.second);
+      return t && t->type == c.type && t->size == c.size;
+    };
+    if (std::ranges::equal(columns, wanted, sameName) && !std::ranges::equal(columns, wanted, sameType))
+      retyped.push_back({name, wanted});
+  }
+  return retyped;
+}
+
 std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
   const std::string table = Quote(missing.table), columns = List(missing.key.columns, Quote);
-  // Grouped as the index compares them (each column's collation); a Null never repeats a key.
+  // Partitioned as the index compares them: each column's collation, each value as stored (a join
+  // back on the groups compares them under the columns' affinity, and misses a number stored in a
+  // column of text). A Null never repeats a key.
+  const std::string known = List(missing.key.columns, [](std::string_view k) { return Quote(k) + " IS NOT NULL"; },
+                                 " AND ");
   std::vector<std::int64_t> repeated;
-  for (const auto& row : db.Query("SELECT t.rowid FROM " + table + " t JOIN (SELECT " + columns + " FROM " + table +
-                                  " GROUP BY " + columns + " HAVING count(*)>1) USING (" + columns + ") ORDER BY " +
-                                  columns + ", t.rowid"))
+  for (const auto& row : db.Query("SELECT zev_fila FROM (SELECT rowid AS zev_fila, " + columns +
+                                  ", count(*) OVER (PARTITION BY " + columns + ") AS zev_veces FROM " + table +
+                                  " WHERE " + known + ") WHERE zev_veces>1 ORDER BY " + columns + ", zev_fila"))
     repeated.push_back(row[0].Integer());
   if (!repeated.empty()) return repeated;
   Transaction unit(db);

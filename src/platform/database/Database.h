@@ -199,6 +199,13 @@ class Database {
   void DropTable(std::string_view table);
   void AddPrimaryKey(std::string_view table, const PrimaryKey& key);
   void DropConstraint(std::string_view table, std::string_view name);
+  // `table` made again with `columns` (its own columns' names, declared as the family declares
+  // them), every row copied in with its rowid, each value as its new column reads it (SQLite's
+  // type affinity). Its empty-text rules and key stay in the catalogue; its rules' checks are
+  // built as for a table made (in a batch, at Build) and its rows put on the list to be looked at,
+  // since they were written without rules; its key's index goes with the old table, for
+  // MissingKeyIndexes to find. One unit.
+  void Retype(std::string_view table, const std::vector<ColumnDef>& columns);
   void SetAllowZeroLength(std::string_view table, std::string_view column, bool allow);
   // The same for several columns of one table, whose columns are read once: as one unit, in
   // the order given, the first column refused refusing them all.

@@ -43,6 +43,18 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db);
 // repeat the key it cannot be made, and nothing changes: those rows' rowids, by key then rowid.
 std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing);
 
+// A table as the family declares it, by name and columns in order.
+struct DeclaredTable {
+  std::string table;
+  std::vector<ColumnDef> columns;
+};
+// The tables of `declared` that stand with their columns' names, in order, but some other declared
+// type (made again by a client: SQLite's CREATE TABLE ... AS SELECT keeps the names and the rows,
+// not the types), each named as the file names it, with its declared columns: Database::Retype makes
+// them again. A table whose columns' names differ is another program's to keep, and left out. Read
+// from the schema alone, in one statement.
+std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<DeclaredTable>& declared);
+
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
 // column order; one scan of the table, or of its rows that meet `where` (bound to `params`).
 std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, std::string_view where = {},
