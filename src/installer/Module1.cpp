@@ -363,10 +363,12 @@ bool Module1::EsLaClave(const db::PrimaryKey& key, std::string_view table, std::
 bool Module1::ComoSeCrea(const TableDef& table) {
   if (!ExisteTabla(rt::UCase(table.name))) return false;
   const auto stored = db_.Columns(table.name);
-  const auto same = [](const db::ColumnDef& c, const auto& made) {
+  // The empty-text pass, which follows, relaxes the columns its rules name.
+  const auto same = [&](const db::ColumnDef& c, const auto& made) {
     const auto wanted = db::ParseType(made.first, made.second);
     return wanted && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
-           c.size == wanted->size && c.allowZeroLength == wanted->allowZeroLength;
+           c.size == wanted->size &&
+           c.allowZeroLength == (wanted->allowZeroLength || TakesEmptyText(table.name, wanted->name));
   };
   const auto key = db_.Key(table.name);
   return std::ranges::equal(stored, table.columns, same) && key && EsLaClave(*key, table.name, table.key);
