@@ -147,7 +147,8 @@ void Frm917Carga::AvisaPerdidos(const std::vector<ValorPerdido>& deLasListas) {
   std::vector<ValorPerdido> perdidos = perdidos_;
   perdidos.insert(perdidos.end(), deLasListas.begin(), deLasListas.end());
   if (perdidos.empty()) return;
-  ctx_.desktop.MsgBox(AvisoPerdidos(f_, perdidos), forms::mb::Exclamation, f_.Caption());
+  const auto aviso = AvisoPerdidos(f_, perdidos);
+  ctx_.desktop.MsgBox(aviso.texto, forms::mb::Exclamation, f_.Caption(), aviso.detalles);
   // What the working rows hold differs from what is stored: leaving asks whether to save.
   if (!f_.bHistorico) f_.AlgunCambio = true;
 }

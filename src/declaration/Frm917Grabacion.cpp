@@ -102,9 +102,10 @@ bool Frm917Grabacion::SinLasFilasFuera(const std::string& ruc) {
   const auto filas = trabajo_.FilasQueSeBorran(ruc);
   if (filas.empty()) return true;
   ctx_.desktop.SetMousePointer(forms::MousePointer::Default);
-  const auto respuesta = ctx_.desktop.MsgBox(PreguntaFilasFuera(f_, filas),
+  const auto pregunta = PreguntaFilasFuera(f_, filas);
+  const auto respuesta = ctx_.desktop.MsgBox(pregunta.texto,
                                              forms::mb::Question | forms::mb::YesNo | forms::mb::DefaultButton2,
-                                             f_.Caption());
+                                             f_.Caption(), pregunta.detalles);
   if (respuesta == forms::MsgResult::Yes) ctx_.desktop.SetMousePointer(forms::MousePointer::Hourglass);
   return respuesta == forms::MsgResult::Yes;
 }

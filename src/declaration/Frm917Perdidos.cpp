@@ -10,6 +10,7 @@
 #include "platform/database/Refused.h"
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/Screenful.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -48,12 +49,21 @@ constexpr Registro kRegistros[] = {
     {"ACTA", "Asistente de Cálculo de Casilla 131", nullptr, "tipo_asist", "9", kRotulosActa131},
 };
 
-// The stored parts of a name that the lists show joined, as the registers' dialogs label them.
-constexpr std::pair<std::string_view, std::string_view> kPartesDelNombre[] = {
+// The fields no list heads, named where their register's window does not label them: the
+// stored parts of a name that the lists show joined, as the registers' dialogs label them; the
+// week the registers keep; a schedule's columns by what they hold.
+constexpr std::pair<std::string_view, std::string_view> kSinRotulo[] = {
     {"des_apellido_p", "Apellido Paterno"},
     {"des_apellido_m", "Apellido Materno"},
     {"des_nombres", "Nombres"},
     {"des_razon", "Razón Social"},
+    {"semana", "Semana de la declaración"},
+    {"per_pag", "Mes"},
+    {"saluti", "Monto"},
+    {"compen", "Compensación del saldo a favor"},
+    {"otrcre", "Otros créditos"},
+    {"pago_r", "Monto pagado"},
+    {"factor", "Factor de ajuste"},
 };
 
 // Why a row was left out, said of the value named just before, by the rule or key it broke.
@@ -81,6 +91,11 @@ const Registro* RegistroDe(const ValorPerdido& p) {
   return r == std::end(kRegistros) ? nullptr : &*r;
 }
 
+std::string Guardado(const ValorPerdido& p, std::string_view columna) {
+  const auto at = p.guardada.Find(columna);
+  return at ? rt::Trim(db::Shown(p.guardada[*at])) : std::string();
+}
+
 // The declaration's own rows' fields, as the form of payment labels them or as what they are.
 constexpr std::pair<std::string_view, std::string_view> kCamposDeLaDeclaracion[] = {
     {"casilla", "Número de casilla"},   {"i_valor", "Valor"},      {"idcasilla", "Tipo de casilla"},
@@ -93,8 +108,7 @@ bool DeLaDeclaracion(const ValorPerdido& p) { return p.tema == kTemaCasilla || p
 
 // "Casilla 28" for a box row stored as "028"; a row without a box number by what it is.
 std::string Casilla(const ValorPerdido& p) {
-  const auto at = p.guardada.Find("casilla");
-  const std::string casilla = at ? rt::Trim(db::Shown(p.guardada[*at])) : std::string();
+  const std::string casilla = Guardado(p, "casilla");
   if (casilla.empty()) return "Fila de casillas sin número de casilla";
   const bool numero = casilla.find_first_not_of("0123456789") == std::string::npos;
   return "Casilla " + (numero ? std::to_string(static_cast<long long>(rt::Val(casilla))) : casilla);
@@ -104,6 +118,8 @@ std::string NombreRegistro(const ValorPerdido& p) {
   if (p.tema == kTemaCasilla) return Casilla(p);
   if (p.tema == kTemaCabecera) return "Cabecera de la declaración";
   if (const auto* r = RegistroDe(p)) return std::string(r->nombre);
+  // A schedule of a kind no assistant shows.
+  if (p.tema == "ACTA") return "Cuadro mensual de tipo " + Guardado(p, "tipo_asist");
   const auto casilla = p.guardada.Find("casilla");
   return "Detalle de la casilla " + (casilla ? rt::Trim(p.guardada[*casilla].Text()) : p.tema);
 }
@@ -126,7 +142,7 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
     for (const auto& [campo, rotulo] : r->rotulos)
       if (rt::SameText(campo, columna)) return EnLaFrase(rotulo);
   }
-  for (const auto& [nombre, rotulo] : kPartesDelNombre)
+  for (const auto& [nombre, rotulo] : kSinRotulo)
     if (rt::SameText(nombre, columna)) return std::string(rotulo);
   if (DeLaDeclaracion(p))
     for (const auto& [nombre, rotulo] : kCamposDeLaDeclaracion)
@@ -134,11 +150,14 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
   return std::string(columna);
 }
 
-// "fila 2 (12345678)": its place in the register's list and, where it has one, its document.
+// "fila 2 (12345678)": its place in the register's list and, where it has one stored, its document.
 std::string Fila(const ValorPerdido& p) {
   std::string fila = p.filaFuera ? "fila no cargada" : "fila " + std::to_string(p.fila);
   for (const auto documento : family::kDocumentColumns)
-    if (const auto at = p.guardada.Find(documento)) return fila + " (" + rt::Trim(db::Shown(p.guardada[*at])) + ")";
+    if (p.guardada.Find(documento)) {
+      const std::string doc = Guardado(p, documento);
+      return doc.empty() ? fila : fila + " (" + doc + ")";
+    }
   return fila;
 }
 
@@ -182,28 +201,43 @@ bool UltimoDeSuFila(const std::vector<ValorPerdido>& perdidos, std::size_t i) {
          perdidos[i + 1].orden != perdidos[i].orden;
 }
 
-}  // namespace
-
-std::string AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos) {
-  std::string texto = "Estos datos guardados de la declaración no son válidos y no se cargaron; ingréselos de nuevo:";
-  for (std::size_t i = 0; i < perdidos.size(); ++i) {
-    const auto& p = perdidos[i];
-    texto += "\n- " + Donde(f, p);
-    if (!p.columna.empty()) texto += ", guardado como \"" + p.guardado + "\"";
-    // A row left out is shown whole once, after the last of its lost values.
-    if (!p.filaFuera || !UltimoDeSuFila(perdidos, i)) continue;
-    texto += ". La fila no se cargó, porque " + PorQue(p) + "; sus datos: " + TodaLaFila(f, p);
+// The message with its list cut to a screenful; the whole list in its details.
+MensajePerdidos EnPantalla(std::string_view encabezado, const std::vector<std::string>& lista, std::string_view pie) {
+  const std::size_t caben = forms::ItemsOnScreen(lista);
+  MensajePerdidos m{std::string(encabezado) + forms::FirstItems(lista, caben), {}};
+  if (caben < lista.size()) {
+    m.texto += "\nLa lista completa se ve con \"Mostrar detalles...\".";
+    for (const auto& linea : lista) m.detalles += (m.detalles.empty() ? "" : "\n") + linea;
   }
-  return texto + "\nLo guardado no cambia hasta que grabe la declaración.";
+  m.texto += "\n" + std::string(pie);
+  return m;
 }
 
-std::string PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas) {
-  std::string texto = "Estas filas guardadas no se cargaron al abrir la declaración ni se ingresaron de nuevo; "
-                      "si graba, se borran:";
+}  // namespace
+
+MensajePerdidos AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos) {
+  std::vector<std::string> lista;
+  for (std::size_t i = 0; i < perdidos.size(); ++i) {
+    const auto& p = perdidos[i];
+    std::string linea = "- " + Donde(f, p);
+    if (!p.columna.empty()) linea += ", guardado como \"" + p.guardado + "\"";
+    // A row left out is shown whole once, after the last of its lost values.
+    if (p.filaFuera && UltimoDeSuFila(perdidos, i))
+      linea += ". La fila no se cargó, porque " + PorQue(p) + "; sus datos: " + TodaLaFila(f, p);
+    lista.push_back(std::move(linea));
+  }
+  return EnPantalla("Estos datos guardados de la declaración no son válidos y no se cargaron; ingréselos de nuevo:",
+                    lista, "Lo guardado no cambia hasta que grabe la declaración.");
+}
+
+MensajePerdidos PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas) {
+  std::vector<std::string> lista;
   for (std::size_t i = 0; i < filas.size(); ++i)
     if (UltimoDeSuFila(filas, i))
-      texto += "\n- " + NombreRegistro(filas[i]) + ", " + Fila(filas[i]) + ": " + TodaLaFila(f, filas[i]);
-  return texto + "\n¿Desea grabar la declaración sin ellas?";
+      lista.push_back("- " + NombreRegistro(filas[i]) + ", " + Fila(filas[i]) + ": " + TodaLaFila(f, filas[i]));
+  return EnPantalla("Estas filas guardadas no se cargaron al abrir la declaración ni se ingresaron de nuevo; "
+                    "si graba, se borran:",
+                    lista, "¿Desea grabar la declaración sin ellas?");
 }
 
 }  // namespace zev::declaration

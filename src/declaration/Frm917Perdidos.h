@@ -9,10 +9,18 @@
 
 namespace zev::declaration {
 
-// The notice's text; the fields named as the form's lists head them.
-std::string AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos);
+// A message as the desktop shows it: its text, whose list is cut to a screenful so that the box
+// and its buttons stay on the screen, and then the whole list in its details (empty when the text
+// holds it all).
+struct MensajePerdidos {
+  std::string texto;
+  std::string detalles;
+};
+
+// The notice; the fields named as the form's lists head them.
+MensajePerdidos AvisoPerdidos(const forms::Form& f, const std::vector<ValorPerdido>& perdidos);
 
 // The question before a save removes stored rows left out at the load: each row with its stored values.
-std::string PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas);
+MensajePerdidos PreguntaFilasFuera(const forms::Form& f, const std::vector<ValorPerdido>& filas);
 
 }  // namespace zev::declaration

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -163,6 +164,23 @@ void KeepAfterAnswer(std::unique_ptr<QDialog> answered) {
   QTimer::singleShot(kKeptMs, kept, &QObject::deleteLater);
 }
 
+// The texts Qt's message box writes itself (the button that opens its details), in Spanish.
+class TextosQt final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static constexpr std::array<std::array<const char*, 2>, 2> kTextos = {{
+        {"Show Details...", "Mostrar detalles..."},
+        {"Hide Details...", "Ocultar detalles..."},
+    }};
+    if (std::string_view(context) != "QMessageBox") return {};
+    for (const auto& [ingles, espanol] : kTextos)
+      if (std::string_view(source) == ingles) return QString::fromUtf8(espanol);
+    return {};
+  }
+};
+
 QString NativeOf(std::string_view systemPath) {
   return systemPath.empty() ? QString() : QString::fromStdString(rt::NativePath(systemPath).string());
 }
@@ -177,6 +195,8 @@ QtDesktop::QtDesktop(TitleRegistrar registrar)
   QApplication::setFont(FontOf(forms::Font{}));
   UseSharedPalettes();
   InstallAccessibility();
+  texts_ = std::make_unique<TextosQt>();
+  QCoreApplication::installTranslator(texts_.get());
 }
 
 QtDesktop::~QtDesktop() {
@@ -316,12 +336,18 @@ QWidget* QtDesktop::DialogParent() const {
 }
 
 MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
+  return MsgBox(prompt, style, title, {});
+}
+
+MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view title, std::string_view details) {
   auto made = std::make_unique<LetteredBox>(DialogParent(), hints_, typeAhead_, handOver_);
   LetteredBox& box = *made;
   box.setWindowTitle(TitleOr(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(EditorText(prompt));
   box.setIcon(IconOf(style));
+  // Qt shows them in a scrolled area under a button of their own, closed at first.
+  if (!details.empty()) box.setDetailedText(EditorText(details));
   const auto buttons = ButtonsOf(style);
   ShownButtons shown;
   QAbstractButton* escape = nullptr;

@@ -26,6 +26,7 @@
 
 class QEventLoop;
 class QPrinter;
+class QTranslator;
 class QWidget;
 
 namespace zev::gui {
@@ -69,6 +70,8 @@ class QtDesktop final : public forms::Desktop {
   void FormUnloaded(forms::Form& form) override;
 
   forms::MsgResult MsgBox(std::string_view prompt, int style, std::string_view title) override;
+  forms::MsgResult MsgBox(std::string_view prompt, int style, std::string_view title,
+                          std::string_view details) override;
   std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
   std::optional<std::string> ChooseFile(const forms::FileChoice& choice) override;
@@ -114,6 +117,7 @@ class QtDesktop final : public forms::Desktop {
   void TellWhereSaved();
 
   TitleRegistrar registrar_;
+  std::unique_ptr<QTranslator> texts_;  // Qt's own texts in Spanish, while the desktop lives
   WindowHints hints_;
   // Context of the desktop's queued calls: they die with it.
   std::unique_ptr<QObject> context_;

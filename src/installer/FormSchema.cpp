@@ -19,13 +19,13 @@ using family::CopyType;
 constexpr std::array<std::string_view, 6> kSeparateTables = {
     "F917NODOMIC", "HF917NODOMIC", "F917MOV_IME", "F917MOVDA_IME", "HF917MOV_IME", "HF917MOVDA_IME"};
 
-constexpr std::array<std::string_view, 34> kEmptyTextPass = {
+constexpr std::array<std::string_view, 35> kEmptyTextPass = {
     "F917CASEF", "TMPF917CASEF", "HF917CASEF", "F917REDUIT", "TMPF917REDUIT", "HF917REDUIT", "F917VEHIC",
     "TMPF917VEHIC", "HF917VEHIC", "F917BALANCE", "HF917BALANCE", "TMPF917BALANCE", "F917DETVAR",
     "TMPF917DETVAR", "HF917DETVAR", "F917SOCIOS", "TMPF917SOCIOS", "HF917SOCIOS", "F917MINERIA",
     "TMPF917MINERIA", "HF917MINERIA", "F917HIDROCAR", "TMPF917HIDROCAR", "HF917HIDROCAR", "F917MERMAS",
     "TMPF917MERMAS", "HF917MERMAS", "F917DESMEDROS", "TMPF917DESMEDROS", "HF917DESMEDROS", "F917PEREXTRA",
-    "TMPF917PEREXTRA", "HF917PEREXTRA", "TMPF917FIDEICO"};
+    "TMPF917PEREXTRA", "HF917PEREXTRA", "TMPF917FIDEICO", "TMPACTA"};
 
 constexpr std::string_view kCorrel = "correl";
 
@@ -254,11 +254,23 @@ const std::vector<EmptyTextRule>& EmptyTextRules() {
       // Only one kind of each party's name is written.
       {{"TMPF917FIDEICO"},
        {"des_nom_razon_fide", "des_razon_fide", "des_apellido_p_fide", "des_apellido_m_fide", "des_nombres_fide",
-        "des_nom_razon_ben", "des_razon_ben", "des_apellido_p_ben", "des_apellido_m_ben", "des_nombres_ben"}}
+        "des_nom_razon_ben", "des_razon_ben", "des_apellido_p_ben", "des_apellido_m_ben", "des_nombres_ben"}},
+      // The monthly rows take the empty amounts their stored tables (ACTA, HACTA) take.
+      {{"TMPACTA"},
+       {"saluti", "compen", "otrcre", "pago_r"}}
   };
   return rules;
 }
 
 std::span<const std::string_view> EmptyTextPass() { return kEmptyTextPass; }
+
+bool TakesEmptyText(std::string_view table, std::string_view column) {
+  const auto names = [](const auto& list, std::string_view name) {
+    return std::ranges::any_of(list, [&](std::string_view n) { return rt::UCase(n) == rt::UCase(name); });
+  };
+  const auto& rules = EmptyTextRules();
+  const auto rule = std::ranges::find_if(rules, [&](const EmptyTextRule& r) { return names(r.tables, table); });
+  return rule != rules.end() && names(rule->columns, column);
+}
 
 }  // namespace zev::installer

@@ -60,5 +60,7 @@ struct EmptyTextRule {
 const std::vector<EmptyTextRule>& EmptyTextRules();
 // The tables the empty-text pass runs over, in order.
 std::span<const std::string_view> EmptyTextPass();
+// Whether the rules let `column` of `table` take empty text.
+bool TakesEmptyText(std::string_view table, std::string_view column);
 
 }  // namespace zev::installer

@@ -10,6 +10,7 @@
 #include "installer/SendingTable.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/FamilyDatabase.h"
+#include "platform/forms/Screenful.h"
 #include "platform/host/RuntimeFolder.h"
 #include "platform/host/WorkLock.h"
 #include "platform/profile/Profile.h"
@@ -25,9 +26,6 @@ constexpr std::string_view kIni = "ZEVBASE.INI";
 constexpr std::string_view kSection = "Options";
 constexpr std::string_view kFormulario = "0917";
 constexpr int kEnded = 1;
-// The stored values a message box on a screen lists: with their group's words and the box's
-// title and button, a screen of 1024 pixels holds them.
-constexpr std::size_t kEnPantalla = 20;
 // The whole list, in the family's TMP folder, when the box holds only part of it.
 constexpr std::string_view kLista = "zevinst.txt";
 // How long a holder of the family's lock may take to write its name in it.
@@ -83,9 +81,10 @@ void Module1::DiceRechazadas() {
   const std::string todo = rechazadas_.Mensaje();
   std::string caja = todo;
   if (lista_) {
-    // A box taller than the screen hides its button: it lists a screenful, the rest is kept whole.
+    // A box taller than the screen hides its button: it lists a screenful (a value a line), the
+    // rest is kept whole.
     *lista_ << "zevinst: " << todo << "\n" << std::flush;
-    if (rechazadas_.Valores() > kEnPantalla) caja = rechazadas_.Mensaje(kEnPantalla, GuardaLista(todo));
+    if (rechazadas_.Valores() > forms::kScreenLines) caja = rechazadas_.Mensaje(forms::kScreenLines, GuardaLista(todo));
   }
   desktop_.MsgBox(caja, rechazadas_.Pendientes() ? forms::mb::Exclamation : forms::mb::Information, "zevinst");
   if (rechazadas_.escritas.empty()) return;
@@ -376,10 +375,12 @@ bool Module1::EsLaClave(const db::PrimaryKey& key, std::string_view table, std::
 bool Module1::ComoSeCrea(const TableDef& table) {
   if (!ExisteTabla(rt::UCase(table.name))) return false;
   const auto stored = db_.Columns(table.name);
-  const auto same = [](const db::ColumnDef& c, const auto& made) {
+  // The empty-text pass, which follows, relaxes the columns its rules name.
+  const auto same = [&](const db::ColumnDef& c, const auto& made) {
     const auto wanted = db::ParseType(made.first, made.second);
     return wanted && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
-           c.size == wanted->size && c.allowZeroLength == wanted->allowZeroLength;
+           c.size == wanted->size &&
+           c.allowZeroLength == (wanted->allowZeroLength || TakesEmptyText(table.name, wanted->name));
   };
   const auto key = db_.Key(table.name);
   return std::ranges::equal(stored, table.columns, same) && key && EsLaClave(*key, table.name, table.key);

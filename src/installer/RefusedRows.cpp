@@ -6,6 +6,7 @@
 
 #include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
+#include "platform/forms/Screenful.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -275,12 +276,9 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
   for (std::size_t g = 0; g < mostradas.size(); ++g) {
     const auto& [encabezado, lista] = grupos[g];
     if (lista.empty()) continue;
-    texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado);
-    for (std::size_t i = 0; i < mostradas[g]; ++i) texto += "\n" + lista[i];
-    if (mostradas[g] < lista.size()) {
-      texto += "\n... y " + std::to_string(lista.size() - mostradas[g]) + " más.";
-      recortado = true;
-    }
+    texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado) +
+             forms::FirstItems(lista, mostradas[g]);
+    recortado = recortado || mostradas[g] < lista.size();
   }
   if (recortado && !resto.empty()) texto += "\n\n" + std::string(resto);
   return texto;

@@ -10,6 +10,8 @@
 #include "declaration/DeclarationTesting.h"
 #include "engine/Grabacion.h"
 #include "platform/database/Refused.h"
+#include "platform/forms/Screenful.h"
+#include "runtime/Text.h"
 #include "support/Contribuyente.h"
 
 namespace zev::declaration {
@@ -505,6 +507,128 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
     for (const auto& k : db::MissingKeyIndexes(ctx.dbDatos))
       EXPECT_TRUE(db::RemakeKeyIndex(ctx.dbDatos, k).empty()) << c.que << ": " << k.table;
     EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok") << c.que;
+  }
+}
+
+// Rows the form names where no list heads the field or shows the row: the row by its place alone
+// where its document is the value lost, a field by the label a person sees or by what it is.
+TEST_F(ValoresRechazadosTest, RowsAndFieldsNoListShowsAreNamedInSpanish) {
+  const std::string clave = "6,'" + std::string(kRucAlfa) + "','2005','0917',";
+  const std::string acta = "INSERT INTO ACTA VALUES (" + clave;
+  const std::string gasto = "INSERT INTO F917GNDOMRRTA (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                            "nro_doc, cod_denom, mto_gasto_costo, mto_tasa, mto_base, mto_retenc, cnumero) VALUES (" +
+                            clave;
+  const std::string largo = "1234567890123456";
+  struct Caso {
+    std::string fila;
+    std::string dicho;
+  };
+  const Caso casos[] = {
+      {"INSERT INTO F917REDUIT VALUES (" + clave +
+           "0,1,'','1','SOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0')",
+       "- Detalle de Retención 4.1% - Distribución de Utilidades, fila no cargada: Número de Documento, guardado "
+       "como \"\". La fila no se cargó"},
+      {gasto + "300, 'PAS', 'X9', '04', '700', '5', '35', '10', '0')",
+       "- Gastos de No Domiciliados, fila no cargada (X9): Semana de la declaración, guardado como \"300\""},
+      {acta + "'200503','8','300','" + largo + "',NULL,NULL,1,'0')",
+       "- Asistente de Cálculo de Casilla 130, fila no cargada (200503): Compensación del saldo a favor, guardado como "
+       "\"" + largo + "\""},
+      {acta + "'200503','8','300',NULL,'" + largo + "',NULL,1,'0')",
+       "- Asistente de Cálculo de Casilla 130, fila no cargada (200503): Otros créditos, guardado como \"" + largo +
+           "\""},
+      {acta + "'200503','8','300',NULL,NULL,'" + largo + "',1,'0')",
+       "- Asistente de Cálculo de Casilla 130, fila no cargada (200503): Monto pagado, guardado como \"" + largo + "\""},
+      {acta + "'200503','8','300',NULL,NULL,NULL,'X','0')",
+       "- Asistente de Cálculo de Casilla 130, fila no cargada (200503): Factor de ajuste, guardado como \"X\""},
+      // The assistant of box 128 labels the same columns.
+      {acta + "'200503','4','300','" + largo + "',NULL,NULL,1,'0')",
+       "- Asistente de Cálculo de Casilla 128, fila no cargada (200503): compensación SFMB, guardado como \"" + largo +
+           "\""},
+      {acta + "'200503','5','" + largo + "',NULL,NULL,NULL,1,'0')",
+       "- Cuadro mensual de tipo 5, fila no cargada (200503): Monto, guardado como \"" + largo +
+           "\". La fila no se cargó, porque ese dato es más largo de lo que su campo admite; sus datos: Mes \"200503\"; "
+           "Monto \"" + largo + "\""},
+  };
+  for (const auto& c : casos) {
+    for (const char* t : {"F917REDUIT", "F917DESMEDROS", "F917GNDOMRRTA", "ACTA"})
+      ctx.dbDatos.Execute(std::string("DELETE FROM ") + t);
+    Antigua(c.fila);
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    ASSERT_GT(desktop.Messages().size(), dichos) << c.fila;
+    const std::string& aviso = desktop.Messages()[dichos].prompt;
+    EXPECT_THAT(aviso, HasSubstr(c.dicho)) << c.fila;
+    EXPECT_THAT(aviso, ::testing::Not(HasSubstr("()"))) << c.fila;
+    EXPECT_THAT(aviso, ::testing::Not(HasSubstr("casilla ACTA"))) << c.fila;
+  }
+}
+
+// A schedule's amount stored empty, as its stored table takes it, opens in its assistant's rows and
+// is saved as stored.
+TEST_F(ValoresRechazadosTest, AScheduleAmountStoredEmptyIsLoaded) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  const std::string acta = "INSERT INTO ACTA VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',";
+  for (const char* fila : {"'200501','4','','0','0','0',1,'0')", "'200502','4','10','','0','0',1,'0')",
+                           "'200503','4','10','0','','0',1,'0')", "'200504','8','300','',NULL,'',1,'0')"})
+    ctx.dbDatos.Execute(acta + fila);
+  ASSERT_EQ(Texto("PRAGMA integrity_check"), "ok");
+  const std::string filas = "SELECT group_concat(per_pag || ':' || quote(saluti) || quote(compen) || quote(otrcre) || "
+                            "quote(pago_r), ' ') FROM (SELECT * FROM %s ORDER BY per_pag)";
+  const auto de = [&](const char* tabla) { return Texto(rt::Replace(filas, "%s", tabla)); };
+  const std::string antes = de("ACTA");
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
+    EXPECT_EQ(de("TMPACTA"), antes);
+    desktop.Answer(MsgResult::OK, kSatisfactoria);
+    ASSERT_TRUE(f.Graba());
+  });
+  EXPECT_EQ(desktop.Prompts(), std::vector<std::string>{kSatisfactoria});
+  EXPECT_EQ(de("ACTA"), antes);
+}
+
+// With many rows left out the notice and the question list a screenful, so that their boxes and
+// buttons stay on the screen; every row is in their details.
+TEST_F(ValoresRechazadosTest, ManyRowsLeftOutAreListedAScreenfulAndWholeInTheDetails) {
+  constexpr int kFilas = 500;
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  // The retention amount stored empty.
+  Antigua("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kFilas) +
+          ") INSERT INTO F917REDUIT SELECT 6,'" + std::string(kRucAlfa) +
+          "','2005','0917',0,1,printf('%08d', i),'1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','',"
+          "'2005-04-01','0' FROM n");
+  const auto enPantalla = [](const forms::ScriptedDesktop::Message& m) {
+    // Each line of the box, wrapped as the box wraps it.
+    std::size_t lineas = 0;
+    for (const auto linea : rt::Split(m.prompt, '\n')) lineas += 1 + rt::Len(linea) / forms::kBoxLineChars;
+    EXPECT_LE(lineas, forms::kScreenLines + 10) << m.prompt;
+    EXPECT_THAT(m.prompt, HasSubstr(" más.\nLa lista completa se ve con \"Mostrar detalles...\"."));
+    for (int i = 1; i <= kFilas; ++i) {
+      std::string documento = std::to_string(i);
+      documento.insert(0, 8 - documento.size(), '0');
+      EXPECT_THAT(m.details, HasSubstr("fila no cargada (" + documento + ")")) << documento;
+    }
+  };
+  for (const MsgResult respuesta : {MsgResult::No, MsgResult::Yes}) {
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      desktop.Answer(respuesta);
+      if (respuesta == MsgResult::Yes) desktop.Answer(MsgResult::OK, kSatisfactoria);
+      EXPECT_EQ(f.Graba(), respuesta == MsgResult::Yes);
+      if (respuesta == MsgResult::No) {
+        desktop.Answer(MsgResult::No, kPregunta);
+        Sale(f);
+      }
+    });
+    ASSERT_GE(desktop.Messages().size(), dichos + 2);
+    enPantalla(desktop.Messages()[dichos]);
+    const auto& pregunta = desktop.Messages()[dichos + 1];
+    enPantalla(pregunta);
+    EXPECT_THAT(pregunta.prompt, ::testing::EndsWith(kSinLasFilas));
+    EXPECT_EQ(Texto("SELECT count(*) FROM F917REDUIT"), respuesta == MsgResult::Yes ? "0" : std::to_string(kFilas));
   }
 }
 

@@ -222,10 +222,11 @@ TEST_F(FormTablesTest, EmptyTextOnlyWhereARuleAllowsIt) {
       {"F917HIDROCAR", "des_activ_rel", false},  {"F917SOCIOS", "nro_doc_socio", true},
       {"F917PEREXTRA", "ind_hech_delic", true},  {"F917PEREXTRA", "cnumero", false},
       {"F917NODOMIC", "Beneficiario", false},    {"F917GNDOMRRTA", "mto_tasa", false},
-      {"F917BALCUEN", "descrip", false},         {"TMPACTA", "saluti", false},
+      {"F917BALCUEN", "descrip", false},         {"TMPACTA", "saluti", true},
       {"HF917VEHIC", "correl", false},           {"TMPF917VEHIC", "por_deprec", true},
       {"TMPF917FIDEICO", "des_nombres_ben", true}, {"TMPF917FIDEICO", "des_razon_fide", true},
       {"TMPF917FIDEICO", "des_razon_fidu", false}, {"TMPF917FIDEICO", "mto_saldo", false},
+      {"TMPACTA", "pago_r", true},               {"TMPACTA", "per_pag", false},
   };
   for (const auto& c : cases) {
     const auto columns = Db().Columns(c.table);
@@ -234,7 +235,7 @@ TEST_F(FormTablesTest, EmptyTextOnlyWhereARuleAllowsIt) {
     EXPECT_EQ(column->allowZeroLength, c.accepts) << c.table << "." << c.column;
   }
   // Counted by hand from the rules: tables times columns, rule by rule.
-  EXPECT_EQ(RelaxedColumns(Db()), 227);
+  EXPECT_EQ(RelaxedColumns(Db()), 231);
 }
 
 TEST_F(FormTablesTest, EmptyTextStoredInARelaxedColumnAndRefusedInAnother) {

@@ -31,8 +31,14 @@ void ConsoleDesktop::NoDisplay(std::string_view what) {
 void ConsoleDesktop::ShowForm(Form& form, bool) { NoDisplay("no se puede mostrar " + form.Name()); }
 
 MsgResult ConsoleDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
+  return MsgBox(prompt, style, title, {});
+}
+
+MsgResult ConsoleDesktop::MsgBox(std::string_view prompt, int style, std::string_view title,
+                                 std::string_view details) {
   if (title.empty()) out_ << prompt << "\n";
   else out_ << title << ": " << prompt << "\n";
+  if (!details.empty()) out_ << details << "\n";
   out_ << std::flush;
   const auto set = static_cast<std::size_t>(style & mb::ButtonsMask);
   if (set >= kButtons.size()) return MsgResult::OK;

@@ -22,6 +22,8 @@ class ConsoleDesktop final : public Desktop {
   void HideForm(Form&) override {}
   void FormUnloaded(Form&) override {}
   MsgResult MsgBox(std::string_view prompt, int style, std::string_view title) override;
+  // The details follow the prompt: a stream has no screen to run off.
+  MsgResult MsgBox(std::string_view prompt, int style, std::string_view title, std::string_view details) override;
   std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
   std::optional<std::string> ChooseFile(const FileChoice& choice) override;

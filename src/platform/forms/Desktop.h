@@ -59,6 +59,9 @@ class Desktop {
   virtual void FormUnloaded(Form& form) = 0;
 
   virtual MsgResult MsgBox(std::string_view prompt, int style, std::string_view title) = 0;
+  // The same box with `details` that the user can open and scroll: the whole of a list that the
+  // prompt shows only the first lines of, so that the box stays on the screen. Empty: none.
+  virtual MsgResult MsgBox(std::string_view prompt, int style, std::string_view title, std::string_view details) = 0;
   virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                               std::string_view defaultText) = 0;
   // A file or folder chosen by the user; nullopt when cancelled.

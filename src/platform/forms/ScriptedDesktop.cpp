@@ -39,7 +39,12 @@ void ScriptedDesktop::HideForm(Form&) {}
 void ScriptedDesktop::FormUnloaded(Form&) {}
 
 MsgResult ScriptedDesktop::MsgBox(std::string_view prompt, int style, std::string_view title) {
-  Message m{std::string(prompt), std::string(title), style, MsgResult::OK};
+  return MsgBox(prompt, style, title, {});
+}
+
+MsgResult ScriptedDesktop::MsgBox(std::string_view prompt, int style, std::string_view title,
+                                  std::string_view details) {
+  Message m{std::string(prompt), std::string(title), style, std::string(details), MsgResult::OK};
   if (answers_.empty()) throw ScriptError("Mensaje inesperado: " + m.prompt + " [" + m.title + "]");
   const Expected next = answers_.front();
   answers_.pop_front();

@@ -27,6 +27,7 @@ class ScriptedDesktop : public Desktop {
     std::string prompt;
     std::string title;
     int style = 0;
+    std::string details;
     MsgResult answer = MsgResult::OK;
     int Icon() const { return style & mb::IconMask; }
     int Buttons() const { return style & mb::ButtonsMask; }
@@ -54,6 +55,7 @@ class ScriptedDesktop : public Desktop {
   void HideForm(Form& form) override;
   void FormUnloaded(Form& form) override;
   MsgResult MsgBox(std::string_view prompt, int style, std::string_view title) override;
+  MsgResult MsgBox(std::string_view prompt, int style, std::string_view title, std::string_view details) override;
   std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                       std::string_view defaultText) override;
   std::optional<std::string> ChooseFile(const FileChoice& choice) override;
