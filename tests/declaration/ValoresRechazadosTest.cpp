@@ -442,8 +442,8 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
   };
   const Caso casos[] = {
       {"two header rows",
-       {"INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, estado, cNumero) VALUES (6, '" +
-        std::string(kRucAlfa) + "', '2005', '0917', '01/02/2006', 9, '0')"},
+       {"INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, fec_pro, Efectivo, estado, cNumero) VALUES (6, '" +
+        std::string(kRucAlfa) + "', '2005', '0917', '01/02/2006', ' ', 9, '0')"},
        "",
        "- Cabecera de la declaración, fila no cargada. La fila no se cargó, porque su clave es la de otra fila; sus "
        "datos: Fecha de grabación \"01/02/2006\"; Estado de la grabación \"9\"",

@@ -1,12 +1,14 @@
 #include "platform/database/Database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "platform/database/Refused.h"
 #include "support/StoredRules.h"
 #include "support/TempFolder.h"
 
@@ -175,6 +177,36 @@ TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
   EXPECT_EQ(rt::ErrorNumber([&] { db_.Execute("ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY ([doc_id_d],[per_pag])"); }),
             jet::DuplicateKey);
   EXPECT_FALSE(db_.Key("ACTA"));
+}
+
+// Rows whose key's index is missing repeat it as the index would compare them: each value as
+// stored, under the column's collation, even numbers kept in a column that now says text.
+TEST_F(DatabaseTest, AMissingKeysRepeatsAreFoundAsItsIndexComparesThem) {
+  db_.Execute("CREATE TABLE ACTA (doc_id_d Text(15), per_pag Text(6))");
+  db_.Execute("ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY ([doc_id_d],[per_pag])");
+  sqlite3* h = db_.Handle();
+  const auto exec = [h](const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+  exec("DROP INDEX zev_pk_ACTA");
+  // Rows a client wrote while the columns said numbers, then told they are text again.
+  const std::string texto = db_.Query("SELECT sql FROM sqlite_master WHERE name='ACTA'").First()[0].Text();
+  const auto define = [&](const std::string& sql) {
+    const auto version = db_.Query("PRAGMA schema_version").First()[0].Integer();
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    exec("PRAGMA writable_schema=ON");
+    db_.Execute("UPDATE sqlite_master SET sql=? WHERE name='ACTA'", {sql});
+    exec("PRAGMA schema_version=" + std::to_string(version + 1));
+    exec("PRAGMA writable_schema=OFF");
+  };
+  define("CREATE TABLE \"ACTA\" (doc_id_d NUM, per_pag NUM)");
+  exec("INSERT INTO ACTA VALUES (6, 200501), (6, 200501), ('a', '1'), ('A', '1'), (NULL, 1), (NULL, 1), (7, 1)");
+  define(texto);
+  ASSERT_EQ(db_.Query("SELECT typeof(doc_id_d) FROM ACTA WHERE rowid=1").First()[0].Text(), "integer");
+  const auto missing = MissingKeyIndexes(db_);
+  ASSERT_EQ(missing.size(), 1U);
+  EXPECT_EQ(RemakeKeyIndex(db_, missing.front()), (std::vector<std::int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(MissingKeyIndexes(db_).size(), 1U);
 }
 
 // A schema made step by step inside a batch gets its rules once, the same rules the steps
