@@ -12,7 +12,7 @@ namespace zev::forms {
 // title and its buttons.
 inline constexpr std::size_t kScreenLines = 20;
 // The characters a box's line holds before it wraps.
-inline constexpr std::size_t kBoxLineChars = 60;
+inline constexpr std::size_t kBoxLineChars = 70;
 
 // How many of `items`, from the first, fit in `lines` lines of a box, a long item taking the
 // lines it wraps to; at least one.
