@@ -43,9 +43,9 @@ std::vector<FilaGuardada> Lee(db::Database& db, const family::ClaveDeclaracion& 
   return leidas;
 }
 
-void Borra(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& donde,
-           const db::Params& valores) {
-  db.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + donde, valores);
+long Borra(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& donde,
+          const db::Params& valores) {
+  return db.Execute("DELETE FROM " + clave.Tabla("DET") + " WHERE " + donde, valores);
 }
 
 void Agrega(db::Params& a, const db::Params& b) { a.insert(a.end(), b.begin(), b.end()); }
@@ -109,8 +109,14 @@ void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::
              valores);
 }
 
-// The key's last column as the form takes it: a box, whatever blanks or case it was stored with.
-std::string CajaDe(const db::Value& casilla) { return db::NocaseForm(rt::Trim(casilla.Text())); }
+// The box a row is the form's: by its number ("028" and "28" are one box), else by its text
+// whatever blanks or case it was stored with.
+std::string CajaDe(const db::Value& casilla) {
+  const std::string texto = rt::Trim(casilla.Text());
+  if (!texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos)
+    return std::to_string(static_cast<long long>(rt::Val(texto)));
+  return db::NocaseForm(texto);
+}
 
 // A box row's value the load could not take, said of the row `fila` it belongs to.
 ValorPerdido Perdido(const db::Row& fila, std::size_t orden, std::string_view columna, const db::Value& guardado,
@@ -158,12 +164,12 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
       cargadas.perdidos.push_back(std::move(p));
     }
     if (fuera) {
-      cargadas.fuera.push_back(rowid);
+      cargadas.fuera.push_back(fila);
       continue;
     }
     FilaGuardada leida{fila["casilla"].Text(), fila["i_valor"].Text(), rowid};
     if (const auto valor = de("i_valor"); valor != malos.end()) leida.valor = valor->admitido.Text();
-    if (!malos.empty()) cargadas.rehusadas.push_back(leida);
+    if (!malos.empty()) cargadas.rehusadas.push_back({fila, leida});
     vistas.emplace(caja, leida.valor);
     cargadas.filas.push_back(std::move(leida));
   }
@@ -171,18 +177,23 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
 }
 
 void EnmiendaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, const CasillasGuardadas& cargadas) {
-  const auto borra = [&](std::int64_t rowid) {
+  // Only the very row the load read: an assistant may have written its box's rows since, and the
+  // rowid of a row it removed may have gone to one it added.
+  const auto borra = [&](const db::Row& guardada) {
     db::Params valores = clave.Valores();
-    valores.emplace_back(rowid);
-    Borra(db, clave, clave.Condicion() + " AND rowid=?", valores);
+    valores.push_back(guardada[kFilaGuardada]);
+    std::string donde = clave.Condicion() + " AND rowid=?";
+    for (const char* columna : {"casilla", "i_valor", "idcasilla", "cNumero"}) {
+      donde += std::string(" AND ") + columna + " IS ?";
+      valores.push_back(guardada[columna]);
+    }
+    return Borra(db, clave, donde, valores) == 1;
   };
-  for (const std::int64_t rowid : cargadas.fuera) borra(rowid);
-  for (const auto& f : cargadas.rehusadas) {
-    borra(f.rowid);
+  for (const auto& guardada : cargadas.fuera) borra(guardada);
+  for (const auto& [guardada, f] : cargadas.rehusadas)
     // A box without a value has no row.
-    if (!rt::Trim(f.valor).empty())
+    if (borra(guardada) && !rt::Trim(f.valor).empty())
       EscribeFilaDet(db, clave, f.casilla, f.valor, CasillaDe(static_cast<int>(rt::Val(rt::Trim(f.casilla)))).idcasilla);
-  }
 }
 
 std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDeclaracion& clave,
@@ -212,7 +223,10 @@ void BorraFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std:
 }
 
 void BorraFilasDetSalvo(db::Database& db, const family::ClaveDeclaracion& clave, std::span<const Rango> rangos) {
-  if (rangos.empty()) return Borra(db, clave, clave.Condicion(), clave.Valores());
+  if (rangos.empty()) {
+    Borra(db, clave, clave.Condicion(), clave.Valores());
+    return;
+  }
   db::Params valores = clave.Valores();
   const std::string en = EnRangos(rangos, valores);
   Borra(db, clave, clave.Condicion() + " AND NOT " + en, valores);

@@ -43,13 +43,20 @@ std::optional<std::string> LeeCasillaDet(db::Database& db, const family::ClaveDe
 struct CasillasGuardadas {
   std::vector<FilaGuardada> filas;
   std::vector<ValorPerdido> perdidos;
-  std::vector<std::int64_t> fuera;        // the rows left out
-  std::vector<FilaGuardada> rehusadas;    // rows loaded with a value their rules refuse, as loaded
+  // The rows a save mends, each as stored with its rowid (`kFilaGuardada`): those left out, and
+  // those loaded with a value their rules refuse, with what was loaded.
+  struct Rehusada {
+    db::Row guardada;
+    FilaGuardada cargada;
+  };
+  std::vector<db::Row> fuera;
+  std::vector<Rehusada> rehusadas;
 };
 CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave);
 
 // Before a save writes the boxes of `clave`: the rows a load left out removed, and those it loaded
 // with a refused value written again as loaded, with their box's own kind and a new check code.
+// A row is mended only while it stands as the load read it.
 void EnmiendaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, const CasillasGuardadas& cargadas);
 
 // Deletes the rows of the boxes in `rangos`; none for no range.

@@ -174,7 +174,8 @@ class TextosQt final : public QTranslator {
         {"Show Details...", "Mostrar detalles..."},
         {"Hide Details...", "Ocultar detalles..."},
     }};
-    if (std::string_view(context) != "QMessageBox") return {};
+    // A look-up by id alone comes without a context.
+    if (!context || !source || std::string_view(context) != "QMessageBox") return {};
     for (const auto& [ingles, espanol] : kTextos)
       if (std::string_view(source) == ingles) return QString::fromUtf8(espanol);
     return {};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "declaration/DeclarationTesting.h"
+#include "engine/Det.h"
 #include "engine/Grabacion.h"
 #include "platform/database/Refused.h"
 #include "platform/forms/Screenful.h"
@@ -461,8 +462,14 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
        "- Fila de casillas sin número de casilla: Número de casilla, guardado como \"\". La fila no se cargó, porque "
        "ese dato no puede quedar vacío; sus datos: Valor \"555\"; Tipo de casilla \"01\"",
        true, "878:0"},
-      {"a box's kind longer than its field", {det + "'028', '55', 'XYZ', '0')"}, "55",
-       "- Casilla 28: Tipo de casilla, guardado como \"XYZ\"", false, "028:55,878:0"},
+      {"one box stored under two spellings", {det + "'028', '1234', '01', '0')", det + "'28', '999', '01', '0')"},
+       "1234",
+       "- Casilla 28, guardado como \"999\". La fila no se cargó, porque la casilla tiene otra fila guardada, cuyo "
+       "valor \"1234\" se cargó",
+       true, "028:1234,878:0"},
+      // On an annex box, which the save does not write again, the kind is mended by itself.
+      {"a box's kind longer than its field", {det + "'520', '55', 'XYZ', '0')"}, "",
+       "- Casilla 520: Tipo de casilla, guardado como \"XYZ\"", false, "520:55,878:0"},
   };
   const auto propias = [&] {
     return Texto("SELECT group_concat(f, '|') FROM (SELECT quote(casilla) || quote(i_valor) || quote(idcasilla) AS f "
@@ -498,7 +505,7 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
       EXPECT_TRUE(f.Graba()) << c.que;
     });
     EXPECT_EQ(Texto("SELECT group_concat(casilla || ':' || i_valor) FROM (SELECT * FROM DET WHERE casilla IN "
-                    "('028', '520', '878') ORDER BY casilla)"),
+                    "('028', '28', '520', '878') ORDER BY casilla)"),
               c.quedan)
         << c.que;
     EXPECT_EQ(Texto("SELECT count(*) FROM DET WHERE trim(ifnull(casilla, '')) = ''"), "0") << c.que;
@@ -629,6 +636,35 @@ TEST_F(ValoresRechazadosTest, ManyRowsLeftOutAreListedAScreenfulAndWholeInTheDet
     enPantalla(pregunta);
     EXPECT_THAT(pregunta.prompt, ::testing::EndsWith(kSinLasFilas));
     EXPECT_EQ(Texto("SELECT count(*) FROM F917REDUIT"), respuesta == MsgResult::Yes ? "0" : std::to_string(kFilas));
+  }
+}
+
+// The save mends a box row only while it stands as the load read it: an assistant that wrote its
+// box's rows since (and may have given a removed row's rowid to a new one) keeps what it wrote.
+TEST_F(ValoresRechazadosTest, TheSavesMendLeavesRowsAnAssistantWroteAfterTheLoad) {
+  ctx.dbDatos.Execute("DELETE FROM F917REDUIT");
+  ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
+  ctx.dbDatos.Execute("DROP INDEX zev_pk_DET");
+  const std::string det = "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, idcasilla, "
+                          "cNumero) VALUES (6, '" + std::string(kRucAlfa) + "', '2005', '0917', ";
+  const auto clave = family::ClaveDeclaracion::Registrada(kRucAlfa, "2005", "0917");
+  const Rango adiciones{520, 546};
+  const FilaDet escritas[] = {{"520", "30", "01"}, {"521", "40", "01"}};
+  for (const auto& filas : {std::vector<std::string>{det + "'520', '10', '01', '0')", det + "'520', '20', '01', '0')"},
+                            std::vector<std::string>{det + "'520', '10', 'XYZ', '0')"}}) {
+    ctx.dbDatos.Execute("DELETE FROM DET WHERE casilla IS NOT '878'");
+    for (const auto& fila : filas) Antigua(fila);
+    Abre([&](Frm917& f) {
+      BorraFilasDet(ctx.dbDatos, clave, {&adiciones, 1});
+      AgregaFilasDet(ctx.dbDatos, clave, escritas);
+      if (filas.size() > 1) desktop.Answer(MsgResult::Yes);
+      desktop.Answer(MsgResult::OK, kSatisfactoria);
+      EXPECT_TRUE(f.Graba()) << filas.size();
+    });
+    EXPECT_EQ(Texto("SELECT group_concat(casilla || ':' || i_valor) FROM (SELECT * FROM DET WHERE casilla BETWEEN "
+                    "'520' AND '546' ORDER BY casilla)"),
+              "520:30,521:40")
+        << filas.size();
   }
 }
 

@@ -251,5 +251,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "UPDATE F917REDUIT SET fec_dist_div='2005-02-28' WHERE fec_dist_div='2005-02-30'"}),
     [](const ::testing::TestParamInfo<TablaRehecha>& info) { return info.param.nombre; });
 
+// Another program's index and trigger on a table made again come back on the new one, whatever
+// case they spell its name in, and its virtual table, whose module only it has, is not looked into.
+// A unique index of its that the rows, read under the declared types, would repeat stops the run,
+// naming them, and nothing of the run is kept until they are mended.
+TEST_F(IndicesDeClavesTest, AnotherProgramsIndexesTriggersAndVirtualTablesOnATableMadeAgain) {
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'") + "; UPDATE F917REDUIT SET des_nombres='juan' WHERE "
+          "nro_doc='22222222'");
+  Ejecuta(kComoSelect + "; CREATE INDEX otro_i ON F917REDUIT (nro_doc); CREATE TRIGGER otro_t AFTER INSERT ON "
+          "f917reduit BEGIN SELECT 1; END; CREATE UNIQUE INDEX otro_u ON F917REDUIT (des_nombres)");
+  Ejecuta("PRAGMA writable_schema=ON; INSERT INTO sqlite_master VALUES ('table', 'otro_v', 'otro_v', 0, "
+          "'CREATE VIRTUAL TABLE otro_v USING otro_modulo(x)'); PRAGMA writable_schema=OFF");
+  const std::string hecha = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+
+  const auto [estado, aviso] = Instala();
+  EXPECT_EQ(estado, 1);
+  EXPECT_THAT(aviso, HasSubstr("El índice otro_u de otro programa no se puede crear de nuevo en F917REDUIT: sus "
+                               "filas 1, 2 repiten su clave."));
+  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), hecha);
+
+  Ejecuta("UPDATE F917REDUIT SET des_nombres='JUANA' WHERE nro_doc='22222222'");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_NE(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), hecha);
+  EXPECT_EQ(Uno("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name LIKE 'otro%' ORDER BY "
+                "name)"),
+            "otro_i,otro_t,otro_u,otro_v");
+  EXPECT_EQ(Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6"), "2");
+}
+
 }  // namespace
 }  // namespace zev::installer

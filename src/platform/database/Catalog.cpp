@@ -498,11 +498,19 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   Transaction unit(*this);
   // Another program's indexes and triggers go with the old table and are made again on the new;
   // the layer's own are made again by its rules and keys.
-  std::vector<std::string> others;
-  for (const auto& row : Query("SELECT sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? AND "
-                               "sql IS NOT NULL AND name NOT LIKE 'zev\\_%' ESCAPE '\\' ORDER BY rowid",
-                               {stored->name}))
-    others.push_back(row[0].Text());
+  struct Other {
+    std::string name, sql;
+    std::vector<std::string> columns;  // an index's
+  };
+  std::vector<Other> others;
+  for (const auto& row : Query("SELECT name, sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? "
+                               "COLLATE NOCASE AND sql IS NOT NULL AND name NOT LIKE 'zev\\_%' ESCAPE '\\' ORDER BY rowid",
+                               {stored->name})) {
+    Other o{row[0].Text(), row[1].Text(), {}};
+    for (const auto& c : Query("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {o.name}))
+      o.columns.push_back(c[0].Text());
+    others.push_back(std::move(o));
+  }
   ExecPlain(h, TableStatement(kMade, columns, nullptr));
   ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (rowid, " + list + ") SELECT rowid, " + list + " FROM " +
                    Quote(stored->name));
@@ -518,7 +526,21 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
     throw;
   }
   if (!legacy) ExecPlain(h, "PRAGMA legacy_alter_table=OFF");
-  for (const auto& sql : others) ExecPlain(h, sql);
+  for (const auto& o : others) {
+    try {
+      ExecPlain(h, o.sql);
+    } catch (const rt::RuntimeError& e) {
+      // Values read under the declared types (and texts compared without case) can repeat a unique
+      // index's key: the run stops there, naming the rows, and nothing of it is kept.
+      if (e.Number() != jet::DuplicateKey || o.columns.empty()) throw;
+      std::string rows;
+      for (const auto rowid : RepeatedRows(*this, stored->name, o.columns))
+        rows += (rows.empty() ? "" : ", ") + std::to_string(rowid);
+      throw rt::RuntimeError(e.Number(), e.Description() + " El índice " + o.name + " de otro programa no se puede "
+                                             "crear de nuevo en " + stored->name + ": sus filas " + rows +
+                                             " repiten su clave.");
+    }
+  }
   impl.tables.Forget();
   impl.ForgetStatements();
   ToReview(*this, stored->name);
@@ -613,10 +635,16 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
 std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<DeclaredTable>& declared) {
   std::unordered_map<std::string, const DeclaredTable*> byName;
   for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
-  // Each declared table's columns as the file declares them: names and types.
+  // Each declared table's columns as the file declares them: names and types. Only the family's
+  // tables are asked after: another program's virtual table may need a module only it has.
+  Params names;
+  for (const auto& d : declared) names.emplace_back(d.table);
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> stored;
-  for (const auto& row : db.Query("SELECT m.name, p.name, p.type FROM sqlite_master m JOIN pragma_table_info(m.name) p "
-                                  "WHERE m.type='table' ORDER BY m.name, p.cid"))
+  for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name FROM sqlite_master WHERE type='table' AND name "
+                                  "COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
+                                  "SELECT m.name, p.name, p.type FROM m JOIN pragma_table_info(m.name) p ORDER BY "
+                                  "m.name, p.cid",
+                                  names))
     if (byName.contains(NocaseForm(row[0].Text()))) stored[row[0].Text()].emplace_back(row[1].Text(), row[2].Text());
   std::vector<DeclaredTable> retyped;
   for (const auto& [name, columns] : stored) {
@@ -632,18 +660,22 @@ std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<Declare
   return retyped;
 }
 
-std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
-  const std::string table = Quote(missing.table), columns = List(missing.key.columns, Quote);
-  // Partitioned as the index compares them: each column's collation, each value as stored (a join
+std::vector<std::int64_t> RepeatedRows(Database& db, std::string_view table, const std::vector<std::string>& key) {
+  const std::string columns = List(key, Quote);
+  // Partitioned as an index compares them: each column's collation, each value as stored (a join
   // back on the groups compares them under the columns' affinity, and misses a number stored in a
   // column of text). A Null never repeats a key.
-  const std::string known = List(missing.key.columns, [](std::string_view k) { return Quote(k) + " IS NOT NULL"; },
-                                 " AND ");
+  const std::string known = List(key, [](std::string_view k) { return Quote(k) + " IS NOT NULL"; }, " AND ");
   std::vector<std::int64_t> repeated;
   for (const auto& row : db.Query("SELECT zev_fila FROM (SELECT rowid AS zev_fila, " + columns +
-                                  ", count(*) OVER (PARTITION BY " + columns + ") AS zev_veces FROM " + table +
+                                  ", count(*) OVER (PARTITION BY " + columns + ") AS zev_veces FROM " + Quote(table) +
                                   " WHERE " + known + ") WHERE zev_veces>1 ORDER BY " + columns + ", zev_fila"))
     repeated.push_back(row[0].Integer());
+  return repeated;
+}
+
+std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
+  const auto repeated = RepeatedRows(db, missing.table, missing.key.columns);
   if (!repeated.empty()) return repeated;
   Transaction unit(db);
   ExecPlain(db.Handle(), "DROP INDEX IF EXISTS " + Quote(IndexName(missing.table)));

@@ -42,6 +42,9 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db);
 // The key's index made again (an index of its name that is not it replaced); where stored rows
 // repeat the key it cannot be made, and nothing changes: those rows' rowids, by key then rowid.
 std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing);
+// The rows of `table` that repeat the values of `key`'s columns as a unique index over them would
+// compare them, by key then rowid.
+std::vector<std::int64_t> RepeatedRows(Database& db, std::string_view table, const std::vector<std::string>& key);
 
 // A table as the family declares it, by name and columns in order.
 struct DeclaredTable {
