@@ -51,9 +51,6 @@ class Frm917Carga {
   // it has no box row.
   bool CargaDeclaracion(const family::ClaveDeclaracion& clave, const std::string& rucCabecera);
   void pAsignaCasilla(std::string_view casilla, std::string_view valor);
-  // The header of `clave` on the payment control, its refused values named; its stored rows
-  // after the first, left out and named.
-  std::vector<std::int64_t> CargaCabecera(const family::ClaveDeclaracion& clave);
   // What the restoration of the answers emptied comes back as stored.
   void RestauraVaciadas();
   // The payment control as the load starts it: the banks offered, no payment type chosen.
@@ -68,6 +65,9 @@ class Frm917Carga {
   std::optional<std::string> ResultadoLeido(int casilla, std::string_view ahora) const;
 
  private:
+  // The header of `clave` on the payment control, its refused values named; its stored rows
+  // after the first, left out and named.
+  std::vector<std::int64_t> CargaCabecera(const family::ClaveDeclaracion& clave);
   void LlenaListas();
   void OcultaPestanas();
   void NumeroOrden();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/Det.h"
 #include "engine/NombresControles.h"
 #include "engine/RotulosCampos.h"
 #include "engine/TemasDetalle.h"
@@ -11,7 +12,6 @@
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Screenful.h"
-#include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -110,8 +110,8 @@ bool DeLaDeclaracion(const ValorPerdido& p) { return p.tema == kTemaCasilla || p
 std::string Casilla(const ValorPerdido& p) {
   const std::string casilla = Guardado(p, "casilla");
   if (casilla.empty()) return "Fila de casillas sin número de casilla";
-  const bool numero = casilla.find_first_not_of("0123456789") == std::string::npos;
-  return "Casilla " + (numero ? std::to_string(static_cast<long long>(rt::Val(casilla))) : casilla);
+  const auto numero = NumeroDeCasilla(casilla);
+  return "Casilla " + (numero ? std::to_string(*numero) : casilla);
 }
 
 std::string NombreRegistro(const ValorPerdido& p) {

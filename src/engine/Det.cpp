@@ -113,8 +113,7 @@ void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::
 // whatever blanks or case it was stored with.
 std::string CajaDe(const db::Value& casilla) {
   const std::string texto = rt::Trim(casilla.Text());
-  if (!texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos)
-    return std::to_string(static_cast<long long>(rt::Val(texto)));
+  if (const auto numero = NumeroDeCasilla(texto)) return std::to_string(*numero);
   return db::NocaseForm(texto);
 }
 
@@ -127,6 +126,12 @@ ValorPerdido Perdido(const db::Row& fila, std::size_t orden, std::string_view co
 }
 
 }  // namespace
+
+std::optional<long long> NumeroDeCasilla(std::string_view casilla) {
+  const std::string texto = rt::Trim(casilla);
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return static_cast<long long>(rt::Val(texto));
+}
 
 CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave) {
   const std::string tabla = clave.Tabla("DET");
@@ -167,7 +172,7 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
       cargadas.fuera.push_back(fila);
       continue;
     }
-    FilaGuardada leida{fila["casilla"].Text(), fila["i_valor"].Text(), rowid};
+    FilaGuardada leida{fila["casilla"].Text(), fila["i_valor"].Text()};
     if (const auto valor = de("i_valor"); valor != malos.end()) leida.valor = valor->admitido.Text();
     if (!malos.empty()) cargadas.rehusadas.push_back({fila, leida});
     vistas.emplace(caja, leida.valor);

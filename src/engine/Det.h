@@ -20,7 +20,6 @@ namespace zev::declaration {
 struct FilaGuardada {
   std::string casilla;  // as stored
   std::string valor;    // i_valor as stored; a Null reads as ""
-  std::int64_t rowid = 0;
 };
 
 // The order rows are read in: as the table holds them, by the box's text, or by its number
@@ -35,6 +34,10 @@ std::vector<FilaGuardada> LeeFilasDet(db::Database& db, const family::ClaveDecla
 // The value of box `casilla` (a three-digit text); none when it has no row.
 std::optional<std::string> LeeCasillaDet(db::Database& db, const family::ClaveDeclaracion& clave,
                                          std::string_view casilla);
+
+// The number of a box row's box as stored ("028" and "28" are box 28); none for a text that is
+// not all digits.
+std::optional<long long> NumeroDeCasilla(std::string_view casilla);
 
 // The stored box rows of the declaration `clave` as a form loads them, by box number: each box's
 // first row, its value as SQLite reads it (or empty) where its rules refuse it, is loaded; a row
