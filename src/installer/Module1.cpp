@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <ostream>
 #include <thread>
 #include <unordered_map>
@@ -157,9 +158,10 @@ void Module1::Instala() {
   // list of tables to look at is looked at whole, once.
   const auto nuncaMiradas = NuncaMiradas(db_);
   // Before the rules are built over them; a failure here ends the run before it has done anything.
+  std::vector<std::string> sinColumnas;
   try {
     Paso("No se pudieron crear de nuevo las tablas que otro programa hizo con otros tipos de datos.",
-         [&] { RehaceTablas(); });
+         [&] { sinColumnas = RehaceTablas(); });
   } catch (InstallFailure& f) {
     f.note = "No se guardó nada de esta instalación.";
     throw;
@@ -198,6 +200,7 @@ void Module1::Instala() {
       Paso("No se pudieron crear de nuevo los índices de las claves principales.",
            [&] { rechazadas_ = RehaceClaves(db_); });
     });
+  rechazadas_.sinColumnas = std::move(sinColumnas);
   if (!failed) intenta([&] { CargaDatos(); });
   if (!failed)
     intenta([&] {
@@ -302,7 +305,7 @@ void Module1::Graba(FilasGuardadas& guardadas, std::string_view insert, std::str
 
 void Module1::GrabaParam(FilasGuardadas& guardadas, std::string_view numero, std::string_view argumento,
                          std::string_view funcion, std::string_view correlParam) {
-  Graba(guardadas, "insert into Param values (?,?,?,?)", "Param", {"Funcion", "Correl_param"}, {funcion, correlParam},
+  Graba(guardadas, "insert into Param (Numero, Argumento, Funcion, Correl_param) values (?,?,?,?)", "Param", {"Funcion", "Correl_param"}, {funcion, correlParam},
         "Numero=? AND Argumento=?", {numero, argumento});
 }
 
@@ -313,11 +316,13 @@ bool Module1::ExisteCuenta(std::string_view codigo) {
 void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica) {
   if (ExisteCuenta(codigo))
     return Actualiza("F917BALCUEN", {"descrip", "Indica"}, {descrip, indica}, "codigo=?", {codigo});
-  Ejecuta("insert into F917BALCUEN values (?,?,?)", {codigo, descrip, indica});
+  Ejecuta("insert into F917BALCUEN (codigo, descrip, Indica) values (?,?,?)", {codigo, descrip, indica});
 }
 
-void Module1::RehaceTablas() {
-  for (const auto& tabla : db::RetypedTables(db_, FamilyTables())) db_.Retype(tabla.table, tabla.columns);
+std::vector<std::string> Module1::RehaceTablas() {
+  const auto halladas = db::FamilyTablesMadeAgain(db_, FamilyTables());
+  for (const auto& tabla : halladas.remake) db_.Retype(tabla.table, tabla.columns);
+  return TablasSinColumnas(halladas.lacking);
 }
 
 void Module1::CompletaTabla(const TableDef& table) {
@@ -378,12 +383,15 @@ bool Module1::ComoSeCrea(const TableDef& table) {
   // The empty-text pass, which follows, relaxes the columns its rules name.
   const auto same = [&](const db::ColumnDef& c, const auto& made) {
     const auto wanted = db::ParseType(made.first, made.second);
-    return wanted && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
+    return wanted && !c.declared && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
            c.size == wanted->size &&
            c.allowZeroLength == (wanted->allowZeroLength || TakesEmptyText(table.name, wanted->name));
   };
   const auto key = db_.Key(table.name);
-  return std::ranges::equal(stored, table.columns, same) && key && EsLaClave(*key, table.name, table.key);
+  // A client's own columns, after the family's, are its to keep.
+  return stored.size() >= table.columns.size() &&
+         std::ranges::equal(stored | std::views::take(table.columns.size()), table.columns, same) && key &&
+         EsLaClave(*key, table.name, table.key);
 }
 
 void Module1::CambiaClave(std::string_view table, std::span<const std::string_view> columns) {
@@ -447,7 +455,7 @@ void Module1::CargaDatos() {
   Paso("No se pudieron grabar los títulos de la tabla Reportes.", [&] {
     FilasGuardadas reportes(db_, "Select CodRep, DescRep from Reportes", {}, 1);
     for (const auto& report : Reports())
-      Graba(reportes, "insert into reportes values (?,?,1)", "Reportes", {"DescRep"}, {report.title}, "CodRep=?",
+      Graba(reportes, "insert into reportes (CodRep, DescRep, Activo) values (?,?,1)", "Reportes", {"DescRep"}, {report.title}, "CodRep=?",
             {report.code});
   });
   writeParams(afterTitles, rows.end());
@@ -493,7 +501,10 @@ void Module1::CargaEnvios() {
                        "Select formulario, tabla_o, tabla_d, tabla_ext, indice, obliga, c_tip_doc_d, c_doc_id_d, "
                        "c_Formulario, c_periodo, c_estado, c_envio, c_semana from envio_t where formulario=?",
                        db::Params{kFormulario}, 2);
-      Graba(*envios, "insert into envio_t values (?,?,?,?,?,?,?,?,?,?,?,?,?)", "envio_t",
+      Graba(*envios,
+            "insert into envio_t (formulario, tabla_o, tabla_d, tabla_ext, indice, obliga, c_tip_doc_d, c_doc_id_d, "
+            "c_Formulario, c_periodo, c_estado, c_envio, c_semana) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            "envio_t",
             {"tabla_d", "tabla_ext", "indice", "obliga", "c_tip_doc_d", "c_doc_id_d", "c_Formulario", "c_periodo",
              "c_estado", "c_envio", "c_semana"},
             {row.tablaD, row.tablaExt, row.indice, row.obliga, row.cTipDocD, row.cDocIdD, row.cFormulario, row.cPeriodo,

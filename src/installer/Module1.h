@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "installer/FormSchema.h"
 #include "installer/RefusedRows.h"
@@ -80,9 +81,10 @@ class Module1 {
   void DiceRechazadas();
   // The whole list written into the family's TMP folder; what the box says of where it is.
   std::string GuardaLista(const std::string& lista);
-  // The family's tables that a client made again with other declared types, made again as a new
-  // family has them, with their rows.
-  void RehaceTablas();
+  // The family's tables that a client made again (other declared types or order, a column of its
+  // own, no rules), made again as a new family has them, with their rows and the client's columns;
+  // the lines that name those that lack a column of the family's, left as they are.
+  std::vector<std::string> RehaceTablas();
   void CompletaTabla(const TableDef& table);
   void RecreaTablaDeTrabajo();
   void CambiaClave(std::string_view table, std::span<const std::string_view> columns);

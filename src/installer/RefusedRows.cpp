@@ -197,6 +197,14 @@ std::vector<std::string> NuncaMiradas(db::Database& db) {
   return db::ReviewKept(db) ? std::vector<std::string>() : db::RuledTables(db);
 }
 
+std::vector<std::string> TablasSinColumnas(const std::vector<db::LackingTable>& tablas) {
+  std::vector<std::string> lineas;
+  for (const auto& t : tablas)
+    lineas.push_back(t.table + (t.columns.size() == 1 ? ": le falta la columna " : ": le faltan las columnas ") +
+                     db::List(t.columns));
+  return lineas;
+}
+
 FilasRechazadas RehaceClaves(db::Database& db) {
   FilasRechazadas filas;
   for (const auto& clave : db::MissingKeyIndexes(db)) {
@@ -248,6 +256,10 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
   for (const auto& e : escritas)
     dichas.push_back(e.row + ", " + e.column + ": " + Comillas(e.stored) + " se escribió \"" + e.written + "\"");
   const Grupo grupos[] = {
+      {"A estas tablas de la familia les faltan columnas que la familia define y se dejaron como están: ningún "
+       "programa de la familia puede usarlas así. Agrégueles esas columnas con las herramientas de SQLite, como dice "
+       "doc/database.md, y ejecute de nuevo la instalación:",
+       sinColumnas},
       {"Estos valores guardados no cumplen las reglas de la base de datos y se dejaron como están. Corríjalos en el "
        "programa de la declaración (\"Modificar\", luego \"Grabar\"):",
        enLaDeclaracion},

@@ -21,10 +21,13 @@ struct FilasRechazadas {
   std::vector<std::string> sinPrograma;      // left as stored, in tables no program edits
   std::vector<db::Rewritten> escritas;       // written again, not told yet (this run's and earlier ones')
   std::vector<std::string> sinIndice;        // tables whose key's index cannot be made while rows repeat a key
+  std::vector<std::string> sinColumnas;      // family tables left as stored, lacking columns of the family's
 
-  bool Vacia() const { return enLaDeclaracion.empty() && sinPrograma.empty() && escritas.empty(); }
-  bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty(); }
-  std::size_t Valores() const { return enLaDeclaracion.size() + sinPrograma.size() + escritas.size(); }
+  bool Vacia() const { return !Pendientes() && escritas.empty(); }
+  bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty() || !sinColumnas.empty(); }
+  std::size_t Valores() const {
+    return enLaDeclaracion.size() + sinPrograma.size() + escritas.size() + sinColumnas.size();
+  }
   // What the run says of them: the values left first, each group with what mends it, then those
   // written. With `lineas`, at most that many values (a few of each group first), each group saying
   // how many more it has, and then `resto` (where the whole list is).
@@ -34,6 +37,9 @@ struct FilasRechazadas {
 // The tables with rules of a family that has never been looked at, to be taken before the run
 // rewrites any rule; empty once the family keeps its list of tables to look at.
 std::vector<std::string> NuncaMiradas(db::Database& db);
+
+// The family's tables that lack some of its columns, each as a line of the run's message.
+std::vector<std::string> TablasSinColumnas(const std::vector<db::LackingTable>& tablas);
 
 // Each key the catalogue records whose unique index the file lacks, made again. Where stored rows
 // repeat a key it cannot be made: every such row is named and left as stored (the declaration's

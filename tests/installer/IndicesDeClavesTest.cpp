@@ -7,11 +7,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "installer/FormSchema.h"
+#include "platform/database/SqlList.h"
 #include "platform/forms/ScriptedDesktop.h"
+#include "runtime/Text.h"
 #include "support/InstalledFamily.h"
 #include "support/StoredRules.h"
 
@@ -56,6 +61,7 @@ class IndicesDeClavesTest : public testing::InstalledFamilyTest {
     auto db = family_->Open();
     return db.Query(sql).First()[0].Text();
   }
+  static std::string Uno(db::Database& db, const std::string& sql) { return db.Query(sql).First()[0].Text(); }
   // The key's index is in the file, unique and over its columns.
   bool TieneIndice(const std::string& tabla) {
     return Uno("SELECT count(*) FROM pragma_index_list('" + tabla + "') WHERE name='zev_pk_" + tabla +
@@ -250,6 +256,159 @@ INSTANTIATE_TEST_SUITE_P(
                      "UPDATE F917REDUIT SET tipo_doc=1, mto_imp_base='5' WHERE nro_doc='33333333';"
                      "UPDATE F917REDUIT SET fec_dist_div='2005-02-28' WHERE fec_dist_div='2005-02-30'"}),
     [](const ::testing::TestParamInfo<TablaRehecha>& info) { return info.param.nombre; });
+
+// A table made again without columns of the family's: no definition of the family's fits it, so the run
+// names it with what to do and leaves it as it is, each time, and the rest of the run is done. Once the
+// columns are added, the next run makes it again as a new family has it, its rows found by their key.
+TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndLeftAsItIs) {
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
+  const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+  Ejecuta("CREATE TABLE copia AS SELECT * FROM F917REDUIT; ALTER TABLE copia DROP COLUMN semana; ALTER TABLE copia "
+          "DROP COLUMN cnumero; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
+  const std::string hecha = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), filas = Filas();
+
+  for (int vez = 0; vez < 2; ++vez) {
+    const auto [estado, aviso] = Instala();
+    EXPECT_EQ(estado, 1);
+    EXPECT_THAT(GrupoDe(aviso, "F917REDUIT: le faltan las columnas semana, cnumero"),
+                HasSubstr("A estas tablas de la familia les faltan columnas que la familia define y se dejaron como "
+                          "están"))
+        << aviso;
+    EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), hecha);
+    EXPECT_EQ(Filas(), filas);
+  }
+  EXPECT_TRUE(TieneIndice("PARAM"));
+
+  Ejecuta("ALTER TABLE F917REDUIT ADD COLUMN semana INT; ALTER TABLE F917REDUIT ADD COLUMN cnumero TEXT; "
+          "UPDATE F917REDUIT SET semana=0, cnumero='000000'");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  EXPECT_EQ(Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND semana=0 AND nro_doc IN ('11111111', '22222222')"),
+            "2");
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+}
+
+// How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
+// declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
+struct Rehechura {
+  std::string nombre;
+  bool alReves;     // its columns in reversed order
+  bool conOtra;     // and "nota", which only the client has, holding a text of each row
+};
+
+void PrintTo(const Rehechura& caso, std::ostream* os) { *os << caso.nombre; }
+
+class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithParamInterface<Rehechura> {
+ protected:
+  // Two rows of values its rules take, for a table the family keeps empty.
+  static std::vector<std::string> DosFilas(const db::DeclaredTable& t) {
+    std::vector<std::string> filas;
+    for (int i = 0; i < 2; ++i) {
+      const auto valor = [i](const db::ColumnDef& c) -> std::string {
+        switch (c.type) {
+          case db::ColumnType::Boolean: return std::to_string(i);
+          case db::ColumnType::Byte:
+          case db::ColumnType::Integer:
+          case db::ColumnType::Long: return std::to_string(i + 1);
+          case db::ColumnType::Currency:
+          case db::ColumnType::Single:
+          case db::ColumnType::Double: return i == 0 ? "1.0" : "2.5";
+          case db::ColumnType::Date: return i == 0 ? "'2005-03-15'" : "'2005-12-31'";
+          case db::ColumnType::Text:
+          case db::ColumnType::Memo: return std::string("'") + static_cast<char>('A' + i) + "'";
+        }
+        return "NULL";
+      };
+      filas.push_back("INSERT INTO \"" + t.table + "\" (" +
+               db::List(t.columns, [](const db::ColumnDef& c) { return "\"" + c.name + "\""; }) + ") VALUES (" +
+               db::List(t.columns, valor) + ")");
+    }
+    return filas;
+  }
+  std::string Rehace(const db::DeclaredTable& t) const {
+    const Rehechura& caso = GetParam();
+    std::vector<std::string> columnas;
+    for (const auto& c : t.columns) columnas.push_back("\"" + c.name + "\"");
+    if (caso.alReves) std::ranges::reverse(columnas);
+    if (caso.conOtra) columnas.push_back("'nota ' || rowid AS nota");
+    return "CREATE TABLE copia AS SELECT " + db::List(columnas) + " FROM \"" + t.table + "\"; DROP TABLE \"" +
+           t.table + "\"; ALTER TABLE copia RENAME TO \"" + t.table + "\";";
+  }
+  // Its columns as SQLite reports them, names and declared types in order.
+  static std::string Columnas(db::Database& db, const std::string& tabla) {
+    return Uno(db, "SELECT group_concat(name || ' ' || type, ', ') FROM pragma_table_info('" + tabla + "')");
+  }
+  // Each row's values of the family's columns as stored, kind and all, by rowid.
+  static std::vector<std::string> Valores(db::Database& db, const db::DeclaredTable& t) {
+    std::vector<std::string> filas;
+    const std::string lista = db::List(t.columns, [](const db::ColumnDef& c) { return "quote(\"" + c.name + "\")"; },
+                                       " || '|' || ");
+    for (const auto& f : db.Query("SELECT " + lista + " FROM \"" + t.table + "\" ORDER BY rowid")) filas.push_back(f[0].Text());
+    return filas;
+  }
+};
+
+// Every table the family defines, made again by a client with its rows in its own column order, in
+// reversed order, or with a column of its own: the run makes each again as a new family has it, the
+// client's column after the family's with its values, every row found by its key with its values as
+// the declared column reads them, and the next run is silent and changes nothing.
+TEST_P(TodasRehechasTest, EveryFamilyTableComesBackWithItsTypesRowsAndTheClientsColumn) {
+  const auto& tablas = FamilyTables();
+  std::map<std::string, std::string> columnas;
+  std::map<std::string, std::vector<std::string>> valores;
+  std::string script;
+  {
+    auto db = family_->Open();
+    for (const auto& t : tablas) {
+      if (!db.TableExists(t.table)) continue;
+      if (Uno(db, "SELECT count(*) FROM \"" + t.table + "\"") == "0")
+        for (const auto& fila : DosFilas(t)) db.Execute(fila);
+      columnas[t.table] = Columnas(db, t.table);
+      valores[t.table] = Valores(db, t);
+      script += Rehace(t);
+    }
+  }
+  Ejecuta(script);
+
+  const auto [estado, aviso] = Instala();
+  EXPECT_EQ(estado, 0) << aviso;
+  EXPECT_EQ(aviso, "");
+  auto db = family_->Open();
+  for (const auto& t : tablas) {
+    if (!columnas.contains(t.table)) continue;
+    SCOPED_TRACE(t.table);
+    const bool vaciada = rt::SameText(t.table, WorkingScheduleTable().name);
+    EXPECT_EQ(Columnas(db, t.table), columnas[t.table] + (GetParam().conOtra ? ", nota " : ""));
+    // The working schedule, which each run empties, keeps its columns.
+    EXPECT_EQ(Valores(db, t), vaciada ? std::vector<std::string>() : valores[t.table]);
+    if (GetParam().conOtra && !vaciada) {
+      EXPECT_EQ(Uno(db, "SELECT group_concat(nota, ',') FROM (SELECT nota FROM \"" + t.table + "\" ORDER BY rowid)"),
+                Uno(db, "SELECT group_concat('nota ' || rowid, ',') FROM (SELECT rowid FROM \"" + t.table +
+                            "\" ORDER BY rowid)"));
+    }
+    const auto clave = db.Key(t.table);
+    if (!clave || vaciada) continue;
+    // Found by its key's values as stored before: the declared columns compare them so again.
+    const auto citadas = db::List(clave->columns, [](const std::string& c) { return "quote(\"" + c + "\")"; });
+    for (const auto& fila : db.Query("SELECT rowid, " + citadas + " FROM \"" + t.table + "\"")) {
+      std::string donde;
+      for (std::size_t i = 0; i < clave->columns.size(); ++i)
+        donde += std::string(i == 0 ? "" : " AND ") + "\"" + clave->columns[i] + "\"=" + fila[i + 1].Text();
+      EXPECT_EQ(Uno(db, "SELECT count(*) FROM \"" + t.table + "\" WHERE " + donde), "1") << donde;
+    }
+  }
+  db.Close();
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+  const std::string version = Uno("PRAGMA schema_version");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("PRAGMA schema_version"), version);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TodasRehechasTest,
+                         ::testing::Values(Rehechura{"EnSuOrden", false, false}, Rehechura{"AlReves", true, false},
+                                           Rehechura{"ConUnaColumnaMas", false, true},
+                                           Rehechura{"AlRevesConUnaColumnaMas", true, true}),
+                         [](const ::testing::TestParamInfo<Rehechura>& info) { return info.param.nombre; });
 
 // Another program's index and trigger on a table made again come back on the new one, whatever
 // case they spell its name in, and its virtual table, whose module only it has, is not looked into.

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -100,7 +101,10 @@ std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
     hadRules = true;
   }
   const auto key = db.Key(stored->name);
-  std::string wanted = TableStatement(stored->name, db.Columns(stored->name), &key);
+  const auto columns = db.Columns(stored->name);
+  // A table of types the layer did not write has no rules to hold, and keeps its definition.
+  if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.declared.has_value(); })) return std::nullopt;
+  std::string wanted = TableStatement(stored->name, columns, &key);
   if (wanted == stored->sql) return std::nullopt;
   return Definition{stored->name, std::move(wanted), hadRules};
 }
@@ -301,7 +305,10 @@ void AlterStatement(Database& db, Tokens& t) {
 
 // ---- types as SQLite keeps them ------------------------------------------------------------
 
-std::string DeclaredType(const ColumnDef& c) {
+namespace {
+
+// The type as the layer writes it, without its collation: as SQLite reports a declared type.
+std::string TypeWord(const ColumnDef& c) {
   // The words are chosen so SQLite's type affinity fits: numbers stay numbers, texts texts.
   switch (c.type) {
     case ColumnType::Boolean: return "BIT";
@@ -312,10 +319,17 @@ std::string DeclaredType(const ColumnDef& c) {
     case ColumnType::Single: return "SINGLE";
     case ColumnType::Double: return "DOUBLE";
     case ColumnType::Date: return "DATETIME";
-    case ColumnType::Text: return "TEXT(" + std::to_string(c.size) + ") COLLATE NOCASE";
-    case ColumnType::Memo: return "LONGTEXT COLLATE NOCASE";
+    case ColumnType::Text: return "TEXT(" + std::to_string(c.size) + ")";
+    case ColumnType::Memo: return "LONGTEXT";
   }
   return "TEXT";
+}
+
+}  // namespace
+
+std::string DeclaredType(const ColumnDef& c) {
+  if (c.declared) return *c.declared;
+  return IsTextual(c.type) ? TypeWord(c) + " COLLATE NOCASE" : TypeWord(c);
 }
 
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl) {
@@ -323,6 +337,29 @@ std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_vie
   if (const auto at = Upper(type).find(" COLLATE"); at != std::string::npos) type.resize(at);
   return ParseType(name, type);
 }
+
+namespace {
+
+// `decl` is the type the layer writes for `c`, as SQLite reports it (without a collation).
+bool LayerType(std::string_view decl, const ColumnDef& c) {
+  std::string word;
+  for (const char ch : decl.substr(0, Upper(decl).find(" COLLATE")))
+    if (!std::isspace(static_cast<unsigned char>(ch))) word += ch;
+  return !c.declared && Upper(word) == TypeWord(c);
+}
+
+ColumnDef StoredColumn(std::string_view name, std::string_view decl) {
+  // A type the layer did not write keeps its spelling, so that nothing rewrites it, and has no
+  // rules: a wider type or another affinity would change what its rows compare equal to.
+  auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
+  if (!LayerType(decl, c)) {
+    c.declared = std::string(decl);
+    c.allowZeroLength = true;
+  }
+  return c;
+}
+
+}  // namespace
 
 bool IsTableStatement(std::string_view sql) {
   // Only the first two words decide; tokenising a cut-off prefix would break on a
@@ -396,8 +433,8 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   for (int i = 0; i < sqlite3_column_count(raw); ++i) {
     const std::string name = sqlite3_column_name(raw, i);
     const char* declared = sqlite3_column_decltype(raw, i);
-    auto c = FromDeclaredType(name, declared ? declared : "").value_or(ColumnDef{name, ColumnType::Text, 255, true});
-    if (IsTextual(c.type)) c.allowZeroLength = relaxed.contains(NocaseForm(name));
+    auto c = StoredColumn(name, declared ? declared : "");
+    if (IsTextual(c.type) && !c.declared) c.allowZeroLength = relaxed.contains(NocaseForm(name));
     columns.push_back(std::move(c));
   }
   return columns;
@@ -627,37 +664,70 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
     KeyIndex k{row[0].Text(), {row[1].Text(), {}}};
     const std::string list = row[2].Text();
     for (const auto column : rt::Split(list, ',')) k.key.columns.emplace_back(column);
-    missing.push_back(std::move(k));
+    // A table that lacks a column of its key cannot have its index; the installer names it so.
+    const auto columns = db.Columns(k.table);
+    const auto has = [&](const std::string& name) {
+      return std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, name); });
+    };
+    if (std::ranges::all_of(k.key.columns, has)) missing.push_back(std::move(k));
   }
   return missing;
 }
 
-std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<DeclaredTable>& declared) {
+TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared) {
   std::unordered_map<std::string, const DeclaredTable*> byName;
   for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
-  // Each declared table's columns as the file declares them: names and types. Only the family's
-  // tables are asked after: another program's virtual table may need a module only it has.
+  // Each declared table's columns as the file declares them, and whether it holds rules of any
+  // form. Only the family's tables are asked after: another program's virtual table may need a
+  // module only it has.
   Params names;
   for (const auto& d : declared) names.emplace_back(d.table);
-  std::map<std::string, std::vector<std::pair<std::string, std::string>>> stored;
-  for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name FROM sqlite_master WHERE type='table' AND name "
-                                  "COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
-                                  "SELECT m.name, p.name, p.type FROM m JOIN pragma_table_info(m.name) p ORDER BY "
-                                  "m.name, p.cid",
-                                  names))
-    if (byName.contains(NocaseForm(row[0].Text()))) stored[row[0].Text()].emplace_back(row[1].Text(), row[2].Text());
-  std::vector<DeclaredTable> retyped;
-  for (const auto& [name, columns] : stored) {
+  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
+  const std::string call = "%" + std::string(kRulesFunction) + "(%";
+  Params params = names;
+  params.insert(params.end(), {mark, call});
+  struct Stored {
+    bool ruled = false;
+    std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
+  };
+  std::map<std::string, Stored> stored;
+  for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name, sql FROM sqlite_master WHERE type='table' AND "
+                                  "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
+                                  "SELECT m.name, p.name, p.type, m.sql LIKE ? OR m.sql LIKE ? OR EXISTS (SELECT 1 "
+                                  "FROM sqlite_master t WHERE " + kRuleTriggers + " AND t.tbl_name=m.name COLLATE "
+                                  "NOCASE) FROM m JOIN pragma_table_info(m.name) p ORDER BY m.name, p.cid",
+                                  params))
+    if (byName.contains(NocaseForm(row[0].Text()))) {
+      auto& table = stored[row[0].Text()];
+      table.ruled = row[3].Integer() != 0;
+      table.columns.emplace_back(row[1].Text(), row[2].Text());
+    }
+  TablesMadeAgain found;
+  for (const auto& [name, table] : stored) {
     const auto& wanted = byName.at(NocaseForm(name))->columns;
-    const auto sameName = [](const auto& s, const ColumnDef& c) { return rt::SameText(s.first, c.name); };
-    const auto sameType = [](const auto& s, const ColumnDef& c) {
-      const auto t = FromDeclaredType(c.name, s.second);
-      return t && t->type == c.type && t->size == c.size;
+    const auto& columns = table.columns;
+    const auto at = [&](std::string_view column) {
+      return std::ranges::find_if(columns, [&](const auto& s) { return rt::SameText(s.first, column); });
     };
-    if (std::ranges::equal(columns, wanted, sameName) && !std::ranges::equal(columns, wanted, sameType))
-      retyped.push_back({name, wanted});
+    std::vector<std::string> lacking;
+    for (const auto& c : wanted)
+      if (at(c.name) == columns.end()) lacking.push_back(c.name);
+    if (!lacking.empty()) {
+      found.lacking.push_back({name, std::move(lacking)});
+      continue;
+    }
+    // The family's columns first, in its order, each of the type the layer writes for it.
+    const auto asDeclared = [](const auto& s, const ColumnDef& c) {
+      return rt::SameText(s.first, c.name) && LayerType(s.second, c);
+    };
+    if (table.ruled && std::ranges::equal(columns | std::views::take(wanted.size()), wanted, asDeclared)) continue;
+    DeclaredTable remade{name, wanted};
+    for (const auto& [column, type] : columns)
+      if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column); }))
+        remade.columns.push_back(StoredColumn(column, type));
+    found.remake.push_back(std::move(remade));
   }
-  return retyped;
+  return found;
 }
 
 std::vector<std::int64_t> RepeatedRows(Database& db, std::string_view table, const std::vector<std::string>& key) {

@@ -51,12 +51,24 @@ struct DeclaredTable {
   std::string table;
   std::vector<ColumnDef> columns;
 };
-// The tables of `declared` that stand with their columns' names, in order, but some other declared
-// type (made again by a client: SQLite's CREATE TABLE ... AS SELECT keeps the names and the rows,
-// not the types), each named as the file names it, with its declared columns: Database::Retype makes
-// them again. A table whose columns' names differ is another program's to keep, and left out. Read
-// from the schema alone, in one statement.
-std::vector<DeclaredTable> RetypedTables(Database& db, const std::vector<DeclaredTable>& declared);
+// A family table that lacks some of the columns the family declares for it.
+struct LackingTable {
+  std::string table;
+  std::vector<std::string> columns;  // those it lacks, in the family's order
+};
+struct TablesMadeAgain {
+  // To be made again (Database::Retype) with these columns: the family's, then the file's own.
+  std::vector<DeclaredTable> remake;
+  // Not to be rewritten: no definition of the family's fits them.
+  std::vector<LackingTable> lacking;
+};
+// The tables of `declared` that a client made again (SQLite's CREATE TABLE ... AS SELECT keeps the
+// names and the rows, not the types nor the checks; a client may add a column of its own or change
+// the order), each named as the file names it: one that holds every column the family declares,
+// by name, but not first and in the family's order, or not of the types the layer writes, or
+// without the rules' checks, is to be made again with the family's columns first, then its own with
+// their declared types; one that lacks a column is named. Read from the schema alone, in one statement.
+TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared);
 
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
 // column order; one scan of the table, or of its rows that meet `where` (bound to `params`).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/database/Internal.h"
 #include "platform/database/Refused.h"
@@ -58,6 +59,9 @@ std::string DayWeRead(const std::string& v) {
   return "CASE WHEN " + v + " GLOB '[0-9][0-9][0-9][0-9]-*' AND substr(" + v + ", 1, 4)>='0100' THEN " + v +
          " IN (date(" + day + "), datetime(" + day + ")) END IS 1";
 }
+
+// A column of a type the layer does not write is under no rule.
+bool Ruled(const ColumnDef& c) { return !c.declared; }
 
 std::vector<Condition> Conditions(const ColumnDef& c, bool inKey) {
   const std::string v = Quote(c.name);
@@ -171,7 +175,7 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
   };
   std::vector<std::string> checks;
   for (const auto& c : columns)
-    for (const auto& [number, sql] : Conditions(c, inKey(c)))
+    for (const auto& [number, sql] : Ruled(c) ? Conditions(c, inKey(c)) : std::vector<Condition>())
       checks.push_back("CONSTRAINT " + Quote(RuleName(number, table, c.name)) + " CHECK (" + sql + ")");
   return List(checks, ", ");
 }
@@ -240,7 +244,9 @@ void Told(Database& db, std::int64_t id) {
 
 std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, std::string_view where,
                                         const Params& params) {
-  const auto columns = db.Columns(table);
+  std::vector<ColumnDef> columns;
+  std::ranges::copy_if(db.Columns(table), std::back_inserter(columns), Ruled);
+  if (columns.empty()) return {};
   const auto key = db.Key(table);
   const auto inKey = [&](const ColumnDef& c) {
     return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });

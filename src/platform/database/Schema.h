@@ -16,6 +16,9 @@ struct ColumnDef {
   ColumnType type = ColumnType::Text;
   int size = 0;                  // characters of a Text column
   bool allowZeroLength = false;  // a Text column accepts ""
+  // A type the layer does not write, as the file declares it (a client's own column, or one made
+  // again by CREATE TABLE ... AS SELECT): written back so, under no rule.
+  std::optional<std::string> declared = {};
 };
 
 struct PrimaryKey {
