@@ -66,7 +66,8 @@ constexpr std::pair<std::string_view, std::string_view> kSinRotulo[] = {
     {"factor", "Factor de ajuste"},
 };
 
-// Why a row was left out, said of the value named just before, by the rule or key it broke.
+// Why a row was left out, said of the value named just before, by the rule or key it broke, or
+// by what the form lacks.
 constexpr std::pair<int, std::string_view> kPorQue[] = {
     {db::jet::DuplicateKey, "su clave es la de otra fila"},
     {db::jet::NullInKey, "ese dato es parte de su clave"},
@@ -74,6 +75,7 @@ constexpr std::pair<int, std::string_view> kPorQue[] = {
     {db::jet::FieldTooSmall, "ese dato es más largo de lo que su campo admite"},
     {db::jet::TypeMismatch, "ese dato no es de la clase que su campo admite"},
     {db::jet::NumericOverflow, "ese dato está fuera del rango que su campo admite"},
+    {kCasillaAjena, "el formulario no tiene esa casilla"},
 };
 
 // The declaration's key, the week, the kind of name (the name's fields tell it), the check code
@@ -106,7 +108,8 @@ constexpr std::pair<std::string_view, std::string_view> kCamposDeLaDeclaracion[]
 
 bool DeLaDeclaracion(const ValorPerdido& p) { return p.tema == kTemaCasilla || p.tema == kTemaCabecera; }
 
-// "Casilla 28" for a box row stored as "028"; a row without a box number by what it is.
+// "Casilla 28" for a box row stored as "028", "Casilla AB" for one stored as a text of no number;
+// a row without a box number by what it is.
 std::string Casilla(const ValorPerdido& p) {
   const std::string casilla = Guardado(p, "casilla");
   if (casilla.empty()) return "Fila de casillas sin número de casilla";

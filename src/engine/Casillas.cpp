@@ -445,11 +445,6 @@ std::vector<int> EnOrden(Lugar lugar) {
   return numeros;
 }
 
-// Whether the catalogue has a row for box `n`.
-bool Conocida(int n) {
-  return std::ranges::any_of(kCatalogo, [n](const Tramo& t) { return n >= t.desde && n <= t.hasta; });
-}
-
 // Ascending box numbers as runs of consecutive ones; with `cruza`, a run goes on over the boxes
 // between that the catalogue does not know.
 std::vector<Rango> Tramos(const std::vector<int>& numeros, bool cruza = false) {
@@ -457,7 +452,7 @@ std::vector<Rango> Tramos(const std::vector<int>& numeros, bool cruza = false) {
   const auto sigue = [&](int n) {
     if (r.empty()) return false;
     for (int m = r.back().hasta + 1; m < n; ++m)
-      if (!cruza || Conocida(m)) return false;
+      if (!cruza || CasillaConocida(m)) return false;
     return true;
   };
   for (int n : numeros) {
@@ -472,6 +467,10 @@ std::vector<Rango> Tramos(const std::vector<int>& numeros, bool cruza = false) {
 const Casilla& CasillaDe(int n) {
   static const Casilla kNinguna{};
   return n < 0 || n > kUltimaCasilla ? kNinguna : Expandida()[static_cast<std::size_t>(n)];
+}
+
+bool CasillaConocida(int n) {
+  return std::ranges::any_of(kCatalogo, [n](const Tramo& t) { return n >= t.desde && n <= t.hasta; });
 }
 
 const char* TextoImpreso(int n) {

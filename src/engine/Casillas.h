@@ -156,6 +156,9 @@ inline constexpr int kUltimaCasilla = 999;
 
 // The box `n`; a number outside the catalogue gets a row of defaults.
 const Casilla& CasillaDe(int n);
+// Whether the catalogue has box `n`. It has every box a row is written of: the form's, the
+// annexes' and assistants', and those the form only keeps.
+bool CasillaConocida(int n);
 // The text that names box `n` on the printed declaration; "" for a box it names otherwise.
 const char* TextoImpreso(int n);
 // The boxes stored as plain box rows, in ascending order.

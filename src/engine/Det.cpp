@@ -117,6 +117,12 @@ std::string CajaDe(const db::Value& casilla) {
   return db::NocaseForm(texto);
 }
 
+// Whether the form has the box a row is stored under: a number the catalogue knows.
+bool DelFormulario(const db::Value& casilla) {
+  const auto numero = NumeroDeCasilla(casilla.Text());
+  return numero && *numero <= kUltimaCasilla && CasillaConocida(static_cast<int>(*numero));
+}
+
 // A box row's value the load could not take, said of the row `fila` it belongs to.
 ValorPerdido Perdido(const db::Row& fila, std::size_t orden, std::string_view columna, const db::Value& guardado,
                      bool fuera, int regla) {
@@ -153,8 +159,9 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
     };
     const auto rehusado = de("casilla");
     const std::string caja = CajaDe(fila["casilla"]);
+    const bool ajena = !caja.empty() && !DelFormulario(fila["casilla"]);
     const auto primera = vistas.find(caja);
-    const bool fuera = rehusado != malos.end() || caja.empty() || primera != vistas.end();
+    const bool fuera = rehusado != malos.end() || caja.empty() || ajena || primera != vistas.end();
     // The value that leaves the row out is said last: the notice gives its reason.
     for (auto v = malos.begin(); v != malos.end(); ++v)
       if (v != rehusado && !rt::SameText(v->columna, temas::kCodigo))
@@ -163,6 +170,8 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
       cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", rehusado->guardado, true, rehusado->regla));
     } else if (caja.empty()) {
       cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", fila["casilla"], true, db::jet::ZeroLength));
+    } else if (ajena) {
+      cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", fila["casilla"], true, kCasillaAjena));
     } else if (primera != vistas.end()) {
       auto p = Perdido(fila, orden, "i_valor", fila["i_valor"], true, db::jet::DuplicateKey);
       p.cargado = primera->second;

@@ -41,8 +41,9 @@ std::optional<long long> NumeroDeCasilla(std::string_view casilla);
 
 // The stored box rows of the declaration `clave` as a form loads them, by box number: each box's
 // first row, its value as SQLite reads it (or empty) where its rules refuse it, is loaded; a row
-// without a box number the table takes, or a box's second row, is left out. What was not loaded,
-// with the rule it broke, is named in `perdidos`. Nothing is written.
+// without a box number the table takes, one of a box the catalogue does not know (999, "AB"), or
+// a box's second row, is left out. What was not loaded, with the rule it broke, is named in
+// `perdidos`. Nothing is written.
 struct CasillasGuardadas {
   std::vector<FilaGuardada> filas;
   std::vector<ValorPerdido> perdidos;

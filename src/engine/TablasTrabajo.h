@@ -27,12 +27,17 @@ struct ValorPerdido {
   std::string guardado;    // as stored, a NUL shown
   bool filaFuera = false;
   bool repetida = false;   // left out because its key, cut, is another row's
-  int regla = 0;           // left out by a rule or key of the working table: the engine's error (3315, 3022, ...)
+  int regla = 0;           // left out by a rule or key of the working table: the engine's error (3315, 3022, ...);
+                           // kCasillaAjena
   std::int64_t rowid = 0;  // the stored row's
   std::size_t iguales = 0; // of a row left out: the working rows equal to it in what it kept, after the load
   std::string cargado;     // of a box's second stored row, left out: the value its first row loaded
   db::Row guardada{std::make_shared<const std::vector<db::Field>>(), {}};  // the whole row, as stored
 };
+
+// The reason a box row of a box the form has not (a number of no box, a text of no number) is
+// left out: no rule of its table refuses it, so no engine's error names it.
+inline constexpr int kCasillaAjena = -1;
 
 // Empties the monthly working table and copies into it the monthly rows of `clave`, as
 // CopiaDetalles copies a topic's. What the copy could not take.

@@ -150,9 +150,9 @@ TEST_F(CargaTest, StoredBoxesComeBackInTheirControlsAndFormats) {
       {"801", "OTRO NOMBRE", "TxtRazon", -1, kRazon},
   };
   Cabecera("02", " 000123 ");
-  // Besides: the payment type, annex rows and a box the form does not have.
+  // Besides: the payment type and annex rows.
   std::vector<std::pair<std::string, std::string>> filas{
-      {"599", "C"}, {"804", "1"}, {"520", "EMPRESA DONATARIA"}, {"881", "7"}, {"999", "7"}};
+      {"599", "C"}, {"804", "1"}, {"520", "EMPRESA DONATARIA"}, {"881", "7"}};
   for (const auto& c : casos) filas.emplace_back(c.casilla, c.guardado);
   Casillas(filas);
 

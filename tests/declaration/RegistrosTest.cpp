@@ -1,5 +1,6 @@
 // The answers that decide whether a register belongs to a registered declaration: rentals,
 // donations, reorganisation, mining and hydrocarbons, and the ITAN with its monthly schedules.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,8 +100,10 @@ TEST_F(RegistrosTest, RentalsNoHidesTheirTabAndKeepsTheRows) {
 }
 
 TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
+  // Beside the ranges, boxes the form has (249, 520) and boxes it has not (265, 509), which it names as it opens.
   for (const char* casilla : {"249", "250", "264", "265", "509", "510", "519", "520"}) Casilla(kRucAlfa, casilla, "1");
   Casilla(kRucBeta, "250", "1");
+  desktop.Answer(forms::MsgResult::OK);
   Abre({{"819", "1"}, {"227", "5000"}}, [&](Frm917& f) {
     EXPECT_EQ(EstadoDe(f, 227), (Estado{"5,000", true, Cyan}));
     EXPECT_TRUE(Habilitado(f, "lblTextoCasilla", 227));
@@ -114,6 +117,7 @@ TEST_F(RegistrosTest, DonationsNoDeletesTheDeclarationsDonationRowsOnly) {
                                             {kRucAlfa}))
     quedan.insert(fila[0].Text());
   EXPECT_EQ(quedan, (std::set<std::string>{"249", "265", "509", "520"}));
+  EXPECT_THAT(desktop.Messages().front().prompt, ::testing::HasSubstr("- Casilla 265: Número de casilla"));
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DET WHERE doc_id_d = ?", {kRucBeta}), 1);
 }
 

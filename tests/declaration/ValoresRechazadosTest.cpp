@@ -467,6 +467,20 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
        "- Casilla 28, guardado como \"999\". La fila no se cargó, porque la casilla tiene otra fila guardada, cuyo "
        "valor \"1234\" se cargó",
        true, "028:1234,878:0"},
+      // Beside a box stored with a leading blank, which is its box, and an annex box's row, which stays.
+      {"a box the form has not",
+       {det + "'999', '5', '01', '0')", det + "' 28', '1234', '01', '0')", det + "'520', '10', '01', '0')"}, "1234",
+       "- Casilla 999: Número de casilla, guardado como \"999\". La fila no se cargó, porque el formulario no tiene esa "
+       "casilla; sus datos: Número de casilla \"999\"; Valor \"5\"; Tipo de casilla \"01\"",
+       true, "028:1234,520:10,878:0"},
+      {"a box that is no number", {det + "'AB', '5', '01', '0')", det + "'028', '1234', '01', '0')"}, "1234",
+       "- Casilla AB: Número de casilla, guardado como \"AB\". La fila no se cargó, porque el formulario no tiene esa "
+       "casilla; sus datos: Número de casilla \"AB\"; Valor \"5\"",
+       true, "028:1234,878:0"},
+      {"box 0", {det + "'000', '5', '01', '0')"}, "",
+       "- Casilla 0: Número de casilla, guardado como \"000\". La fila no se cargó, porque el formulario no tiene esa "
+       "casilla",
+       true, "878:0"},
       // On an annex box, which the save does not write again, the kind is mended by itself.
       {"a box's kind longer than its field", {det + "'520', '55', 'XYZ', '0')"}, "",
        "- Casilla 520: Tipo de casilla, guardado como \"XYZ\"", false, "520:55,878:0"},
@@ -504,8 +518,8 @@ TEST_F(ValoresRechazadosTest, HeaderAndBoxRowsItCannotUseAreNamedAskedAboutAndMe
       desktop.Answer(MsgResult::OK, kSatisfactoria);
       EXPECT_TRUE(f.Graba()) << c.que;
     });
-    EXPECT_EQ(Texto("SELECT group_concat(casilla || ':' || i_valor) FROM (SELECT * FROM DET WHERE casilla IN "
-                    "('028', '28', '520', '878') ORDER BY casilla)"),
+    EXPECT_EQ(Texto("SELECT group_concat(casilla || ':' || i_valor) FROM (SELECT * FROM DET WHERE trim(casilla) IN "
+                    "('028', '28', '520', '878', '999', 'AB', '000') ORDER BY casilla)"),
               c.quedan)
         << c.que;
     EXPECT_EQ(Texto("SELECT count(*) FROM DET WHERE trim(ifnull(casilla, '')) = ''"), "0") << c.que;

@@ -2,11 +2,16 @@
 // and no row of another declaration or of the other copy.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/BaseInstalada.h"
 #include "engine/Det.h"
+#include "engine/Grabacion.h"
+#include "runtime/Format.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
 
 namespace zev::declaration {
 namespace {
@@ -73,6 +78,65 @@ TEST_F(DetTest, RowsAddedTogetherCarryTheCodesOfRowsWrittenAlone) {
     EscribeFilaDet(Db(), kAlfa, casilla, std::string("1") + casilla, kIdCasilla);
   EXPECT_EQ(codigos(), juntas);
   EXPECT_NE(juntas.find("155="), std::string::npos);
+}
+
+// A row stored under a number no box of the form has, or under a text of no number, is left out
+// and named by its box's column; a box's number with leading zeros or a blank is its box.
+TEST_F(DetTest, ARowOfABoxTheFormHasNotIsLeftOutAndNamed) {
+  struct Caso {
+    const char* casilla;
+    bool cargada;
+  };
+  const Caso casos[] = {
+      {"999", false}, {"AB", false}, {"0", false}, {"000", false}, {"-28", false}, {"2 8", false},
+      {"162", false},  // between the ITF's boxes, which the rectification's range spans
+      {"028", true},  {"28", true},  {" 28", true}, {"520", true}, {"806", true}, {"888", true},
+  };
+  for (const auto& c : casos) {
+    BorraFilasDetSalvo(Db(), kAlfa, {});
+    EscribeFilaDet(Db(), kAlfa, c.casilla, "5", kIdCasilla);
+    const auto cargadas = CargaFilasDet(Db(), kAlfa);
+    EXPECT_EQ(cargadas.filas.size(), c.cargada ? 1U : 0U) << c.casilla;
+    EXPECT_EQ(cargadas.fuera.size(), c.cargada ? 0U : 1U) << c.casilla;
+    if (c.cargada) {
+      EXPECT_TRUE(cargadas.perdidos.empty()) << c.casilla;
+      continue;
+    }
+    ASSERT_EQ(cargadas.perdidos.size(), 1U) << c.casilla;
+    const auto& p = cargadas.perdidos.front();
+    EXPECT_EQ(p.columna, "casilla") << c.casilla;
+    EXPECT_EQ(p.guardado, c.casilla);
+    EXPECT_EQ(p.regla, kCasillaAjena) << c.casilla;
+    EXPECT_TRUE(p.filaFuera) << c.casilla;
+  }
+}
+
+// Every box a program writes a row of is one the load takes: the save's boxes and coded answers,
+// the box the form's parameter names, the assistants' and breakdowns' runs, a sent copy's order
+// number.
+TEST_F(DetTest, TheLoadTakesARowOfEveryBoxTheSystemWrites) {
+  std::set<int> escritas(CasillasPlanas().begin(), CasillasPlanas().end());
+  escritas.insert(CasillasCodificadas().begin(), CasillasCodificadas().end());
+  std::vector<Rango> rangos(RangosDeAnexos().begin(), RangosDeAnexos().end());
+  for (const Filas f : {Filas::SaldoAFavor, Filas::Donaciones, Filas::Donatarios, Filas::Adiciones,
+                        Filas::Deducciones, Filas::Movimiento, Filas::Depreciacion, Filas::Perdidas})
+    rangos.insert(rangos.end(), RangosDe(f).begin(), RangosDe(f).end());
+  for (const auto& [desde, hasta] : rangos)
+    for (int n = desde; n <= hasta; ++n) escritas.insert(n);
+  const auto parametros = Db().Query("SELECT Funcion FROM PARAM WHERE NUMERO = '856'");
+  ASSERT_FALSE(parametros.Empty());
+  for (const auto& fila : parametros) escritas.insert(static_cast<int>(rt::Val(rt::Mid(fila[0].Text(), 20, 3))));
+
+  BorraFilasDetSalvo(Db(), kAlfa, {});
+  for (const int n : escritas) EscribeFilaDet(Db(), kAlfa, rt::Format(static_cast<double>(n), "000"), "1", kIdCasilla);
+  const auto cargadas = CargaFilasDet(Db(), kAlfa);
+  EXPECT_EQ(cargadas.filas.size(), escritas.size());
+  for (const auto& p : cargadas.perdidos) ADD_FAILURE() << p.guardado;
+
+  BorraFilasDetSalvo(Db(), kAlfaEnviada, {});
+  RegistraNumeroOrden(Db(), kAlfaEnviada, "123456", "78");
+  EXPECT_EQ(CargaFilasDet(Db(), kAlfaEnviada).filas.size(), 1U);
+  EXPECT_TRUE(CargaFilasDet(Db(), kAlfaEnviada).perdidos.empty());
 }
 
 }  // namespace
