@@ -205,11 +205,12 @@ bool UltimoDeSuFila(const std::vector<ValorPerdido>& perdidos, std::size_t i) {
          perdidos[i + 1].orden != perdidos[i].orden;
 }
 
-// The message with its list cut to a screenful; the whole list in its details.
+// The message with its list cut to a screenful, each long value cut to a line; the whole list in
+// its details.
 MensajePerdidos EnPantalla(std::string_view encabezado, const std::vector<std::string>& lista, std::string_view pie) {
   const std::size_t caben = forms::ItemsOnScreen(lista);
   MensajePerdidos m{std::string(encabezado) + forms::FirstItems(lista, caben), {}};
-  if (caben < lista.size()) {
+  if (forms::ShowsLess(lista, caben)) {
     m.texto += "\nLa lista completa se ve con \"Mostrar detalles...\".";
     for (const auto& linea : lista) m.detalles += (m.detalles.empty() ? "" : "\n") + linea;
   }

@@ -9,9 +9,9 @@
 
 namespace zev::declaration {
 
-// A message as the desktop shows it: its text, whose list is cut to a screenful so that the box
-// and its buttons stay on the screen, and then the whole list in its details (empty when the text
-// holds it all).
+// A message as the desktop shows it: its text, whose list is cut to a screenful and its long values
+// to a line so that the box and its buttons stay on the screen, and then the whole list in its
+// details (empty when the text holds it all).
 struct MensajePerdidos {
   std::string texto;
   std::string detalles;

@@ -82,10 +82,11 @@ void Module1::DiceRechazadas() {
   const std::string todo = rechazadas_.Mensaje();
   std::string caja = todo;
   if (lista_) {
-    // A box taller than the screen hides its button: it lists a screenful (a value a line), the
-    // rest is kept whole.
+    // A box taller than the screen hides its button: it lists a screenful, a long value cut to a
+    // line, and says where the whole list is kept.
     *lista_ << "zevinst: " << todo << "\n" << std::flush;
-    if (rechazadas_.Valores() > forms::kScreenLines) caja = rechazadas_.Mensaje(forms::kScreenLines, GuardaLista(todo));
+    if (rechazadas_.Mensaje(forms::kScreenLines, {}) != todo)
+      caja = rechazadas_.Mensaje(forms::kScreenLines, GuardaLista(todo));
   }
   desktop_.MsgBox(caja, rechazadas_.Pendientes() ? forms::mb::Exclamation : forms::mb::Information, "zevinst");
   if (rechazadas_.escritas.empty()) return;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <span>
 
 #include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
@@ -168,10 +170,37 @@ int Escribe(db::Database& db, const std::string& tabla, const db::RefusedValue& 
   return 0;
 }
 
+// The values written again, each with what was stored and what was written.
+std::vector<std::string> Dichas(const std::vector<db::Rewritten>& escritas) {
+  std::vector<std::string> dichas;
+  for (const auto& e : escritas)
+    dichas.push_back(e.row + ", " + e.column + ": " + Comillas(e.stored) + " se escribió \"" + e.written + "\"");
+  return dichas;
+}
+
 struct Grupo {
   std::string_view encabezado;
   const std::vector<std::string>& lineas;
 };
+
+// How many values of each group a box shows, `valores` at most: one of each group first and then a
+// few, so that every kind is seen, and the rest to the groups in order. A value takes a line or two;
+// values in rows of long names stop at the lines that many values would take.
+std::vector<std::size_t> Reparte(std::span<const Grupo> grupos, std::size_t valores) {
+  constexpr std::size_t kPrimeras = 3;
+  std::size_t lineas = 2 * valores;
+  std::vector<std::size_t> mostradas(grupos.size());
+  for (const std::size_t hasta : {std::size_t{1}, kPrimeras, std::numeric_limits<std::size_t>::max()})
+    for (std::size_t g = 0; g < grupos.size(); ++g) {
+      const auto& lista = grupos[g].lineas;
+      for (auto& n = mostradas[g]; n < std::min(hasta, lista.size()) && valores > 0; ++n, --valores) {
+        const std::size_t ocupa = forms::LinesOnScreen(lista[n]);
+        if (ocupa > lineas) break;
+        lineas -= ocupa;
+      }
+    }
+  return mostradas;
+}
 
 }  // namespace
 
@@ -251,10 +280,14 @@ void RevisaFilas(db::Database& db, FilasRechazadas& filas, const std::vector<std
   filas.escritas = db::Untold(db);
 }
 
-std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto) const {
-  std::vector<std::string> dichas;
-  for (const auto& e : escritas)
-    dichas.push_back(e.row + ", " + e.column + ": " + Comillas(e.stored) + " se escribió \"" + e.written + "\"");
+std::string FilasRechazadas::Mensaje() const { return Texto(std::nullopt, {}); }
+
+std::string FilasRechazadas::Mensaje(std::size_t valores, std::string_view resto) const {
+  return Texto(valores, resto);
+}
+
+std::string FilasRechazadas::Texto(std::optional<std::size_t> valores, std::string_view resto) const {
+  const auto dichas = Dichas(escritas);
   const Grupo grupos[] = {
       {"A estas tablas de la familia les faltan columnas que la familia define y se dejaron como están: ningún "
        "programa de la familia puede usarlas así. Agrégueles esas columnas con las herramientas de SQLite, como dice "
@@ -270,27 +303,19 @@ std::string FilasRechazadas::Mensaje(std::size_t lineas, std::string_view resto)
        "el mismo día y hora, un texto hasta su NUL); lo guardado se conserva en la tabla zev_reescritos:",
        dichas},
   };
-  // Each group shows a few of its values first, so that every kind is seen; the rest of the lines
-  // go to the groups in order.
-  constexpr std::size_t kPrimeras = 3;
-  std::vector<std::size_t> mostradas(std::size(grupos));
-  for (std::size_t g = 0; g < mostradas.size(); ++g) {
-    mostradas[g] = std::min({kPrimeras, lineas, grupos[g].lineas.size()});
-    lineas -= mostradas[g];
-  }
-  for (std::size_t g = 0; g < mostradas.size(); ++g) {
-    const std::size_t mas = std::min(lineas, grupos[g].lineas.size() - mostradas[g]);
-    mostradas[g] += mas;
-    lineas -= mas;
-  }
+  const auto mostradas = valores ? Reparte(grupos, *valores) : std::vector<std::size_t>();
   std::string texto;
   bool recortado = false;
-  for (std::size_t g = 0; g < mostradas.size(); ++g) {
+  for (std::size_t g = 0; g < std::size(grupos); ++g) {
     const auto& [encabezado, lista] = grupos[g];
     if (lista.empty()) continue;
-    texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado) +
-             forms::FirstItems(lista, mostradas[g]);
-    recortado = recortado || mostradas[g] < lista.size();
+    texto += std::string(texto.empty() ? "" : "\n\n") + std::string(encabezado);
+    if (!valores) {
+      for (const auto& linea : lista) texto += "\n" + linea;
+      continue;
+    }
+    texto += forms::FirstItems(lista, mostradas[g]);
+    recortado = recortado || forms::ShowsLess(lista, mostradas[g]);
   }
   if (recortado && !resto.empty()) texto += "\n\n" + std::string(resto);
   return texto;

@@ -5,7 +5,6 @@
 // to mend where it can be mended.
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +28,16 @@ struct FilasRechazadas {
     return enLaDeclaracion.size() + sinPrograma.size() + escritas.size() + sinColumnas.size();
   }
   // What the run says of them: the values left first, each group with what mends it, then those
-  // written. With `lineas`, at most that many values (a few of each group first), each group saying
-  // how many more it has, and then `resto` (where the whole list is).
-  std::string Mensaje(std::size_t lineas = std::numeric_limits<std::size_t>::max(), std::string_view resto = {}) const;
+  // written.
+  std::string Mensaje() const;
+  // The same for a box on a screen: at most `valores` values, in no more lines than that many values
+  // of two lines take (one of each group first, then a few, then the rest in order), each as the
+  // screen shows it (a long value cut to a line), each group saying how many more it has, and then
+  // `resto` (where the whole list is) when it shows less than Mensaje().
+  std::string Mensaje(std::size_t valores, std::string_view resto) const;
+
+ private:
+  std::string Texto(std::optional<std::size_t> valores, std::string_view resto) const;
 };
 
 // The tables with rules of a family that has never been looked at, to be taken before the run

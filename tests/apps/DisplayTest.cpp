@@ -250,6 +250,14 @@ class InstallerOnScreen : public FamilyTest {
   }
   static ProgramOptions Console() { return {.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}}; }
   static StartedProgram OnScreen() { return StartedProgram({Program("zevinst").string()}, {.timeout = 60s}); }
+  void FitsTheScreen(xcb_window_t box) const {
+    const auto screen = x_.Screen();
+    const auto place = x_.Geometry(box);
+    EXPECT_GE(place.x, 0);
+    EXPECT_GE(place.y, 0);
+    EXPECT_LE(place.x + place.width, screen.width) << place.width;
+    EXPECT_LE(place.y + place.height, screen.height) << place.height;
+  }
 
   const XServer x_;
 };
@@ -270,11 +278,7 @@ TEST_F(InstallerOnScreen, AFewThousandValuesGiveABoxThatFitsTheScreen) {
   StartedProgram program = OnScreen();
   const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
   ASSERT_NE(box, 0U) << "no window titled zevinst";
-  const auto place = x_.Geometry(box);
-  EXPECT_GE(place.x, 0);
-  EXPECT_GE(place.y, 0);
-  EXPECT_LE(place.x + place.width, screen.width) << place.width;
-  EXPECT_LE(place.y + place.height, screen.height) << place.height;
+  FitsTheScreen(box);
   x_.Close(box);
   const auto run = program.Wait();
   EXPECT_EQ(run.signal, 0);
@@ -284,6 +288,33 @@ TEST_F(InstallerOnScreen, AFewThousandValuesGiveABoxThatFitsTheScreen) {
   std::string all;
   for (const auto& line : lines) all += (all.empty() ? "" : "\n") + line;
   EXPECT_NE(run.err.find("zevinst: " + all + "\n"), std::string::npos);
+}
+
+// One surname of 20,000 characters, stored past the rules: the box shows it cut and fits the screen;
+// the list in the family's TMP folder holds it whole.
+TEST_F(InstallerOnScreen, OneValueOfTwentyThousandCharactersGivesABoxThatFitsTheScreen) {
+  const auto screen = x_.Screen();
+  if (screen.width != 1280 || screen.height != 1024) GTEST_SKIP() << "measured on a screen of 1280 by 1024";
+  std::string apellido;
+  for (int i = 0; i < 4000; ++i) apellido += "SOTO ";
+  apellido.back() = 'S';
+  {
+    auto db = db::Database::Open(Database());
+    db.Execute("PRAGMA ignore_check_constraints=ON");
+    db.Execute("INSERT INTO F917REDUIT VALUES (6,'20100066603','2005','0917',0,1,'1001','1',?,'GOMEZ','JUAN','',"
+               "'2005-03-15','1000','41','2005-04-01','000000')",
+               {apellido});
+  }
+  StartedProgram program = OnScreen();
+  const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
+  ASSERT_NE(box, 0U) << "no window titled zevinst";
+  FitsTheScreen(box);
+  x_.Close(box);
+  const auto run = program.Wait();
+  EXPECT_EQ(run.status, 1) << run.err;
+  std::string all;
+  for (const auto& line : rt::ReadLines(Family() + "TMP/zevinst.txt", rt::Encoding::Utf8)) all += line + "\n";
+  EXPECT_NE(all.find("des_apellido_p: \"" + apellido + "\""), std::string::npos);
 }
 
 // A run killed while its box is shown has committed its rewrites: the next run tells them, once.

@@ -376,9 +376,11 @@ TEST_F(ValoresRechazadosTest, ABoxOrHeaderValueItsTableRefusesIsLoadedEmpty) {
     desktop.Answer(MsgResult::OK, kSatisfactoria);
     ASSERT_TRUE(f.Graba());
   });
+  // The long value cut to a line on screen, whole in the details.
   const std::string& aviso = desktop.Messages().front().prompt;
-  EXPECT_THAT(aviso, HasSubstr("- Casilla 28, guardado como \"" + largo + "\""));
+  EXPECT_THAT(aviso, HasSubstr("- Casilla 28, guardado como \"" + std::string(49, '9') + " … (300 caracteres)\""));
   EXPECT_THAT(aviso, HasSubstr("- Número de cheque, guardado como \"1234567890123456789012345\""));
+  EXPECT_THAT(desktop.Messages().front().details, HasSubstr("- Casilla 28, guardado como \"" + largo + "\""));
   EXPECT_EQ(Texto("SELECT count(*) FROM DET WHERE length(i_valor) > 255"), "0");
   EXPECT_EQ(Texto("SELECT count(*) FROM CAB WHERE length(nrocheque) > 20"), "0");
   EXPECT_EQ(Texto("PRAGMA integrity_check"), "ok");
@@ -584,6 +586,77 @@ TEST_F(ValoresRechazadosTest, RowsAndFieldsNoListShowsAreNamedInSpanish) {
     EXPECT_THAT(aviso, HasSubstr(c.dicho)) << c.fila;
     EXPECT_THAT(aviso, ::testing::Not(HasSubstr("()"))) << c.fila;
     EXPECT_THAT(aviso, ::testing::Not(HasSubstr("casilla ACTA"))) << c.fila;
+  }
+}
+
+// One stored value of 20,000 characters: the notice and the question show it cut to a line with
+// its length, so that their boxes stay on the screen, and their details hold it whole.
+TEST_F(ValoresRechazadosTest, AValueOfTwentyThousandCharactersIsCutOnScreenAndWholeInTheDetails) {
+  std::string apellido;
+  for (int i = 0; i < 4000; ++i) apellido += "SOTO ";
+  apellido.back() = 'S';
+  std::string cifras;
+  for (int i = 0; i < 2000; ++i) cifras += "1234567890";
+  const std::string cortado = cifras.substr(0, 46) + " … (20.000 caracteres)";
+  const std::string reduit = "INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',0,1,";
+  struct Caso {
+    const char* que;
+    std::string fila;   // written past the rules
+    std::string valor;  // the long value
+    std::string visto;  // as the notice shows it
+    bool pregunta;      // its row is left out
+  };
+  const Caso casos[] = {
+      {"a register's surname",
+       reduit + "'1001','1','" + apellido + "','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','0')", apellido,
+       "fila no cargada (1001): Apellido Paterno, guardado como \"SOTO SOTO SOTO SOTO SOTO SOTO SOTO SOTO SOTO … "
+       "(20.000 caracteres)\". La fila no se cargó",
+       true},
+      {"a register's document, shown unquoted",
+       reduit + "'" + cifras + "','1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','0')", cifras,
+       "fila no cargada (" + cifras.substr(0, 48) + " … (20.000 caracteres)): Número de Documento, guardado como \"" +
+           cortado + "\"",
+       true},
+      {"a box's value",
+       "INSERT INTO DET (tip_doc_d, doc_id_d, periodo, formulario, casilla, i_valor, cNumero) VALUES (6, '" +
+           std::string(kRucAlfa) + "', '2005', '0917', '028', '" + cifras + "', '000000')",
+       cifras, "- Casilla 28, guardado como \"" + cortado + "\"", false},
+      {"the header's cheque number", "UPDATE CAB SET nrocheque='" + cifras + "'", cifras,
+       "- Número de cheque, guardado como \"" + cortado + "\"", false},
+  };
+  const auto enPantalla = [](const forms::ScriptedDesktop::Message& m, const Caso& c) {
+    std::size_t lineas = 0;
+    for (const auto linea : rt::Split(m.prompt, '\n')) {
+      lineas += 1 + rt::Len(linea) / forms::kBoxLineChars;
+      for (const auto palabra : rt::Split(linea, ' ')) EXPECT_LE(rt::Len(palabra), forms::kBoxLineChars) << c.que;
+    }
+    EXPECT_LE(lineas, forms::kScreenLines) << c.que << ": " << m.prompt;
+    EXPECT_THAT(m.prompt, HasSubstr("La lista completa se ve con \"Mostrar detalles...\".")) << c.que;
+    EXPECT_THAT(m.details, HasSubstr("\"" + c.valor + "\"")) << c.que;
+  };
+  for (const auto& c : casos) {
+    for (const char* t : {"F917REDUIT", "F917DESMEDROS"}) ctx.dbDatos.Execute(std::string("DELETE FROM ") + t);
+    ctx.dbDatos.Execute("DELETE FROM DET WHERE casilla IS NOT '878'");
+    ctx.dbDatos.Execute("UPDATE CAB SET nrocheque=NULL");
+    Antigua(c.fila);
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      if (c.pregunta) {
+        desktop.Answer(MsgResult::No);
+        EXPECT_FALSE(f.Graba()) << c.que;
+      }
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    ASSERT_GT(desktop.Messages().size(), dichos + (c.pregunta ? 1 : 0)) << c.que;
+    const auto& aviso = desktop.Messages()[dichos];
+    EXPECT_THAT(aviso.prompt, HasSubstr(c.visto)) << c.que;
+    enPantalla(aviso, c);
+    if (c.pregunta) {
+      const auto& pregunta = desktop.Messages()[dichos + 1];
+      EXPECT_THAT(pregunta.prompt, ::testing::EndsWith(kSinLasFilas)) << c.que;
+      enPantalla(pregunta, c);
+    }
   }
 }
 

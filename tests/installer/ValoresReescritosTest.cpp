@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/database/Refused.h"
+#include "platform/forms/Screenful.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/InstalledFamily.h"
@@ -38,6 +39,16 @@ constexpr const char* kEnLaDeclaracion =
 constexpr const char* kConSqlite =
     "Ningún programa modifica sus tablas: corríjalos con las herramientas de SQLite, como dice doc/database.md:";
 constexpr const char* kEscritos = "lo guardado se conserva en la tabla zev_reescritos:";
+
+// The lines a box's text takes, each wrapped as the box wraps it; no word may run past its edge.
+std::size_t LineasEnPantalla(const std::string& caja) {
+  std::size_t lineas = 0;
+  for (const auto linea : rt::Split(caja, '\n')) {
+    lineas += 1 + rt::Len(linea) / forms::kBoxLineChars;
+    for (const auto palabra : rt::Split(linea, ' ')) EXPECT_LE(rt::Len(palabra), forms::kBoxLineChars) << palabra;
+  }
+  return lineas;
+}
 
 class ValoresReescritosTest : public testing::InstalledFamilyTest {
  protected:
@@ -253,6 +264,70 @@ TEST_F(ValoresReescritosTest, OnAScreenTheBoxListsAScreenfulAndTheWholeListGoesE
   };
   EXPECT_EQ(caja, grupo(0, 14, 1486) + grupo(1502, 3, 2) + grupo(1509, 3, 1497) + "La lista completa está en " +
                       lista + ".");
+}
+
+// On a screen, one value of 20,000 characters or a word of 3,000 digits: the box shows it cut to a
+// line with its length and says where the whole list is; standard error and that file hold it whole.
+TEST_F(ValoresReescritosTest, OnAScreenALongValueIsCutInTheBoxAndKeptWholeElsewhere) {
+  std::string apellido;
+  for (int i = 0; i < 4000; ++i) apellido += "SOTO ";
+  apellido.back() = 'S';
+  std::string cifras;
+  for (int i = 0; i < 300; ++i) cifras += "1234567890";
+  struct Largo {
+    const char* que;
+    std::string fila;   // after the declaration key
+    std::string valor;  // the long value
+    std::string visto;  // its line in the box
+  };
+  const Largo casos[] = {
+      {"a surname", "0,1,'1001','1','" + apellido + "','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','0')",
+       apellido,
+       "F917REDUIT" + std::string(kDeclaracion) + ", nro_doc 1001, des_apellido_p: \"SOTO SOTO SOTO SOTO SOTO SOTO "
+       "SOTO SOTO SOTO … (20.000 caracteres)\""},
+      {"a document, also in the row's name",
+       "0,1,'" + cifras + "','1','PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','0')", cifras,
+       "F917REDUIT" + std::string(kDeclaracion) + ", nro_doc " + cifras.substr(0, 49) +
+           " … (3.000 caracteres), nro_doc: \"" + cifras.substr(0, 47) + " … (3.000 caracteres)\""},
+  };
+  const std::string lista = (family_->Folder() / "TMP" / "zevinst.txt").string();
+  for (const auto& c : casos) {
+    Antigua("DELETE FROM F917REDUIT");
+    Antigua("INSERT INTO F917REDUIT VALUES (" + std::string(kClave) + c.fila, true);
+    std::ostringstream err;
+    desktop_.Answer(MsgResult::OK);
+    Module1 installer(desktop_, 5000ms);
+    installer.EnPantalla(err);
+    ASSERT_EQ(installer.Main(), 1) << c.que;
+    const std::string caja = desktop_.Messages().back().prompt;
+
+    EXPECT_THAT(caja, HasSubstr("\n" + c.visto + "\n")) << c.que;
+    EXPECT_THAT(caja, ::testing::EndsWith("\n\nLa lista completa está en " + lista + ".")) << c.que;
+    EXPECT_LE(LineasEnPantalla(caja), forms::kScreenLines) << caja;
+
+    std::string todas;
+    for (const auto& l : rt::ReadLines(lista, rt::Encoding::Utf8)) todas += (todas.empty() ? "" : "\n") + l;
+    EXPECT_THAT(todas, HasSubstr(": \"" + c.valor + "\"")) << c.que;
+    EXPECT_EQ(err.str(), "zevinst: " + todas + "\n") << c.que;
+  }
+}
+
+// Many values in rows whose names hold a long text: the box takes no more lines than twenty values of
+// a line or two would, with its groups' words.
+TEST_F(ValoresReescritosTest, OnAScreenManyLongNamesKeepTheBoxOnTheScreen) {
+  Antigua("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<30) INSERT INTO SPOOL SELECT "
+          "'RPJ019',printf('%06d',i),'A.PRN','2005-02-31','ADMIN',6,trim(replace(printf('%4000s',''),' ','SOTO ')) "
+          "FROM n", true);
+  std::ostringstream err;
+  desktop_.Answer(MsgResult::OK);
+  Module1 installer(desktop_, 5000ms);
+  installer.EnPantalla(err);
+  ASSERT_EQ(installer.Main(), 1);
+  const std::string& caja = desktop_.Messages().back().prompt;
+  EXPECT_THAT(caja, HasSubstr("SPOOL, RUC SOTO SOTO SOTO"));
+  EXPECT_THAT(caja, HasSubstr(" … (20.0"));
+  EXPECT_LE(LineasEnPantalla(caja), 2 * forms::kScreenLines + 10) << caja;
+  EXPECT_THAT(err.str(), HasSubstr("SPOOL, RUC " + Uno("SELECT doc_id_d FROM SPOOL LIMIT 1") + ", fila 1"));
 }
 
 }  // namespace
