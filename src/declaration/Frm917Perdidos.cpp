@@ -173,6 +173,8 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
   std::string texto;
   for (std::size_t i = 0; i < p.guardada.size(); ++i) {
     const std::string& columna = p.guardada.FieldAt(i).name;
+    // A client's own columns, after the code, are none of the form's.
+    if (rt::SameText(columna, temas::kCodigo)) break;
     // A blank is how the save stores none (a header's payment not made): nothing to type again.
     if (!EsCampo(columna) || rt::Trim(p.guardada[i].Text()).empty()) continue;
     texto += std::string(texto.empty() ? "" : "; ") + NombreCampo(f, p, columna) + " \"" +

@@ -9,6 +9,7 @@
 
 #include "engine/Calculos.h"
 #include "engine/Casillas.h"
+#include "engine/ColumnasDelCliente.h"
 #include "engine/Det.h"
 #include "engine/NombresControles.h"
 #include "engine/Preguntas.h"
@@ -83,6 +84,7 @@ Grabacion::Grabacion(Entorno entorno, Declaracion& declaracion, family::ClaveDec
 
 void Grabacion::Graba() {
   db::Transaction tx(entorno_.db);
+  const ColumnasDelCliente delCliente(entorno_.db, clave_);
   Enmienda();
   Limpia();
   GrabaCabecera();
@@ -91,6 +93,7 @@ void Grabacion::Graba() {
   GrabaCasillaFormulario();
   CopiaActa();
   CopiaTablas();
+  delCliente.Devuelve(entorno_.db);
   tx.Commit();
 }
 

@@ -168,9 +168,15 @@ Fuente FuenteDe(const Externos& g, const Traspaso& t, const std::vector<db::Fiel
   return f;
 }
 
-Escritura EscrituraDe(const Externos& g, const Traspaso& t, std::shared_ptr<const std::vector<db::Field>> campos,
+Escritura EscrituraDe(const Externos& g, const Traspaso& t, const std::vector<db::Field>& campos,
                       const std::vector<db::Field>& trabajo) {
-  Escritura e{std::move(campos)};
+  // A client's own columns, after the code, are not the save's to write.
+  std::vector<db::Field> escritos;
+  for (const auto& campo : campos) {
+    escritos.push_back(campo);
+    if (rt::SameText(campo.name, temas::kCodigo)) break;
+  }
+  Escritura e{std::make_shared<const std::vector<db::Field>>(std::move(escritos))};
   std::vector<std::string_view> nombres;
   for (std::size_t i = 0; i < e.campos->size(); ++i) {
     const db::Field& campo = (*e.campos)[i];
@@ -215,9 +221,9 @@ void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clav
 void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
   // The stored table's columns come from a query that matches nothing: a missing table fails
   // there, before the working rows are read.
-  auto guardadas = std::make_shared<const std::vector<db::Field>>(db.Query("SELECT * FROM " + t.destino + " WHERE 0").Fields());
+  const auto guardadas = db.Query("SELECT * FROM " + t.destino + " WHERE 0").Fields();
   const auto filas = db.Query("SELECT * FROM " + t.origen + (t.donde.empty() ? "" : " WHERE " + t.donde), t.valores);
-  const Escritura e = EscrituraDe(g, t, std::move(guardadas), filas.Fields());
+  const Escritura e = EscrituraDe(g, t, guardadas, filas.Fields());
   const std::vector<db::Field>& campos = *e.campos;
   db::Params valores(campos.size());
   int numero = 0;

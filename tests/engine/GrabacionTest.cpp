@@ -1,6 +1,7 @@
 // The save without a window, on an installed database: each box's row as stored, the header
 // and its state, the rows the save keeps and empties, and a sent copy's order number.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <string>
@@ -129,6 +130,50 @@ TEST_F(GrabacionTest, ADeclarationWithoutIncomeTaxEmptiesItsBoxes) {
   std::vector<std::string> quedan;
   for (const auto& [casilla, fila] : Filas()) quedan.push_back(casilla);
   EXPECT_EQ(quedan, (std::vector<std::string>{"555"}));
+}
+
+// A client's own column, after the code, in the tables a save writes again: the save writes the
+// family's columns with the codes of their own values, and the client's values stay on the rows
+// that keep their key; a row the save no longer writes goes with its value.
+TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
+  const auto registro = [&](const char* documento) {
+    ctx.dbDatos.Execute("INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                        "nro_doc, tipo_des, des_apellido_p, des_apellido_m, des_nombres, fec_dist_div, mto_imp_base, "
+                        "mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005', '0917', 0, 1, ?, '1', 'PEREZ', "
+                        "'GOMEZ', 'JUAN', '2005-03-15', '1000', '41', '2005-02-28', '000000')",
+                        {kRucAlfa, documento});
+  };
+  // Each stored row of the declaration: its code and the client's value, by table and what tells it.
+  const auto guardadas = [&](bool conNota) {
+    std::map<std::string, std::string> filas;
+    for (const auto& [tabla, quien] : {std::pair{"CAB", "'cabecera'"}, {"DET", "casilla"}, {"F917REDUIT", "nro_doc"}})
+      for (const auto& f : ctx.dbDatos.Query(std::string("SELECT ") + quien + ", cnumero" + (conNota ? ", nota" : "") +
+                                             " FROM " + tabla + " WHERE doc_id_d = ?",
+                                             {kRucAlfa}))
+        filas[std::string(tabla) + " " + f[0].Text()] = f[1].Text() + (conNota ? " " + f[2].Text() : "");
+    return filas;
+  };
+  d.Escribe(300, "1,000");
+  registro("1001");
+  registro("1002");
+  Grabador().Graba();
+  const auto antes = guardadas(false);
+  for (const char* fila : {"CAB cabecera", "DET 300", "F917REDUIT 1001", "F917REDUIT 1002"})
+    ASSERT_TRUE(antes.contains(fila)) << fila;
+
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
+                         "ALTER TABLE CAB ADD COLUMN nota TEXT; ALTER TABLE DET ADD COLUMN nota TEXT; ALTER TABLE "
+                         "F917REDUIT ADD COLUMN nota TEXT; UPDATE CAB SET nota='c'; UPDATE DET SET nota='d' || "
+                         "casilla; UPDATE F917REDUIT SET nota='r' || nro_doc",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ctx.dbDatos.Execute("DELETE FROM TMPF917REDUIT WHERE nro_doc = '1002'");
+  Grabador().Graba();
+  auto esperadas = antes;
+  esperadas.erase("F917REDUIT 1002");
+  for (auto& [fila, valor] : esperadas)
+    valor += fila == "CAB cabecera" ? " c" : " " + std::string(1, fila[0] == 'D' ? 'd' : 'r') + fila.substr(fila.find(' ') + 1);
+  EXPECT_EQ(guardadas(true), esperadas);
 }
 
 TEST_F(GrabacionTest, ASentCopyTakesItsOrderNumber) {

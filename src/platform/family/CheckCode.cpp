@@ -97,8 +97,10 @@ bool Entera(db::ColumnType type) {
 }  // namespace
 
 std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
-  // The last column is cNumero itself: it never takes part.
-  const std::size_t last = row.size() > 0 ? row.size() - 1 : 0;
+  // cNumero itself never takes part, nor a column a client added after it: the code is the
+  // family's columns' own. Where no column bears its name, it is the last one.
+  const auto code = row.Find(kColumnaCodigo);
+  const std::size_t last = code ? *code : row.size() > 0 ? row.size() - 1 : 0;
   const std::size_t split = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), last);
 
   double s1 = 0;
