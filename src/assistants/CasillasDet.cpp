@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Casillas.h"
+#include "engine/ColumnasDelCliente.h"
 #include "engine/Det.h"
 #include "platform/family/Montos.h"
 #include "runtime/Format.h"
@@ -60,6 +61,7 @@ void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, s
 void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, std::span<const std::string> valores,
                 FilaDeValor fila) {
   const auto clave = ClaveDe(ctx, ruc, false, "");
+  const declaration::ColumnasDelCliente delCliente(ctx.dbDatos, clave);
   declaration::BorraFilasDet(ctx.dbDatos, clave, declaration::RangosDe(rango.filas));
   const auto escrita = ClaveEscrita(ctx, ruc, ctx.sPeriodoDecl);
   const int primera = rango.Primera();
@@ -70,11 +72,12 @@ void GrabaRango(shell::Context& ctx, std::string_view ruc, const Rango& rango, s
     for (std::size_t i = 0; i < valores.size(); ++i)
       if (auto f = fila(casilla(i), valores[i])) filas.push_back(std::move(*f));
     declaration::AgregaFilasDet(ctx.dbDatos, escrita, filas);
-    return;
+  } else {
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      if (auto f = fila(casilla(i), valores[i]))
+        declaration::EscribeFilaDet(ctx.dbDatos, escrita, f->casilla, f->valor, f->idcasilla);
   }
-  for (std::size_t i = 0; i < valores.size(); ++i)
-    if (auto f = fila(casilla(i), valores[i]))
-      declaration::EscribeFilaDet(ctx.dbDatos, escrita, f->casilla, f->valor, f->idcasilla);
+  delCliente.Devuelve(ctx.dbDatos);
 }
 
 bool GrabaCasilla(shell::Context& ctx, std::string_view casilla, std::string_view valor, std::string_view ruc,

@@ -1,6 +1,7 @@
 // The loss-compensation assistant of box 108: compensations that follow the balances without
 // net income, the check of its cells with its three messages, and the read-only sent copy.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -65,6 +66,22 @@ TEST_F(Anexo108Test, WithoutNetIncomeTheCompensationsFollowTheBalances) {
                                                                     {"886", "200"},
                                                                     {"887", "0"},
                                                                     {"888", "300"}}));
+}
+
+// A client's own column on the box rows keeps its values on the boxes the assistant writes again.
+TEST_F(Anexo108Test, AClientsOwnColumnOutlivesTheBoxesWrittenAgain) {
+  Guardadas({{"881", "1"}, {"882", "2"}});
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "ALTER TABLE DET ADD COLUMN nota TEXT; UPDATE DET SET nota='n' || casilla",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Abre108(0, 500, [](forms::Form& f) {
+    Llena(f, {"100", "200", "0", "300"});
+    Pulsa(f, "CmdGrabar");
+  });
+  EXPECT_EQ(Valores(881, 888).size(), 8U);
+  const auto notas = ctx.dbDatos.Query("SELECT group_concat(casilla || ':' || nota) FROM (SELECT casilla, nota FROM DET "
+                                       "WHERE nota IS NOT NULL ORDER BY casilla)");
+  EXPECT_EQ(notas.First()[0].Text(), "881:n881,882:n882");
 }
 
 TEST_F(Anexo108Test, WithNetIncomeTheFirstChangeOpensTheCompensations) {
