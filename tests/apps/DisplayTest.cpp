@@ -258,6 +258,17 @@ class InstallerOnScreen : public FamilyTest {
     EXPECT_LE(place.x + place.width, screen.width) << place.width;
     EXPECT_LE(place.y + place.height, screen.height) << place.height;
   }
+  // A run whose box fits the screen, closed by the user as shown; how the run ended.
+  ProgramRun RunWithABoxThatFits() const {
+    StartedProgram program = OnScreen();
+    const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
+    EXPECT_NE(box, 0U) << "no window titled zevinst";
+    if (box != 0) {
+      FitsTheScreen(box);
+      x_.Close(box);
+    }
+    return program.Wait();
+  }
 
   const XServer x_;
 };
@@ -275,12 +286,7 @@ TEST_F(InstallerOnScreen, AFewThousandValuesGiveABoxThatFitsTheScreen) {
                "SELECT 6,'20100066603','2005','0917',0,1,printf('%08d',i),'1','PE'||char(0)||'REZ','GOMEZ','JUAN','',"
                "'2005-03-15','1000','41',CASE WHEN i%2 THEN '2005-02-31' ELSE '2005-04-01' END,'000000' FROM n");
   }
-  StartedProgram program = OnScreen();
-  const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
-  ASSERT_NE(box, 0U) << "no window titled zevinst";
-  FitsTheScreen(box);
-  x_.Close(box);
-  const auto run = program.Wait();
+  const auto run = RunWithABoxThatFits();
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.status, 1);
   const auto lines = rt::ReadLines(Family() + "TMP/zevinst.txt", rt::Encoding::Utf8);
@@ -305,12 +311,7 @@ TEST_F(InstallerOnScreen, OneValueOfTwentyThousandCharactersGivesABoxThatFitsThe
                "'2005-03-15','1000','41','2005-04-01','000000')",
                {apellido});
   }
-  StartedProgram program = OnScreen();
-  const xcb_window_t box = WaitShown(x_, "zevinst", 60s);
-  ASSERT_NE(box, 0U) << "no window titled zevinst";
-  FitsTheScreen(box);
-  x_.Close(box);
-  const auto run = program.Wait();
+  const auto run = RunWithABoxThatFits();
   EXPECT_EQ(run.status, 1) << run.err;
   std::string all;
   for (const auto& line : rt::ReadLines(Family() + "TMP/zevinst.txt", rt::Encoding::Utf8)) all += line + "\n";
