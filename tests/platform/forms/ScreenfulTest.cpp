@@ -71,7 +71,8 @@ TEST(Screenful, NoItemRunsOffTheScreen) {
     const std::string visto = OnScreen(item);
     EXPECT_LE(rt::Len(visto), kItemChars) << visto;
     EXPECT_LE(LinesOnScreen(item), kScreenLines / 2) << visto;
-    for (const auto palabra : rt::Split(rt::Replace(visto, "\"", " "), ' '))
+    const std::string sinComillas = rt::Replace(visto, "\"", " ");
+    for (const auto palabra : rt::Split(sinComillas, ' '))
       EXPECT_LE(rt::Len(palabra), kBoxLineChars) << visto;
     EXPECT_EQ(visto.find('\n'), std::string::npos);
   }
