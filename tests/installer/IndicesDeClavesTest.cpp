@@ -288,6 +288,45 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndL
   EXPECT_TRUE(TieneIndice("F917REDUIT"));
 }
 
+// A table whose columns the layer did not write so, by hand in the family's own type words but
+// lacking columns, or a family table with a client's column of a default and rules of an earlier
+// form, is never rewritten in place under its rows: its definition stays, every value reads as
+// before and SQLite's own check finds nothing wrong.
+struct HechaAMano {
+  std::string nombre;
+  std::string hechura;
+  std::string valores;  // what its rows read, before and after the run
+};
+
+void PrintTo(const HechaAMano& caso, std::ostream* os) { *os << caso.nombre; }
+
+class HechasAManoTest : public IndicesDeClavesTest, public ::testing::WithParamInterface<HechaAMano> {};
+
+TEST_P(HechasAManoTest, KeepsItsDefinitionAndValues) {
+  Ejecuta(GetParam().hechura);
+  const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+  const std::string valores = Uno(GetParam().valores);
+  Instala();
+  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  EXPECT_EQ(Uno(GetParam().valores), valores);
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HechasAManoTest,
+    ::testing::Values(
+        HechaAMano{"SinColumnasConElIndiceDeOtroPrograma",
+                   "DROP TABLE F917REDUIT; CREATE TABLE F917REDUIT (tip_doc_d BYTE, doc_id_d TEXT(15) NOT NULL DEFAULT "
+                   "'x', periodo TEXT(6)); INSERT INTO F917REDUIT VALUES (6,'a','2005'),(6,'B','2005'); CREATE INDEX "
+                   "otro ON F917REDUIT (doc_id_d)",
+                   "SELECT group_concat(doc_id_d, ',') FROM (SELECT doc_id_d FROM F917REDUIT INDEXED BY otro ORDER BY "
+                   "doc_id_d)"},
+        HechaAMano{"ConUnaColumnaPropiaDeValorPorOmisionYReglasDeOtraForma",
+                   Reduit("'11111111'") + "; ALTER TABLE F917REDUIT ADD COLUMN nota INTEGER DEFAULT 5; CREATE TRIGGER "
+                                          "zev_ins_F917REDUIT BEFORE INSERT ON F917REDUIT BEGIN SELECT 1; END",
+                   "SELECT group_concat(quote(nota), ',') FROM F917REDUIT"}),
+    [](const ::testing::TestParamInfo<HechaAMano>& info) { return info.param.nombre; });
+
 // How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
 // declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
 struct Rehechura {

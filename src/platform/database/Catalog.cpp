@@ -92,6 +92,19 @@ struct Definition {
 std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   const auto stored = Stored(db, table);
   if (!stored) return std::nullopt;
+  const auto columns = db.Columns(stored->name);
+  // A table of types the layer did not write has no rules to hold, and keeps its definition.
+  if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.declared.has_value(); })) return std::nullopt;
+  // Rewritten in place only where nothing but the checks changes. A column the layer did not
+  // write so (another program's DEFAULT, COLLATE, UNIQUE, or a table made again by hand) would
+  // change under its rows and indexes: a default lost, an index in another order, a schema SQLite
+  // calls malformed. Such a table keeps its definition and its rules, triggers included.
+  std::string made = TableStatement(stored->name, columns, nullptr);
+  made.pop_back();
+  const std::string_view rest = std::string_view(stored->sql).substr(std::min(made.size(), stored->sql.size()));
+  const bool ownRules = rest == ")" || rest.starts_with(", CONSTRAINT \"" + std::string(kRulePrefix)) ||
+                       rest.starts_with(", CHECK (" + std::string(kRulesFunction) + "(");
+  if (!stored->sql.starts_with(made) || !ownRules) return std::nullopt;
   bool hadRules = stored->sql.find(std::string("CONSTRAINT \"") + std::string(kRulePrefix)) != std::string::npos ||
                   stored->sql.find(kRulesFunction) != std::string::npos;
   for (const auto& row : db.Query(std::string("SELECT name FROM sqlite_master WHERE ") + kRuleTriggers +
@@ -101,9 +114,6 @@ std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
     hadRules = true;
   }
   const auto key = db.Key(stored->name);
-  const auto columns = db.Columns(stored->name);
-  // A table of types the layer did not write has no rules to hold, and keeps its definition.
-  if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.declared.has_value(); })) return std::nullopt;
   std::string wanted = TableStatement(stored->name, columns, &key);
   if (wanted == stored->sql) return std::nullopt;
   return Definition{stored->name, std::move(wanted), hadRules};
