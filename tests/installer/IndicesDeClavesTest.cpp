@@ -327,6 +327,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "SELECT group_concat(quote(nota), ',') FROM F917REDUIT"}),
     [](const ::testing::TestParamInfo<HechaAMano>& info) { return info.param.nombre; });
 
+// A table made by hand in another order, with a column of the client's own that has a default, NOT NULL and
+// UNIQUE: it is made again as a new family has it, the client's column after the family's with its whole
+// definition, so that its default fills a new row and its unique index stands; the next run is silent.
+TEST_F(IndicesDeClavesTest, AClientsColumnInATableMadeAgainKeepsItsWholeDefinition) {
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
+  const std::string familia = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, tipo_des, "
+                              "des_apellido_p, des_apellido_m, des_nombres, des_razon, fec_dist_div, mto_imp_base, "
+                              "mto_retenc, fec_pago, cnumero";
+  Ejecuta("CREATE TABLE copia (nota INTEGER NOT NULL DEFAULT 5 UNIQUE, " + familia + "); INSERT INTO copia SELECT "
+          "rowid, * FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
+
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || ifnull(dflt_value, '-'), "
+                "', ') FROM (SELECT * FROM pragma_table_info('F917REDUIT') WHERE cid>=16)"),
+            "cnumero TEXT(6) 0 -, nota INTEGER 1 5");
+  EXPECT_EQ(Uno("SELECT count(*) FROM pragma_index_list('F917REDUIT') WHERE origin='u' AND \"unique\""), "1");
+  EXPECT_EQ(Uno("SELECT group_concat(nro_doc || ':' || nota) FROM F917REDUIT WHERE tip_doc_d=6"),
+            "11111111:1,22222222:2");
+  EXPECT_TRUE(TieneIndice("F917REDUIT"));
+  const std::string version = Uno("PRAGMA schema_version");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("PRAGMA schema_version"), version);
+  Ejecuta("INSERT INTO F917REDUIT (" + familia + ") VALUES (6,'20100066603','2005','0917',0,1,'33333333','1',"
+          "'PEREZ','GOMEZ','JUAN','','2005-03-15','1000','41','2005-04-01','000000')");
+  EXPECT_EQ(Uno("SELECT nota FROM F917REDUIT WHERE nro_doc='33333333'"), "5");
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+}
+
 // How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
 // declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
 struct Rehechura {

@@ -358,15 +358,94 @@ bool LayerType(std::string_view decl, const ColumnDef& c) {
   return !c.declared && Upper(word) == TypeWord(c);
 }
 
-ColumnDef StoredColumn(std::string_view name, std::string_view decl) {
-  // A type the layer did not write keeps its spelling, so that nothing rewrites it, and has no
-  // rules: a wider type or another affinity would change what its rows compare equal to.
+// A name as a statement writes it: "quoted", [bracketed], `quoted` or bare.
+std::string Unquoted(std::string_view name) {
+  if (name.size() >= 2 && (name.front() == '"' || name.front() == '`' || name.front() == '['))
+    return rt::Replace(name.substr(1, name.size() - 2), std::string(2, name.front()), std::string(1, name.front()));
+  return std::string(name);
+}
+
+// `text` cut at each comma outside parentheses and quotes, from `from` to the parenthesis that
+// closes the one before it; nullopt when it does not close.
+std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text, std::size_t from) {
+  std::vector<std::string_view> items;
+  int depth = 0;
+  std::size_t start = from;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      const auto end = text.find(c == '[' ? ']' : c, i + 1);
+      if (end == std::string_view::npos) return std::nullopt;
+      i = end;  // a doubled quote reads as two quoted pieces, which is the same
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && depth-- == 0) {
+      items.push_back(text.substr(start, i - start));
+      return items;
+    } else if (c == ',' && depth == 0) {
+      items.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// Each column of a CREATE TABLE statement with its definition as written after its name (its type
+// and constraints), by name; nullopt when the statement cannot be read so.
+std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view sql) {
+  // The table's name, quoted or not, comes before the first parenthesis outside quotes.
+  std::size_t open = 0;
+  for (; open < sql.size() && sql[open] != '('; ++open)
+    if (sql[open] == '"' || sql[open] == '`' || sql[open] == '[') {
+      open = sql.find(sql[open] == '[' ? ']' : sql[open], open + 1);
+      if (open == std::string_view::npos) return std::nullopt;
+    }
+  if (open >= sql.size()) return std::nullopt;
+  const auto items = TopLevelItems(sql, open + 1);
+  if (!items) return std::nullopt;
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const auto item : *items) {
+    const std::string text = rt::Trim(item);
+    if (text.empty()) return std::nullopt;
+    std::size_t end = 0;
+    if (text[0] == '"' || text[0] == '`' || text[0] == '[') {
+      end = text.find(text[0] == '[' ? ']' : text[0], 1);
+      while (end != std::string::npos && text[0] != '[' && end + 1 < text.size() && text[end + 1] == text[0])
+        end = text.find(text[0], end + 2);
+      if (end == std::string::npos) return std::nullopt;
+      ++end;
+    } else {
+      end = std::min(text.find_first_of(" \t\r\n("), text.size());
+      // A table constraint, which names no column of its own.
+      const std::string word = Upper(text.substr(0, end));
+      if (word == "CONSTRAINT" || word == "PRIMARY" || word == "UNIQUE" || word == "CHECK" || word == "FOREIGN")
+        continue;
+    }
+    columns.emplace_back(Unquoted(std::string_view(text).substr(0, end)), rt::Trim(std::string_view(text).substr(end)));
+  }
+  return columns;
+}
+
+// A stored column, from its declared type and, where the statement could be read, its definition
+// as written. A column the layer did not write (another type, a default, a constraint of its own)
+// keeps its definition, so that nothing rewrites it, and has no rules: a wider type or another
+// affinity would change what its rows compare equal to.
+ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text) {
   auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
-  if (!LayerType(decl, c)) {
-    c.declared = std::string(decl);
+  const bool layers = text ? Upper(*text) == Upper(DeclaredType(c)) : LayerType(decl, c);
+  if (!layers) {
+    c.declared = text ? *text : std::string(decl);
     c.allowZeroLength = true;
   }
   return c;
+}
+
+// The definition written after `name` in `texts`; none where the statement could not be read.
+const std::string* TextOf(const std::optional<std::vector<std::pair<std::string, std::string>>>& texts,
+                          std::string_view name) {
+  if (!texts) return nullptr;
+  const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return rt::SameText(t.first, name); });
+  return it == texts->end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -434,6 +513,8 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   // The names and declared types as a statement over the table sees them (SQLite's table_info
   // pragma costs a statement of its own for every look), the rules in one read of the key.
   const auto relaxed = ColumnsAllowingEmptyText(table);
+  const auto stored = Stored(*this, table);
+  const auto texts = stored ? ColumnTexts(stored->sql) : std::nullopt;
   sqlite3_stmt* raw = nullptr;
   const std::string sql = "SELECT * FROM " + Quote(table);
   const int rc = sqlite3_prepare_v2(Live().db.get(), sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
@@ -443,7 +524,7 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   for (int i = 0; i < sqlite3_column_count(raw); ++i) {
     const std::string name = sqlite3_column_name(raw, i);
     const char* declared = sqlite3_column_decltype(raw, i);
-    auto c = StoredColumn(name, declared ? declared : "");
+    auto c = StoredColumn(name, declared ? declared : "", TextOf(texts, name));
     if (IsTextual(c.type) && !c.declared) c.allowZeroLength = relaxed.contains(NocaseForm(name));
     columns.push_back(std::move(c));
   }
@@ -696,28 +777,31 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
   const std::string call = "%" + std::string(kRulesFunction) + "(%";
   Params params = names;
   params.insert(params.end(), {mark, call});
-  struct Stored {
+  struct Found {
     bool ruled = false;
-    std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
+    std::vector<ColumnDef> columns;
   };
-  std::map<std::string, Stored> stored;
+  std::map<std::string, Found> stored;
+  std::map<std::string, std::optional<std::vector<std::pair<std::string, std::string>>>> texts;
   for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name, sql FROM sqlite_master WHERE type='table' AND "
                                   "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
                                   "SELECT m.name, p.name, p.type, m.sql LIKE ? OR m.sql LIKE ? OR EXISTS (SELECT 1 "
                                   "FROM sqlite_master t WHERE " + kRuleTriggers + " AND t.tbl_name=m.name COLLATE "
-                                  "NOCASE) FROM m JOIN pragma_table_info(m.name) p ORDER BY m.name, p.cid",
+                                  "NOCASE), m.sql FROM m JOIN pragma_table_info(m.name) p ORDER BY m.name, p.cid",
                                   params))
     if (byName.contains(NocaseForm(row[0].Text()))) {
-      auto& table = stored[row[0].Text()];
+      const std::string& name = row[0].Text();
+      auto& table = stored[name];
+      if (!texts.contains(name)) texts.emplace(name, ColumnTexts(row[4].Text()));
       table.ruled = row[3].Integer() != 0;
-      table.columns.emplace_back(row[1].Text(), row[2].Text());
+      table.columns.push_back(StoredColumn(row[1].Text(), row[2].Text(), TextOf(texts.at(name), row[1].Text())));
     }
   TablesMadeAgain found;
   for (const auto& [name, table] : stored) {
     const auto& wanted = byName.at(NocaseForm(name))->columns;
     const auto& columns = table.columns;
     const auto at = [&](std::string_view column) {
-      return std::ranges::find_if(columns, [&](const auto& s) { return rt::SameText(s.first, column); });
+      return std::ranges::find_if(columns, [&](const ColumnDef& s) { return rt::SameText(s.name, column); });
     };
     std::vector<std::string> lacking;
     for (const auto& c : wanted)
@@ -726,15 +810,15 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
       found.lacking.push_back({name, std::move(lacking)});
       continue;
     }
-    // The family's columns first, in its order, each of the type the layer writes for it.
-    const auto asDeclared = [](const auto& s, const ColumnDef& c) {
-      return rt::SameText(s.first, c.name) && LayerType(s.second, c);
+    // The family's columns first, in its order, each as the layer writes it.
+    const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
+      return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
     };
     if (table.ruled && std::ranges::equal(columns | std::views::take(wanted.size()), wanted, asDeclared)) continue;
     DeclaredTable remade{name, wanted};
-    for (const auto& [column, type] : columns)
-      if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column); }))
-        remade.columns.push_back(StoredColumn(column, type));
+    for (const auto& column : columns)
+      if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column.name); }))
+        remade.columns.push_back(column);
     found.remake.push_back(std::move(remade));
   }
   return found;
