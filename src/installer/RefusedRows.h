@@ -24,9 +24,6 @@ struct FilasRechazadas {
 
   bool Vacia() const { return !Pendientes() && escritas.empty(); }
   bool Pendientes() const { return !enLaDeclaracion.empty() || !sinPrograma.empty() || !sinColumnas.empty(); }
-  std::size_t Valores() const {
-    return enLaDeclaracion.size() + sinPrograma.size() + escritas.size() + sinColumnas.size();
-  }
   // What the run says of them: the values left first, each group with what mends it, then those
   // written.
   std::string Mensaje() const;
