@@ -326,6 +326,29 @@ TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpe
   }
 }
 
+// A column a client added to a register's table, after the code, is none of the form's: the notice and the
+// question give the data of a row left out without it.
+TEST_F(ValoresRechazadosTest, AClientsOwnColumnIsNoneOfTheDataOfARowLeftOut) {
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "ALTER TABLE F917REDUIT ADD COLUMN nota TEXT DEFAULT 'de la casa'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Antigua("INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',0,1,'66666666','1',"
+          "'SOTOMAYORSOTOMAYORSOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0','de la casa')");
+  const auto dichos = desktop.Messages().size();
+  Abre([&](Frm917& f) {
+    desktop.Answer(MsgResult::No);
+    EXPECT_FALSE(f.Graba());
+    desktop.Answer(MsgResult::No, kPregunta);
+    Sale(f);
+  });
+  ASSERT_GT(desktop.Messages().size(), dichos + 1);
+  for (const auto i : {dichos, dichos + 1}) {
+    const auto& m = desktop.Messages()[i];
+    EXPECT_THAT(m.prompt + m.details, HasSubstr("Apellido Materno \"LUNA\""));
+    EXPECT_THAT(m.prompt + m.details, ::testing::Not(HasSubstr("de la casa")));
+  }
+}
+
 // A stored check code the working row refuses is taken as none yet: the save computes it again.
 TEST_F(ValoresRechazadosTest, ARowIsNotLeftOutForItsCheckCode) {
   ctx.dbDatos.Execute("DELETE FROM F917DESMEDROS");
