@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <ostream>
+#include <span>
 #include <thread>
 #include <unordered_map>
 
@@ -391,7 +391,7 @@ bool Module1::ComoSeCrea(const TableDef& table) {
   const auto key = db_.Key(table.name);
   // A client's own columns, after the family's, are its to keep.
   return stored.size() >= table.columns.size() &&
-         std::ranges::equal(stored | std::views::take(table.columns.size()), table.columns, same) && key &&
+         std::ranges::equal(std::span(stored).first(table.columns.size()), table.columns, same) && key &&
          EsLaClave(*key, table.name, table.key);
 }
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <ranges>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -814,7 +814,7 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
     const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
       return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
     };
-    if (table.ruled && std::ranges::equal(columns | std::views::take(wanted.size()), wanted, asDeclared)) continue;
+    if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared)) continue;
     DeclaredTable remade{name, wanted};
     for (const auto& column : columns)
       if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column.name); }))
