@@ -365,6 +365,42 @@ std::string Unquoted(std::string_view name) {
   return std::string(name);
 }
 
+bool Blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// `text` without blanks of any kind (new lines, tabs) at either end.
+std::string_view Stripped(std::string_view text) {
+  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// `sql` with each comment outside quotes made one blank: a quote, comma or parenthesis in a
+// comment is no part of the statement, and a definition kept without its "--" comment cannot
+// swallow what a later statement writes after it on the same line.
+std::string WithoutComments(std::string_view sql) {
+  std::string out;
+  out.reserve(sql.size());
+  for (std::size_t i = 0; i < sql.size();) {
+    const char c = sql[i];
+    std::size_t end = i + 1;
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      end = std::min(sql.find(c == '[' ? ']' : c, i + 1), sql.size() - 1) + 1;
+    } else if (sql.substr(i, 2) == "--") {
+      end = std::min(sql.find('\n', i), sql.size());
+    } else if (sql.substr(i, 2) == "/*") {
+      const auto close = sql.find("*/", i + 2);
+      end = close == std::string_view::npos ? sql.size() : close + 2;
+    }
+    const bool comment = c == '-' || c == '/';
+    if (comment && end > i + 1)
+      out += ' ';
+    else
+      out += sql.substr(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
 // `text` cut at each comma outside parentheses and quotes, from `from` to the parenthesis that
 // closes the one before it; nullopt when it does not close.
 std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text, std::size_t from) {
@@ -391,8 +427,10 @@ std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text
 }
 
 // Each column of a CREATE TABLE statement with its definition as written after its name (its type
-// and constraints), by name; nullopt when the statement cannot be read so.
-std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view sql) {
+// and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
+std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view statement) {
+  const std::string plain = WithoutComments(statement);
+  const std::string_view sql = plain;
   // The table's name, quoted or not, comes before the first parenthesis outside quotes.
   std::size_t open = 0;
   for (; open < sql.size() && sql[open] != '('; ++open)
@@ -405,23 +443,24 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std:
   if (!items) return std::nullopt;
   std::vector<std::pair<std::string, std::string>> columns;
   for (const auto item : *items) {
-    const std::string text = rt::Trim(item);
+    // A statement written over several lines, as other tools write them, has blanks of every kind.
+    const std::string_view text = Stripped(item);
     if (text.empty()) return std::nullopt;
     std::size_t end = 0;
     if (text[0] == '"' || text[0] == '`' || text[0] == '[') {
       end = text.find(text[0] == '[' ? ']' : text[0], 1);
-      while (end != std::string::npos && text[0] != '[' && end + 1 < text.size() && text[end + 1] == text[0])
+      while (end != std::string_view::npos && text[0] != '[' && end + 1 < text.size() && text[end + 1] == text[0])
         end = text.find(text[0], end + 2);
-      if (end == std::string::npos) return std::nullopt;
+      if (end == std::string_view::npos) return std::nullopt;
       ++end;
     } else {
-      end = std::min(text.find_first_of(" \t\r\n("), text.size());
+      end = std::min(text.find_first_of(" \t\r\n\f\v("), text.size());
       // A table constraint, which names no column of its own.
       const std::string word = Upper(text.substr(0, end));
       if (word == "CONSTRAINT" || word == "PRIMARY" || word == "UNIQUE" || word == "CHECK" || word == "FOREIGN")
         continue;
     }
-    columns.emplace_back(Unquoted(std::string_view(text).substr(0, end)), rt::Trim(std::string_view(text).substr(end)));
+    columns.emplace_back(Unquoted(text.substr(0, end)), Stripped(text.substr(end)));
   }
   return columns;
 }

@@ -372,6 +372,40 @@ TEST_F(DatabaseTest, ABatchRewritesRulesOfAnEarlierForm) {
   }
 }
 
+// A table another program wrote as it lays statements out (over several lines, with tabs, with
+// comments holding quotes, commas and parentheses): a column in the layer's own words is the
+// layer's, any other keeps its whole definition, and a table made again with them keeps it.
+TEST_F(DatabaseTest, AnotherProgramsTableKeepsEachColumnsWholeDefinitionHoweverItIsLaidOut) {
+  const std::string expected = "a - | b TEXT(15) NOT NULL DEFAULT 'x' | c INTEGER DEFAULT 0 | d - | ";
+  const char* const layouts[] = {
+      "CREATE TABLE t (a BYTE, b TEXT(15) NOT NULL DEFAULT 'x', c INTEGER DEFAULT 0, d TEXT(15) COLLATE NOCASE)",
+      "CREATE TABLE t (\n  a BYTE,\n  b TEXT(15) NOT NULL DEFAULT 'x',\n  c INTEGER DEFAULT 0,\n"
+      "  d TEXT(15) COLLATE NOCASE\n)",
+      "CREATE TABLE \"t\" (\n\t\"a\"\tBYTE,\n\t\"b\"\tTEXT(15) NOT NULL DEFAULT 'x',\n\t\"c\"\tINTEGER DEFAULT 0,"
+      "\n\t\"d\"\tTEXT(15) COLLATE NOCASE\r\n)",
+      "CREATE TABLE t ( -- the client's (own) table\n a BYTE, /* it's, a count */ b TEXT(15) NOT NULL DEFAULT 'x',"
+      "\n c INTEGER DEFAULT 0 -- don't, (ever)\n, d TEXT(15) COLLATE NOCASE -- last\n)",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    // As the other program runs it: SQLite's own statement, not the layer's.
+    ASSERT_EQ(sqlite3_exec(db_.Handle(), ("DROP TABLE IF EXISTS t; " + std::string(layout)).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    db_.Execute("INSERT INTO t (a, d) VALUES (1, 'uno')");
+    const auto columns = [&] {
+      std::string seen;
+      for (const auto& c : db_.Columns("t")) seen += c.name + " " + c.declared.value_or("-") + " | ";
+      return seen;
+    };
+    EXPECT_EQ(columns(), expected);
+    db_.Retype("t", db_.Columns("t"));
+    EXPECT_EQ(columns(), expected);
+    EXPECT_EQ(db_.Query("SELECT group_concat(a || b || c || d) FROM t").First()[0].Text(), "1x0uno");
+    EXPECT_EQ(db_.Query("PRAGMA integrity_check").First()[0].Text(), "ok");
+  }
+}
+
 TEST_F(DatabaseTest, TextIsComparedWithoutCaseInsideSql) {
   MakeSample();
   Insert({6, "20100070970", "Lima", "Ñandú", Null{}, Null{}, "0"});
