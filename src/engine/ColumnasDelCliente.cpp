@@ -1,8 +1,11 @@
 #include "engine/ColumnasDelCliente.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <iterator>
 
+#include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
 #include "runtime/Text.h"
@@ -11,7 +14,16 @@ namespace zev::declaration {
 
 namespace {
 
+constexpr std::string_view kAparte = "zev_cliente_";
+
 std::string Citado(std::string_view nombre) { return "\"" + rt::Replace(nombre, "\"", "\"\"") + "\""; }
+
+// A table set aside dropped, where it is. The layer's own statements take DROP TABLE for one of the
+// family's.
+bool Suelta(db::Database& db, const std::string& aparte) {
+  const std::string sql = "DROP TABLE IF EXISTS temp." + Citado(aparte);
+  return sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // The tables with a column after the code, read from the schema alone. Another program's virtual
 // table is not asked after: its module may be only that program's.
@@ -26,54 +38,64 @@ std::vector<std::string> ConColumnasDelCliente(db::Database& db) {
   return tablas;
 }
 
+// The columns a row stores, in order: a generated column is computed, never written.
+std::vector<std::string> Guardadas(db::Database& db, const std::string& tabla) {
+  std::vector<std::string> columnas;
+  for (const auto& fila : db.Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {tabla}))
+    columnas.push_back(fila[0].Text());
+  return columnas;
+}
+
 }  // namespace
 
 ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave)
-    : declaracion_(clave) {
+    : db_(db), declaracion_(clave) {
   for (const auto& nombre : ConColumnasDelCliente(db)) {
-    const auto key = db.Key(nombre);
-    const auto columnas = db.Columns(nombre);
+    const auto columnas = Guardadas(db, nombre);
     const auto codigo = std::ranges::find_if(
-        columnas, [](const db::ColumnDef& c) { return rt::SameText(c.name, family::kColumnaCodigo); });
+        columnas, [](const std::string& c) { return rt::SameText(c, family::kColumnaCodigo); });
     const auto tiene = [&](std::string_view columna) {
-      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, columna); });
+      return std::ranges::any_of(columnas, [&](const std::string& c) { return rt::SameText(c, columna); });
     };
-    // Only a declaration's table, and one whose rows a key tells apart.
-    if (!key || codigo == columnas.end() || !std::ranges::all_of(clave.Columnas(), tiene)) continue;
-    Tabla t{nombre, key->columns, {}, {}};
-    std::transform(std::next(codigo), columnas.end(), std::back_inserter(t.columnas),
-                   [](const db::ColumnDef& c) { return c.name; });
-    std::vector<std::string> leidas = t.clave;
-    leidas.insert(leidas.end(), t.columnas.begin(), t.columnas.end());
-    for (const auto& fila : db.Query("SELECT " + db::List(leidas, Citado) + " FROM " + Citado(nombre) + " WHERE " +
-                                         clave.Condicion(),
-                                     clave.Valores())) {
-      db::Params valores;
-      for (std::size_t i = 0; i < fila.size(); ++i) valores.push_back(fila[i]);
-      t.filas.push_back(std::move(valores));
-    }
-    if (!t.filas.empty()) tablas_.push_back(std::move(t));
+    // Only a declaration's table.
+    if (codigo == columnas.end() || std::next(codigo) == columnas.end() || !std::ranges::all_of(clave.Columnas(), tiene))
+      continue;
+    Tabla t{nombre, std::string(kAparte) + std::to_string(tablas_.size()), {columnas.begin(), codigo},
+            {std::next(codigo), columnas.end()}, {}};
+    // A row is known again by its key, as a person tells its rows apart (a box, a document), but
+    // for the number a save gives anew; without a key, by all it holds.
+    if (const auto key = db.Key(nombre))
+      std::ranges::copy_if(key->columns, std::back_inserter(t.conocida),
+                           [](const std::string& c) { return !rt::SameText(c, temas::kHoja); });
+    if (t.conocida.empty()) t.conocida = t.familia;
+    std::vector<std::string> todas = t.familia;
+    todas.insert(todas.end(), t.cliente.begin(), t.cliente.end());
+    // Columns of no type: each value kept exactly as stored, a text of digits a text.
+    Suelta(db, t.aparte);
+    db.Execute("CREATE TEMP TABLE " + Citado(t.aparte) + " (" + db::List(todas, Citado) + ")");
+    db.Execute("INSERT INTO temp." + Citado(t.aparte) + " SELECT " + db::List(todas, Citado) + " FROM " +
+                   Citado(nombre) + " WHERE " + clave.Condicion(),
+               clave.Valores());
+    tablas_.push_back(std::move(t));
   }
+}
+
+ColumnasDelCliente::~ColumnasDelCliente() {
+  // What is not dropped (the connection gone) goes with the connection.
+  for (const auto& t : tablas_) Suelta(db_, t.aparte);
 }
 
 void ColumnasDelCliente::Devuelve(db::Database& db) const {
   for (const auto& t : tablas_) {
-    const std::string set = db::List(t.columnas, [](const std::string& c) { return Citado(c) + "=?"; });
-    const std::string difiere =
-        db::List(t.columnas, [](const std::string& c) { return Citado(c) + " IS NOT ?"; }, " OR ");
-    const std::string donde =
-        declaracion_.Condicion() + " AND " + db::List(t.clave, [](const std::string& c) { return Citado(c) + "=?"; },
-                                                      " AND ");
-    const std::string sql = "UPDATE " + Citado(t.nombre) + " SET " + set + " WHERE " + donde + " AND (" + difiere + ")";
-    for (const auto& fila : t.filas) {
-      const auto valores = fila.begin() + static_cast<std::ptrdiff_t>(t.clave.size());
-      db::Params params(valores, fila.end());
-      const auto declaracion = declaracion_.Valores();
-      params.insert(params.end(), declaracion.begin(), declaracion.end());
-      params.insert(params.end(), fila.begin(), valores);
-      params.insert(params.end(), valores, fila.end());
-      db.Execute(sql, params);
-    }
+    const std::string aparte = "temp." + Citado(t.aparte);
+    const std::string iguales = db::List(
+        t.conocida, [&](const std::string& c) { return "k." + Citado(c) + " IS " + Citado(t.nombre) + "." + Citado(c); },
+        " AND ");
+    db.Execute("UPDATE " + Citado(t.nombre) + " SET (" + db::List(t.cliente, Citado) + ") = (SELECT " +
+                   db::List(t.cliente, [](const std::string& c) { return "k." + Citado(c); }) + " FROM " + aparte +
+                   " k WHERE " + iguales + ") WHERE " + declaracion_.Condicion() + " AND (SELECT count(*) FROM " +
+                   aparte + " k WHERE " + iguales + ")=1",
+               declaracion_.Valores());
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A client may add columns of its own to the family's tables, after the family's, the last of
 // which is the check code. A save deletes the declaration's rows and writes them again with the
-// family's columns: the values of the client's columns, read before, go back on the rows that keep
-// their key, so that nothing of the client's is lost with a save.
+// family's columns: the values of the client's columns, kept aside before, go back on the rows the
+// save writes again, each value exactly as it was stored.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,20 +14,26 @@ namespace zev::declaration {
 
 class ColumnasDelCliente {
  public:
-  // The declaration's rows' values of every such column, by their table's key; nothing is read
-  // of a family whose tables have none, which is every family but a few.
+  // The declaration's rows of every table with such columns kept aside, in temporary tables of
+  // this connection; nothing is read of a family whose tables have none, which is every family but
+  // a few.
   ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave);
+  ~ColumnasDelCliente();
+  ColumnasDelCliente(const ColumnasDelCliente&) = delete;
+  ColumnasDelCliente& operator=(const ColumnasDelCliente&) = delete;
 
-  // The values read put back on the declaration's rows that hold the same key; a row that differs
-  // in nothing is not written.
+  // The values kept put back on each of the declaration's rows that holds the key (but for an annex
+  // sheet's number, which each save gives anew) one kept row held; a row two kept rows would fit,
+  // or none, is left as written.
   void Devuelve(db::Database& db) const;
 
  private:
   struct Tabla {
-    std::string nombre;
-    std::vector<std::string> clave, columnas;
-    std::vector<db::Params> filas;  // each the key's values, then the columns'
+    std::string nombre, aparte;
+    std::vector<std::string> familia, cliente;
+    std::vector<std::string> conocida;  // the columns a row is known again by
   };
+  db::Database& db_;
   family::ClaveDeclaracion declaracion_;
   std::vector<Tabla> tablas_;
 };

@@ -58,7 +58,7 @@ constexpr std::string_view kLaClave = {};
 constexpr Excepcion kClaveDeLaGrabacion[] = {{kLaClave, ValorDe::Clave}};
 constexpr Excepcion kBalance[] = {{kLaClave, ValorDe::Clave}, {"indica", ValorDe::Vacia}};
 constexpr Excepcion kRucDelFormulario[] = {{"doc_id_d", ValorDe::Ruc}};
-constexpr Excepcion kHojasNumeradas[] = {{"nro_anexo", ValorDe::Correlativo}};
+constexpr Excepcion kHojasNumeradas[] = {{temas::kHoja, ValorDe::Correlativo}};
 constexpr Excepcion kTestigo[] = {{temas::kJuezDePaz, ValorDe::JuezDePaz}};
 
 // A working table copied into a stored one: the leading count of the stored rows' check

@@ -14,6 +14,8 @@ inline std::string DeTrabajo(std::string_view tema) { return "TMPF917" + std::st
 
 // Each table's last column: the row's check code, computed, never copied.
 inline constexpr std::string_view kCodigo = "cnumero";
+// An annex sheet's number, which each save gives anew in the order the sheets are read.
+inline constexpr std::string_view kHoja = "nro_anexo";
 
 // A destruction names its witness in id_juzg_paz only before a justice of the peace (kind 2);
 // before a notary the stored key holds "1" there and the working row holds nothing.

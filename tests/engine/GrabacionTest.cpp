@@ -164,7 +164,8 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
   ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
                          "ALTER TABLE CAB ADD COLUMN nota TEXT; ALTER TABLE DET ADD COLUMN nota TEXT; ALTER TABLE "
                          "F917REDUIT ADD COLUMN nota TEXT; UPDATE CAB SET nota='c'; UPDATE DET SET nota='d' || "
-                         "casilla; UPDATE F917REDUIT SET nota='r' || nro_doc",
+                         "casilla; UPDATE F917REDUIT SET nota='r' || nro_doc; ALTER TABLE DET ADD COLUMN marca; "
+                         "UPDATE DET SET marca=x'0030'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   ctx.dbDatos.Execute("DELETE FROM TMPF917REDUIT WHERE nro_doc = '1002'");
@@ -174,6 +175,12 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
   for (auto& [fila, valor] : esperadas)
     valor += fila == "CAB cabecera" ? " c" : " " + std::string(1, fila[0] == 'D' ? 'd' : 'r') + fila.substr(fila.find(' ') + 1);
   EXPECT_EQ(guardadas(true), esperadas);
+  // Each value as it was stored, kind and all.
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT group_concat(DISTINCT typeof(marca) || hex(marca)) FROM DET WHERE doc_id_d = ?",
+                              {kRucAlfa})
+                .First()[0]
+                .Text(),
+            "blob0030");
 }
 
 TEST_F(GrabacionTest, ASentCopyTakesItsOrderNumber) {
