@@ -165,7 +165,7 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
                          "ALTER TABLE CAB ADD COLUMN nota TEXT; ALTER TABLE DET ADD COLUMN nota TEXT; ALTER TABLE "
                          "F917REDUIT ADD COLUMN nota TEXT; UPDATE CAB SET nota='c'; UPDATE DET SET nota='d' || "
                          "casilla; UPDATE F917REDUIT SET nota='r' || nro_doc; ALTER TABLE DET ADD COLUMN marca; "
-                         "UPDATE DET SET marca=x'0030'",
+                         "UPDATE DET SET marca=x'0030'; ALTER TABLE DET ADD COLUMN largo AS (length(nota))",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   ctx.dbDatos.Execute("DELETE FROM TMPF917REDUIT WHERE nro_doc = '1002'");

@@ -335,13 +335,15 @@ TEST_F(IndicesDeClavesTest, AClientsColumnInATableMadeAgainKeepsItsWholeDefiniti
   const std::string familia = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, tipo_des, "
                               "des_apellido_p, des_apellido_m, des_nombres, des_razon, fec_dist_div, mto_imp_base, "
                               "mto_retenc, fec_pago, cnumero";
-  Ejecuta("CREATE TABLE copia (nota INTEGER NOT NULL DEFAULT 5 UNIQUE, " + familia + "); INSERT INTO copia SELECT "
-          "rowid, * FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
+  Ejecuta("CREATE TABLE copia (nota INTEGER NOT NULL DEFAULT 5 UNIQUE, doble AS (nota * 2), " + familia +
+          "); INSERT INTO copia (nota, " + familia + ") SELECT rowid, * FROM F917REDUIT; DROP TABLE F917REDUIT; "
+          "ALTER TABLE copia RENAME TO F917REDUIT; CREATE INDEX otro_doble ON F917REDUIT (doble)");
 
   EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
-  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || ifnull(dflt_value, '-'), "
-                "', ') FROM (SELECT * FROM pragma_table_info('F917REDUIT') WHERE cid>=16)"),
-            "cnumero TEXT(6) 0 -, nota INTEGER 1 5");
+  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || ifnull(dflt_value, '-') || ' ' || "
+                "hidden, ', ') FROM (SELECT * FROM pragma_table_xinfo('F917REDUIT') WHERE cid>=16)"),
+            "cnumero TEXT(6) 0 - 0, nota INTEGER 1 5 0, doble  0 - 2");
+  EXPECT_EQ(Uno("SELECT group_concat(doble) FROM F917REDUIT INDEXED BY otro_doble"), "2,4");
   EXPECT_EQ(Uno("SELECT count(*) FROM pragma_index_list('F917REDUIT') WHERE origin='u' AND \"unique\""), "1");
   EXPECT_EQ(Uno("SELECT group_concat(nro_doc || ':' || nota) FROM F917REDUIT WHERE tip_doc_d=6"),
             "11111111:1,22222222:2");

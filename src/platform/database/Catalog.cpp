@@ -660,7 +660,12 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   // Made beside the old one and renamed once the old one is gone, so the new definition is the
   // one a table made with these columns has; no rule refuses a row while they are copied in.
   constexpr std::string_view kMade = "zev_rehecha";
-  const std::string list = List(columns, [](const ColumnDef& c) { return Quote(c.name); });
+  // The values each row stores: a generated column is computed again, never copied.
+  std::vector<std::string> copied;
+  for (const auto& row : Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {stored->name}))
+    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, row[0].Text()); }))
+      copied.push_back(row[0].Text());
+  const std::string list = List(copied, Quote);
   sqlite3* h = impl.db.get();
   Transaction unit(*this);
   // Another program's indexes and triggers go with the old table and are made again on the new;
@@ -826,7 +831,8 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
                                   "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
                                   "SELECT m.name, p.name, p.type, m.sql LIKE ? OR m.sql LIKE ? OR EXISTS (SELECT 1 "
                                   "FROM sqlite_master t WHERE " + kRuleTriggers + " AND t.tbl_name=m.name COLLATE "
-                                  "NOCASE), m.sql FROM m JOIN pragma_table_info(m.name) p ORDER BY m.name, p.cid",
+                                  "NOCASE), m.sql FROM m JOIN pragma_table_xinfo(m.name) p WHERE p.hidden IN (0, 2, "
+                                  "3) ORDER BY m.name, p.cid",
                                   params))
     if (byName.contains(NocaseForm(row[0].Text()))) {
       const std::string& name = row[0].Text();
