@@ -290,12 +290,14 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndL
 
 // A table whose columns the layer did not write so, by hand in the family's own type words but
 // lacking columns, or a family table with a client's column of a default and rules of an earlier
-// form, is never rewritten in place under its rows: its definition stays, every value reads as
-// before and SQLite's own check finds nothing wrong.
+// form, is never rewritten in place under its rows: the first keeps its definition, the second is
+// made again with the rules of the present form and the client's column whole; every value reads
+// as before and SQLite's own check finds nothing wrong.
 struct HechaAMano {
   std::string nombre;
   std::string hechura;
   std::string valores;  // what its rows read, before and after the run
+  bool rehecha = false;
 };
 
 void PrintTo(const HechaAMano& caso, std::ostream* os) { *os << caso.nombre; }
@@ -307,7 +309,13 @@ TEST_P(HechasAManoTest, KeepsItsDefinitionAndValues) {
   const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
   const std::string valores = Uno(GetParam().valores);
   Instala();
-  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  const std::string hecha = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+  if (GetParam().rehecha) {
+    EXPECT_THAT(hecha, HasSubstr("\"nota\" INTEGER DEFAULT 5, CONSTRAINT \"zev:"));
+    EXPECT_EQ(Uno("SELECT count(*) FROM sqlite_master WHERE type='trigger' AND tbl_name='F917REDUIT'"), "0");
+  } else {
+    EXPECT_EQ(hecha, definicion);
+  }
   EXPECT_EQ(Uno(GetParam().valores), valores);
   EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
 }
@@ -324,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         HechaAMano{"ConUnaColumnaPropiaDeValorPorOmisionYReglasDeOtraForma",
                    Reduit("'11111111'") + "; ALTER TABLE F917REDUIT ADD COLUMN nota INTEGER DEFAULT 5; CREATE TRIGGER "
                                           "zev_ins_F917REDUIT BEFORE INSERT ON F917REDUIT BEGIN SELECT 1; END",
-                   "SELECT group_concat(quote(nota), ',') FROM F917REDUIT"}),
+                   "SELECT group_concat(quote(nota), ',') FROM F917REDUIT", true}),
     [](const ::testing::TestParamInfo<HechaAMano>& info) { return info.param.nombre; });
 
 // A table made by hand in another order, with a column of the client's own that has a default, NOT NULL and

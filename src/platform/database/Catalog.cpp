@@ -77,8 +77,10 @@ constexpr const char* kRuleTriggers =
 // And checks that call the function, which only the layer's connections know.
 constexpr const char* kRuleCalls = "type='table' AND sql LIKE '%zev\\_rules(%' ESCAPE '\\'";
 // And plain checks that took any text julianday() reads as a date, or a text holding a NUL.
-constexpr const char* kLooseChecks =
-    "type='table' AND (sql LIKE '%=''text'' AND julianday(%' OR sql LIKE '%IN (''text'',''null''))%')";
+std::string LooseChecks(std::string_view table = {}) {
+  const std::string sql = std::string(table) + "sql";
+  return sql + " LIKE '%=''text'' AND julianday(%' OR " + sql + " LIKE '%IN (''text'',''null''))%'";
+}
 
 // What a table's definition must become for its rules to stand as they are written now.
 struct Definition {
@@ -186,7 +188,7 @@ std::vector<std::string> Unruled(Database& db) {
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
   for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE (") + kRuleTriggers +
-                                  ") OR (" + kRuleCalls + ") OR (" + kLooseChecks + ")"))
+                                  ") OR (" + kRuleCalls + ") OR (type='table' AND (" + LooseChecks() + "))"))
     tables.push_back(row[0].Text());
   return tables;
 }
@@ -812,8 +814,9 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
 TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared) {
   std::unordered_map<std::string, const DeclaredTable*> byName;
   for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
-  // Each declared table's columns as the file declares them, and whether it holds rules of any
-  // form. Only the family's tables are asked after: another program's virtual table may need a
+  // Each declared table's columns as the file declares them, and whether it holds the rules in
+  // their present form (one of an earlier form is made again too: a column a client added after
+  // its checks keeps them from being rewritten in place). Only the family's tables are asked after: another program's virtual table may need a
   // module only it has.
   Params names;
   for (const auto& d : declared) names.emplace_back(d.table);
@@ -829,10 +832,10 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
   std::map<std::string, std::optional<std::vector<std::pair<std::string, std::string>>>> texts;
   for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name, sql FROM sqlite_master WHERE type='table' AND "
                                   "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
-                                  "SELECT m.name, p.name, p.type, m.sql LIKE ? OR m.sql LIKE ? OR EXISTS (SELECT 1 "
-                                  "FROM sqlite_master t WHERE " + kRuleTriggers + " AND t.tbl_name=m.name COLLATE "
-                                  "NOCASE), m.sql FROM m JOIN pragma_table_xinfo(m.name) p WHERE p.hidden IN (0, 2, "
-                                  "3) ORDER BY m.name, p.cid",
+                                  "SELECT m.name, p.name, p.type, m.sql LIKE ? AND NOT m.sql LIKE ? AND NOT (" +
+                                  LooseChecks("m.") + ") AND NOT EXISTS (SELECT 1 FROM sqlite_master t WHERE " +
+                                  kRuleTriggers + " AND t.tbl_name=m.name COLLATE NOCASE), m.sql FROM m JOIN "
+                                  "pragma_table_xinfo(m.name) p WHERE p.hidden IN (0, 2, 3) ORDER BY m.name, p.cid",
                                   params))
     if (byName.contains(NocaseForm(row[0].Text()))) {
       const std::string& name = row[0].Text();
