@@ -8,6 +8,7 @@
 #include "assistants/Arbol.h"
 #include "assistants/CeldaMonto.h"
 #include "assistants/NombresControles.h"
+#include "engine/ColumnasDelCliente.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
 #include "runtime/Format.h"
@@ -350,6 +351,7 @@ void GrillaMovimiento::GrabaMovimiento() {
   const std::string tabla = clave.Tabla(d_.tabla);
   db::Params donde = clave.Valores();
   donde.emplace_back(std::string(d_.casilla));
+  const declaration::ColumnasDelCliente delCliente(ctx_.dbDatos, clave);
   ctx_.dbDatos.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion() + " AND CASILLA=?", donde);
   auto filas = ctx_.dbDatos.OpenTable(tabla, "0");
   for (int i = 1; i <= kClases; ++i) {
@@ -365,6 +367,7 @@ void GrillaMovimiento::GrabaMovimiento() {
     fila["cNumero"] = mfg::GeneraCNumero(fila, kCuentaMovimiento);
   }
   filas.Update();
+  delCliente.Devuelve(ctx_.dbDatos);
 }
 
 void GrillaMovimiento::CmdGrabar_Click() {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/TemasDetalle.h"
@@ -60,7 +61,10 @@ ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDecl
     // Only a declaration's table.
     if (codigo == columnas.end() || std::next(codigo) == columnas.end() || !std::ranges::all_of(clave.Columnas(), tiene))
       continue;
-    Tabla t{nombre, std::string(kAparte) + std::to_string(tablas_.size()), {columnas.begin(), codigo},
+    // Named after this object, so that another one alive beside it keeps its own.
+    const std::string aparte = std::string(kAparte) + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" +
+                               std::to_string(tablas_.size());
+    Tabla t{nombre, aparte, {columnas.begin(), codigo},
             {std::next(codigo), columnas.end()}, {}};
     // A row is known again by its key, as a person tells its rows apart (a box, a document), but
     // for the number a save gives anew; without a key, by all it holds.

@@ -3,6 +3,7 @@
 // when missing), what a reopening shows, the Enter walk and its pan, the percentage cells, the
 // sent copy, and a failed write that loses nothing.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <optional>
@@ -206,6 +207,22 @@ TEST_F(MovimientoActivosTest, SavingReplacesTheRowsAndKeepsASavedHeader) {
   const auto filas = Filas("F917MOV_IME");
   ASSERT_EQ(filas.size(), 9u);
   EXPECT_EQ(filas.at("2"), (Movimiento{{"casilla", "317"}, {"saldofin", "0"}}));
+}
+
+// A client's own column on the movement's rows keeps its values on the classes the grid writes again.
+TEST_F(MovimientoActivosTest, AClientsOwnColumnOutlivesTheRowsWrittenAgain) {
+  Movimientos("F917MOV_IME", "317", 2, {{"SaldoIni", "5"}, {"SaldoFin", "5"}});
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "ALTER TABLE F917MOV_IME ADD COLUMN nota TEXT; UPDATE F917MOV_IME SET "
+                         "nota='clase ' || ClaseAct",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Grilla(k317, [](forms::Form& f) {
+    Escribe(Celda(f, "TxtSaldoIni", 1), "40");
+    Pulsa(f, "CmdGrabar");
+  });
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT group_concat(nota) FROM F917MOV_IME WHERE nota IS NOT NULL").First()[0].Text(),
+            "clase 2");
+  EXPECT_EQ(ctx.dbDatos.Query("SELECT count(*) FROM F917MOV_IME").First()[0].Integer(), 9);
 }
 
 TEST_F(MovimientoActivosTest, EnterWalksARowAndPansTheCells) {
