@@ -365,6 +365,19 @@ TEST_F(IndicesDeClavesTest, AClientsColumnInATableMadeAgainKeepsItsWholeDefiniti
   EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
 }
 
+// A table made again WITHOUT ROWID, whose rows have no row numbers, is made again all the same.
+TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutRowNumbersIsMadeAgain) {
+  Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
+  const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
+  Ejecuta("CREATE TABLE copia (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc PRIMARY KEY, "
+          "tipo_des, des_apellido_p, des_apellido_m, des_nombres, des_razon, fec_dist_div, mto_imp_base, mto_retenc, "
+          "fec_pago, cnumero) WITHOUT ROWID; INSERT INTO copia SELECT * FROM F917REDUIT; DROP TABLE F917REDUIT; "
+          "ALTER TABLE copia RENAME TO F917REDUIT");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+  EXPECT_EQ(Uno("SELECT group_concat(nro_doc) FROM F917REDUIT WHERE tip_doc_d=6"), "11111111,22222222");
+}
+
 // How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
 // declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
 struct Rehechura {

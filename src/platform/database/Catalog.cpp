@@ -686,7 +686,9 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
     others.push_back(std::move(o));
   }
   ExecPlain(h, TableStatement(kMade, columns, nullptr));
-  ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (rowid, " + list + ") SELECT rowid, " + list + " FROM " +
+  // A table made WITHOUT ROWID has no row numbers to keep.
+  const std::string rowid = Upper(stored->sql).find("WITHOUT ROWID") == std::string::npos ? "rowid, " : "";
+  ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (" + rowid + list + ") SELECT " + rowid + list + " FROM " +
                    Quote(stored->name));
   ExecPlain(h, "DROP TABLE " + Quote(stored->name));
   // The rename in the legacy way: the new table has nothing that names it, and another program's
