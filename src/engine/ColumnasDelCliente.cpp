@@ -17,12 +17,12 @@ namespace {
 
 constexpr std::string_view kAparte = "zev_cliente_";
 
-std::string Citado(std::string_view nombre) { return "\"" + rt::Replace(nombre, "\"", "\"\"") + "\""; }
+using db::Quote;
 
 // A table set aside dropped, where it is. The layer's own statements take DROP TABLE for one of the
 // family's.
 bool Suelta(db::Database& db, const std::string& aparte) {
-  const std::string sql = "DROP TABLE IF EXISTS temp." + Citado(aparte);
+  const std::string sql = "DROP TABLE IF EXISTS temp." + Quote(aparte);
   return sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -76,9 +76,9 @@ ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDecl
     todas.insert(todas.end(), t.cliente.begin(), t.cliente.end());
     // Columns of no type: each value kept exactly as stored, a text of digits a text.
     Suelta(db, t.aparte);
-    db.Execute("CREATE TEMP TABLE " + Citado(t.aparte) + " (" + db::List(todas, Citado) + ")");
-    db.Execute("INSERT INTO temp." + Citado(t.aparte) + " SELECT " + db::List(todas, Citado) + " FROM " +
-                   Citado(nombre) + " WHERE " + clave.Condicion(),
+    db.Execute("CREATE TEMP TABLE " + Quote(t.aparte) + " (" + db::List(todas, Quote) + ")");
+    db.Execute("INSERT INTO temp." + Quote(t.aparte) + " SELECT " + db::List(todas, Quote) + " FROM " +
+                   Quote(nombre) + " WHERE " + clave.Condicion(),
                clave.Valores());
     tablas_.push_back(std::move(t));
   }
@@ -91,12 +91,12 @@ ColumnasDelCliente::~ColumnasDelCliente() {
 
 void ColumnasDelCliente::Devuelve(db::Database& db) const {
   for (const auto& t : tablas_) {
-    const std::string aparte = "temp." + Citado(t.aparte);
+    const std::string aparte = "temp." + Quote(t.aparte);
     const std::string iguales = db::List(
-        t.conocida, [&](const std::string& c) { return "k." + Citado(c) + " IS " + Citado(t.nombre) + "." + Citado(c); },
+        t.conocida, [&](const std::string& c) { return "k." + Quote(c) + " IS " + Quote(t.nombre) + "." + Quote(c); },
         " AND ");
-    db.Execute("UPDATE " + Citado(t.nombre) + " SET (" + db::List(t.cliente, Citado) + ") = (SELECT " +
-                   db::List(t.cliente, [](const std::string& c) { return "k." + Citado(c); }) + " FROM " + aparte +
+    db.Execute("UPDATE " + Quote(t.nombre) + " SET (" + db::List(t.cliente, Quote) + ") = (SELECT " +
+                   db::List(t.cliente, [](const std::string& c) { return "k." + Quote(c); }) + " FROM " + aparte +
                    " k WHERE " + iguales + ") WHERE " + declaracion_.Condicion() + " AND (SELECT count(*) FROM " +
                    aparte + " k WHERE " + iguales + ")=1",
                declaracion_.Valores());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/database/SqlList.h"
 #include "runtime/Errors.h"
 
 namespace zev::db {
@@ -108,8 +109,6 @@ void ExecPlain(sqlite3* db, const std::string& sql);
 // Column type as the table statements declare it in SQLite (and back).
 std::string DeclaredType(const ColumnDef& c);
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
-// "name" with its quotes doubled.
-std::string Quote(std::string_view identifier);
 
 // The engine's SQL turned into SQLite's: "&" joins texts.
 std::string Translate(std::string_view sql);

@@ -32,6 +32,9 @@ std::string List(const Items& items, std::string_view separator = ", ") {
   return List(items, [](std::string_view s) { return s; }, separator);
 }
 
+// A name as a statement writes it: "name", with its quotes doubled.
+std::string Quote(std::string_view identifier);
+
 // `n` marks of bound values: "?, ?, ?".
 inline std::string Marks(std::size_t n, std::string_view separator = ", ") {
   std::string out;
