@@ -59,8 +59,8 @@ ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDecl
       return std::ranges::any_of(columnas, [&](const std::string& c) { return rt::SameText(c, columna); });
     };
     // Only a declaration's table.
-    if (codigo == columnas.end() || std::next(codigo) == columnas.end() || !std::ranges::all_of(clave.Columnas(), tiene))
-      continue;
+    const bool delCliente = codigo != columnas.end() && std::next(codigo) != columnas.end();
+    if (!delCliente || !std::ranges::all_of(clave.Columnas(), tiene)) continue;
     // Named after this object, so that another one alive beside it keeps its own.
     const std::string aparte = std::string(kAparte) + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" +
                                std::to_string(tablas_.size());

@@ -306,8 +306,8 @@ void Module1::Graba(FilasGuardadas& guardadas, std::string_view insert, std::str
 
 void Module1::GrabaParam(FilasGuardadas& guardadas, std::string_view numero, std::string_view argumento,
                          std::string_view funcion, std::string_view correlParam) {
-  Graba(guardadas, "insert into Param (Numero, Argumento, Funcion, Correl_param) values (?,?,?,?)", "Param", {"Funcion", "Correl_param"}, {funcion, correlParam},
-        "Numero=? AND Argumento=?", {numero, argumento});
+  Graba(guardadas, "insert into Param (Numero, Argumento, Funcion, Correl_param) values (?,?,?,?)", "Param",
+        {"Funcion", "Correl_param"}, {funcion, correlParam}, "Numero=? AND Argumento=?", {numero, argumento});
 }
 
 bool Module1::ExisteCuenta(std::string_view codigo) {
@@ -456,8 +456,8 @@ void Module1::CargaDatos() {
   Paso("No se pudieron grabar los títulos de la tabla Reportes.", [&] {
     FilasGuardadas reportes(db_, "Select CodRep, DescRep from Reportes", {}, 1);
     for (const auto& report : Reports())
-      Graba(reportes, "insert into reportes (CodRep, DescRep, Activo) values (?,?,1)", "Reportes", {"DescRep"}, {report.title}, "CodRep=?",
-            {report.code});
+      Graba(reportes, "insert into reportes (CodRep, DescRep, Activo) values (?,?,1)", "Reportes", {"DescRep"},
+            {report.title}, "CodRep=?", {report.code});
   });
   writeParams(afterTitles, rows.end());
   CargaCuentas();

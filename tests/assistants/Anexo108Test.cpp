@@ -71,16 +71,17 @@ TEST_F(Anexo108Test, WithoutNetIncomeTheCompensationsFollowTheBalances) {
 // A client's own column on the box rows keeps its values on the boxes the assistant writes again.
 TEST_F(Anexo108Test, AClientsOwnColumnOutlivesTheBoxesWrittenAgain) {
   Guardadas({{"881", "1"}, {"882", "2"}});
-  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "ALTER TABLE DET ADD COLUMN nota TEXT; UPDATE DET SET nota='n' || casilla",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
+                         "ALTER TABLE DET ADD COLUMN nota TEXT; UPDATE DET SET nota='n' || casilla", nullptr, nullptr,
+                         nullptr),
             SQLITE_OK);
   Abre108(0, 500, [](forms::Form& f) {
     Llena(f, {"100", "200", "0", "300"});
     Pulsa(f, "CmdGrabar");
   });
   EXPECT_EQ(Valores(881, 888).size(), 8U);
-  const auto notas = ctx.dbDatos.Query("SELECT group_concat(casilla || ':' || nota) FROM (SELECT casilla, nota FROM DET "
-                                       "WHERE nota IS NOT NULL ORDER BY casilla)");
+  const auto notas = ctx.dbDatos.Query("SELECT group_concat(casilla || ':' || nota) FROM (SELECT casilla, nota FROM "
+                                       "DET WHERE nota IS NOT NULL ORDER BY casilla)");
   EXPECT_EQ(notas.First()[0].Text(), "881:n881,882:n882");
 }
 

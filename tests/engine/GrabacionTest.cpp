@@ -173,7 +173,9 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
   auto esperadas = antes;
   esperadas.erase("F917REDUIT 1002");
   for (auto& [fila, valor] : esperadas)
-    valor += fila == "CAB cabecera" ? " c" : " " + std::string(1, fila[0] == 'D' ? 'd' : 'r') + fila.substr(fila.find(' ') + 1);
+    valor += fila == "CAB cabecera"
+                 ? " c"
+                 : " " + std::string(1, fila[0] == 'D' ? 'd' : 'r') + fila.substr(fila.find(' ') + 1);
   EXPECT_EQ(guardadas(true), esperadas);
   // Each value as it was stored, kind and all.
   EXPECT_EQ(ctx.dbDatos.Query("SELECT group_concat(DISTINCT typeof(marca) || hex(marca)) FROM DET WHERE doc_id_d = ?",

@@ -283,8 +283,9 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndL
           "UPDATE F917REDUIT SET semana=0, cnumero='000000'");
   EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
   EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
-  EXPECT_EQ(Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND semana=0 AND nro_doc IN ('11111111', '22222222')"),
-            "2");
+  EXPECT_EQ(
+      Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND semana=0 AND nro_doc IN ('11111111', '22222222')"),
+      "2");
   EXPECT_TRUE(TieneIndice("F917REDUIT"));
 }
 
@@ -348,8 +349,8 @@ TEST_F(IndicesDeClavesTest, AClientsColumnInATableMadeAgainKeepsItsWholeDefiniti
           "ALTER TABLE copia RENAME TO F917REDUIT; CREATE INDEX otro_doble ON F917REDUIT (doble)");
 
   EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
-  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || ifnull(dflt_value, '-') || ' ' || "
-                "hidden, ', ') FROM (SELECT * FROM pragma_table_xinfo('F917REDUIT') WHERE cid>=16)"),
+  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || ifnull(dflt_value, '-') || "
+                "' ' || hidden, ', ') FROM (SELECT * FROM pragma_table_xinfo('F917REDUIT') WHERE cid>=16)"),
             "cnumero TEXT(6) 0 - 0, nota INTEGER 1 5 0, doble  0 - 2");
   EXPECT_EQ(Uno("SELECT group_concat(doble) FROM F917REDUIT INDEXED BY otro_doble"), "2,4");
   EXPECT_EQ(Uno("SELECT count(*) FROM pragma_index_list('F917REDUIT') WHERE origin='u' AND \"unique\""), "1");
@@ -433,7 +434,8 @@ class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithPara
     std::vector<std::string> filas;
     const std::string lista = db::List(t.columns, [](const db::ColumnDef& c) { return "quote(\"" + c.name + "\")"; },
                                        " || '|' || ");
-    for (const auto& f : db.Query("SELECT " + lista + " FROM \"" + t.table + "\" ORDER BY rowid")) filas.push_back(f[0].Text());
+    for (const auto& f : db.Query("SELECT " + lista + " FROM \"" + t.table + "\" ORDER BY rowid"))
+      filas.push_back(f[0].Text());
     return filas;
   }
 };

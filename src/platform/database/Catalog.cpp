@@ -818,8 +818,8 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
   for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
   // Each declared table's columns as the file declares them, and whether it holds the rules in
   // their present form (one of an earlier form is made again too: a column a client added after
-  // its checks keeps them from being rewritten in place). Only the family's tables are asked after: another program's virtual table may need a
-  // module only it has.
+  // its checks keeps them from being rewritten in place). Only the family's tables are asked
+  // after: another program's virtual table may need a module only it has.
   Params names;
   for (const auto& d : declared) names.emplace_back(d.table);
   const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
