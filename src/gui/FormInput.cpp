@@ -75,8 +75,7 @@ constexpr EditItem kEditMenu[] = {
 
 void FormRenderer::Act(Control* acted, const std::function<void()>& action, By by) {
   if (!Live()) return;
-  const bool byKey = by != By::Other;
-  desktop_.BeginAction(byKey);
+  desktop_.BeginAction();
   try {
     action();
   } catch (const std::exception& error) {
@@ -90,7 +89,7 @@ void FormRenderer::Act(Control* acted, const std::function<void()>& action, By b
   // change, once Qt has finished it.
   if (by == By::Keyboard) SyncFocus();
   ScheduleFocusSync();
-  desktop_.EndAction(byKey);
+  desktop_.EndAction();
 }
 
 void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {
@@ -123,7 +122,7 @@ void FormRenderer::ShowEditMenu(Control& c, const QPoint& at) {
       action->setEnabled(user::CanEdit(c, item.edit));
       action->setData(static_cast<int>(item.edit));
     }
-    const QAction* chosen = menu.exec(at);
+    const QAction* chosen = desktop_.ChooseFromMenu(menu, at);
     // The form may have gone while the menu was open.
     if (chosen && Live()) user::EditText(c, static_cast<user::Edit>(chosen->data().toInt()));
   });
@@ -308,7 +307,7 @@ void FormRenderer::OnFocusIn(Control& c, int reason) {
   if (applying_ || c.HasFocus()) return;
   switch (reason) {
     case Qt::MouseFocusReason: Act(nullptr, [&c] { user::Focus(c); }); break;
-    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c, user::Reach::Key); }, By::KeyFocus); break;
+    case Qt::ShortcutFocusReason: Act(nullptr, [&c] { user::Focus(c, user::Reach::Key); }); break;
     // Qt's own moves (a page that changes, the window's activation, a popup that closes):
     // the model's focus stands.
     default: break;

@@ -150,9 +150,8 @@ class FormRenderer final : public forms::FormView {
   void OnFocusIn(forms::Control& c, int reason);
   bool OnMouse(forms::Control& c, QObject* watched, QMouseEvent& mouse, int type);
   void OnCaretMoved(forms::Control& c);
-  // Whether an action came from a key (KeyFocus: from Qt's focus event of a button's access
-  // key): the keys typed after it wait until it has ended, and the focus it moved shows first.
-  enum class By { Other, Keyboard, KeyFocus };
+  // Whether an action came from a key: the focus it moved shows before the next key is taken.
+  enum class By { Other, Keyboard };
   // Runs a user action: errors are shown rather than thrown through Qt, and the widget of
   // `acted` is brought back to what the model holds.
   void Act(forms::Control* acted, const std::function<void()>& action, By by = By::Other);

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -309,15 +310,15 @@ std::unique_ptr<DialogWindow> QtDesktop::TakeSpareDialog(QSize size) {
   return window;
 }
 
-void QtDesktop::BeginAction(bool byKey) {
+void QtDesktop::BeginAction() {
   ++actions_;
-  if (byKey) typeAhead_.Hold();
+  typeAhead_.Hold();
 }
 
-void QtDesktop::EndAction(bool byKey) {
+void QtDesktop::EndAction() {
   --actions_;
   if (actions_ == 0 && !retired_.empty()) ScheduleRelease();
-  if (byKey) typeAhead_.LetGo();
+  typeAhead_.LetGo();
 }
 
 void QtDesktop::ScheduleRelease() {
@@ -372,6 +373,11 @@ MsgResult QtDesktop::MsgBox(std::string_view prompt, int style, std::string_view
   const MsgResult answer = AnswerOf(shown, box.clickedButton(), escape);
   KeepAfterAnswer(std::move(made));
   return answer;
+}
+
+const QAction* QtDesktop::ChooseFromMenu(QMenu& menu, const QPoint& at) {
+  const TypeAhead::Modal typing(typeAhead_);
+  return menu.exec(at);
 }
 
 std::optional<std::string> QtDesktop::InputBox(std::string_view prompt, std::string_view title,

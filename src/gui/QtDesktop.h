@@ -24,7 +24,10 @@
 #include "gui/WindowHints.h"
 #include "runtime/Errors.h"
 
+class QAction;
 class QEventLoop;
+class QMenu;
+class QPoint;
 class QPrinter;
 class QTranslator;
 class QWidget;
@@ -94,9 +97,11 @@ class QtDesktop final : public forms::Desktop {
 
   // A user action starts and ends (renderers call these around every action): a renderer
   // retired meanwhile is deleted only once no action is under way, since one may be running
-  // inside it. The keys typed after a key wait until its action has ended (TypeAhead).
-  void BeginAction(bool byKey = false);
-  void EndAction(bool byKey = false);
+  // inside it. The keys and clicks made meanwhile wait until it has ended (TypeAhead).
+  void BeginAction();
+  void EndAction();
+  // A menu opened by an action: it takes the keys and clicks while it is open.
+  const QAction* ChooseFromMenu(QMenu& menu, const QPoint& at);
   // An error that a handler let through: shown to the user, since it cannot be thrown
   // through Qt's event dispatch.
   void ReportError(const std::exception& error);

@@ -26,8 +26,25 @@ bool IsTyping(QEvent::Type type) {
 
 bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
 
+bool IsPointer(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: return true;
+    default: return false;
+  }
+}
+
 bool IsInput(QEvent::Type type) {
   return IsKey(type) || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
+}
+
+// What waits its turn behind an action: typing, wherever it is sent, and a button or the wheel
+// as the window system hands them to a window, before the window finds the control under the
+// pointer and gives it the focus. Within the window they are the window's own.
+bool IsHeld(QObject* watched, QEvent::Type type) {
+  return IsTyping(type) || (IsPointer(type) && qobject_cast<QWindow*>(watched));
 }
 
 QWindow* HandleOf(QWidget* widget) { return widget ? widget->window()->windowHandle() : nullptr; }
@@ -66,7 +83,7 @@ void TypeAhead::LetGo() {
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   // Only as the window system sends them: a key passed on later carries its own, older time.
   if (event->spontaneous() && IsInput(event->type())) inputTime_ = static_cast<const QInputEvent*>(event)->timestamp();
-  if (!IsTyping(event->type())) return false;
+  if (!IsHeld(watched, event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
   // A key the window system sent to a message that has closed meanwhile: it follows the
   // answer, to the window in front.
@@ -103,12 +120,21 @@ void TypeAhead::Deliver(Held& held) {
     return;
   }
   if (QObject* target = TargetOf(held.receiver, held.under, held.event->type())) {
-    // Its turn: the window passes it on to its focused widget as the same event.
+    // Its turn: the window passes a key on to its focused widget as the same event, and a
+    // click to the control under the pointer.
     passing_ = held.event.get();
-    QCoreApplication::sendEvent(target, held.event.get());
+    Pass(target, held.event.get());
     passing_ = nullptr;
   }
   if (holding_ == 0 && waiting_ == 0) Release();
+}
+
+// A click as the window system sent it, which alone gives the control under the pointer the
+// focus: the copy keeps the original's mark, which sending it anew would clear. It runs
+// within the turn of the event loop that hands it on, as the original would have.
+void TypeAhead::Pass(QObject* target, QEvent* event) {
+  if (IsPointer(event->type()) && event->spontaneous()) QCoreApplication::instance()->notify(target, event);
+  else QCoreApplication::sendEvent(target, event);
 }
 
 // Once the code that showed it has run: unless a key's action holds them, the keys wait for

@@ -1,11 +1,14 @@
 #pragma once
-// Keys typed ahead wait for the key before them. While a key's action runs (its handlers, the
-// work they post, where it leaves the focus and the text it selects there), the keys that
-// reach the program are held, even when a handler yields to the event loop; once it has ended
-// they go on in their order, each to the window that has the focus when its turn comes. A
-// modal window (a message, a dialog) takes them as soon as it opens: the user types into what
-// is in front. The keys that follow the one that answers a message wait in the same way for
-// the code that showed it, so they reach the control it leaves the focus on.
+// Keys and clicks made ahead wait for the action before them. While an action runs (a key's or
+// a click's: its handlers, the work they post, where it leaves the focus and the text it
+// selects there), the keys, mouse buttons and wheel steps that reach the program are held in
+// one queue, even when a handler yields to the event loop; once it has ended they go on in the
+// order the user gave them, each in a turn of its own: a key to the window that has the focus
+// when its turn comes, a click to the window it was made in, which gives the control under the
+// pointer the focus then. A modal window (a message, a dialog, a menu) takes them as soon as it
+// opens: the user acts on what is in front. The keys that follow the one that answers a
+// message wait in the same way for the code that showed it, so they reach the control it
+// leaves the focus on.
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -27,7 +30,7 @@ class TypeAhead final : public QObject {
   TypeAhead(const TypeAhead&) = delete;
   TypeAhead& operator=(const TypeAhead&) = delete;
 
-  // A key's action starts and ends; actions nest, and the keys go on after the outermost.
+  // An action starts and ends; actions nest, and what was held goes on after the outermost.
   void Hold() { ++holding_; }
   void LetGo();
 
@@ -66,6 +69,7 @@ class TypeAhead final : public QObject {
   void Release();
   void ReleaseLater();
   void Deliver(Held& held);
+  static void Pass(QObject* target, QEvent* event);
 
   int holding_ = 0;
   int waiting_ = 0;  // released keys whose turn has not come

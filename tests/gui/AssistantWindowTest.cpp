@@ -6,18 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assistants/Ventanas.h"
@@ -159,6 +166,102 @@ TEST_F(AssistantWindowShot, AnAmountTypedAheadAfterTabReplacesTheNextCells) {
   EXPECT_EQ(ahead.left, "10,000");
   EXPECT_EQ(ahead.reached, "700");
   EXPECT_EQ(result, shell::RouterResult(rt::Currency::FromUnits(10700)));
+}
+
+// Cells clicked and typed into while the program is still taking the keys before: each amount
+// whole in the cell the user clicked, none in the cell a Tab had reached first.
+TEST_F(AssistantWindowShot, CellsClickedAndTypedAheadTakeTheirAmountsWhole) {
+  QString everyMonth = "1000\t";
+  std::map<std::string, std::string> paid{{"TxtPagos(1)", "1,000"}, {"TxtUtilSaldo(1)", ""}};
+  for (int month = 2; month <= 16; ++month) {
+    everyMonth += QString("[TxtPagos(%1)]1000\t").arg(month);
+    paid["TxtPagos(" + std::to_string(month) + ")"] = "1,000";
+    paid["TxtUtilSaldo(" + std::to_string(month) + ")"] = "";
+  }
+  struct Case {
+    const char* clave;
+    const char* dialogo;
+    const char* before;  // taken first, at the user's pace
+    QString made;        // the keys and clicks made ahead
+    std::map<std::string, std::string> cells;
+  };
+  const Case cases[] = {
+      {"frmanexo128", "FrmAnexo128", "[TxtPagos(1)]", everyMonth, paid},
+      {"frmAnexo103", "FrmAnexo103", "[TxtMonto(0)]", "1234\t[TxtMonto(2)]700[TxtMonto(1)]55\t",
+       {{"TxtMonto(0)", "1,234"}, {"TxtMonto(1)", "55"}, {"TxtMonto(2)", "700"}}},
+      {"frmanexo317A", "FrmAnexo317A", "[TxtSaldoIni(1)]",
+       "1000\t[TxtSaldoIni(2)]250[TxtAdiCompMej(1)]500\t[TxtSaldoIni(4)]85",
+       {{"TxtSaldoIni(1)", "1,000"}, {"TxtSaldoIni(2)", "250"}, {"TxtAdiCompMej(1)", "500"}, {"TxtSaldoIni(4)", "85"}}},
+  };
+  for (const Case& c : cases) {
+    bool during = false;
+    std::map<std::string, std::string> shown;
+    Open(c.clave, c.dialogo, [&](forms::Form& f, FormRenderer& r) {
+      const auto find = [&](const std::string& name, int index) { return r.WidgetOf(*f.Find(name, index)); };
+      sent::Gestures(c.before, find).HandTo(r.Window());
+      during = sent::Gestures(c.made, find).HandTo(r.Window());
+      for (const auto& [cell, amount] : c.cells) {
+        const auto open = cell.find('(');
+        shown[cell] = f.Get<forms::TextBox>(cell.substr(0, open), std::stoi(cell.substr(open + 1))).Text();
+      }
+      Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+    });
+    EXPECT_TRUE(during) << c.dialogo << ": all made before the first action ended";
+    EXPECT_EQ(shown, c.cells) << c.dialogo;
+  }
+}
+
+// Every month's payment clicked and typed into through the X server (xdotool), "1000" and Tab,
+// at full speed and at 40 ms a key: each amount whole in its own month, however busy the
+// machine. It moves the pointer and types into whatever holds the X focus, so it runs only when
+// asked (ZEV_KEYS_BY_X, set by scripts/keys-under-load).
+TEST_F(AssistantWindowShot, PaymentsClickedAndTypedThroughTheXServerLandWholeInTheirMonths) {
+  const QString xdotool = QStandardPaths::findExecutable("xdotool");
+  if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("ZEV_KEYS_BY_X") || xdotool.isEmpty())
+    GTEST_SKIP() << "needs an X server, xdotool and ZEV_KEYS_BY_X";
+  constexpr int kMonths = 16;
+  constexpr int kRuns = 12;  // for each pace
+  constexpr int kWaitMs = 60000;
+  int whole = 0, typed = 0;
+  std::vector<std::string> broken;
+  Open("frmanexo128", "FrmAnexo128", [&](forms::Form& f, FormRenderer& r) {
+    QWindow* window = r.Window()->windowHandle();
+    const auto cell = [&f](int month) -> forms::TextBox& { return f.Get<forms::TextBox>("TxtPagos", month); };
+    for (const char* pace : {"0", "40"})
+      for (int run = 0; run < kRuns; ++run) {
+        for (int month = 1; month <= kMonths; ++month) cell(month).SetText("");
+        f.Get<forms::TextBox>("TxtUtilSaldo", 1).SetFocus();
+        r.Window()->activateWindow();
+        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }, 5000)) {
+          broken.push_back("(the assistant never had the keyboard)");
+          continue;
+        }
+        Settle();
+        QStringList args;
+        for (int month = 1; month <= kMonths; ++month) {
+          QWidget* box = r.WidgetOf(cell(month));
+          const QPoint at = box->mapToGlobal(QPoint(box->width() / 2, box->height() / 2));
+          args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "click" << "1"
+               << "type" << "--delay" << pace << "1000" << "key" << "--delay" << pace << "Tab";
+        }
+        QProcess typing;
+        typing.start(xdotool, args);
+        if (!QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, kWaitMs))
+          broken.push_back("(xdotool never ended)");
+        // What the X server still holds for the program; a month cut short shows below.
+        std::ignore = QTest::qWaitFor([&] { return cell(kMonths).Text() == "1,000"; }, 5000);
+        Settle();
+        for (int month = 1; month <= kMonths; ++month) {
+          ++typed;
+          if (cell(month).Text() == "1,000") ++whole;
+          else broken.push_back(std::string(pace) + " ms, month " + std::to_string(month) + ": " + cell(month).Text());
+        }
+      }
+    Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
+  });
+  std::printf("%d of %d whole\n", whole, typed);
+  EXPECT_EQ(broken, std::vector<std::string>{});
+  EXPECT_EQ(typed, 2 * kRuns * kMonths);
 }
 
 TEST_F(AssistantWindowShot, TheLossCompensationWithAmountsIsPictured) {

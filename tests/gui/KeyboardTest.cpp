@@ -247,6 +247,43 @@ TEST_F(KeyboardTest, KeysTypedAheadLandWhereTheKeysBeforeThemLeftTheFocus) {
   }
 }
 
+// A key or a click whose action is still running when the user goes on: the keys, the clicks
+// on other controls and the Tabs made meanwhile are taken in the order given, each key in the
+// box the user meant.
+TEST_F(KeyboardTest, KeysAndClicksMadeDuringAnActionAreTakenInTheirOrder) {
+  struct Case {
+    const char* made;  // from the name box, empty
+    const char* nombre;
+    const char* monto;
+    const char* focused;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {
+      {"ana[txtMonto]55\t", "ana", "55", "cmdAceptar", {}},
+      {"a[txtMonto]7[txtNombre]na", "ana", "7", "txtNombre", {}},
+      {"[txtMonto]12[txtNombre]ana\t", "ana", "12", "OptTipo(0)", {}},
+      {"a\t\t9[txtNombre]b", "ab", "9", "txtNombre", {}},
+      {"lu[OptTipo(1)]\t30", "lu", "30", "txtMonto", {"OptTipo(1).Click"}},
+  };
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  auto& monto = form_->Get<TextBox>("txtMonto");
+  const auto find = [this](const std::string& name, int index) { return WidgetOf(name.c_str(), index); };
+  for (const Case& c : cases) {
+    nombre.SetText("");
+    monto.SetText("");
+    form_->Get<OptionButton>("OptTipo", 0).SetValue(true);
+    form_->clicks.clear();
+    nombre.SetFocus();
+    Settle();
+    sent::Gestures made(QString::fromLatin1(c.made), find);
+    EXPECT_TRUE(made.HandTo(Window())) << c.made << ": all made before the first action ended";
+    EXPECT_EQ(nombre.Text(), c.nombre) << c.made;
+    EXPECT_EQ(monto.Text(), c.monto) << c.made;
+    EXPECT_EQ(Focused(), c.focused) << c.made;
+    EXPECT_EQ(form_->clicks, c.clicks) << c.made;
+  }
+}
+
 // Keys bunched up with the one that answers a question, posted at once to its window: those
 // before the answer move within it, those after go on in the name box, where the focus is.
 TEST_F(KeyboardTest, KeysBeforeAnAnswerStayInTheQuestionAndTheOnesAfterItReachTheForm) {
