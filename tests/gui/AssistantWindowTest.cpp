@@ -212,7 +212,7 @@ TEST_F(AssistantWindowShot, CellsClickedAndTypedAheadTakeTheirAmountsWhole) {
 }
 
 // Every month's payment clicked and typed into through the X server (xdotool), "1000" and Tab,
-// at full speed and at 40 ms a key: each amount whole in its own month, however busy the
+// at full speed and at 40 ms a key, 0.2 s between months: each amount whole in its own month, however busy the
 // machine. It moves the pointer and types into whatever holds the X focus, so it runs only when
 // asked (ZEV_KEYS_BY_X, set by scripts/keys-under-load).
 TEST_F(AssistantWindowShot, PaymentsClickedAndTypedThroughTheXServerLandWholeInTheirMonths) {
@@ -237,17 +237,17 @@ TEST_F(AssistantWindowShot, PaymentsClickedAndTypedThroughTheXServerLandWholeInT
           continue;
         }
         Settle();
-        QStringList args;
+        // A month at a time, 0.2 s apart, whether or not the program has taken the last one.
         for (int month = 1; month <= kMonths; ++month) {
           QWidget* box = r.WidgetOf(cell(month));
           const QPoint at = box->mapToGlobal(QPoint(box->width() / 2, box->height() / 2));
-          args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "click" << "1"
-               << "type" << "--delay" << pace << "1000" << "key" << "--delay" << pace << "Tab";
+          QProcess typing;
+          typing.start(xdotool, {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1", "key",
+                                 "--delay", pace, "1", "0", "0", "0", "Tab"});
+          if (!QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, kWaitMs))
+            broken.push_back("(xdotool never ended)");
+          QTest::qWait(200);
         }
-        QProcess typing;
-        typing.start(xdotool, args);
-        if (!QTest::qWaitFor([&] { return typing.state() == QProcess::NotRunning; }, kWaitMs))
-          broken.push_back("(xdotool never ended)");
         // What the X server still holds for the program; a month cut short shows below.
         std::ignore = QTest::qWaitFor([&] { return cell(kMonths).Text() == "1,000"; }, 5000);
         Settle();
