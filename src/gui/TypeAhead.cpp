@@ -42,7 +42,7 @@ bool IsInput(QEvent::Type type) {
 
 // What waits its turn behind an action: typing, wherever it is sent, and a button or the wheel
 // as the window system hands them to a window, before the window finds the control under the
-// pointer and gives it the focus. Within the window they are the window's own.
+// pointer and gives it the focus. What the window then sends that control goes straight on.
 bool IsHeld(QObject* watched, QEvent::Type type) {
   return IsTyping(type) || (IsPointer(type) && qobject_cast<QWindow*>(watched));
 }

@@ -229,7 +229,10 @@ TEST_F(AssistantWindowShot, PaymentsClickedAndTypedThroughTheXServerLandWholeInT
     const auto cell = [&f](int month) -> forms::TextBox& { return f.Get<forms::TextBox>("TxtPagos", month); };
     for (const char* pace : {"0", "40"})
       for (int run = 0; run < kRuns; ++run) {
-        for (int month = 1; month <= kMonths; ++month) cell(month).SetText("");
+        for (int month = 1; month <= kMonths; ++month) {
+          cell(month).SetText("");
+          f.Get<forms::TextBox>("TxtUtilSaldo", month).SetText("");
+        }
         f.Get<forms::TextBox>("TxtUtilSaldo", 1).SetFocus();
         r.Window()->activateWindow();
         if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }, 5000)) {
@@ -254,7 +257,10 @@ TEST_F(AssistantWindowShot, PaymentsClickedAndTypedThroughTheXServerLandWholeInT
         for (int month = 1; month <= kMonths; ++month) {
           ++typed;
           if (cell(month).Text() == "1,000") ++whole;
-          else broken.push_back(std::string(pace) + " ms, month " + std::to_string(month) + ": " + cell(month).Text());
+          else
+            broken.push_back(std::string(pace) + " ms, run " + std::to_string(run) + ", month " + std::to_string(month) +
+                             ": " + cell(month).Text() + ", its balance: " +
+                             f.Get<forms::TextBox>("TxtUtilSaldo", month).Text());
         }
       }
     Press(r, f.Get<forms::CommandButton>("CmdGrabar"));
