@@ -205,7 +205,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     for (const char* columna : {"cheque", "bcolibrad", "nrocheque"}) EXPECT_EQ(c[columna].Text(), " ") << columna;
     EXPECT_EQ(c["rectifica"].Text(), "0");
     EXPECT_EQ(c["estado"].Integer(), completa ? 0 : 9);
-    EXPECT_EQ(c["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(c, 5));
+    EXPECT_EQ(c["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("CAB", c, 5));
     EXPECT_EQ(c["cNumero"].Text().size(), 6U);
 
     auto det = Det();
@@ -218,7 +218,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRucAlfa});
     for (const auto& fila : filas) {
       EXPECT_EQ(fila["idcasilla"].Text(), fila["casilla"].Text() == "180" ? "05" : "01");
-      EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, 6));
+      EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("DET", fila, 6));
     }
   }
 }

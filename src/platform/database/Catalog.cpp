@@ -94,6 +94,8 @@ struct Definition {
 std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   const auto stored = Stored(db, table);
   if (!stored) return std::nullopt;
+  // A family table lacking a column of the family's is left as it is.
+  if (db.LacksDeclared(stored->name)) return std::nullopt;
   const auto columns = db.Columns(stored->name);
   // A table of types the layer did not write has no rules to hold, and keeps its definition.
   if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.declared.has_value(); })) return std::nullopt;
@@ -481,6 +483,14 @@ ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::
   return c;
 }
 
+// A client's own column: its definition as written, under no rule, whatever type it spells.
+ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::string* text) {
+  auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
+  c.declared = text ? *text : std::string(decl);
+  c.allowZeroLength = true;
+  return c;
+}
+
 // The definition written after `name` in `texts`; none where the statement could not be read.
 const std::string* TextOf(const std::optional<std::vector<std::pair<std::string, std::string>>>& texts,
                           std::string_view name) {
@@ -490,6 +500,69 @@ const std::string* TextOf(const std::optional<std::vector<std::pair<std::string,
 }
 
 }  // namespace
+
+namespace {
+
+// What the connection knows of its tables, forgotten once SQLite's schema version moves on.
+Database::Impl::KnownTables& Known(Database& db, Database::Impl& impl) {
+  auto& known = impl.tables;
+  const int version = static_cast<int>(db.Query("PRAGMA schema_version").First()[0].Integer());
+  if (version != known.version) {
+    known.Forget();
+    known.version = version;
+  }
+  return known;
+}
+
+}  // namespace
+
+bool Database::LacksDeclared(std::string_view table) {
+  const DeclaredTable* family = DeclaredIn(Live().declared, table);
+  if (!family) return false;
+  const auto stored = Query("SELECT name FROM pragma_table_xinfo(?)", {std::string(table)});
+  return !std::ranges::all_of(family->columns, [&](const ColumnDef& c) {
+    return std::ranges::any_of(stored, [&](const Row& r) { return rt::SameText(r[0].Text(), c.name); });
+  });
+}
+
+void Database::Declare(std::span<const DeclaredTable> tables) { Live().declared = tables; }
+
+const std::vector<Database::ClientTable>& Database::ClientColumns(std::span<const DeclaredTable> declared) {
+  auto& known = Known(*this, Live());
+  if (known.clients && known.clientsOf == declared.data()) return *known.clients;
+  std::unordered_map<std::string, const DeclaredTable*> byName;
+  Params names;
+  for (const auto& d : declared) {
+    byName.emplace(NocaseForm(d.table), &d);
+    names.emplace_back(d.table);
+  }
+  // Only the family's tables are asked after, and no virtual one: its module may be another
+  // program's alone. A generated column is computed, never stored.
+  std::map<std::string, std::vector<std::string>> stored;
+  if (!names.empty())
+    for (const auto& row : Query("WITH m AS MATERIALIZED (SELECT name FROM sqlite_master WHERE type='table' AND sql "
+                                 "NOT LIKE 'CREATE VIRTUAL%' AND name COLLATE NOCASE IN (" +
+                                     List(names, [](const Value&) { return "?"; }) +
+                                     ")) SELECT m.name, p.name FROM m JOIN pragma_table_xinfo(m.name) p WHERE "
+                                     "p.hidden=0 ORDER BY m.name, p.cid",
+                                 names))
+      stored[row[0].Text()].push_back(row[1].Text());
+  std::vector<ClientTable> found;
+  for (const auto& [name, columns] : stored) {
+    const DeclaredTable& family = *byName.at(NocaseForm(name));
+    ClientTable t{name, {}, {}};
+    for (const auto& c : family.columns)
+      if (const auto at = std::ranges::find_if(columns, [&](const std::string& s) { return rt::SameText(s, c.name); });
+          at != columns.end())
+        t.family.push_back(*at);
+    std::ranges::copy_if(columns, std::back_inserter(t.client),
+                         [&](const std::string& s) { return !Declares(family, s); });
+    if (!t.client.empty()) found.push_back(std::move(t));
+  }
+  known.clientsOf = declared.data();
+  known.clients = std::move(found);
+  return *known.clients;
+}
 
 bool IsTableStatement(std::string_view sql) {
   // Only the first two words decide; tokenising a cut-off prefix would break on a
@@ -535,12 +608,7 @@ std::vector<std::string> Database::Tables() {
 }
 
 bool Database::TableExists(std::string_view table) {
-  auto& known = Live().tables;
-  const int version = static_cast<int>(Query("PRAGMA schema_version").First()[0].Integer());
-  if (version != known.version) {
-    known.Forget();
-    known.version = version;
-  }
+  auto& known = Known(*this, Live());
   if (!known.names) {
     known.names.emplace();
     for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table'"))
@@ -561,11 +629,13 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   const int rc = sqlite3_prepare_v2(Live().db.get(), sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
   StatementPtr stmt(raw);
   if (rc != SQLITE_OK) throw SqliteError(Live().db.get(), rc);
+  const DeclaredTable* family = DeclaredIn(Live().declared, table);
   std::vector<ColumnDef> columns;
   for (int i = 0; i < sqlite3_column_count(raw); ++i) {
     const std::string name = sqlite3_column_name(raw, i);
     const char* declared = sqlite3_column_decltype(raw, i);
-    auto c = StoredColumn(name, declared ? declared : "", TextOf(texts, name));
+    auto c = (family && !Declares(*family, name) ? ClientColumn : StoredColumn)(name, declared ? declared : "",
+                                                                                TextOf(texts, name));
     if (IsTextual(c.type) && !c.declared) c.allowZeroLength = relaxed.contains(NocaseForm(name));
     columns.push_back(std::move(c));
   }
@@ -803,12 +873,13 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
     KeyIndex k{row[0].Text(), {row[1].Text(), {}}};
     const std::string list = row[2].Text();
     for (const auto column : rt::Split(list, ',')) k.key.columns.emplace_back(column);
-    // A table that lacks a column of its key cannot have its index; the installer names it so.
+    // A table that lacks a column of its key cannot have its index, and one that lacks another
+    // column of the family's is left as it is until the column is added; the installer names both.
     const auto columns = db.Columns(k.table);
     const auto has = [&](const std::string& name) {
       return std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, name); });
     };
-    if (std::ranges::all_of(k.key.columns, has)) missing.push_back(std::move(k));
+    if (std::ranges::all_of(k.key.columns, has) && !db.LacksDeclared(k.table)) missing.push_back(std::move(k));
   }
   return missing;
 }
@@ -828,6 +899,7 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
   params.insert(params.end(), {mark, call});
   struct Found {
     bool ruled = false;
+    std::string sql;
     std::vector<ColumnDef> columns;
   };
   std::map<std::string, Found> stored;
@@ -844,7 +916,10 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
       auto& table = stored[name];
       if (!texts.contains(name)) texts.emplace(name, ColumnTexts(row[4].Text()));
       table.ruled = row[3].Integer() != 0;
-      table.columns.push_back(StoredColumn(row[1].Text(), row[2].Text(), TextOf(texts.at(name), row[1].Text())));
+      table.sql = row[4].Text();
+      const bool family = Declares(*byName.at(NocaseForm(name)), row[1].Text());
+      table.columns.push_back(
+          (family ? StoredColumn : ClientColumn)(row[1].Text(), row[2].Text(), TextOf(texts.at(name), row[1].Text())));
     }
   TablesMadeAgain found;
   for (const auto& [name, table] : stored) {
@@ -864,7 +939,13 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
     const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
       return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
     };
-    if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared)) continue;
+    // A client's column that an earlier run gave the family's rules has them taken off.
+    const auto ruledClient = [&](const ColumnDef& c) {
+      return c.declared && Upper(table.sql).find(Upper(":" + name + "." + c.name + "\"")) != std::string::npos;
+    };
+    if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
+        std::ranges::none_of(columns, ruledClient))
+      continue;
     DeclaredTable remade{name, wanted};
     for (const auto& column : columns)
       if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column.name); }))

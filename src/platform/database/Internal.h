@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,11 +79,17 @@ struct Database::Impl {
     int version = -1;
     std::optional<std::unordered_set<std::string>> names;
     bool catalogue = false;  // the layer's own tables are there
+    // The family's tables that hold a client's own columns, for the declaration they were told by.
+    const DeclaredTable* clientsOf = nullptr;
+    std::optional<std::vector<Database::ClientTable>> clients;
     void Forget() {
       names.reset();
       catalogue = false;
+      clients.reset();
     }
   } tables;
+  // The family's tables, by which a client's columns are told (Declare).
+  std::span<const DeclaredTable> declared;
   // An inspecting connection not yet made a working one: what StartWriting needs.
   bool inspecting = false;
   bool exclusive = false;
