@@ -117,6 +117,42 @@ void ExecPlain(sqlite3* db, const std::string& sql);
 std::string DeclaredType(const ColumnDef& c);
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
 
+// ---- what the catalogue's files share (Catalog, StatementText, RuleBuilding, TablesMadeAgain) ----
+
+bool IsTextual(ColumnType t);
+std::string IndexName(std::string_view table);
+// The unique index that holds `table`'s key.
+std::string KeyIndexStatement(std::string_view table, const std::vector<std::string>& columns);
+
+// Each column of a CREATE TABLE statement with its definition as written after its name (its type
+// and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
+using ColumnTextList = std::vector<std::pair<std::string, std::string>>;
+std::optional<ColumnTextList> ColumnTexts(std::string_view statement);
+// The definition written after `name` in `texts`; none where the statement could not be read.
+const std::string* TextOf(const std::optional<ColumnTextList>& texts, std::string_view name);
+// A stored column of the family's, from its declared type and, where the statement could be read,
+// its definition as written: one the layer did not write so keeps that definition, under no rule.
+ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text);
+// A client's own column: its definition as written, under no rule, whatever type it spells.
+ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::string* text);
+
+// The statement that makes `table` with its columns and, when given, its key's rules.
+std::string TableStatement(std::string_view table, const std::vector<ColumnDef>& columns,
+                           const std::optional<PrimaryKey>* rulesKey);
+// A table's definition as SQLite keeps it, found whatever the case of the name asked.
+struct StoredTable {
+  std::string name, sql;
+};
+std::optional<StoredTable> Stored(Database& db, std::string_view table);
+// Rules of an earlier form: triggers, each rule spelt out in SQL or one call of the function.
+inline constexpr const char* kRuleTriggers =
+    "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
+// And plain checks that took any text julianday() reads as a date, or a text holding a NUL; `table`
+// the alias the statement reads sqlite_master by, with its dot.
+std::string LooseChecks(std::string_view table = {});
+// `table`'s rules' checks built now, or once its batch builds them.
+void BuildRules(Database& db, Database::Impl& impl, std::string_view table);
+
 // The engine's SQL turned into SQLite's: "&" joins texts.
 std::string Translate(std::string_view sql);
 void RegisterFunctions(sqlite3* db);
