@@ -1,8 +1,8 @@
 #pragma once
 // A client may add columns of its own to the family's tables, anywhere among the family's: every
-// column the family does not declare for a table is the client's. A save deletes the declaration's rows and writes them again with the
-// family's columns: the values of the client's columns, kept aside before, go back on the rows the
-// save writes again, each value exactly as it was stored.
+// column the family does not declare for a table is the client's. A save deletes the declaration's
+// rows and writes them again with the family's columns: the values of the client's columns, kept
+// aside before, go back on the rows the save writes again, each value exactly as it was stored.
 #include <cstddef>
 #include <string>
 #include <vector>

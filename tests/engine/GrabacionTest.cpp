@@ -210,8 +210,8 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
       std::vector<std::string> nombres;
       db::Params valores;
       for (const auto& c : ctx.dbDatos.Columns(tabla)) {
-        const bool deLaClave = std::ranges::any_of(clave.columns, [&](const auto& k) { return rt::SameText(k, c.name); });
-        const int m = deLaClave ? 1 : marca;
+        const auto esta = [&](const std::string& k) { return rt::SameText(k, c.name); };
+        const int m = std::ranges::any_of(clave.columns, esta) ? 1 : marca;
         nombres.push_back(c.name);
         if (rt::SameText(c.name, "doc_id_d")) valores.emplace_back(kRucAlfa);
         else if (rt::SameText(c.name, "periodo")) valores.emplace_back("2005");
@@ -230,8 +230,9 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
   const auto guardado = [&] {
     std::map<std::string, std::vector<std::string>> filas;
     for (const auto& t : family::FamilyTables()) {
+      const auto declaracion = [](const db::ColumnDef& c) { return rt::SameText(c.name, "doc_id_d"); };
       const bool guardada = !rt::UCase(t.table).starts_with("TMP") && ctx.dbDatos.TableExists(t.table) &&
-                            std::ranges::any_of(t.columns, [](const auto& c) { return rt::SameText(c.name, "doc_id_d"); });
+                            std::ranges::any_of(t.columns, declaracion);
       if (!guardada) continue;
       const std::string columnas =
           db::List(t.columns, [](const db::ColumnDef& c) { return "quote(" + db::Quote(c.name) + ")"; }, " || '|' || ");
@@ -247,7 +248,8 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
     if (forma == Forma::Invertida) std::ranges::reverse(columnas);
     const std::string nota = "'n' || rowid AS nota";
     if (forma == Forma::ClientePrimero) columnas.insert(columnas.begin(), nota);
-    if (forma == Forma::ClienteEnMedio) columnas.insert(columnas.begin() + static_cast<long>(columnas.size() / 2), nota);
+    const auto medio = columnas.begin() + static_cast<long>(columnas.size() / 2);
+    if (forma == Forma::ClienteEnMedio) columnas.insert(medio, nota);
     if (forma == Forma::ClienteAlFinal) columnas.push_back(nota);
     const std::string sql = "CREATE TABLE zev_copia AS SELECT " + db::List(columnas) + " FROM " + tabla +
                             "; DROP TABLE " + tabla + "; ALTER TABLE zev_copia RENAME TO " + tabla;

@@ -535,8 +535,8 @@ TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheF
   std::string script = Reduit("'11111111'") + "; CREATE TABLE copia AS SELECT * FROM F917REDUIT; DROP TABLE "
                                               "F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT";
   for (const auto& c : columnas)
-    script += std::string("; ALTER TABLE F917REDUIT ADD COLUMN ") + c.nombre + " " + c.tipo + "; UPDATE F917REDUIT SET " +
-              c.nombre + "=" + c.valor;
+    script += std::string("; ALTER TABLE F917REDUIT ADD COLUMN ") + c.nombre + " " + c.tipo +
+              "; UPDATE F917REDUIT SET " + c.nombre + "=" + c.valor;
   Ejecuta(script);
   const std::string guardados = "SELECT " + db::List(columnas, [](const Columna& c) {
     return "quote(" + std::string(c.nombre) + ")";

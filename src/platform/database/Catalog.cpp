@@ -163,7 +163,7 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
   if (Key(table)) throw JetError(jet::PrimaryKeyExists, table);
   const auto columns = Columns(table);
   for (const auto& k : key.columns)
-    if (std::none_of(columns.begin(), columns.end(), [&](const ColumnDef& c) { return rt::UCase(c.name) == rt::UCase(k); }))
+    if (std::ranges::none_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, k); }))
       throw JetError(jet::ItemNotFound, k);
   if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
   // The catalogue keeps the names as given, joined by bare commas: Key reads them back so.

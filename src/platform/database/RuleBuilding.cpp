@@ -23,8 +23,8 @@ std::string TableStatement(std::string_view table, const std::vector<ColumnDef>&
 }
 
 std::optional<StoredTable> Stored(Database& db, std::string_view table) {
-  const auto row =
-      db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {std::string(table)});
+  const auto row = db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
+                            {std::string(table)});
   if (row.Empty()) return std::nullopt;
   return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
 }

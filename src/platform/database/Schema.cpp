@@ -72,7 +72,8 @@ std::optional<ColumnDef> ParseType(std::string_view name, std::string_view type)
 }
 
 const DeclaredTable* DeclaredIn(std::span<const DeclaredTable> declared, std::string_view table) {
-  const auto found = std::ranges::find_if(declared, [&](const DeclaredTable& d) { return rt::SameText(d.table, table); });
+  const auto found =
+      std::ranges::find_if(declared, [&](const DeclaredTable& d) { return rt::SameText(d.table, table); });
   return found == declared.end() ? nullptr : &*found;
 }
 

@@ -164,8 +164,9 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTa
       return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
     };
     // A client's column that an earlier run gave the family's rules has them taken off.
+    const std::string sql = rt::UCase(table.sql), rulesOf = rt::UCase(":" + name + ".");
     const auto ruledClient = [&](const ColumnDef& c) {
-      return c.declared && rt::UCase(table.sql).find(rt::UCase(":" + name + "." + c.name + "\"")) != std::string::npos;
+      return c.declared && sql.find(rulesOf + rt::UCase(c.name) + "\"") != std::string::npos;
     };
     if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
         std::ranges::none_of(columns, ruledClient))
