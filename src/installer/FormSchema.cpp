@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "platform/database/SqlList.h"
-#include "platform/family/FamilyDatabase.h"
 #include "runtime/Text.h"
 
 namespace zev::installer {

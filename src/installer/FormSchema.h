@@ -5,10 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "platform/database/Refused.h"
 #include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
 

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "platform/database/SqlList.h"
 #include "platform/family/FamilyDatabase.h"
 #include "runtime/Text.h"
 
@@ -16,7 +15,6 @@ namespace zev::family {
 namespace {
 
 constexpr std::string_view kCorrel = "correl";
-
 
 std::vector<std::pair<std::string_view, std::string_view>> DeclarationKey(const Topic& topic) {
   return {{"tip_doc_d", "Byte"},

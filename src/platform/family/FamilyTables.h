@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/database/Refused.h"
+#include "platform/database/Schema.h"
 #include "platform/family/FormTopics.h"
 
 namespace zev::family {
