@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
-#include "platform/family/CheckCode.h"
+#include "platform/family/FamilyTables.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -26,46 +27,23 @@ bool Suelta(db::Database& db, const std::string& aparte) {
   return sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The tables with a column after the code, read from the schema alone. Another program's virtual
-// table is not asked after: its module may be only that program's.
-std::vector<std::string> ConColumnasDelCliente(db::Database& db) {
-  std::vector<std::string> tablas;
-  for (const auto& fila : db.Query(
-           "SELECT m.name FROM sqlite_master m WHERE m.type='table' AND m.sql LIKE ? AND m.sql NOT LIKE 'CREATE "
-           "VIRTUAL%' AND EXISTS (SELECT 1 FROM pragma_table_info(m.name) p WHERE p.name=? COLLATE NOCASE AND "
-           "p.cid<(SELECT max(cid) FROM pragma_table_info(m.name)))",
-           {"%" + std::string(family::kColumnaCodigo) + "%", std::string(family::kColumnaCodigo)}))
-    tablas.push_back(fila[0].Text());
-  return tablas;
-}
-
-// The columns a row stores, in order: a generated column is computed, never written.
-std::vector<std::string> Guardadas(db::Database& db, const std::string& tabla) {
-  std::vector<std::string> columnas;
-  for (const auto& fila : db.Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {tabla}))
-    columnas.push_back(fila[0].Text());
-  return columnas;
-}
-
 }  // namespace
 
 ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave)
     : db_(db), declaracion_(clave) {
-  for (const auto& nombre : ConColumnasDelCliente(db)) {
-    const auto columnas = Guardadas(db, nombre);
-    const auto codigo = std::ranges::find_if(
-        columnas, [](const std::string& c) { return rt::SameText(c, family::kColumnaCodigo); });
+  // A copy: the statements below may make the layer read its schema again.
+  const auto conColumnas = db.ClientColumns(family::FamilyTables());
+  for (const auto& tabla : conColumnas) {
     const auto tiene = [&](std::string_view columna) {
-      return std::ranges::any_of(columnas, [&](const std::string& c) { return rt::SameText(c, columna); });
+      return std::ranges::any_of(tabla.family, [&](const std::string& c) { return rt::SameText(c, columna); });
     };
     // Only a declaration's table.
-    const bool delCliente = codigo != columnas.end() && std::next(codigo) != columnas.end();
-    if (!delCliente || !std::ranges::all_of(clave.Columnas(), tiene)) continue;
+    if (!std::ranges::all_of(clave.Columnas(), tiene)) continue;
+    const std::string& nombre = tabla.table;
     // Named after this object, so that another one alive beside it keeps its own.
     const std::string aparte = std::string(kAparte) + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" +
                                std::to_string(tablas_.size());
-    Tabla t{nombre, aparte, {columnas.begin(), codigo},
-            {std::next(codigo), columnas.end()}, {}};
+    Tabla t{nombre, aparte, tabla.family, tabla.client, {}};
     // A row is known again by its key, as a person tells its rows apart (a box, a document), but
     // for the number a save gives anew; without a key, by all it holds.
     if (const auto key = db.Key(nombre))

@@ -1,8 +1,8 @@
 #pragma once
-// A client may add columns of its own to the family's tables, after the family's, the last of
-// which is the check code. A save deletes the declaration's rows and writes them again with the
-// family's columns: the values of the client's columns, kept aside before, go back on the rows the
-// save writes again, each value exactly as it was stored.
+// A client may add columns of its own to the family's tables, anywhere among the family's: every
+// column the family does not declare for a table is the client's. A save deletes the declaration's
+// rows and writes them again with the family's columns: the values of the client's columns, kept
+// aside before, go back on the rows the save writes again, each value exactly as it was stored.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ class ColumnasDelCliente {
  public:
   // The declaration's rows of every table with such columns kept aside, in temporary tables of
   // this connection; nothing is read of a family whose tables have none, which is every family but
-  // a few.
+  // a few, and the schema is read once while it stands.
   ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave);
   ~ColumnasDelCliente();
   ColumnasDelCliente(const ColumnasDelCliente&) = delete;

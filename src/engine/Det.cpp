@@ -77,7 +77,7 @@ void Completa(db::Row& fila, const family::ClaveDeclaracion& clave, std::string_
   fila["Casilla"] = std::string(casilla);
   fila["i_valor"] = std::string(valor);
   fila["idcasilla"] = std::string(idcasilla);
-  fila["cNumero"] = family::GeneraCNumero(fila, kCuentaDet);
+  fila["cNumero"] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaDet);
 }
 
 // Adds a completed row through `insercion`, the statement InsercionDet spelt for its key.
@@ -259,7 +259,8 @@ void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std
   if (filas.empty()) return;
   // No row matches: only the table's columns are read, once; the statement is spelt once, and
   // the key, the same in every row, is placed once.
-  const auto ninguna = db.Query("SELECT * FROM " + clave.Tabla("DET") + " WHERE 0");
+  const std::string tabla = clave.Tabla("DET");
+  const auto ninguna = db.Query("SELECT * FROM " + tabla + " WHERE 0");
   const auto campos = std::make_shared<const std::vector<db::Field>>(ninguna.Fields());
   const std::string insercion = InsercionDet(clave);
   db::Row fila = Vacia(campos);
@@ -276,7 +277,7 @@ void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std
     fila.At(casilla) = f.casilla;
     fila.At(valor) = f.valor;
     fila.At(id) = std::string(f.idcasilla);
-    fila.At(numero) = family::GeneraCNumero(fila, kCuentaDet);
+    fila.At(numero) = family::GeneraCNumero(tabla, fila, kCuentaDet);
     db::Params valores = valoresClave;
     for (const std::size_t i : {casilla, valor, id, numero}) valores.push_back(fila[i]);
     db.Execute(insercion, valores);
@@ -300,7 +301,7 @@ void GrabaFilaEnviada(db::Database& db, const family::ClaveDeclaracion& clave, s
   }
   fila["i_valor"] = std::string(valor);
   // A replaced value gets its own code too.
-  fila["cNumero"] = family::GeneraCNumero(fila, kCuentaEnviada);
+  fila["cNumero"] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaEnviada);
   filas.Update();
 }
 

@@ -4,6 +4,7 @@
 // whose transaction spans the whole save.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 #include "engine/TemasDetalle.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
+#include "platform/family/FamilyTables.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -170,12 +172,12 @@ Fuente FuenteDe(const Externos& g, const Traspaso& t, const std::vector<db::Fiel
 
 Escritura EscrituraDe(const Externos& g, const Traspaso& t, const std::vector<db::Field>& campos,
                       const std::vector<db::Field>& trabajo) {
-  // A client's own columns, after the code, are not the save's to write.
+  // Only the columns the family declares for the table, wherever they stand: a client's own are
+  // not the save's to write.
+  const db::DeclaredTable* familia = family::DeclaredTableNamed(t.destino);
   std::vector<db::Field> escritos;
-  for (const auto& campo : campos) {
-    escritos.push_back(campo);
-    if (rt::SameText(campo.name, temas::kCodigo)) break;
-  }
+  std::ranges::copy_if(campos, std::back_inserter(escritos),
+                       [&](const db::Field& campo) { return !familia || db::Declares(*familia, campo.name); });
   Escritura e{std::make_shared<const std::vector<db::Field>>(std::move(escritos))};
   std::vector<std::string_view> nombres;
   for (std::size_t i = 0; i < e.campos->size(); ++i) {
@@ -208,8 +210,8 @@ db::Value Valor(const Fuente& f, const db::Row& trabajo, const db::Field& campo,
 }
 
 // The check code goes last, once every other column of the row holds its value.
-void PoneCodigo(db::Row& fila, std::int16_t n) {
-  fila[temas::kCodigo] = family::GeneraCNumero(fila, n);
+void PoneCodigo(std::string_view tabla, db::Row& fila, std::int16_t n) {
+  fila[temas::kCodigo] = family::GeneraCNumero(tabla, fila, n);
 }
 
 void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view tabla) {
@@ -233,8 +235,8 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
     for (std::size_t i = 0; i < campos.size(); ++i)
       if (i != e.codigo) columnas[i] = Valor(e.fuentes[i], trabajo, campos[i], numero);
     db::Row fila(e.campos, std::move(columnas));
-    if (e.codigo) fila.At(*e.codigo) = family::GeneraCNumero(fila, t.n);
-    else PoneCodigo(fila, t.n);
+    if (e.codigo) fila.At(*e.codigo) = family::GeneraCNumero(t.destino, fila, t.n);
+    else PoneCodigo(t.destino, fila, t.n);
     for (std::size_t i = 0; i < campos.size(); ++i) valores[i] = std::move(fila.At(i));
     db.Execute(e.insercion, valores);
   }
@@ -246,7 +248,8 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
 void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, const Declaracion& cajas, const Tema& t) {
   db::Params valores = clave.Valores();
   valores.emplace_back(kCuentaResultado);
-  auto filas = db.OpenTable(clave.Tabla(temas::Guardada(t.nombre)), clave.Condicion() + " AND codigo = ?", valores);
+  const std::string tabla = clave.Tabla(temas::Guardada(t.nombre));
+  auto filas = db.OpenTable(tabla, clave.Condicion() + " AND codigo = ?", valores);
   const bool nueva = filas.Empty();
   db::Row& fila = nueva ? filas.AddNew() : filas[0];
   if (nueva) {
@@ -259,7 +262,7 @@ void GrabaResultado(db::Database& db, const family::ClaveDeclaracion& clave, con
     const std::string texto = cajas.ResultadoLeido(caja, rt::Trim(mostrado)).value_or(mostrado);
     fila[columna] = rt::Trim(texto).empty() ? db::Value() : db::Value(texto);
   }
-  PoneCodigo(fila, t.n);
+  PoneCodigo(tabla, fila, t.n);
   filas.Update();
 }
 

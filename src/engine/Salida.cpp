@@ -51,7 +51,7 @@ void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, c
   auto cabecera = db.OpenTable("CAB", clave.Condicion(), clave.Valores());
   if (cabecera.Empty()) return;
   cabecera[0]["estado"] = 9;
-  cabecera[0]["cNumero"] = family::GeneraCNumero(cabecera[0], 5);
+  cabecera[0]["cNumero"] = family::GeneraCNumero("CAB", cabecera[0], 5);
   cabecera.Update();
 }
 

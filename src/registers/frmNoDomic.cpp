@@ -215,7 +215,7 @@ shell::IngresoDetalle::Columnas frmNoDomic::Valores() const {
           {"mto_retenido", Plano(Caja(ctl::txtMontoRetenido).Text())}};
 }
 
-std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(fila, 7); }
+std::string frmNoDomic::CodigoFila(const db::Row& fila) const { return mfg::GeneraCNumero(kDiseno.tabla, fila, 7); }
 
 // Every save checks the amounts as the expenses give them.
 std::vector<shell::IngresoDetalle::Chequeo> frmNoDomic::Chequeos() {

@@ -135,7 +135,7 @@ TEST_F(ComandosTest, LeavingMarksADeclarationWhoseTaxChangedOnScreen) {
     EXPECT_EQ(cab["estado"].Integer(), c.marca ? 9 : 1);
     EXPECT_EQ(cab["cNumero"].Text() != "0", c.marca);
     if (c.marca) {
-      EXPECT_EQ(cab["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(cab, 5));
+      EXPECT_EQ(cab["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("CAB", cab, 5));
     }
     const auto det = ctx.dbDatos.Query("SELECT i_valor FROM DET WHERE casilla = '113'");
     EXPECT_EQ(det.Empty(), c.guardado == nullptr);
@@ -478,13 +478,13 @@ TEST_F(ComandosTest, TheOrderNumberIsStoredInTheSentCopy) {
   EXPECT_EQ(filas[0]["i_valor"].Text(), "45");
   EXPECT_EQ(filas[0]["idcasilla"].Text(), "01");
   EXPECT_EQ(filas[0]["estado"].Integer(), 0);
-  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(filas[0], 7));
+  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("HDET", filas[0], 7));
 
   registra("000123", "46");
   filas = fila806();
   ASSERT_EQ(filas.size(), 1U);
   EXPECT_EQ(filas[0]["i_valor"].Text(), "46");
-  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(filas[0], 7));
+  EXPECT_EQ(filas[0]["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("HDET", filas[0], 7));
 
   registra("0", "");
   EXPECT_TRUE(orden().IsNull());

@@ -108,7 +108,7 @@ class GrabaTablasTest : public testing::DeclarationTest {
   void EsperaCodigos(const std::string& tabla, std::int16_t n) {
     SCOPED_TRACE(tabla);
     for (const auto& fila : Guardadas(tabla))
-      EXPECT_EQ(fila["cnumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, n));
+      EXPECT_EQ(fila["cnumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(tabla, fila, n));
   }
   static std::vector<std::string> Textos(const db::Snapshot& filas, const char* columna) {
     std::vector<std::string> out;

@@ -1,6 +1,7 @@
 // "&Grabar": the checks that refuse a save, the clean-up, the header and box rows, the closing
 // messages, and a save that fails part-way leaving everything stored as it was.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -205,7 +206,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     for (const char* columna : {"cheque", "bcolibrad", "nrocheque"}) EXPECT_EQ(c[columna].Text(), " ") << columna;
     EXPECT_EQ(c["rectifica"].Text(), "0");
     EXPECT_EQ(c["estado"].Integer(), completa ? 0 : 9);
-    EXPECT_EQ(c["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(c, 5));
+    EXPECT_EQ(c["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("CAB", c, 5));
     EXPECT_EQ(c["cNumero"].Text().size(), 6U);
 
     auto det = Det();
@@ -218,7 +219,7 @@ TEST_F(GrabacionTest, ANewCashDeclarationStoresItsHeaderAndBoxes) {
     const auto filas = ctx.dbDatos.Query("SELECT * FROM DET WHERE DOC_ID_D=?", {kRucAlfa});
     for (const auto& fila : filas) {
       EXPECT_EQ(fila["idcasilla"].Text(), fila["casilla"].Text() == "180" ? "05" : "01");
-      EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, 6));
+      EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("DET", fila, 6));
     }
   }
 }
@@ -269,6 +270,36 @@ TEST_F(GrabacionTest, ASecondSaveReplacesThePlainBoxesAndKeepsTheAnnexRows) {
   const auto cab = Cab();
   ASSERT_EQ(cab.size(), 1U);
   EXPECT_NE(cab.First()["cNumero"].Text(), "0");
+}
+
+// Box 180 typed and saved in a family whose box table a client made again in reversed order with
+// SQLite's shell, before the installer runs: it stores what was typed, with the codes an untouched
+// family stores, and opens again with it.
+TEST_F(GrabacionTest, ABoxSavedIntoABoxTableMadeAgainInReverseStoresWhatWasTyped) {
+  consistente_ = true;
+  Registrada(kRucAlfa, {{"878", "0"}, {"180", "370"}});
+  const auto graba = [&](const char* valor) {
+    AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) {
+      Caja(f, 180).SetText(valor);
+      for (int i = 0; i < 3; ++i) desktop.Answer(MsgResult::OK);
+      EXPECT_TRUE(f.Graba());
+    });
+    return ctx.dbDatos
+        .Query("SELECT quote(i_valor) || quote(cnumero) || (SELECT quote(cnumero) FROM CAB WHERE doc_id_d = ?) FROM "
+               "DET WHERE doc_id_d = ? AND casilla = '180'",
+               {kRucAlfa, kRucAlfa})
+        .First()[0]
+        .Text();
+  };
+  const std::string intacta = graba("999");
+  graba("370");
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
+                         "CREATE TABLE x AS SELECT cNumero, idcasilla, i_valor, casilla, formulario, periodo, doc_id_d, "
+                         "tip_doc_d FROM DET; DROP TABLE DET; ALTER TABLE x RENAME TO DET",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(graba("999"), intacta);
+  AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) { EXPECT_EQ(Caja(f, 180).Text(), "999"); });
 }
 
 // What a save writes of the form as it finds it: a lower-case "c" is no cheque, and a hidden

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -10,6 +11,9 @@
 
 #include "engine/DeclaracionFalsa.h"
 #include "engine/Grabacion.h"
+#include "platform/database/SqlList.h"
+#include "platform/family/FamilyTables.h"
+#include "runtime/Text.h"
 #include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
 #include "support/Contribuyente.h"
@@ -183,6 +187,100 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
                 .First()[0]
                 .Text(),
             "blob0030");
+}
+
+// Every table a save writes, made again by a client with SQLite's shell before the installer runs
+// (its columns reversed, or a column of its own first, in the middle or last): the save stores
+// what was typed, with the codes an untouched family stores, and the client's values stay.
+TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWasTyped) {
+  enum class Forma { Invertida, ClientePrimero, ClienteEnMedio, ClienteAlFinal };
+  for (const char* par : {"OptActEco", "OptMineria", "OptHidrocarburos"}) d.Elige(par, 1);
+  // The working rows, every column holding `marca` in its type but those of the stored table's
+  // key, so that each stored row keeps its key from one save to the next.
+  const auto llena = [&](int marca) {
+    consistente = marca % 2 == 0;
+    d.Escribe(300, std::to_string(marca) + ",000");
+    ctx.dbDatos.Execute("DELETE FROM TMPACTA");
+    ctx.dbDatos.Execute("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti, factor) VALUES ('200502', '4', ?, 1)",
+                        {std::to_string(marca)});
+    for (const auto& tabla : ctx.dbDatos.Tables()) {
+      if (!rt::UCase(tabla).starts_with("TMPF917") || !ctx.dbDatos.TableExists(tabla.substr(3))) continue;
+      ctx.dbDatos.Execute("DELETE FROM " + tabla);
+      const auto clave = ctx.dbDatos.Key(tabla.substr(3)).value_or(db::PrimaryKey{});
+      std::vector<std::string> nombres;
+      db::Params valores;
+      for (const auto& c : ctx.dbDatos.Columns(tabla)) {
+        const auto esta = [&](const std::string& k) { return rt::SameText(k, c.name); };
+        const int m = std::ranges::any_of(clave.columns, esta) ? 1 : marca;
+        nombres.push_back(c.name);
+        if (rt::SameText(c.name, "doc_id_d")) valores.emplace_back(kRucAlfa);
+        else if (rt::SameText(c.name, "periodo")) valores.emplace_back("2005");
+        else if (rt::SameText(c.name, "formulario")) valores.emplace_back("0917");
+        else if (rt::SameText(c.name, "tip_doc_d")) valores.emplace_back(6);
+        else if (c.type == db::ColumnType::Text) valores.emplace_back(std::to_string(m));
+        else if (c.type == db::ColumnType::Date) valores.emplace_back(rt::DateTime::Serial(2005, 6, m));
+        else valores.emplace_back(m);
+      }
+      ctx.dbDatos.Execute("INSERT INTO " + tabla + " (" + db::List(nombres) + ") VALUES (" +
+                              db::Marks(nombres.size()) + ")",
+                          valores);
+    }
+  };
+  // The declaration's stored rows of each family table, the family's columns by name, as stored.
+  const auto guardado = [&] {
+    std::map<std::string, std::vector<std::string>> filas;
+    for (const auto& t : family::FamilyTables()) {
+      const auto declaracion = [](const db::ColumnDef& c) { return rt::SameText(c.name, "doc_id_d"); };
+      const bool guardada = !rt::UCase(t.table).starts_with("TMP") && ctx.dbDatos.TableExists(t.table) &&
+                            std::ranges::any_of(t.columns, declaracion);
+      if (!guardada) continue;
+      const std::string columnas =
+          db::List(t.columns, [](const db::ColumnDef& c) { return "quote(" + db::Quote(c.name) + ")"; }, " || '|' || ");
+      for (const auto& f :
+           ctx.dbDatos.Query("SELECT " + columnas + " FROM " + t.table + " WHERE doc_id_d = ? ORDER BY 1", {kRucAlfa}))
+        filas[t.table].push_back(f[0].Text());
+    }
+    return filas;
+  };
+  const auto rehace = [&](const std::string& tabla, Forma forma) {
+    std::vector<std::string> columnas;
+    for (const auto& c : family::DeclaredTableNamed(tabla)->columns) columnas.push_back(db::Quote(c.name));
+    if (forma == Forma::Invertida) std::ranges::reverse(columnas);
+    const std::string nota = "'n' || rowid AS nota";
+    if (forma == Forma::ClientePrimero) columnas.insert(columnas.begin(), nota);
+    const auto medio = columnas.begin() + static_cast<long>(columnas.size() / 2);
+    if (forma == Forma::ClienteEnMedio) columnas.insert(medio, nota);
+    if (forma == Forma::ClienteAlFinal) columnas.push_back(nota);
+    const std::string sql = "CREATE TABLE zev_copia AS SELECT " + db::List(columnas) + " FROM " + tabla +
+                            "; DROP TABLE " + tabla + "; ALTER TABLE zev_copia RENAME TO " + tabla;
+    ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+
+  llena(2);
+  Grabador().Graba();
+  const auto intacta = guardado();
+  for (const char* tabla : {"CAB", "DET", "ACTA", "F917REDUIT", "F917BALANCE", "F917MINERIA"})
+    ASSERT_TRUE(intacta.contains(tabla)) << tabla;
+  // Every table at once, for each way of making it again.
+  for (const Forma forma : {Forma::Invertida, Forma::ClientePrimero, Forma::ClienteEnMedio, Forma::ClienteAlFinal}) {
+    SCOPED_TRACE(static_cast<int>(forma));
+    db::Transaction caso(ctx.dbDatos);
+    llena(1);
+    Grabador().Graba();
+    for (const auto& [tabla, filas] : intacta) rehace(tabla, forma);
+    llena(2);
+    Grabador().Graba();
+    const auto ahora = guardado();
+    for (const auto& [tabla, filas] : intacta) {
+      EXPECT_EQ(ahora.at(tabla), filas) << tabla;
+      if (forma == Forma::Invertida) continue;
+      EXPECT_EQ(ctx.dbDatos.Query("SELECT count(*) FROM " + tabla + " WHERE doc_id_d = ? AND nota IS NULL", {kRucAlfa})
+                    .First()[0]
+                    .Integer(),
+                0)
+          << tabla;
+    }
+  }
 }
 
 TEST_F(GrabacionTest, ASentCopyTakesItsOrderNumber) {

@@ -79,7 +79,7 @@ TEST_F(SalidaTest, AChangedTaxMarksTheStoredDeclaration) {
     MarcaSiCambio113(ctx.dbDatos, clave, c.mostrado);
     const auto cab = Cab().First();
     EXPECT_EQ(cab["estado"].Integer(), c.marca ? 9 : 1);
-    EXPECT_EQ(cab["cNumero"].Text(), c.marca ? shell::ModFuncionesGenerales::GeneraCNumero(cab, 5) : "0");
+    EXPECT_EQ(cab["cNumero"].Text(), c.marca ? shell::ModFuncionesGenerales::GeneraCNumero("CAB", cab, 5) : "0");
   }
 }
 

@@ -258,14 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TablaRehecha>& info) { return info.param.nombre; });
 
 // A table made again without columns of the family's: no definition of the family's fits it, so the run
-// names it with what to do and leaves it as it is, each time, and the rest of the run is done. Once the
+// names it with what to do and leaves it as it is, each time, its key's index not made nor its rules
+// written, and the rest of the run is done. Once the
 // columns are added, the next run makes it again as a new family has it, its rows found by their key.
 TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndLeftAsItIs) {
   Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
   const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
   Ejecuta("CREATE TABLE copia AS SELECT * FROM F917REDUIT; ALTER TABLE copia DROP COLUMN semana; ALTER TABLE copia "
           "DROP COLUMN cnumero; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
-  const std::string hecha = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), filas = Filas();
+  const std::string esquema = "SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') FROM "
+                              "sqlite_master WHERE tbl_name='F917REDUIT' COLLATE NOCASE";
+  const std::string hecha = Uno(esquema), filas = Filas();
 
   for (int vez = 0; vez < 2; ++vez) {
     const auto [estado, aviso] = Instala();
@@ -274,7 +277,7 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndL
                 HasSubstr("A estas tablas de la familia les faltan columnas que la familia define y se dejaron como "
                           "están"))
         << aviso;
-    EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), hecha);
+    EXPECT_EQ(Uno(esquema), hecha);
     EXPECT_EQ(Filas(), filas);
   }
   EXPECT_TRUE(TieneIndice("PARAM"));
@@ -381,10 +384,11 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutRowNumbersIsMadeAgain) {
 
 // How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
 // declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
+enum class Otra { Ninguna, Primera, EnMedio, Ultima };
 struct Rehechura {
   std::string nombre;
   bool alReves;     // its columns in reversed order
-  bool conOtra;     // and "nota", which only the client has, holding a text of each row
+  Otra otra;        // where "nota", which only the client has, holding a text of each row, stands
 };
 
 void PrintTo(const Rehechura& caso, std::ostream* os) { *os << caso.nombre; }
@@ -421,7 +425,10 @@ class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithPara
     std::vector<std::string> columnas;
     for (const auto& c : t.columns) columnas.push_back("\"" + c.name + "\"");
     if (caso.alReves) std::ranges::reverse(columnas);
-    if (caso.conOtra) columnas.push_back("'nota ' || rowid AS nota");
+    const std::string nota = "'nota ' || rowid AS nota";
+    if (caso.otra == Otra::Primera) columnas.insert(columnas.begin(), nota);
+    if (caso.otra == Otra::EnMedio) columnas.insert(columnas.begin() + static_cast<long>(columnas.size() / 2), nota);
+    if (caso.otra == Otra::Ultima) columnas.push_back(nota);
     return "CREATE TABLE copia AS SELECT " + db::List(columnas) + " FROM \"" + t.table + "\"; DROP TABLE \"" +
            t.table + "\"; ALTER TABLE copia RENAME TO \"" + t.table + "\";";
   }
@@ -470,10 +477,10 @@ TEST_P(TodasRehechasTest, EveryFamilyTableComesBackWithItsTypesRowsAndTheClients
     if (!columnas.contains(t.table)) continue;
     SCOPED_TRACE(t.table);
     const bool vaciada = rt::SameText(t.table, WorkingScheduleTable().name);
-    EXPECT_EQ(Columnas(db, t.table), columnas[t.table] + (GetParam().conOtra ? ", nota " : ""));
+    EXPECT_EQ(Columnas(db, t.table), columnas[t.table] + ((GetParam().otra != Otra::Ninguna) ? ", nota " : ""));
     // The working schedule, which each run empties, keeps its columns.
     EXPECT_EQ(Valores(db, t), vaciada ? std::vector<std::string>() : valores[t.table]);
-    if (GetParam().conOtra && !vaciada) {
+    if ((GetParam().otra != Otra::Ninguna) && !vaciada) {
       EXPECT_EQ(Uno(db, "SELECT group_concat(nota, ',') FROM (SELECT nota FROM \"" + t.table + "\" ORDER BY rowid)"),
                 Uno(db, "SELECT group_concat('nota ' || rowid, ',') FROM (SELECT rowid FROM \"" + t.table +
                             "\" ORDER BY rowid)"));
@@ -497,10 +504,57 @@ TEST_P(TodasRehechasTest, EveryFamilyTableComesBackWithItsTypesRowsAndTheClients
 }
 
 INSTANTIATE_TEST_SUITE_P(, TodasRehechasTest,
-                         ::testing::Values(Rehechura{"EnSuOrden", false, false}, Rehechura{"AlReves", true, false},
-                                           Rehechura{"ConUnaColumnaMas", false, true},
-                                           Rehechura{"AlRevesConUnaColumnaMas", true, true}),
+                         ::testing::Values(Rehechura{"EnSuOrden", false, Otra::Ninguna},
+                                           Rehechura{"AlReves", true, Otra::Ninguna},
+                                           Rehechura{"ConUnaColumnaPrimero", false, Otra::Primera},
+                                           Rehechura{"ConUnaColumnaEnMedio", false, Otra::EnMedio},
+                                           Rehechura{"ConUnaColumnaMas", false, Otra::Ultima},
+                                           Rehechura{"AlRevesConUnaColumnaMas", true, Otra::Ultima}),
                          [](const ::testing::TestParamInfo<Rehechura>& info) { return info.param.nombre; });
+
+// A client's columns spelt as the family spells each of its declared types, holding values those
+// types' rules would refuse, on a table made again by SQLite's shell: they are the client's, by their
+// names, so the run gives them no rule, keeps their values and is silent, SQLite's check finds nothing
+// wrong, and a row of the table is written again as a save writes it.
+TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheFamilys) {
+  struct Columna {
+    const char* nombre;
+    const char* tipo;
+    std::string valor;
+  };
+  const Columna columnas[] = {
+      {"nota", "TEXT(50) COLLATE NOCASE", "'" + std::string(60, 'x') + "'"},
+      {"n_byte", "BYTE", "300"},
+      {"n_short", "SHORT", "70000"},
+      {"n_long", "LONG", "'uno'"},
+      {"n_double", "DOUBLE", "'dos'"},
+      {"n_fecha", "DATETIME", "'2005-02-30'"},
+      {"n_memo", "LONGTEXT COLLATE NOCASE", "''"},
+      {"n_bit", "BIT", "'si'"},
+  };
+  std::string script = Reduit("'11111111'") + "; CREATE TABLE copia AS SELECT * FROM F917REDUIT; DROP TABLE "
+                                              "F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT";
+  for (const auto& c : columnas)
+    script += std::string("; ALTER TABLE F917REDUIT ADD COLUMN ") + c.nombre + " " + c.tipo +
+              "; UPDATE F917REDUIT SET " + c.nombre + "=" + c.valor;
+  Ejecuta(script);
+  const std::string guardados = "SELECT " + db::List(columnas, [](const Columna& c) {
+    return "quote(" + std::string(c.nombre) + ")";
+  }, " || '|' || ") + " FROM F917REDUIT";
+  const std::string antes = Uno(guardados);
+
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+    EXPECT_EQ(Uno(guardados), antes);
+    EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+  }
+  for (const auto& c : columnas)
+    EXPECT_EQ(Uno(std::string("SELECT instr(sql, '.") + c.nombre + "\"') FROM sqlite_master WHERE name='F917REDUIT'"),
+              "0")
+        << c.nombre;
+  Ejecuta("UPDATE F917REDUIT SET mto_imp_base='2000', cnumero='123456' WHERE nro_doc='11111111'");
+}
 
 // Another program's index and trigger on a table made again come back on the new one, whatever
 // case they spell its name in, and its virtual table, whose module only it has, is not looked into.

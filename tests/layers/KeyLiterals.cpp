@@ -23,6 +23,7 @@ constexpr Allowance kAllowances[] = {
     {"src/platform/family/ClaveDeclaracion.cpp", kEvery, "the one key: its columns and its copies' tables"},
     {"src/installer/", kEvery, "the installer's schema creates the form's tables, the sent ones, and their keys"},
     {"src/platform/family/FamilyDatabase.cpp", kEvery, "the base tables' definitions"},
+    {"src/platform/family/FamilyTables.cpp", kEvery, "the form's tables, the sent ones, and their keys, as declared"},
     {"src/platform/family/Spool.cpp", kDocumentType,
      "a spool row carries the taxpayer's document type; it is no declaration row"},
     {"src/shell/ModFuncionesGenerales.cpp", kDocumentType,

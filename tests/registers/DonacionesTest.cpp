@@ -107,7 +107,7 @@ TEST_F(DonacionesTest, GrabarStoresRowsOneAndThreeAsBoxRowsAndANewHeader) {
   for (const auto& fila : filas) {
     SCOPED_TRACE(fila["casilla"].Text());
     EXPECT_EQ(fila["idcasilla"].Text(), "01");
-    EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(fila, 6));
+    EXPECT_EQ(fila["cNumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("DET", fila, 6));
     EXPECT_EQ(fila["periodo"].Text() + fila["formulario"].Text() + fila["tip_doc_d"].Text(), "200509176");
   }
   EXPECT_EQ(Cabeceras(), std::vector<std::string>{"0"});

@@ -200,7 +200,7 @@ TEST_F(NoDomicTest, ANewBeneficiaryIsStoredWithItsCheckCodeAndTheDialogCloses) {
   EXPECT_EQ(Fila("X123"), "0|PAS|X123|JOHN SMITH|9023|BERLIN 10|12345|0|0");
   auto filas = ctx.dbDatos.OpenTable("F917NODOMIC", "nro_doc=?", {"X123"});
   ASSERT_EQ(filas.size(), 1U);
-  EXPECT_EQ(filas[0]["cnumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero(filas[0], 7));
+  EXPECT_EQ(filas[0]["cnumero"].Text(), shell::ModFuncionesGenerales::GeneraCNumero("F917NODOMIC", filas[0], 7));
   EXPECT_NE(filas[0]["cnumero"].Text(), "000000");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/family/FamilyTables.h"
 #include "shell/InstalledContext.h"
 
 namespace zev::shell {
@@ -23,7 +24,7 @@ class CheckCodeTest : public testing::InstalledContextTest {
     auto set = ctx.dbDatos.OpenTable(table, "1=0");
     db::Row& row = set.AddNew();
     for (const auto& [column, value] : values) row[column] = value;
-    return GeneraCNumero(row, n);
+    return Code(table, row, n);
   }
   // Adds the row, reads it back and gives its code as the reader sees it.
   std::string CodeOfStored(std::string_view table, const Values& values, std::int16_t n) {
@@ -33,7 +34,12 @@ class CheckCodeTest : public testing::InstalledContextTest {
     set.Update();
     auto stored = ctx.dbDatos.OpenTable(table, "doc_id_d=?", {row["doc_id_d"]});
     EXPECT_EQ(stored.size(), 1u);
-    return GeneraCNumero(stored[0], n);
+    return Code(table, stored[0], n);
+  }
+  // A table of the test's own is taken as declared, in its order.
+  std::string Code(std::string_view table, const db::Row& row, std::int16_t n) {
+    if (family::DeclaredTableNamed(table)) return GeneraCNumero(table, row, n);
+    return GeneraCNumero(ctx.dbDatos.Columns(table), row, n);
   }
 };
 

@@ -176,9 +176,6 @@ RawResult ReadAll(Database::Impl& impl, Statement& s) {
   sqlite3* db = impl.db.get();
   sqlite3_stmt* stmt = s.handle.get();
   int retries = 0;
-  ReadColumns(impl, s);
-  const std::vector<Field>& fields = *s.columns;
-  const int n = static_cast<int>(fields.size());
   std::vector<std::vector<Value>> rows;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW || (SchemaChanged(rc) && rows.empty() && retries++ < kSchemaRetries)) {
@@ -186,18 +183,23 @@ RawResult ReadAll(Database::Impl& impl, Statement& s) {
       sqlite3_reset(stmt);
       continue;
     }
+    // Read at the first step, which prepares the statement again where the schema changed since
+    // (a table made again in another order by another connection or by SQLite's shell).
+    if (rows.empty()) ReadColumns(impl, s);
+    const std::vector<Field>& fields = *s.columns;
     auto& row = rows.emplace_back();
-    row.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) AppendColumn(stmt, i, fields[static_cast<std::size_t>(i)], row);
+    row.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) AppendColumn(stmt, static_cast<int>(i), fields[i], row);
   }
   if (rc != SQLITE_DONE) {
     auto error = SqliteError(db, sqlite3_extended_errcode(db));
     sqlite3_reset(stmt);
     throw error;
   }
+  if (rows.empty()) ReadColumns(impl, s);
   sqlite3_reset(stmt);
   if (!s.typedByValues || rows.empty()) return {s.columns, std::move(rows)};
-  auto typed = fields;
+  auto typed = *s.columns;
   TypeFromValues(typed, rows, stmt);
   return {std::make_shared<const std::vector<Field>>(std::move(typed)), std::move(rows)};
 }

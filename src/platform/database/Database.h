@@ -214,6 +214,25 @@ class Database {
   // Columns tells of them, without reading the table's columns.
   std::unordered_set<std::string> ColumnsAllowingEmptyText(std::string_view table);
 
+  // The family's tables, which this connection tells a client's columns by: a column of a table of
+  // `tables` that the table's declaration does not name is a client's own, wherever it stands and
+  // however its type is spelt, and Columns gives it as declared, under no rule. `tables` outlives
+  // the connection.
+  void Declare(std::span<const DeclaredTable> tables);
+  // Each table of `declared` that stands with a client's own column: the family's columns it holds
+  // and the client's that a row stores (a generated one is computed), each as the file names it.
+  // Read from the schema in one statement, and not again while SQLite's schema version stands; a
+  // family without such columns reads nothing more. `declared` outlives the connection.
+  struct ClientTable {
+    std::string table;
+    std::vector<std::string> family;  // in the family's order
+    std::vector<std::string> client;  // in the file's order
+  };
+  const std::vector<ClientTable>& ClientColumns(std::span<const DeclaredTable> declared);
+  // Whether `table` is one the family declares (Declare) and lacks a column it declares for it: no
+  // definition of the family's fits it, and it is left as it is.
+  bool LacksDeclared(std::string_view table);
+
   // The connection, for the benchmarks' raw baseline and the tests.
   sqlite3* Handle() const;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,11 +79,17 @@ struct Database::Impl {
     int version = -1;
     std::optional<std::unordered_set<std::string>> names;
     bool catalogue = false;  // the layer's own tables are there
+    // The family's tables that hold a client's own columns, for the declaration they were told by.
+    const DeclaredTable* clientsOf = nullptr;
+    std::optional<std::vector<Database::ClientTable>> clients;
     void Forget() {
       names.reset();
       catalogue = false;
+      clients.reset();
     }
   } tables;
+  // The family's tables, by which a client's columns are told (Declare).
+  std::span<const DeclaredTable> declared;
   // An inspecting connection not yet made a working one: what StartWriting needs.
   bool inspecting = false;
   bool exclusive = false;
@@ -109,6 +116,42 @@ void ExecPlain(sqlite3* db, const std::string& sql);
 // Column type as the table statements declare it in SQLite (and back).
 std::string DeclaredType(const ColumnDef& c);
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
+
+// ---- what the catalogue's files share (Catalog, StatementText, RuleBuilding, TablesMadeAgain) ----
+
+bool IsTextual(ColumnType t);
+std::string IndexName(std::string_view table);
+// The unique index that holds `table`'s key.
+std::string KeyIndexStatement(std::string_view table, const std::vector<std::string>& columns);
+
+// Each column of a CREATE TABLE statement with its definition as written after its name (its type
+// and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
+using ColumnTextList = std::vector<std::pair<std::string, std::string>>;
+std::optional<ColumnTextList> ColumnTexts(std::string_view statement);
+// The definition written after `name` in `texts`; none where the statement could not be read.
+const std::string* TextOf(const std::optional<ColumnTextList>& texts, std::string_view name);
+// A stored column of the family's, from its declared type and, where the statement could be read,
+// its definition as written: one the layer did not write so keeps that definition, under no rule.
+ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text);
+// A client's own column: its definition as written, under no rule, whatever type it spells.
+ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::string* text);
+
+// The statement that makes `table` with its columns and, when given, its key's rules.
+std::string TableStatement(std::string_view table, const std::vector<ColumnDef>& columns,
+                           const std::optional<PrimaryKey>* rulesKey);
+// A table's definition as SQLite keeps it, found whatever the case of the name asked.
+struct StoredTable {
+  std::string name, sql;
+};
+std::optional<StoredTable> Stored(Database& db, std::string_view table);
+// Rules of an earlier form: triggers, each rule spelt out in SQL or one call of the function.
+inline constexpr const char* kRuleTriggers =
+    "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
+// And plain checks that took any text julianday() reads as a date, or a text holding a NUL; `table`
+// the alias the statement reads sqlite_master by, with its dot.
+std::string LooseChecks(std::string_view table = {});
+// `table`'s rules' checks built now, or once its batch builds them.
+void BuildRules(Database& db, Database::Impl& impl, std::string_view table);
 
 // The engine's SQL turned into SQLite's: "&" joins texts.
 std::string Translate(std::string_view sql);

@@ -46,11 +46,6 @@ std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing);
 // compare them, by key then rowid.
 std::vector<std::int64_t> RepeatedRows(Database& db, std::string_view table, const std::vector<std::string>& key);
 
-// A table as the family declares it, by name and columns in order.
-struct DeclaredTable {
-  std::string table;
-  std::vector<ColumnDef> columns;
-};
 // A family table that lacks some of the columns the family declares for it.
 struct LackingTable {
   std::string table;

@@ -1,5 +1,6 @@
 #include "platform/database/Schema.h"
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/Text.h"
@@ -68,6 +69,16 @@ std::optional<ColumnDef> ParseType(std::string_view name, std::string_view type)
     return c;
   }
   return std::nullopt;
+}
+
+const DeclaredTable* DeclaredIn(std::span<const DeclaredTable> declared, std::string_view table) {
+  const auto found =
+      std::ranges::find_if(declared, [&](const DeclaredTable& d) { return rt::SameText(d.table, table); });
+  return found == declared.end() ? nullptr : &*found;
+}
+
+bool Declares(const DeclaredTable& declared, std::string_view column) {
+  return std::ranges::any_of(declared.columns, [&](const ColumnDef& c) { return rt::SameText(c.name, column); });
 }
 
 }  // namespace zev::db

@@ -1,6 +1,7 @@
 #pragma once
 // Column types and table definitions as the form's and the family's tables declare them.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ struct PrimaryKey {
   std::string name;                  // "PK_" and the table's name, by the system's rule
   std::vector<std::string> columns;  // in key order
 };
+
+// A table as the family declares it, by name and columns in order.
+struct DeclaredTable {
+  std::string table;
+  std::vector<ColumnDef> columns;
+};
+
+// The declaration of `table` among `declared`, whatever its case; nullptr when there is none.
+const DeclaredTable* DeclaredIn(std::span<const DeclaredTable> declared, std::string_view table);
+// Whether the declaration names `column`, whatever its case: a column it does not name is a
+// client's own.
+bool Declares(const DeclaredTable& declared, std::string_view column);
 
 // "Byte", "Text(15)", ... as the definitions write them.
 std::string TypeName(const ColumnDef& c);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 
+#include "platform/family/FamilyTables.h"
 #include "runtime/Decimal.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -96,32 +99,42 @@ bool Entera(db::ColumnType type) {
 
 }  // namespace
 
-std::string GeneraCNumero(const db::Row& row, std::int16_t n) {
-  // cNumero itself never takes part, nor a column a client added after it: the code is the
-  // family's columns' own. Where no column bears its name, it is the last one.
-  const auto code = row.Find(kColumnaCodigo);
-  const std::size_t last = code ? *code : row.size() > 0 ? row.size() - 1 : 0;
+std::string GeneraCNumero(std::string_view tabla, const db::Row& row, std::int16_t n) {
+  const db::DeclaredTable* familia = DeclaredTableNamed(tabla);
+  if (!familia) throw std::logic_error("GeneraCNumero: " + std::string(tabla) + " no es una tabla de la familia");
+  return GeneraCNumero(familia->columns, row, n);
+}
+
+std::string GeneraCNumero(std::span<const db::ColumnDef> columnas, const db::Row& row, std::int16_t n) {
+  const auto codigo = std::ranges::find_if(columnas, [](const db::ColumnDef& c) {
+    return rt::SameText(c.name, kColumnaCodigo);
+  });
+  const std::size_t last = codigo != columnas.end() ? static_cast<std::size_t>(codigo - columnas.begin())
+                           : columnas.empty()        ? 0
+                                                     : columnas.size() - 1;
   const std::size_t split = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), last);
 
   double s1 = 0;
   for (std::size_t i = 0; i < split; ++i) {
-    const auto type = row.FieldAt(i).type;
+    const auto type = columnas[i].type;
+    const db::Value& v = row[columnas[i].name];
     // A whole number of a whole-number column reads back from its text as itself, below the
     // digits CStr keeps.
-    if (const auto* whole = row[i].AsInteger(); whole && Entera(type) && std::llabs(*whole) < 100000000000000LL) {
+    if (const auto* whole = v.AsInteger(); whole && Entera(type) && std::llabs(*whole) < 100000000000000LL) {
       s1 += static_cast<double>(*whole);
-    } else if (const auto cifras = Textual(type) && row[i].AsText() ? Cifras(*row[i].AsText()) : std::nullopt) {
+    } else if (const auto cifras = Textual(type) && v.AsText() ? Cifras(*v.AsText()) : std::nullopt) {
       s1 += static_cast<double>(*cifras);
-    } else if (const auto number = rt::Decimal::ParseNumeric(Texto(row[i], type))) {
+    } else if (const auto number = rt::Decimal::ParseNumeric(Texto(v, type))) {
       s1 += number->ToDouble();
     }
   }
 
   std::uint64_t s2 = 0;
   for (std::size_t i = split; i < last; ++i) {
-    const auto type = row.FieldAt(i).type;
-    const auto* text = row[i].AsText();
-    s2 += text && Textual(type) ? PesoTexto(Recortado(*text)) : PesoTexto(Texto(row[i], type));
+    const auto type = columnas[i].type;
+    const db::Value& v = row[columnas[i].name];
+    const auto* text = v.AsText();
+    s2 += text && Textual(type) ? PesoTexto(Recortado(*text)) : PesoTexto(Texto(v, type));
   }
 
   return TresDigitos(ReduceNumerica(s1)) + TresDigitos(s2);

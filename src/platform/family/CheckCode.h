@@ -2,20 +2,27 @@
 // The check code of a stored row: six digits computed from the row's own values, so that a
 // verifier can tell a row written by the program from one changed afterwards.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/database/Database.h"
+#include "platform/database/Schema.h"
 
 namespace zev::family {
 
-// The column that holds the code, the last of the family's in each table that has one; a
-// client's own columns come after it.
+// The column that holds the code, the last the family declares in each table that has one.
 inline constexpr std::string_view kColumnaCodigo = "cNumero";
 
-// The code of `row` (every column of its table, in order, up to cNumero): three digits from
-// the first n columns taken as numbers, then three from the other columns before cNumero
-// taken as text. The same values give the same code, whether the row is new or read back.
-std::string GeneraCNumero(const db::Row& row, std::int16_t n);
+// The code of `row`, a row of the family's table `tabla`, over the columns the family declares
+// for that table, in the family's order and each read by its name and the family's type, wherever
+// the file's table holds it: three digits from the first n columns taken as numbers, then three
+// from the other columns before cNumero taken as text (before the last column, in a table without
+// it). A client's own columns take no part. The same values give the same code, whether the row
+// is new or read back, whatever the order of the file's columns. A table the family does not
+// declare is a fault of the caller (std::logic_error); a row lacking a family column, 3265.
+std::string GeneraCNumero(std::string_view tabla, const db::Row& row, std::int16_t n);
+// The same over `columnas`, in their order, as a table of the family declares its own.
+std::string GeneraCNumero(std::span<const db::ColumnDef> columnas, const db::Row& row, std::int16_t n);
 
 }  // namespace zev::family

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/family/FamilyTables.h"
+
 namespace zev::family {
 namespace {
 
@@ -146,6 +148,7 @@ db::Database OpenFamilyDatabase(std::string_view path, db::OpenOptions options) 
   auto db = db::Database::Open(path, options);
   if (std::ranges::none_of(BaseTables(), [&db](const BaseTable& t) { return db.TableExists(t.name); }))
     throw db::JetError(db::jet::UnrecognizedFormat, path);
+  db.Declare(FamilyTables());
   db.StartWriting();
   return db;
 }

@@ -1,0 +1,207 @@
+// A family table made again by a client (another order, other declared types, a column of its
+// own, no rules' checks), made again as a new family has it, and the key indexes the file lacks.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/database/Internal.h"
+#include "platform/database/Refused.h"
+#include "platform/database/Rules.h"
+#include "platform/database/SqlList.h"
+#include "runtime/Text.h"
+
+namespace zev::db {
+
+void Database::Retype(std::string_view table, const std::vector<ColumnDef>& columns) {
+  Impl& impl = Live();
+  const auto stored = Stored(*this, table);
+  if (!stored) throw JetError(jet::TableNotFound, table);
+  // Made beside the old one and renamed once the old one is gone, so the new definition is the
+  // one a table made with these columns has; no rule refuses a row while they are copied in.
+  constexpr std::string_view kMade = "zev_rehecha";
+  // The values each row stores: a generated column is computed again, never copied.
+  std::vector<std::string> copied;
+  for (const auto& row : Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {stored->name}))
+    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, row[0].Text()); }))
+      copied.push_back(row[0].Text());
+  const std::string list = List(copied, Quote);
+  sqlite3* h = impl.db.get();
+  Transaction unit(*this);
+  // Another program's indexes and triggers go with the old table and are made again on the new;
+  // the layer's own are made again by its rules and keys.
+  struct Other {
+    std::string name, sql;
+    std::vector<std::string> columns;  // an index's
+  };
+  std::vector<Other> others;
+  for (const auto& row : Query("SELECT name, sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? "
+                               "COLLATE NOCASE AND sql IS NOT NULL AND name NOT LIKE 'zev\\_%' ESCAPE '\\' ORDER BY rowid",
+                               {stored->name})) {
+    Other o{row[0].Text(), row[1].Text(), {}};
+    for (const auto& c : Query("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {o.name}))
+      o.columns.push_back(c[0].Text());
+    others.push_back(std::move(o));
+  }
+  ExecPlain(h, TableStatement(kMade, columns, nullptr));
+  // A table made WITHOUT ROWID has no row numbers to keep.
+  const std::string rowid = rt::UCase(stored->sql).find("WITHOUT ROWID") == std::string::npos ? "rowid, " : "";
+  ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (" + rowid + list + ") SELECT " + rowid + list + " FROM " +
+                   Quote(stored->name));
+  ExecPlain(h, "DROP TABLE " + Quote(stored->name));
+  // The rename in the legacy way: the new table has nothing that names it, and another program's
+  // view or trigger that a newer SQLite would parse again on the way is not this rename's to judge.
+  const bool legacy = Query("PRAGMA legacy_alter_table").First()[0].Integer() != 0;
+  ExecPlain(h, "PRAGMA legacy_alter_table=ON");
+  try {
+    ExecPlain(h, "ALTER TABLE " + Quote(kMade) + " RENAME TO " + Quote(stored->name));
+  } catch (...) {
+    if (!legacy) ExecPlain(h, "PRAGMA legacy_alter_table=OFF");
+    throw;
+  }
+  if (!legacy) ExecPlain(h, "PRAGMA legacy_alter_table=OFF");
+  for (const auto& o : others) {
+    try {
+      ExecPlain(h, o.sql);
+    } catch (const rt::RuntimeError& e) {
+      // Values read under the declared types (and texts compared without case) can repeat a unique
+      // index's key: the run stops there, naming the rows, and nothing of it is kept.
+      if (e.Number() != jet::DuplicateKey || o.columns.empty()) throw;
+      std::string rows;
+      for (const auto rowid : RepeatedRows(*this, stored->name, o.columns))
+        rows += (rows.empty() ? "" : ", ") + std::to_string(rowid);
+      throw rt::RuntimeError(e.Number(), e.Description() + " El índice " + o.name + " de otro programa no se puede "
+                                             "crear de nuevo en " + stored->name + ": sus filas " + rows +
+                                             " repiten su clave.");
+    }
+  }
+  impl.tables.Forget();
+  impl.ForgetStatements();
+  ToReview(*this, stored->name);
+  BuildRules(*this, impl, stored->name);
+  unit.Commit();
+}
+
+std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
+  std::vector<KeyIndex> missing;
+  if (db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_keys'").Empty()) return missing;
+  // An index of the key's name that is unique, whole and over the recorded columns, in their order.
+  for (const auto& row : db.Query(
+           "SELECT k.tabla, k.nombre, k.columnas FROM zev_keys k JOIN sqlite_master s ON s.type='table' AND "
+           "s.name=k.tabla COLLATE NOCASE WHERE NOT EXISTS (SELECT 1 FROM pragma_index_list(s.name) l WHERE "
+           "l.name='zev_pk_' || k.tabla COLLATE NOCASE AND l.\"unique\" AND NOT l.partial AND (SELECT "
+           "group_concat(i.name, ',') FROM pragma_index_info(l.name) i)=k.columnas COLLATE NOCASE) ORDER BY k.tabla")) {
+    KeyIndex k{row[0].Text(), {row[1].Text(), {}}};
+    const std::string list = row[2].Text();
+    for (const auto column : rt::Split(list, ',')) k.key.columns.emplace_back(column);
+    // A table that lacks a column of its key cannot have its index, and one that lacks another
+    // column of the family's is left as it is until the column is added; the installer names both.
+    const auto columns = db.Columns(k.table);
+    const auto has = [&](const std::string& name) {
+      return std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, name); });
+    };
+    if (std::ranges::all_of(k.key.columns, has) && !db.LacksDeclared(k.table)) missing.push_back(std::move(k));
+  }
+  return missing;
+}
+
+TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared) {
+  std::unordered_map<std::string, const DeclaredTable*> byName;
+  for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
+  // Each declared table's columns as the file declares them, and whether it holds the rules in
+  // their present form (one of an earlier form is made again too: a column a client added after
+  // its checks keeps them from being rewritten in place). Only the family's tables are asked
+  // after: another program's virtual table may need a module only it has.
+  Params names;
+  for (const auto& d : declared) names.emplace_back(d.table);
+  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
+  const std::string call = "%" + std::string(kRulesFunction) + "(%";
+  Params params = names;
+  params.insert(params.end(), {mark, call});
+  struct Found {
+    bool ruled = false;
+    std::string sql;
+    std::vector<ColumnDef> columns;
+  };
+  std::map<std::string, Found> stored;
+  std::map<std::string, std::optional<std::vector<std::pair<std::string, std::string>>>> texts;
+  for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name, sql FROM sqlite_master WHERE type='table' AND "
+                                  "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
+                                  "SELECT m.name, p.name, p.type, m.sql LIKE ? AND NOT m.sql LIKE ? AND NOT (" +
+                                  LooseChecks("m.") + ") AND NOT EXISTS (SELECT 1 FROM sqlite_master t WHERE " +
+                                  kRuleTriggers + " AND t.tbl_name=m.name COLLATE NOCASE), m.sql FROM m JOIN "
+                                  "pragma_table_xinfo(m.name) p WHERE p.hidden IN (0, 2, 3) ORDER BY m.name, p.cid",
+                                  params))
+    if (byName.contains(NocaseForm(row[0].Text()))) {
+      const std::string& name = row[0].Text();
+      auto& table = stored[name];
+      if (!texts.contains(name)) texts.emplace(name, ColumnTexts(row[4].Text()));
+      table.ruled = row[3].Integer() != 0;
+      table.sql = row[4].Text();
+      const bool family = Declares(*byName.at(NocaseForm(name)), row[1].Text());
+      table.columns.push_back(
+          (family ? StoredColumn : ClientColumn)(row[1].Text(), row[2].Text(), TextOf(texts.at(name), row[1].Text())));
+    }
+  TablesMadeAgain found;
+  for (const auto& [name, table] : stored) {
+    const auto& wanted = byName.at(NocaseForm(name))->columns;
+    const auto& columns = table.columns;
+    const auto at = [&](std::string_view column) {
+      return std::ranges::find_if(columns, [&](const ColumnDef& s) { return rt::SameText(s.name, column); });
+    };
+    std::vector<std::string> lacking;
+    for (const auto& c : wanted)
+      if (at(c.name) == columns.end()) lacking.push_back(c.name);
+    if (!lacking.empty()) {
+      found.lacking.push_back({name, std::move(lacking)});
+      continue;
+    }
+    // The family's columns first, in its order, each as the layer writes it.
+    const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
+      return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
+    };
+    // A client's column that an earlier run gave the family's rules has them taken off.
+    const std::string sql = rt::UCase(table.sql), rulesOf = rt::UCase(":" + name + ".");
+    const auto ruledClient = [&](const ColumnDef& c) {
+      return c.declared && sql.find(rulesOf + rt::UCase(c.name) + "\"") != std::string::npos;
+    };
+    if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
+        std::ranges::none_of(columns, ruledClient))
+      continue;
+    DeclaredTable remade{name, wanted};
+    for (const auto& column : columns)
+      if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column.name); }))
+        remade.columns.push_back(column);
+    found.remake.push_back(std::move(remade));
+  }
+  return found;
+}
+
+std::vector<std::int64_t> RepeatedRows(Database& db, std::string_view table, const std::vector<std::string>& key) {
+  const std::string columns = List(key, Quote);
+  // Partitioned as an index compares them: each column's collation, each value as stored (a join
+  // back on the groups compares them under the columns' affinity, and misses a number stored in a
+  // column of text). A Null never repeats a key.
+  const std::string known = List(key, [](std::string_view k) { return Quote(k) + " IS NOT NULL"; }, " AND ");
+  std::vector<std::int64_t> repeated;
+  for (const auto& row : db.Query("SELECT zev_fila FROM (SELECT rowid AS zev_fila, " + columns +
+                                  ", count(*) OVER (PARTITION BY " + columns + ") AS zev_veces FROM " + Quote(table) +
+                                  " WHERE " + known + ") WHERE zev_veces>1 ORDER BY " + columns + ", zev_fila"))
+    repeated.push_back(row[0].Integer());
+  return repeated;
+}
+
+std::vector<std::int64_t> RemakeKeyIndex(Database& db, const KeyIndex& missing) {
+  const auto repeated = RepeatedRows(db, missing.table, missing.key.columns);
+  if (!repeated.empty()) return repeated;
+  Transaction unit(db);
+  ExecPlain(db.Handle(), "DROP INDEX IF EXISTS " + Quote(IndexName(missing.table)));
+  ExecPlain(db.Handle(), KeyIndexStatement(missing.table, missing.key.columns));
+  unit.Commit();
+  return repeated;
+}
+
+}  // namespace zev::db
