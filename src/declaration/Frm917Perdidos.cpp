@@ -9,6 +9,7 @@
 #include "engine/RotulosCampos.h"
 #include "engine/TemasDetalle.h"
 #include "platform/database/Refused.h"
+#include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Screenful.h"
@@ -168,17 +169,25 @@ bool EsCampo(std::string_view columna) {
   return std::ranges::none_of(kNoSonCampos, [&](std::string_view c) { return rt::SameText(c, columna); });
 }
 
-// Every stored value of a row left out, so that it can be typed again whole.
+// The stored table a value was lost from: the box, header and schedule tables by their own names,
+// a register's by its topic's.
+std::string TablaGuardada(const ValorPerdido& p) {
+  return p.tema == kTemaCasilla || p.tema == kTemaCabecera || p.tema == "ACTA" ? p.tema : temas::Guardada(p.tema);
+}
+
+// Every stored value of a row left out, so that it can be typed again whole: the family's columns
+// of its table, in the family's order, wherever the file's table holds them; a client's own are
+// none of the form's.
 std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
+  const db::DeclaredTable* familia = family::DeclaredTableNamed(TablaGuardada(p));
+  if (!familia) return {};
   std::string texto;
-  for (std::size_t i = 0; i < p.guardada.size(); ++i) {
-    const std::string& columna = p.guardada.FieldAt(i).name;
-    // A client's own columns, after the code, are none of the form's.
-    if (rt::SameText(columna, temas::kCodigo)) break;
+  for (const auto& c : familia->columns) {
+    const auto i = p.guardada.Find(c.name);
     // A blank is how the save stores none (a header's payment not made): nothing to type again.
-    if (!EsCampo(columna) || rt::Trim(p.guardada[i].Text()).empty()) continue;
-    texto += std::string(texto.empty() ? "" : "; ") + NombreCampo(f, p, columna) + " \"" +
-             db::Shown(p.guardada[i]) + "\"";
+    if (!i || !EsCampo(c.name) || rt::Trim(p.guardada[*i].Text()).empty()) continue;
+    texto += std::string(texto.empty() ? "" : "; ") + NombreCampo(f, p, p.guardada.FieldAt(*i).name) + " \"" +
+             db::Shown(p.guardada[*i]) + "\"";
   }
   return texto;
 }

@@ -16,6 +16,7 @@
 #include "platform/database/Refused.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/FormTopics.h"
+#include "runtime/Dates.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
 
@@ -519,7 +520,9 @@ std::vector<ValorPerdido> Copia(db::Database& db, const Tema& t, const Origen& o
 
 std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha) {
   if (const auto* texto = v.AsText()) {
-    if (fecha) return db::Value();
+    // A real day read as text, from a date column the file declares with another type (a table
+    // made again by SQLite's shell declares it NUM), is the day it spells.
+    if (fecha) return rt::ParseIso(*texto) ? std::nullopt : std::optional<db::Value>(db::Value());
     if (const auto leido = rt::UpToNul(*texto); leido.size() != texto->size()) return db::Value(leido);
   }
   return std::nullopt;

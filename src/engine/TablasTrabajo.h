@@ -50,7 +50,7 @@ inline constexpr std::string_view kFilaGuardada = "zev_fila";
 inline constexpr std::string_view kTemaCasilla = "DET", kTemaCabecera = "CAB";
 
 // What of a stored value a working row takes: a text up to its NUL, nothing (Null) of a date
-// the layer could not read as one; nullopt when the value stands as it is.
+// column's text that spells no real day; nullopt when the value stands as it is.
 std::optional<db::Value> ValorAdmitido(const db::Value& v, bool fecha);
 
 // A stored value of the declaration's own rows (its boxes, its header) that its table's rules

@@ -326,26 +326,41 @@ TEST_F(ValoresRechazadosTest, EveryKindOfRefusedRowIsLeftOutAndTheDeclarationOpe
   }
 }
 
-// A column a client added to a register's table, after the code, is none of the form's: the notice and the
-// question give the data of a row left out without it.
+// A column a client added to a register's table is none of the form's, wherever it stands: the notice
+// and the question give the data of a row left out without it, the family's fields in their order,
+// after the code or first in a table made again in reversed order by SQLite's shell, whose dates it
+// declares NUM and which still read as days.
 TEST_F(ValoresRechazadosTest, AClientsOwnColumnIsNoneOfTheDataOfARowLeftOut) {
   ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "ALTER TABLE F917REDUIT ADD COLUMN nota TEXT DEFAULT 'de la casa'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   Antigua("INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',0,1,'66666666','1',"
           "'SOTOMAYORSOTOMAYORSOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0','de la casa')");
-  const auto dichos = desktop.Messages().size();
-  Abre([&](Frm917& f) {
-    desktop.Answer(MsgResult::No);
-    EXPECT_FALSE(f.Graba());
-    desktop.Answer(MsgResult::No, kPregunta);
-    Sale(f);
-  });
-  ASSERT_GT(desktop.Messages().size(), dichos + 1);
-  for (const auto i : {dichos, dichos + 1}) {
-    const auto& m = desktop.Messages()[i];
-    EXPECT_THAT(m.prompt + m.details, HasSubstr("Apellido Materno \"LUNA\""));
-    EXPECT_THAT(m.prompt + m.details, ::testing::Not(HasSubstr("de la casa")));
+  const char* hechuras[] = {
+      "",
+      "CREATE TABLE x AS SELECT nota, cnumero, fec_pago, mto_retenc, mto_imp_base, fec_dist_div, des_razon, "
+      "des_nombres, des_apellido_m, des_apellido_p, tipo_des, nro_doc, tipo_doc, semana, formulario, periodo, "
+      "doc_id_d, tip_doc_d FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE x RENAME TO F917REDUIT",
+  };
+  for (const char* hechura : hechuras) {
+    SCOPED_TRACE(hechura);
+    ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), hechura, nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto dichos = desktop.Messages().size();
+    Abre([&](Frm917& f) {
+      desktop.Answer(MsgResult::No);
+      EXPECT_FALSE(f.Graba());
+      desktop.Answer(MsgResult::No, kPregunta);
+      Sale(f);
+    });
+    ASSERT_GT(desktop.Messages().size(), dichos + 1);
+    for (const auto i : {dichos, dichos + 1}) {
+      const auto& m = desktop.Messages()[i];
+      const std::string dicho = m.prompt + m.details;
+      EXPECT_THAT(dicho, HasSubstr("Apellido Materno \"LUNA\"; Nombres \"LUIS\"; Fecha de Acuerdo \""));
+      // A real day of a date column the file declares NUM is no value lost.
+      EXPECT_THAT(dicho, ::testing::Not(HasSubstr("Fecha de Acuerdo, guardado como")));
+      EXPECT_THAT(dicho, ::testing::Not(HasSubstr("de la casa")));
+    }
   }
 }
 

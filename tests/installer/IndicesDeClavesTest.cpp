@@ -257,39 +257,57 @@ INSTANTIATE_TEST_SUITE_P(
                      "UPDATE F917REDUIT SET fec_dist_div='2005-02-28' WHERE fec_dist_div='2005-02-30'"}),
     [](const ::testing::TestParamInfo<TablaRehecha>& info) { return info.param.nombre; });
 
-// A table made again without columns of the family's: no definition of the family's fits it, so the run
-// names it with what to do and leaves it as it is, each time, its key's index not made nor its rules
-// written, and the rest of the run is done. Once the
-// columns are added, the next run makes it again as a new family has it, its rows found by their key.
+// A table made again without columns of the family's, of its key or not: no definition of the
+// family's fits it, so the run names it with what to do and leaves it as it is, each time, no key's
+// index made on it nor its rules written, and the rest of the run is done. Once the columns are
+// added, the next run makes it again as a new family has it, its rows found by their key.
 TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndLeftAsItIs) {
+  struct Caso {
+    std::vector<std::string> faltan;
+    const char* linea;   // the run's line that names the table
+    const char* agrega;  // the columns added again, with the rows' values
+  };
+  const Caso casos[] = {
+      {{"semana", "cnumero"},
+       "F917REDUIT: le faltan las columnas semana, cnumero",
+       "ALTER TABLE F917REDUIT ADD COLUMN semana INT; ALTER TABLE F917REDUIT ADD COLUMN cnumero TEXT; "
+       "UPDATE F917REDUIT SET semana=0, cnumero='000000'"},
+      {{"des_razon"},
+       "F917REDUIT: le falta la columna des_razon",
+       "ALTER TABLE F917REDUIT ADD COLUMN des_razon TEXT; UPDATE F917REDUIT SET des_razon=''"},
+  };
   Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
   const std::string definicion = Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'");
-  Ejecuta("CREATE TABLE copia AS SELECT * FROM F917REDUIT; ALTER TABLE copia DROP COLUMN semana; ALTER TABLE copia "
-          "DROP COLUMN cnumero; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
   const std::string esquema = "SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') FROM "
                               "sqlite_master WHERE tbl_name='F917REDUIT' COLLATE NOCASE";
-  const std::string hecha = Uno(esquema), filas = Filas();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linea);
+    std::string quita;
+    for (const auto& columna : c.faltan) quita += "ALTER TABLE copia DROP COLUMN " + columna + "; ";
+    Ejecuta("CREATE TABLE copia AS SELECT * FROM F917REDUIT; " + quita +
+            "DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
+    const std::string hecha = Uno(esquema), filas = Filas();
 
-  for (int vez = 0; vez < 2; ++vez) {
-    const auto [estado, aviso] = Instala();
-    EXPECT_EQ(estado, 1);
-    EXPECT_THAT(GrupoDe(aviso, "F917REDUIT: le faltan las columnas semana, cnumero"),
-                HasSubstr("A estas tablas de la familia les faltan columnas que la familia define y se dejaron como "
-                          "están"))
-        << aviso;
-    EXPECT_EQ(Uno(esquema), hecha);
-    EXPECT_EQ(Filas(), filas);
+    for (int vez = 0; vez < 2; ++vez) {
+      const auto [estado, aviso] = Instala();
+      EXPECT_EQ(estado, 1);
+      EXPECT_THAT(GrupoDe(aviso, c.linea),
+                  HasSubstr("A estas tablas de la familia les faltan columnas que la familia define y se dejaron "
+                            "como están"))
+          << aviso;
+      EXPECT_EQ(Uno(esquema), hecha);
+      EXPECT_EQ(Filas(), filas);
+    }
+    EXPECT_TRUE(TieneIndice("PARAM"));
+
+    Ejecuta(c.agrega);
+    EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+    EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
+    EXPECT_EQ(Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND semana=0 AND nro_doc IN ('11111111', "
+                  "'22222222')"),
+              "2");
+    EXPECT_TRUE(TieneIndice("F917REDUIT"));
   }
-  EXPECT_TRUE(TieneIndice("PARAM"));
-
-  Ejecuta("ALTER TABLE F917REDUIT ADD COLUMN semana INT; ALTER TABLE F917REDUIT ADD COLUMN cnumero TEXT; "
-          "UPDATE F917REDUIT SET semana=0, cnumero='000000'");
-  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
-  EXPECT_EQ(Uno("SELECT sql FROM sqlite_master WHERE name='F917REDUIT'"), definicion);
-  EXPECT_EQ(
-      Uno("SELECT count(*) FROM F917REDUIT WHERE tip_doc_d=6 AND semana=0 AND nro_doc IN ('11111111', '22222222')"),
-      "2");
-  EXPECT_TRUE(TieneIndice("F917REDUIT"));
 }
 
 // A table whose columns the layer did not write so, by hand in the family's own type words but
@@ -554,6 +572,25 @@ TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheF
               "0")
         << c.nombre;
   Ejecuta("UPDATE F917REDUIT SET mto_imp_base='2000', cnumero='123456' WHERE nro_doc='11111111'");
+}
+
+// A client's column that an earlier run gave the family's rules, as a connection that does not
+// know the family's tables gives them: the run takes them off, keeps its values and is silent.
+TEST_F(IndicesDeClavesTest, AFamilysRuleAnEarlierRunGaveAClientsColumnIsTakenOff) {
+  Ejecuta(Reduit("'11111111'") + "; ALTER TABLE F917REDUIT ADD COLUMN nota TEXT(50) COLLATE NOCASE");
+  {
+    auto db = family_->Open();
+    db.Retype("F917REDUIT", db.Columns("F917REDUIT"));
+  }
+  const std::string regla = "SELECT instr(sql, 'F917REDUIT.nota\"') > 0 FROM sqlite_master WHERE name='F917REDUIT'";
+  ASSERT_EQ(Uno(regla), "1");
+  Ejecuta("UPDATE F917REDUIT SET nota='" + std::string(60, 'x') + "'", true);
+
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+  EXPECT_EQ(Uno(regla), "0");
+  EXPECT_EQ(Uno("SELECT length(nota) FROM F917REDUIT"), "60");
+  EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
 }
 
 // Another program's index and trigger on a table made again come back on the new one, whatever
