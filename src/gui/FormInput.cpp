@@ -75,7 +75,7 @@ constexpr EditItem kEditMenu[] = {
 
 void FormRenderer::Act(Control* acted, const std::function<void()>& action, By by) {
   if (!Live()) return;
-  desktop_.BeginAction();
+  const QtDesktop::Action running(desktop_);
   try {
     action();
   } catch (const std::exception& error) {
@@ -89,7 +89,6 @@ void FormRenderer::Act(Control* acted, const std::function<void()>& action, By b
   // change, once Qt has finished it.
   if (by == By::Keyboard) SyncFocus();
   ScheduleFocusSync();
-  desktop_.EndAction();
 }
 
 void FormRenderer::AdoptEditor(Control& c, QLineEdit& editor) {

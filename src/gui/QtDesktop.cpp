@@ -310,15 +310,13 @@ std::unique_ptr<DialogWindow> QtDesktop::TakeSpareDialog(QSize size) {
   return window;
 }
 
-void QtDesktop::BeginAction() {
-  ++actions_;
-  typeAhead_.Hold();
+QtDesktop::Action::Action(QtDesktop& desktop) : desktop_(desktop), holding_(desktop.typeAhead_) {
+  ++desktop_.actions_;
 }
 
-void QtDesktop::EndAction() {
-  --actions_;
-  if (actions_ == 0 && !retired_.empty()) ScheduleRelease();
-  typeAhead_.LetGo();
+// The retired renderers' release is queued before holding_ lets the keys and clicks held go on.
+QtDesktop::Action::~Action() {
+  if (--desktop_.actions_ == 0 && !desktop_.retired_.empty()) desktop_.ScheduleRelease();
 }
 
 void QtDesktop::ScheduleRelease() {

@@ -95,11 +95,21 @@ class QtDesktop final : public forms::Desktop {
   void Post(std::function<void()> work) override;
   void DoEvents() override;
 
-  // A user action starts and ends (renderers call these around every action): a renderer
+  // A user action runs while one lives (renderers make one around every action): a renderer
   // retired meanwhile is deleted only once no action is under way, since one may be running
-  // inside it. The keys and clicks made meanwhile wait until it has ended (TypeAhead).
-  void BeginAction();
-  void EndAction();
+  // inside it. The keys and clicks made meanwhile wait until it has ended, however it ended
+  // (TypeAhead).
+  class Action {
+   public:
+    explicit Action(QtDesktop& desktop);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    QtDesktop& desktop_;
+    TypeAhead::Action holding_;
+  };
   // A menu opened by an action: it takes the keys and clicks while it is open.
   const QAction* ChooseFromMenu(QMenu& menu, const QPoint& at);
   // An error that a handler let through: shown to the user, since it cannot be thrown

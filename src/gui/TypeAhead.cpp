@@ -79,9 +79,9 @@ void TypeAhead::LetGo() {
   if (holding_ > 0 && --holding_ == 0) Release();
 }
 
-// Behind a key's action, and behind the keys still waiting their turn.
+// Behind an action, and behind the keys and clicks still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-  // Only as the window system sends them: a key passed on later carries its own, older time.
+  // Only as the window system sends them: one passed on later carries its own, older time.
   if (event->spontaneous() && IsInput(event->type())) inputTime_ = static_cast<const QInputEvent*>(event)->timestamp();
   if (!IsHeld(watched, event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
@@ -95,13 +95,13 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   }
   QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
   if (!under) under = answeredOver_;
-  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++typed_});
+  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++made_});
   if (holding_ == 0 && waiting_ == 0) ReleaseLater();
   return true;
 }
 
-// Each key in its own turn of the event loop, after what the action before it posted (the
-// focus it leaves shown, say); a key whose own action holds the rest holds them again.
+// Each key and click in its own turn of the event loop, after what the action before it posted
+// (the focus it leaves shown, say); one whose own action holds the rest holds them again.
 void TypeAhead::Release() {
   for (Held& held : std::exchange(held_, {})) {
     auto waiting = std::make_shared<Held>(std::move(held));
@@ -113,7 +113,7 @@ void TypeAhead::Release() {
 void TypeAhead::Deliver(Held& held) {
   --waiting_;
   if (holding_ > 0) {
-    // Held again behind a new action, before any key typed after it.
+    // Held again behind a new action, before anything made after it.
     const auto place = std::upper_bound(held_.begin(), held_.end(), held.order,
                                         [](unsigned long long order, const Held& h) { return order < h.order; });
     held_.insert(place, std::move(held));
@@ -137,8 +137,9 @@ void TypeAhead::Pass(QObject* target, QEvent* event) {
   else QCoreApplication::sendEvent(target, event);
 }
 
-// Once the code that showed it has run: unless a key's action holds them, the keys wait for
-// the next turn of the event loop, as if typed after a pause.
+// Once the code running now has ended (the code that showed a message, say): unless an action
+// holds them then, the keys and clicks wait for the next turn of the event loop, as if made
+// after a pause.
 void TypeAhead::ReleaseLater() {
   QMetaObject::invokeMethod(
       this, [this] {
@@ -147,26 +148,26 @@ void TypeAhead::ReleaseLater() {
       Qt::QueuedConnection);
 }
 
-TypeAhead::Modal::Modal(TypeAhead& keys, QDialog* answered)
-    : keys_(keys), saved_(std::exchange(keys.holding_, 0)), over_(keys.answeredOver_) {
-  // The answer is the last key the window takes; the next ones wait from the same instant,
-  // while the window system may still be sending them to it. Shown over no window, it gives
-  // them back to the one the keys before it went to.
+TypeAhead::Modal::Modal(TypeAhead& queue, QDialog* answered)
+    : queue_(queue), saved_(std::exchange(queue.holding_, 0)), over_(queue.answeredOver_) {
+  // The answer is the last key or click the window takes; the next ones wait from the same
+  // instant, while the window system may still be sending keys to it. Shown over no window,
+  // it gives those back to the one the keys before it went to.
   if (answered)
-    answer_ = QObject::connect(answered, &QDialog::finished, &keys, [&keys, answered, typedIn = keys.reached_] {
-      keys.answeredOver_ = typedIn;
-      std::erase_if(keys.closed_, [](const QPointer<QWindow>& closed) { return closed.isNull(); });
-      keys.closed_.emplace_back(answered->windowHandle());
-      keys.Hold();
+    answer_ = QObject::connect(answered, &QDialog::finished, &queue, [&queue, answered, typedIn = queue.reached_] {
+      queue.answeredOver_ = typedIn;
+      std::erase_if(queue.closed_, [](const QPointer<QWindow>& closed) { return closed.isNull(); });
+      queue.closed_.emplace_back(answered->windowHandle());
+      queue.Hold();
     });
-  keys_.Release();
+  queue_.Release();
 }
 
 TypeAhead::Modal::~Modal() {
   QObject::disconnect(answer_);
-  keys_.answeredOver_ = over_;
-  keys_.holding_ = saved_;
-  if (saved_ == 0 && !keys_.held_.empty()) keys_.ReleaseLater();
+  queue_.answeredOver_ = over_;
+  queue_.holding_ = saved_;
+  if (saved_ == 0 && !queue_.held_.empty()) queue_.ReleaseLater();
 }
 
 }  // namespace zev::gui

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,29 @@ TEST_F(KeyboardTest, KeysAndClicksMadeDuringAnActionAreTakenInTheirOrder) {
     EXPECT_EQ(Focused(), c.focused) << c.made;
     EXPECT_EQ(form_->clicks, c.clicks) << c.made;
   }
+}
+
+// An action that ends by an error lets go all the same: the keys and the click made while it
+// ran are taken in their order once it has ended, and the keys after it are not held.
+TEST_F(KeyboardTest, AnActionEndedByAnErrorHoldsNothingAfterIt) {
+  auto& nombre = form_->Get<TextBox>("txtNombre");
+  auto& monto = form_->Get<TextBox>("txtMonto");
+  nombre.SetText("");
+  monto.SetText("");
+  nombre.SetFocus();
+  Settle();
+  const auto find = [this](const std::string& name, int index) { return WidgetOf(name.c_str(), index); };
+  try {
+    const QtDesktop::Action failing(*desktop_);
+    sent::Gestures(QString::fromLatin1("an[txtMonto]5"), find).HandTo(Window());
+    EXPECT_EQ(nombre.Text(), "") << "held while the action runs";
+    throw std::runtime_error("falla");
+  } catch (const std::runtime_error&) {
+  }
+  sent::Gestures(QString::fromLatin1("0"), find).HandTo(Window());
+  EXPECT_EQ(nombre.Text(), "an");
+  EXPECT_EQ(monto.Text(), "50");
+  EXPECT_EQ(Focused(), "txtMonto");
 }
 
 // Keys bunched up with the one that answers a question, posted at once to its window: those
