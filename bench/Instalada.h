@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/family/FamilyDatabase.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "runtime/Dates.h"
@@ -19,7 +20,7 @@ struct Instalada {
 
   Instalada() {
     auto& installed = installer::testing::InstalledFamily::Get();
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.dbDatos = family::OpenFamilyDatabase(installed.Db().Path(), {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";

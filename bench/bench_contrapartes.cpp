@@ -18,6 +18,7 @@
 
 #include "balance/Ventanas.h"
 #include "gui/QtDesktop.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/forms/User.h"
 #include "shell/ModObjetos.h"
 
@@ -65,7 +66,7 @@ struct Ventana {
   shell::Context ctx{desktop, clock};
 
   explicit Ventana(const std::string& ruta) {
-    ctx.dbDatos = db::Database::Open(ruta);
+    ctx.dbDatos = family::OpenFamilyDatabase(ruta, {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";

@@ -8,6 +8,7 @@
 #include "engine/NombresControles.h"
 #include "engine/RotulosCampos.h"
 #include "engine/TemasDetalle.h"
+#include "platform/family/CheckCode.h"
 #include "platform/database/Refused.h"
 #include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
@@ -82,7 +83,7 @@ constexpr std::pair<int, std::string_view> kPorQue[] = {
 // The declaration's key, the week, the kind of name (the name's fields tell it), the check code
 // and the stored row's rowid: nothing the user types.
 constexpr std::string_view kNoSonCampos[] = {"tip_doc_d", "doc_id_d",     "periodo",     "formulario",
-                                             "semana",    "tipo_des",     temas::kCodigo, kFilaGuardada,
+                                             "semana",    "tipo_des",     family::kColumnaCodigo, kFilaGuardada,
                                              "tipo_asist", "factor"};
 
 const Registro* RegistroDe(const ValorPerdido& p) {
@@ -141,16 +142,16 @@ std::string NombreCampo(const forms::Form& f, const ValorPerdido& p, std::string
   if (const auto* r = RegistroDe(p)) {
     if (const auto* lista = r->lista ? dynamic_cast<const forms::Grid*>(f.Find(r->lista)) : nullptr)
       for (int i = 0; i < lista->ColumnCount(); ++i)
-        if (const auto& c = lista->Column(i); rt::SameText(c.dataField, columna) && !c.caption.empty())
+        if (const auto& c = lista->Column(i); db::SameName(c.dataField, columna) && !c.caption.empty())
           return rt::Trim(c.caption);
     for (const auto& [campo, rotulo] : r->rotulos)
-      if (rt::SameText(campo, columna)) return EnLaFrase(rotulo);
+      if (db::SameName(campo, columna)) return EnLaFrase(rotulo);
   }
   for (const auto& [nombre, rotulo] : kSinRotulo)
-    if (rt::SameText(nombre, columna)) return std::string(rotulo);
+    if (db::SameName(nombre, columna)) return std::string(rotulo);
   if (DeLaDeclaracion(p))
     for (const auto& [nombre, rotulo] : kCamposDeLaDeclaracion)
-      if (rt::SameText(nombre, columna)) return std::string(rotulo);
+      if (db::SameName(nombre, columna)) return std::string(rotulo);
   return std::string(columna);
 }
 
@@ -166,7 +167,7 @@ std::string Fila(const ValorPerdido& p) {
 }
 
 bool EsCampo(std::string_view columna) {
-  return std::ranges::none_of(kNoSonCampos, [&](std::string_view c) { return rt::SameText(c, columna); });
+  return std::ranges::none_of(kNoSonCampos, [&](std::string_view c) { return db::SameName(c, columna); });
 }
 
 // The stored table a value was lost from: the box, header and schedule tables by their own names,
@@ -179,10 +180,8 @@ std::string TablaGuardada(const ValorPerdido& p) {
 // of its table, in the family's order, wherever the file's table holds them; a client's own are
 // none of the form's.
 std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
-  const db::DeclaredTable* familia = family::DeclaredTableNamed(TablaGuardada(p));
-  if (!familia) return {};
   std::string texto;
-  for (const auto& c : familia->columns) {
+  for (const auto& c : family::FamilyTables().Get(TablaGuardada(p)).columns) {
     const auto i = p.guardada.Find(c.name);
     // A blank is how the save stores none (a header's payment not made): nothing to type again.
     if (!i || !EsCampo(c.name) || rt::Trim(p.guardada[*i].Text()).empty()) continue;
@@ -195,7 +194,7 @@ std::string TodaLaFila(const forms::Form& f, const ValorPerdido& p) {
 // "Casilla 100", "Número de cheque", "Desmedros, fila 1 (1006): Fecha de destrucción".
 std::string Donde(const forms::Form& f, const ValorPerdido& p) {
   if (p.tema == kTemaCasilla)
-    return rt::SameText(p.columna, "i_valor") ? Casilla(p) : Casilla(p) + ": " + NombreCampo(f, p, p.columna);
+    return db::SameName(p.columna, "i_valor") ? Casilla(p) : Casilla(p) + ": " + NombreCampo(f, p, p.columna);
   // The header loaded: its values are the form's.
   if (p.tema == kTemaCabecera && !p.filaFuera) return NombreCampo(f, p, p.columna);
   const std::string fila = NombreRegistro(p) + ", " + Fila(p);

@@ -32,10 +32,10 @@ bool Suelta(db::Database& db, const std::string& aparte) {
 ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave)
     : db_(db), declaracion_(clave) {
   // A copy: the statements below may make the layer read its schema again.
-  const auto conColumnas = db.ClientColumns(family::FamilyTables());
+  const auto conColumnas = db.ClientColumns();
   for (const auto& tabla : conColumnas) {
     const auto tiene = [&](std::string_view columna) {
-      return std::ranges::any_of(tabla.family, [&](const std::string& c) { return rt::SameText(c, columna); });
+      return std::ranges::any_of(tabla.family, [&](const std::string& c) { return db::SameName(c, columna); });
     };
     // Only a declaration's table.
     if (!std::ranges::all_of(clave.Columnas(), tiene)) continue;
@@ -48,7 +48,7 @@ ColumnasDelCliente::ColumnasDelCliente(db::Database& db, const family::ClaveDecl
     // for the number a save gives anew; without a key, by all it holds.
     if (const auto key = db.Key(nombre))
       std::ranges::copy_if(key->columns, std::back_inserter(t.conocida),
-                           [](const std::string& c) { return !rt::SameText(c, temas::kHoja); });
+                           [](const std::string& c) { return !db::SameName(c, temas::kHoja); });
     if (t.conocida.empty()) t.conocida = t.familia;
     std::vector<std::string> todas = t.familia;
     todas.insert(todas.end(), t.cliente.begin(), t.cliente.end());

@@ -155,7 +155,7 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
     const std::int64_t rowid = fila[kFilaGuardada].Integer();
     const auto& malos = rehusados[rowid];
     const auto de = [&malos](std::string_view columna) {
-      return std::ranges::find_if(malos, [&](const ValorRehusado& v) { return rt::SameText(v.columna, columna); });
+      return std::ranges::find_if(malos, [&](const ValorRehusado& v) { return db::SameName(v.columna, columna); });
     };
     const auto rehusado = de("casilla");
     const std::string caja = CajaDe(fila["casilla"]);
@@ -164,7 +164,7 @@ CasillasGuardadas CargaFilasDet(db::Database& db, const family::ClaveDeclaracion
     const bool fuera = rehusado != malos.end() || caja.empty() || ajena || primera != vistas.end();
     // The value that leaves the row out is said last: the notice gives its reason.
     for (auto v = malos.begin(); v != malos.end(); ++v)
-      if (v != rehusado && !rt::SameText(v->columna, temas::kCodigo))
+      if (v != rehusado && !db::SameName(v->columna, family::kColumnaCodigo))
         cargadas.perdidos.push_back(Perdido(fila, orden, v->columna, v->guardado, fuera, v->regla));
     if (rehusado != malos.end()) {
       cargadas.perdidos.push_back(Perdido(fila, orden, "casilla", rehusado->guardado, true, rehusado->regla));

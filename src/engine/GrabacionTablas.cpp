@@ -126,7 +126,7 @@ db::Value DeLaClave(const Externos& g, std::string_view columna) {
   const auto columnas = g.clave.Columnas();
   const auto valores = g.clave.ValoresColumnas();
   for (std::size_t i = 0; i < columnas.size(); ++i)
-    if (rt::SameText(columnas[i], columna)) return valores[i];
+    if (db::SameName(columnas[i], columna)) return valores[i];
   return {};
 }
 
@@ -138,7 +138,7 @@ db::Value ComoGuardado(const db::Value& v, const db::Field& campo) {
 }
 
 bool EsDeLaClave(const Externos& g, std::string_view columna) {
-  return std::ranges::any_of(g.clave.Columnas(), [&](std::string_view c) { return rt::SameText(c, columna); });
+  return std::ranges::any_of(g.clave.Columnas(), [&](std::string_view c) { return db::SameName(c, columna); });
 }
 
 // Where one stored column takes its value, worked out once a table: a position in the working
@@ -159,31 +159,30 @@ struct Escritura {
 
 Fuente FuenteDe(const Externos& g, const Traspaso& t, const std::vector<db::Field>& trabajo, const db::Field& campo) {
   const auto e = std::ranges::find_if(t.excepciones, [&](const Excepcion& x) {
-    return x.columna == kLaClave ? EsDeLaClave(g, campo.name) : rt::SameText(x.columna, campo.name);
+    return x.columna == kLaClave ? EsDeLaClave(g, campo.name) : db::SameName(x.columna, campo.name);
   });
   const ValorDe valorDe = e == t.excepciones.end() ? ValorDe::Trabajo : e->valorDe;
   Fuente f{valorDe};
-  const auto en = std::ranges::find_if(trabajo, [&](const db::Field& w) { return rt::SameText(w.name, campo.name); });
+  const auto en = std::ranges::find_if(trabajo, [&](const db::Field& w) { return db::SameName(w.name, campo.name); });
   if (en != trabajo.end()) f.columna = static_cast<std::size_t>(en - trabajo.begin());
   if (valorDe == ValorDe::Clave) f.fijo = DeLaClave(g, campo.name);
   if (valorDe == ValorDe::Ruc) f.fijo = g.ruc;
   return f;
 }
 
-Escritura EscrituraDe(const Externos& g, const Traspaso& t, const std::vector<db::Field>& campos,
-                      const std::vector<db::Field>& trabajo) {
+Escritura EscrituraDe(const Externos& g, const Traspaso& t, const db::DeclaredTable& familia,
+                      const std::vector<db::Field>& campos, const std::vector<db::Field>& trabajo) {
   // Only the columns the family declares for the table, wherever they stand: a client's own are
   // not the save's to write.
-  const db::DeclaredTable* familia = family::DeclaredTableNamed(t.destino);
   std::vector<db::Field> escritos;
   std::ranges::copy_if(campos, std::back_inserter(escritos),
-                       [&](const db::Field& campo) { return !familia || db::Declares(*familia, campo.name); });
+                       [&](const db::Field& campo) { return db::Declares(familia, campo.name); });
   Escritura e{std::make_shared<const std::vector<db::Field>>(std::move(escritos))};
   std::vector<std::string_view> nombres;
   for (std::size_t i = 0; i < e.campos->size(); ++i) {
     const db::Field& campo = (*e.campos)[i];
     nombres.push_back(campo.name);
-    if (rt::SameText(campo.name, temas::kCodigo)) e.codigo = i;
+    if (db::SameName(campo.name, family::kColumnaCodigo)) e.codigo = i;
     e.fuentes.push_back(FuenteDe(g, t, trabajo, campo));
   }
   e.insercion = "INSERT INTO " + t.destino + " (" + db::List(nombres) + ") VALUES (" + db::Marks(nombres.size()) + ")";
@@ -211,7 +210,7 @@ db::Value Valor(const Fuente& f, const db::Row& trabajo, const db::Field& campo,
 
 // The check code goes last, once every other column of the row holds its value.
 void PoneCodigo(std::string_view tabla, db::Row& fila, std::int16_t n) {
-  fila[temas::kCodigo] = family::GeneraCNumero(tabla, fila, n);
+  fila[family::kColumnaCodigo] = family::GeneraCNumero(tabla, fila, n);
 }
 
 void BorraDeLaDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave, std::string_view tabla) {
@@ -225,7 +224,8 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
   // there, before the working rows are read.
   const auto guardadas = db.Query("SELECT * FROM " + t.destino + " WHERE 0").Fields();
   const auto filas = db.Query("SELECT * FROM " + t.origen + (t.donde.empty() ? "" : " WHERE " + t.donde), t.valores);
-  const Escritura e = EscrituraDe(g, t, guardadas, filas.Fields());
+  const db::DeclaredTable& familia = db.Declared().Get(t.destino);
+  const Escritura e = EscrituraDe(g, t, familia, guardadas, filas.Fields());
   const std::vector<db::Field>& campos = *e.campos;
   db::Params valores(campos.size());
   int numero = 0;
@@ -235,7 +235,7 @@ void Copia(db::Database& db, const Externos& g, const Traspaso& t) {
     for (std::size_t i = 0; i < campos.size(); ++i)
       if (i != e.codigo) columnas[i] = Valor(e.fuentes[i], trabajo, campos[i], numero);
     db::Row fila(e.campos, std::move(columnas));
-    if (e.codigo) fila.At(*e.codigo) = family::GeneraCNumero(t.destino, fila, t.n);
+    if (e.codigo) fila.At(*e.codigo) = family::GeneraCNumero(familia.columns, fila, t.n);
     else PoneCodigo(t.destino, fila, t.n);
     for (std::size_t i = 0; i < campos.size(); ++i) valores[i] = std::move(fila.At(i));
     db.Execute(e.insercion, valores);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Det.h"
+#include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
 #include "platform/family/Montos.h"
 #include "runtime/Text.h"
@@ -18,19 +19,20 @@ namespace {
 // Compared as the save writes it: blank and 0 differ.
 std::string Entero(const std::string& texto) { return family::Guarda(family::Guardado::Monto, texto); }
 
-// The tables of a family that hold declarations: those whose name begins with `familia`
-// and that carry every column of the key (a chart of accounts of the family carries none).
+// The tables of a family that hold declarations: those the family declares whose name begins with
+// `familia` and that carry every column of the key (a chart of accounts of the family carries none).
+// Another program's table is none of them, whatever its name.
 std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view familia,
                                            std::span<const std::string_view> clave) {
   std::vector<std::string> out;
-  const std::string prefijo = rt::UCase(familia);
-  for (const auto& tabla : db.Tables()) {
-    if (!rt::UCase(tabla).starts_with(prefijo)) continue;
-    const auto columnas = db.Columns(tabla);
+  const std::string prefijo = db::NocaseForm(familia);
+  for (const auto& declarada : db.Declared()) {
+    if (!db::NocaseForm(declarada.table).starts_with(prefijo) || !db.TableExists(declarada.table)) continue;
+    const auto columnas = db.Columns(declarada.table);
     const auto tiene = [&](std::string_view nombre) {
-      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return rt::SameText(c.name, nombre); });
+      return std::ranges::any_of(columnas, [&](const db::ColumnDef& c) { return db::SameName(c.name, nombre); });
     };
-    if (std::ranges::all_of(clave, tiene)) out.push_back(tabla);
+    if (std::ranges::all_of(clave, tiene)) out.push_back(declarada.table);
   }
   return out;
 }
@@ -74,7 +76,7 @@ void BorraDeclaracion(db::Database& db, const family::ClaveDeclaracion& clave) {
   auto tablas = TablasDeLaFamilia(db, clave.Tabla("F917"), clave.Columnas());
   tablas.push_back(clave.Tabla("ACTA"));
   const auto borra = [&](const std::string& tabla) {
-    db.Execute("DELETE FROM " + tabla + " WHERE " + clave.Condicion(), clave.Valores());
+    db.Execute("DELETE FROM " + db::Quote(tabla) + " WHERE " + clave.Condicion(), clave.Valores());
   };
   db::Transaction unidad(db);
   for (const auto& tabla : tablas) borra(tabla);

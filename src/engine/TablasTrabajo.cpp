@@ -15,6 +15,8 @@
 #include "engine/TemasDetalle.h"
 #include "platform/database/Refused.h"
 #include "platform/database/SqlList.h"
+#include "platform/family/CheckCode.h"
+#include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
 #include "runtime/Dates.h"
 #include "runtime/Errors.h"
@@ -97,21 +99,11 @@ const Tema* TemaDe(std::string_view nombre) {
   return t == std::end(kTemas) ? nullptr : &*t;
 }
 
-// The working tables of the detail topics, as the installer named them.
-std::vector<std::string> TablasDetalle(db::Database& db) {
-  std::vector<std::string> tablas;
-  for (auto& tabla : db.Tables())
-    if (rt::UCase(tabla).starts_with("TMPF917")) tablas.push_back(std::move(tabla));
-  return tablas;
-}
-
 constexpr std::string_view kNombre = "des_nom_razon";
-using temas::kCodigo;  // written by the topic's Codigo, last
 constexpr long kLargoNombre = 60;
 // The check code of a working row that has none yet.
 constexpr std::string_view kCeros = "000000";
 
-bool MismoNombre(std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); }
 
 // A column's rule as the topic's table tells it: the working table alone has the composed
 // name, and a column it types otherwise than the stored table (RTAFTEEXT keeps its box as a
@@ -120,7 +112,7 @@ Regla ReglaDe(std::string_view tema, const family::TopicColumn& c) {
   // The one column whose rule its types do not tell.
   if (tema == temas::kDesmedros && c.name == temas::kJuezDePaz) return Regla::SoloJuezDePaz;
   if (c.workingOnly) {
-    if (MismoNombre(c.name, kNombre)) return Regla::NombreCompuesto;
+    if (db::SameName(c.name, kNombre)) return Regla::NombreCompuesto;
     throw std::logic_error(temas::DeTrabajo(tema) + " has no stored row to fill " + std::string(c.name));
   }
   return family::CopyType(c) == c.type ? Regla::Copia : Regla::ComoTexto;
@@ -131,7 +123,7 @@ std::vector<Columna> Columnas(const Tema& t) {
   if (EsActa(t)) return {std::begin(kColumnasActa), std::end(kColumnasActa)};
   std::vector<Columna> columnas;
   for (const auto& c : family::TopicNamed(t.nombre).columns)
-    if (!MismoNombre(c.name, kCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
+    if (!db::SameName(c.name, family::kColumnaCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
   return columnas;
 }
 
@@ -161,7 +153,7 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
 std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
   std::vector<std::string_view> columnas = ClaveDeTrabajo(t, clave);
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
-  if (t.codigo != Codigo::Ninguno) columnas.push_back(kCodigo);
+  if (t.codigo != Codigo::Ninguno) columnas.push_back(family::kColumnaCodigo);
   return "INSERT INTO " + DeTrabajo(t) + " (" + db::List(columnas) + ")";
 }
 
@@ -222,7 +214,7 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const 
   for (const auto c : ClaveDeTrabajo(t, trabajo)) selecciones.emplace_back(c);
   for (const auto& c : columnas) selecciones.push_back(Seleccion(c, valores));
   if (t.codigo == Codigo::DelGuardado) {
-    selecciones.emplace_back(kCodigo);
+    selecciones.emplace_back(family::kColumnaCodigo);
   } else if (t.codigo == Codigo::Ceros) {
     selecciones.emplace_back("?");
     valores.emplace_back(kCeros);
@@ -271,7 +263,7 @@ bool Depura(db::Row& fila, const Tema& t, std::size_t orden, const std::vector<C
   }
   // The check code is computed again on saving; it only has to be taken.
   if (t.codigo == Codigo::DelGuardado)
-    if (auto& codigo = fila[kCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
+    if (auto& codigo = fila[family::kColumnaCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
   if (!entera)
     for (auto p = perdidos.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos.end(); ++p) p->filaFuera = true;
   return entera;
@@ -293,7 +285,7 @@ std::vector<std::string_view> ListasPor(const Tema& t) {
   if (std::string_view(t.nombre) == "OPERFIN") return {"ind_tipo_oper"};
   if (std::string_view(t.nombre) == "GNDOMRRTA") return {"tipo_doc", "nro_doc"};
   const auto& columnas = family::TopicNamed(t.nombre).columns;
-  if (std::ranges::any_of(columnas, [](const auto& c) { return MismoNombre(c.name, "casilla"); })) return {"casilla"};
+  if (std::ranges::any_of(columnas, [](const auto& c) { return db::SameName(c.name, "casilla"); })) return {"casilla"};
   return {};
 }
 
@@ -305,7 +297,7 @@ std::string ListaDe(const db::Row& fila, const std::vector<std::string_view>& po
 
 bool ClaveCortada(const std::vector<ValorPerdido>& perdidos, std::size_t desde, const std::vector<Columna>& columnas) {
   return std::any_of(perdidos.begin() + static_cast<std::ptrdiff_t>(desde), perdidos.end(), [&](const ValorPerdido& p) {
-    return std::ranges::any_of(columnas, [&](const Columna& c) { return c.clave && MismoNombre(c.nombre, p.columna); });
+    return std::ranges::any_of(columnas, [&](const Columna& c) { return c.clave && db::SameName(c.nombre, p.columna); });
   });
 }
 
@@ -353,11 +345,11 @@ class CopiaPorFilas {
     for (const auto c : ClaveDeTrabajo(t_, trabajo_)) valores.push_back(fila[c]);
     for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
     if (t_.codigo != Codigo::Ninguno)
-      valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kCodigo] : db::Value(kCeros));
+      valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[family::kColumnaCodigo] : db::Value(kCeros));
     const bool cortada = ClaveCortada(perdidos_, desde, columnas_);
     auto rehusada = Inserta(db_, insercion_, valores);
     // The check code is computed again on saving: one the working table refuses is taken as none yet.
-    if (rehusada && t_.codigo == Codigo::DelGuardado && MismoNombre(db::RefusedColumn(*rehusada), kCodigo)) {
+    if (rehusada && t_.codigo == Codigo::DelGuardado && db::SameName(db::RefusedColumn(*rehusada), family::kColumnaCodigo)) {
       valores.back() = db::Value(kCeros);
       rehusada = Inserta(db_, insercion_, valores);
     }
@@ -388,11 +380,11 @@ class CopiaPorFilas {
     std::string columna = db::RefusedColumn(e);
     // The composed name is not stored: a company's name too long for it is its stored name.
     if (std::ranges::any_of(columnas_, [&](const Columna& c) {
-          return c.regla == Regla::NombreCompuesto && MismoNombre(c.nombre, columna);
+          return c.regla == Regla::NombreCompuesto && db::SameName(c.nombre, columna);
         }))
       columna = "des_razon";
     const auto suya = std::find_if(perdidos_.begin() + static_cast<std::ptrdiff_t>(desde), perdidos_.end(),
-                                   [&](const ValorPerdido& p) { return !columna.empty() && MismoNombre(p.columna, columna); });
+                                   [&](const ValorPerdido& p) { return !columna.empty() && db::SameName(p.columna, columna); });
     if (suya != perdidos_.end()) {
       std::rotate(suya, suya + 1, perdidos_.end());
     } else {
@@ -456,7 +448,7 @@ EnPerdidos FinDeFila(EnPerdidos p, EnPerdidos fin) {
 // Whether the row of `desde`..`hasta` lost the value of `columna`.
 bool Perdido(EnPerdidos desde, EnPerdidos hasta, const db::Row& guardada, const Columna& c) {
   return ValorAdmitido(guardada[c.nombre], c.fecha) ||
-         std::any_of(desde, hasta, [&](const ValorPerdido& p) { return MismoNombre(p.columna, c.nombre); });
+         std::any_of(desde, hasta, [&](const ValorPerdido& p) { return db::SameName(p.columna, c.nombre); });
 }
 
 // The working rows that stand for the stored row left out: those that hold its key, as a person
@@ -553,7 +545,7 @@ std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla,
       } catch (const rt::RuntimeError& e) {
         if (!db::IsRefusal(e.Number())) throw;
         const std::string columna = db::RefusedColumn(e);
-        const auto v = std::find_if(fila, fin, [&](const ValorRehusado& x) { return MismoNombre(x.columna, columna); });
+        const auto v = std::find_if(fila, fin, [&](const ValorRehusado& x) { return db::SameName(x.columna, columna); });
         if (v == fin || v->admitido.IsNull()) break;
         v->admitido = db::Value();
       }
@@ -609,16 +601,10 @@ void ReponeGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion&
 }
 
 void VaciaLoQueSePueda(db::Database& db) {
-  std::vector<std::string> tablas{"TMPACTA"};
-  try {
-    const auto detalle = TablasDetalle(db);
-    tablas.insert(tablas.end(), detalle.begin(), detalle.end());
-  } catch (const rt::RuntimeError&) {
-    // The catalogue itself fails: only the monthly table is tried.
-  }
-  for (const auto& tabla : tablas) {
+  // By the names the family gives them: another program's table stays as it is, whatever its name.
+  for (const auto& tabla : family::WorkingTables()) {
     try {
-      db.Execute("DELETE FROM " + tabla);
+      db.Execute("DELETE FROM " + db::Quote(tabla));
     } catch (const rt::RuntimeError&) {
       // A table that is missing or locked stays as it is; the others are still emptied.
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What the load and the save of the detail topics both know: each topic's table names, its
-// check-code column, and the one column whose value depends on another column of its row.
+// sheet number, and the one column whose value depends on another column of its row.
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,6 @@ namespace zev::declaration::temas {
 inline std::string Guardada(std::string_view tema) { return "F917" + std::string(tema); }
 inline std::string DeTrabajo(std::string_view tema) { return "TMPF917" + std::string(tema); }
 
-// Each table's last column: the row's check code, computed, never copied.
-inline constexpr std::string_view kCodigo = "cnumero";
 // An annex sheet's number, which each save gives anew in the order the sheets are read.
 inline constexpr std::string_view kHoja = "nro_anexo";
 

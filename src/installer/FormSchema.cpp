@@ -33,14 +33,13 @@ const std::vector<ScheduleKey>& ScheduleKeys() {
   return keys;
 }
 
-std::string CreateStatement(const TableDef& table) {
-  const std::string list = db::List(table.columns, [](const auto& column) {
-    return std::string(column.first) + " " + std::string(column.second);
-  });
-  return "CREATE TABLE " + table.name + " (" + list + ")";
+std::string CreateStatement(const db::DeclaredTable& table) {
+  const std::string list =
+      db::List(table.columns, [](const db::ColumnDef& column) { return column.name + " " + db::TypeName(column); });
+  return "CREATE TABLE " + table.table + " (" + list + ")";
 }
 
-std::string KeyStatement(std::string_view table, std::span<const std::string_view> columns) {
+std::string KeyStatement(std::string_view table, std::span<const std::string> columns) {
   const std::string list = db::List(columns, [](std::string_view c) { return "[" + std::string(c) + "]"; }, ",");
   return "ALTER TABLE " + std::string(table) + " ADD CONSTRAINT PK_" + std::string(table) + " PRIMARY KEY (" +
          list + ")";
@@ -98,7 +97,7 @@ std::span<const std::string_view> EmptyTextPass() { return kEmptyTextPass; }
 
 bool TakesEmptyText(std::string_view table, std::string_view column) {
   const auto names = [](const auto& list, std::string_view name) {
-    return std::ranges::any_of(list, [&](std::string_view n) { return rt::UCase(n) == rt::UCase(name); });
+    return std::ranges::any_of(list, [&](std::string_view n) { return db::SameName(n, name); });
   };
   const auto& rules = EmptyTextRules();
   const auto rule = std::ranges::find_if(rules, [&](const EmptyTextRule& r) { return names(r.tables, table); });

@@ -17,7 +17,6 @@ namespace zev::installer {
 using family::FamilyTables;
 using family::FormTopics;
 using family::SentKey;
-using family::TableDef;
 using family::TablesOf;
 using family::WorkingInvestmentTable;
 using family::WorkingScheduleTable;
@@ -31,13 +30,13 @@ std::span<const std::string_view> SeparateTables();
 // The base schedule tables whose primary key the installer replaces, and the key's columns.
 struct ScheduleKey {
   std::string_view table;
-  std::vector<std::string_view> columns;
+  std::vector<std::string> columns;
 };
 const std::vector<ScheduleKey>& ScheduleKeys();
 
 // "CREATE TABLE name (col type, ...)" and "ALTER TABLE name ADD CONSTRAINT PK_name PRIMARY KEY (...)".
-std::string CreateStatement(const TableDef& table);
-std::string KeyStatement(std::string_view table, std::span<const std::string_view> columns);
+std::string CreateStatement(const db::DeclaredTable& table);
+std::string KeyStatement(std::string_view table, std::span<const std::string> columns);
 
 // Text columns that accept empty text, by groups of tables; the first rule naming a table holds.
 struct EmptyTextRule {

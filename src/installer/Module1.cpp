@@ -260,7 +260,7 @@ void Module1::Actualiza(std::string_view table, std::initializer_list<std::strin
 
 // The layer's look-up, which matches names without regard to case and remembers its answers
 // while the schema stands: the form's tables are asked after one by one.
-bool Module1::ExisteTabla(std::string_view upperName) { return db_.TableExists(upperName); }
+bool Module1::ExisteTabla(std::string_view table) { return db_.TableExists(table); }
 
 // The rows a reference table holds, read once by their key: a row stored as it would be
 // written then costs no statement, and a missing one no look-up of its own. Keys compare as
@@ -321,28 +321,28 @@ void Module1::GrabaCuenta(std::string_view codigo, std::string_view descrip, std
 }
 
 std::vector<std::string> Module1::RehaceTablas() {
-  const auto halladas = db::FamilyTablesMadeAgain(db_, FamilyTables());
+  const auto halladas = db::FamilyTablesMadeAgain(db_);
   for (const auto& tabla : halladas.remake) db_.Retype(tabla.table, tabla.columns);
   return TablasSinColumnas(halladas.lacking);
 }
 
-void Module1::CompletaTabla(const TableDef& table) {
-  const std::string failure = "No se pudo crear la tabla " + table.name + " con su clave principal.";
+void Module1::CompletaTabla(const db::DeclaredTable& table) {
+  const std::string failure = "No se pudo crear la tabla " + table.table + " con su clave principal.";
   // Looked at outside a unit of its own: a family that has the table and its key writes nothing.
-  if (Mira(failure, [&] { return ExisteTabla(rt::UCase(table.name)) && (table.key.empty() || db_.Key(table.name)); }))
+  if (Mira(failure, [&] { return ExisteTabla(table.table) && (table.key.empty() || db_.Key(table.table)); }))
     return;
   Paso(failure, [&] {
-    if (!ExisteTabla(rt::UCase(table.name))) Ejecuta(CreateStatement(table));
-    if (!table.key.empty() && !db_.Key(table.name)) Ejecuta(KeyStatement(table.name, table.key));
+    if (!ExisteTabla(table.table)) Ejecuta(CreateStatement(table));
+    if (!table.key.empty() && !db_.Key(table.table)) Ejecuta(KeyStatement(table.table, table.key));
   });
 }
 
 void Module1::CreaTablas() {
-  std::vector<TableDef> separate;
+  std::vector<db::DeclaredTable> separate;
   for (const auto& topic : FormTopics())
     if (topic.separate) std::ranges::move(TablesOf(topic), std::back_inserter(separate));
   for (std::string_view name : SeparateTables()) {
-    const auto table = std::ranges::find(separate, name, &TableDef::name);
+    const auto table = std::ranges::find(separate, name, &db::DeclaredTable::table);
     if (table != separate.end()) CompletaTabla(*table);
   }
   // Every table of a topic is looked at, so a run cut short is completed; a table that
@@ -360,58 +360,57 @@ void Module1::CreaTablas() {
 }
 
 void Module1::RecreaTablaDeTrabajo() {
-  const TableDef& table = WorkingScheduleTable();
-  Paso("No se pudo crear de nuevo la tabla " + table.name + ".", [&] {
+  const db::DeclaredTable& table = WorkingScheduleTable();
+  Paso("No se pudo crear de nuevo la tabla " + table.table + ".", [&] {
     if (ComoSeCrea(table)) {
       // Emptied as a new one would be, without changing the schema every program reads.
-      if (!db_.Query("SELECT 1 FROM " + table.name + " LIMIT 1").Empty()) Ejecuta("DELETE FROM " + table.name);
+      if (!db_.Query("SELECT 1 FROM " + db::Quote(table.table) + " LIMIT 1").Empty())
+        Ejecuta("DELETE FROM " + table.table);
       return;
     }
-    if (ExisteTabla(rt::UCase(table.name))) Ejecuta("DROP TABLE " + table.name);
+    if (ExisteTabla(table.table)) Ejecuta("DROP TABLE " + table.table);
     Ejecuta(CreateStatement(table));
-    Ejecuta(KeyStatement(table.name, table.key));
+    Ejecuta(KeyStatement(table.table, table.key));
   });
 }
 
-bool Module1::EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string_view> columns) {
-  const auto same = [](std::string_view a, std::string_view b) { return rt::UCase(a) == rt::UCase(b); };
-  return same(key.name, "PK_" + Text(table)) && std::ranges::equal(key.columns, columns, same);
+bool Module1::EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string> columns) {
+  return db::SameName(key.name, "PK_" + Text(table)) &&
+         std::ranges::equal(key.columns, columns, [](const std::string& a, const std::string& b) {
+           return db::SameName(a, b);
+         });
 }
 
-bool Module1::ComoSeCrea(const TableDef& table) {
-  if (!ExisteTabla(rt::UCase(table.name))) return false;
-  const auto stored = db_.Columns(table.name);
-  // The empty-text pass, which follows, relaxes the columns its rules name.
-  const auto same = [&](const db::ColumnDef& c, const auto& made) {
-    const auto wanted = db::ParseType(made.first, made.second);
-    return wanted && !c.declared && rt::UCase(c.name) == rt::UCase(wanted->name) && c.type == wanted->type &&
-           c.size == wanted->size &&
-           c.allowZeroLength == (wanted->allowZeroLength || TakesEmptyText(table.name, wanted->name));
+bool Module1::ComoSeCrea(const db::DeclaredTable& table) {
+  if (!ExisteTabla(table.table)) return false;
+  const auto stored = db_.Columns(table.table);
+  // Each of the family's columns found by its name, wherever it stands: a client's own columns
+  // are its to keep. The empty-text pass, which follows, relaxes the columns its rules name.
+  const auto asMade = [&](const db::ColumnDef& wanted) {
+    const auto c = std::ranges::find_if(stored, [&](const db::ColumnDef& s) { return db::SameName(s.name, wanted.name); });
+    return c != stored.end() && !c->declared && c->type == wanted.type && c->size == wanted.size &&
+           c->allowZeroLength == (wanted.allowZeroLength || TakesEmptyText(table.table, wanted.name));
   };
-  const auto key = db_.Key(table.name);
-  // A client's own columns, after the family's, are its to keep.
-  return stored.size() >= table.columns.size() &&
-         std::ranges::equal(std::span(stored).first(table.columns.size()), table.columns, same) && key &&
-         EsLaClave(*key, table.name, table.key);
+  const auto key = db_.Key(table.table);
+  return std::ranges::all_of(table.columns, asMade) && key && EsLaClave(*key, table.table, table.key);
 }
 
-void Module1::CambiaClave(std::string_view table, std::span<const std::string_view> columns) {
+void Module1::CambiaClave(std::string_view table, std::span<const std::string> columns) {
   // Dropped and added as one unit: when the rows do not fit the new key, the old one stays.
   Paso("No se pudo cambiar la clave principal de la tabla " + Text(table) + ".", [&] {
-    if (!ExisteTabla(rt::UCase(table))) throw db::JetError(db::jet::TableNotFound, table);
+    if (!ExisteTabla(table)) throw db::JetError(db::jet::TableNotFound, table);
     const auto key = db_.Key(table);
     if (key && EsLaClave(*key, table, columns)) return;
     for (const std::string& name : {"PK_" + Text(table), std::string("PrimaryKey")})
-      if (key && rt::UCase(key->name) == rt::UCase(name))
+      if (key && db::SameName(key->name, name))
         Ejecuta("ALTER TABLE " + Text(table) + " DROP Constraint " + name + " ");
     Ejecuta(KeyStatement(table, columns));
   });
 }
 
 void Module1::PermiteVacios(std::string_view table) {
-  const std::string upper = rt::UCase(table);
   const auto names = [&](const EmptyTextRule& rule) {
-    return std::ranges::any_of(rule.tables, [&](std::string_view t) { return rt::UCase(t) == upper; });
+    return std::ranges::any_of(rule.tables, [&](std::string_view t) { return db::SameName(t, table); });
   };
   const auto& rules = EmptyTextRules();
   const auto rule = std::ranges::find_if(rules, names);
@@ -423,7 +422,7 @@ void Module1::PermiteVacios(std::string_view table) {
   if (Mira(failure, [&] {
         if (!db_.TableExists(table)) return true;
         const auto already = db_.ColumnsAllowingEmptyText(table);
-        return std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(rt::UCase(c)); });
+        return std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(db::NocaseForm(c)); });
       }))
     return;
   Paso(failure, [&] {
@@ -431,7 +430,7 @@ void Module1::PermiteVacios(std::string_view table) {
     // What SetAllowZeroLength would refuse is known from the columns already read: a column
     // the table lacks or that is not text keeps what it has, without reading them again.
     const auto toRelax = [&](std::string_view column) {
-      const auto c = std::ranges::find_if(columns, [&](const db::ColumnDef& d) { return rt::SameText(d.name, column); });
+      const auto c = std::ranges::find_if(columns, [&](const db::ColumnDef& d) { return db::SameName(d.name, column); });
       const bool text = c != columns.end() && (c->type == db::ColumnType::Text || c->type == db::ColumnType::Memo);
       return text && !c->allowZeroLength;
     };

@@ -60,7 +60,7 @@ class Module1 {
   // whose stored values differ only.
   void Actualiza(std::string_view table, std::initializer_list<std::string_view> columns, const db::Params& values,
                  std::string_view where, const db::Params& keys);
-  bool ExisteTabla(std::string_view upperName);
+  bool ExisteTabla(std::string_view table);
   bool ExisteCuenta(std::string_view codigo);
   void GrabaCuenta(std::string_view codigo, std::string_view descrip, std::string_view indica);
 
@@ -85,13 +85,13 @@ class Module1 {
   // own, no rules), made again as a new family has them, with their rows and the client's columns;
   // the lines that name those that lack a column of the family's, left as they are.
   std::vector<std::string> RehaceTablas();
-  void CompletaTabla(const TableDef& table);
+  void CompletaTabla(const db::DeclaredTable& table);
   void RecreaTablaDeTrabajo();
-  void CambiaClave(std::string_view table, std::span<const std::string_view> columns);
+  void CambiaClave(std::string_view table, std::span<const std::string> columns);
   // The key is the one the installer makes on `table`, by name and columns.
-  static bool EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string_view> columns);
-  // The table exists with the columns and key `table` makes.
-  bool ComoSeCrea(const TableDef& table);
+  static bool EsLaClave(const db::PrimaryKey& key, std::string_view table, std::span<const std::string> columns);
+  // The table exists with the columns, each found by its name, and the key `table` makes.
+  bool ComoSeCrea(const db::DeclaredTable& table);
   // A reference row written where it is missing, and where it differs from what is stored.
   void Graba(FilasGuardadas& guardadas, std::string_view insert, std::string_view table,
              std::initializer_list<std::string_view> columns, const db::Params& values, std::string_view where,

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/database/SqlList.h"
+#include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Screenful.h"
 #include "runtime/Dates.h"
@@ -61,7 +62,7 @@ std::string FilaDe(const std::string& tabla, const db::Row& fila, std::int64_t r
 }
 
 bool Entre(const std::vector<std::string>& nombres, std::string_view nombre) {
-  return std::ranges::any_of(nombres, [&](const std::string& n) { return rt::SameText(n, nombre); });
+  return std::ranges::any_of(nombres, [&](const std::string& n) { return db::SameName(n, nombre); });
 }
 
 // How the lines name rows of one table (FilaDe). A declaration's rows that share their box and
@@ -135,10 +136,10 @@ class Nombres {
 // fills its working tables anew at each opening; no program edits any other table (the sent
 // copies, the spool, the taxpayers, the reference rows).
 bool EnLaDeclaracion(std::string_view tabla) {
-  const std::string nombre = rt::UCase(tabla);
-  if (nombre.starts_with("TMP") || nombre == "CAB" || nombre == "DET" || nombre == "ACTA") return true;
+  const auto es = [&](std::string_view nombre) { return db::SameName(nombre, tabla); };
+  if (std::ranges::any_of(family::WorkingTables(), es) || es("CAB") || es("DET") || es("ACTA")) return true;
   return std::ranges::any_of(family::FormTopics(), [&](const family::Topic& t) {
-    return t.declarationKey && t.tables.find('F') != std::string_view::npos && nombre == "F917" + rt::UCase(t.name);
+    return t.declarationKey && t.tables.find('F') != std::string_view::npos && es("F917" + std::string(t.name));
   });
 }
 

@@ -15,6 +15,7 @@
 #include "balance/Ventanas.h"
 #include "engine/TablaBalance.h"
 #include "platform/database/Database.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/forms/User.h"
@@ -50,7 +51,7 @@ class BalanceTest : public ::testing::Test {
   void SetUp() override {
     auto& installed = installer::testing::InstalledFamily::Get();
     ASSERT_EQ(installed.Failure(), "");
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.dbDatos = family::OpenFamilyDatabase(installed.Db().Path(), {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     // Each test's changes are rolled back at its end.
     work_.emplace(ctx.dbDatos);

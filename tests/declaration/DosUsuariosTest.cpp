@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/host/HostTesting.h"
 #include "platform/host/WorkLock.h"
 #include "shell/FrmContAbrir.h"
@@ -32,7 +33,7 @@ struct Programa {
   explicit Programa(const fs::path& base) : Programa(base.string()) {}
   // `base` as its configuration spells it (DBPath + DBName).
   explicit Programa(const std::string& base) {
-    ctx.dbDatos = db::Database::Open(base);
+    ctx.dbDatos = family::OpenFamilyDatabase(base, {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";

@@ -1,7 +1,6 @@
 // "&Grabar": the checks that refuse a save, the clean-up, the header and box rows, the closing
 // messages, and a save that fails part-way leaving everything stored as it was.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "runtime/Text.h"
 #include "shell/CheckCode.h"
 #include "support/Contribuyente.h"
+#include "support/RehechaPorElShell.h"
 
 namespace zev::declaration {
 namespace {
@@ -24,6 +24,8 @@ namespace {
 using forms::MsgResult;
 
 using ::zev::testing::kRucAlfa;
+using ::zev::testing::Rehecha;
+using ::zev::testing::RehazPorElShell;
 using testing::kSatisfactoria;
 constexpr const char* kConInconsistencias =
     "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser enviada a "
@@ -293,11 +295,10 @@ TEST_F(GrabacionTest, ABoxSavedIntoABoxTableMadeAgainInReverseStoresWhatWasTyped
   };
   const std::string intacta = graba("999");
   graba("370");
-  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
-                         "CREATE TABLE x AS SELECT cNumero, idcasilla, i_valor, casilla, formulario, periodo, doc_id_d, "
-                         "tip_doc_d FROM DET; DROP TABLE DET; ALTER TABLE x RENAME TO DET",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_TRUE(RehazPorElShell(ctx.dbDatos.Handle(), "DET",
+                              {"tip_doc_d", "doc_id_d", "periodo", "formulario", "casilla", "i_valor", "idcasilla",
+                               "cNumero"},
+                              Rehecha::AlReves));
   EXPECT_EQ(graba("999"), intacta);
   AbreRegistrada(kRucAlfa, "ALFA S.A.", [&](Frm917& f) { EXPECT_EQ(Caja(f, 180).Text(), "999"); });
 }

@@ -41,9 +41,9 @@ constexpr GrillaDeTema kGrillas[] = {
 std::set<std::string> ColumnasDeTrabajo(std::string_view tema) {
   const std::string tabla = "TMPF917" + std::string(tema);
   for (const auto& t : installer::TablesOf(family::TopicNamed(tema))) {
-    if (t.name != tabla) continue;
+    if (t.table != tabla) continue;
     std::set<std::string> columnas;
-    for (const auto& [nombre, tipo] : t.columns) columnas.insert(rt::UCase(nombre));
+    for (const auto& c : t.columns) columnas.insert(rt::UCase(c.name));
     return columnas;
   }
   throw std::invalid_argument(std::string(tema) + " has no working table");

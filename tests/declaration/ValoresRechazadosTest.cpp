@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "declaration/DeclarationTesting.h"
 #include "engine/Det.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/Screenful.h"
 #include "runtime/Text.h"
 #include "support/Contribuyente.h"
+#include "support/RehechaPorElShell.h"
 
 namespace zev::declaration {
 namespace {
@@ -21,6 +23,8 @@ namespace {
 using forms::MsgResult;
 using ::testing::HasSubstr;
 using ::zev::testing::kRucAlfa;
+using ::zev::testing::Rehecha;
+using ::zev::testing::RehazPorElShell;
 
 using testing::kSatisfactoria;
 using testing::kPregunta;
@@ -336,15 +340,17 @@ TEST_F(ValoresRechazadosTest, AClientsOwnColumnIsNoneOfTheDataOfARowLeftOut) {
             SQLITE_OK);
   Antigua("INSERT INTO F917REDUIT VALUES (6,'" + std::string(kRucAlfa) + "','2005','0917',0,1,'66666666','1',"
           "'SOTOMAYORSOTOMAYORSOTO','LUNA','LUIS','','2005-06-01','1000','41','2005-06-10','0','de la casa')");
-  const char* hechuras[] = {
-      "",
-      "CREATE TABLE x AS SELECT nota, cnumero, fec_pago, mto_retenc, mto_imp_base, fec_dist_div, des_razon, "
-      "des_nombres, des_apellido_m, des_apellido_p, tipo_des, nro_doc, tipo_doc, semana, formulario, periodo, "
-      "doc_id_d, tip_doc_d FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE x RENAME TO F917REDUIT",
-  };
-  for (const char* hechura : hechuras) {
-    SCOPED_TRACE(hechura);
-    ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), hechura, nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::vector<std::string> familia = {
+      "tip_doc_d", "doc_id_d", "periodo", "formulario", "semana", "tipo_doc", "nro_doc", "tipo_des", "des_apellido_p",
+      "des_apellido_m", "des_nombres", "des_razon", "fec_dist_div", "mto_imp_base", "mto_retenc", "fec_pago",
+      "cnumero"};
+  // The table as the column was added to it, then made again reversed, the client's column first.
+  for (const bool rehecha : {false, true}) {
+    SCOPED_TRACE(rehecha ? "rehecha al revés por el shell" : "con la columna agregada");
+    if (rehecha) {
+      ASSERT_TRUE(RehazPorElShell(ctx.dbDatos.Handle(), "F917REDUIT", familia, Rehecha::AlRevesConUnaColumnaPrimero,
+                                  "nota"));
+    }
     const auto dichos = desktop.Messages().size();
     Abre([&](Frm917& f) {
       desktop.Answer(MsgResult::No);

@@ -17,6 +17,7 @@
 #include "shell/EntornoMotor.h"
 #include "shell/InstalledContext.h"
 #include "support/Contribuyente.h"
+#include "support/RehechaPorElShell.h"
 
 namespace zev::declaration {
 namespace {
@@ -24,6 +25,9 @@ namespace {
 using testing::DeclaracionFalsa;
 
 using ::zev::testing::kRucAlfa;
+using ::zev::testing::ConColumnaDelCliente;
+using ::zev::testing::Rehecha;
+using ::zev::testing::RehazPorElShell;
 
 class GrabacionTest : public shell::testing::InstalledContextTest {
  protected:
@@ -193,7 +197,6 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
 // (its columns reversed, or a column of its own first, in the middle or last): the save stores
 // what was typed, with the codes an untouched family stores, and the client's values stay.
 TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWasTyped) {
-  enum class Forma { Invertida, ClientePrimero, ClienteEnMedio, ClienteAlFinal };
   for (const char* par : {"OptActEco", "OptMineria", "OptHidrocarburos"}) d.Elige(par, 1);
   // The working rows, every column holding `marca` in its type but those of the stored table's
   // key, so that each stored row keeps its key from one save to the next.
@@ -242,18 +245,10 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
     }
     return filas;
   };
-  const auto rehace = [&](const std::string& tabla, Forma forma) {
+  const auto rehace = [&](const std::string& tabla, Rehecha forma) {
     std::vector<std::string> columnas;
-    for (const auto& c : family::DeclaredTableNamed(tabla)->columns) columnas.push_back(db::Quote(c.name));
-    if (forma == Forma::Invertida) std::ranges::reverse(columnas);
-    const std::string nota = "'n' || rowid AS nota";
-    if (forma == Forma::ClientePrimero) columnas.insert(columnas.begin(), nota);
-    const auto medio = columnas.begin() + static_cast<long>(columnas.size() / 2);
-    if (forma == Forma::ClienteEnMedio) columnas.insert(medio, nota);
-    if (forma == Forma::ClienteAlFinal) columnas.push_back(nota);
-    const std::string sql = "CREATE TABLE zev_copia AS SELECT " + db::List(columnas) + " FROM " + tabla +
-                            "; DROP TABLE " + tabla + "; ALTER TABLE zev_copia RENAME TO " + tabla;
-    ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    for (const auto& c : ctx.dbDatos.Declared().Get(tabla).columns) columnas.push_back(c.name);
+    ASSERT_TRUE(RehazPorElShell(ctx.dbDatos.Handle(), tabla, columnas, forma, "'n' || rowid AS nota"));
   };
 
   llena(2);
@@ -262,8 +257,9 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
   for (const char* tabla : {"CAB", "DET", "ACTA", "F917REDUIT", "F917BALANCE", "F917MINERIA"})
     ASSERT_TRUE(intacta.contains(tabla)) << tabla;
   // Every table at once, for each way of making it again.
-  for (const Forma forma : {Forma::Invertida, Forma::ClientePrimero, Forma::ClienteEnMedio, Forma::ClienteAlFinal}) {
-    SCOPED_TRACE(static_cast<int>(forma));
+  for (const Rehecha forma : {Rehecha::AlReves, Rehecha::ConUnaColumnaPrimero, Rehecha::ConUnaColumnaEnMedio,
+                              Rehecha::ConUnaColumnaAlFinal}) {
+    SCOPED_TRACE(::zev::testing::Nombre(forma));
     db::Transaction caso(ctx.dbDatos);
     llena(1);
     Grabador().Graba();
@@ -273,7 +269,7 @@ TEST_F(GrabacionTest, ATableMadeAgainInAnyOrderOrWithAClientsColumnStoresWhatWas
     const auto ahora = guardado();
     for (const auto& [tabla, filas] : intacta) {
       EXPECT_EQ(ahora.at(tabla), filas) << tabla;
-      if (forma == Forma::Invertida) continue;
+      if (!ConColumnaDelCliente(forma)) continue;
       EXPECT_EQ(ctx.dbDatos.Query("SELECT count(*) FROM " + tabla + " WHERE doc_id_d = ? AND nota IS NULL", {kRucAlfa})
                     .First()[0]
                     .Integer(),

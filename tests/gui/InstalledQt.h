@@ -9,6 +9,7 @@
 
 #include "gui/QtDesktop.h"
 #include "platform/database/Database.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/family/ZEVUtil.h"
 #include "shell/Context.h"
 #include "support/InstallerTesting.h"
@@ -20,7 +21,7 @@ class InstalledQtTest : public ::testing::Test {
   void SetUp() override {
     auto& installed = installer::testing::InstalledFamily::Get();
     ASSERT_EQ(installed.Failure(), "");
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.dbDatos = family::OpenFamilyDatabase(installed.Db().Path(), {});
     work_.emplace(ctx.dbDatos);
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";

@@ -18,6 +18,7 @@
 #include "platform/forms/ScriptedDesktop.h"
 #include "runtime/Text.h"
 #include "support/InstalledFamily.h"
+#include "support/RehechaPorElShell.h"
 #include "support/StoredRules.h"
 
 namespace zev::installer {
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 using forms::MsgResult;
 using ::testing::HasSubstr;
 using testing::GrupoDe;
+using ::zev::testing::ConColumnaDelCliente;
+using ::zev::testing::Rehecha;
+using ::zev::testing::RehechaPorElShell;
 
 constexpr const char* kReduit = "F917REDUIT, RUC 20100066603, periodo 2005, formulario 0917";
 constexpr const char* kRepetida = ": su clave es la de otra fila";
@@ -177,15 +181,19 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutItsChecksGetsThemBackAndItsRow
   EXPECT_EQ(Uno("SELECT count(*) FROM zev_revisar WHERE tabla='F917REDUIT'"), "1");
 }
 
+// F917REDUIT's columns in the family's order.
+std::vector<std::string> ColumnasReduit() {
+  return {"tip_doc_d", "doc_id_d", "periodo", "formulario", "semana", "tipo_doc", "nro_doc", "tipo_des",
+          "des_apellido_p", "des_apellido_m", "des_nombres", "des_razon", "fec_dist_div", "mto_imp_base",
+          "mto_retenc", "fec_pago", "cnumero"};
+}
+
 // How a client may make F917REDUIT again with its rows: SQLite's own CREATE TABLE ... AS SELECT (its columns
 // then NUM, TEXT or REAL), or by hand with every column text, as an earlier run left such a table.
-const std::string kComoSelect =
-    "CREATE TABLE copia AS SELECT * FROM F917REDUIT; DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT";
+const std::string kComoSelect = RehechaPorElShell("F917REDUIT", ColumnasReduit(), Rehecha::EnSuOrden);
 std::string TodoTexto() {
   std::string columnas;
-  for (const char* c : {"tip_doc_d", "doc_id_d", "periodo", "formulario", "semana", "tipo_doc", "nro_doc", "tipo_des",
-                        "des_apellido_p", "des_apellido_m", "des_nombres", "des_razon", "fec_dist_div", "mto_imp_base",
-                        "mto_retenc", "fec_pago", "cnumero"})
+  for (const auto& c : ColumnasReduit())
     columnas += std::string(columnas.empty() ? "" : ", ") + c + " TEXT(255) COLLATE NOCASE";
   return "CREATE TABLE copia (" + columnas + "); INSERT INTO copia SELECT * FROM F917REDUIT; DROP TABLE F917REDUIT;"
          " ALTER TABLE copia RENAME TO F917REDUIT";
@@ -282,10 +290,9 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutColumnsOfTheFamilysIsNamedAndL
                               "sqlite_master WHERE tbl_name='F917REDUIT' COLLATE NOCASE";
   for (const auto& c : casos) {
     SCOPED_TRACE(c.linea);
-    std::string quita;
-    for (const auto& columna : c.faltan) quita += "ALTER TABLE copia DROP COLUMN " + columna + "; ";
-    Ejecuta("CREATE TABLE copia AS SELECT * FROM F917REDUIT; " + quita +
-            "DROP TABLE F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT");
+    auto quedan = ColumnasReduit();
+    std::erase_if(quedan, [&](const std::string& columna) { return std::ranges::count(c.faltan, columna) > 0; });
+    Ejecuta(RehechaPorElShell("F917REDUIT", quedan, Rehecha::EnSuOrden));
     const std::string hecha = Uno(esquema), filas = Filas();
 
     for (int vez = 0; vez < 2; ++vez) {
@@ -362,9 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 // definition, so that its default fills a new row and its unique index stands; the next run is silent.
 TEST_F(IndicesDeClavesTest, AClientsColumnInATableMadeAgainKeepsItsWholeDefinition) {
   Ejecuta(Reduit("'11111111'") + ";" + Reduit("'22222222'"));
-  const std::string familia = "tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, tipo_des, "
-                              "des_apellido_p, des_apellido_m, des_nombres, des_razon, fec_dist_div, mto_imp_base, "
-                              "mto_retenc, fec_pago, cnumero";
+  const std::string familia = db::List(ColumnasReduit());
   Ejecuta("CREATE TABLE copia (nota INTEGER NOT NULL DEFAULT 5 UNIQUE, doble AS (nota * 2), " + familia +
           "); INSERT INTO copia (nota, " + familia + ") SELECT rowid, * FROM F917REDUIT; DROP TABLE F917REDUIT; "
           "ALTER TABLE copia RENAME TO F917REDUIT; CREATE INDEX otro_doble ON F917REDUIT (doble)");
@@ -400,18 +405,9 @@ TEST_F(IndicesDeClavesTest, ATableMadeAgainWithoutRowNumbersIsMadeAgain) {
   EXPECT_EQ(Uno("SELECT group_concat(nro_doc) FROM F917REDUIT WHERE tip_doc_d=6"), "11111111,22222222");
 }
 
-// How a client makes a table again with its rows: SQLite's CREATE TABLE ... AS SELECT over `columns` (their
-// declared types become NUM, TEXT, INT or REAL), in another order, or with a column of its own.
-enum class Otra { Ninguna, Primera, EnMedio, Ultima };
-struct Rehechura {
-  std::string nombre;
-  bool alReves;     // its columns in reversed order
-  Otra otra;        // where "nota", which only the client has, holding a text of each row, stands
-};
-
-void PrintTo(const Rehechura& caso, std::ostream* os) { *os << caso.nombre; }
-
-class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithParamInterface<Rehechura> {
+// Each table made again by a client in the case's shape; the client's own column, where it has one, is
+// "nota", holding a text of each row.
+class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithParamInterface<Rehecha> {
  protected:
   // Two rows of values its rules take, for a table the family keeps empty.
   static std::vector<std::string> DosFilas(const db::DeclaredTable& t) {
@@ -439,16 +435,9 @@ class TodasRehechasTest : public IndicesDeClavesTest, public ::testing::WithPara
     return filas;
   }
   std::string Rehace(const db::DeclaredTable& t) const {
-    const Rehechura& caso = GetParam();
     std::vector<std::string> columnas;
-    for (const auto& c : t.columns) columnas.push_back("\"" + c.name + "\"");
-    if (caso.alReves) std::ranges::reverse(columnas);
-    const std::string nota = "'nota ' || rowid AS nota";
-    if (caso.otra == Otra::Primera) columnas.insert(columnas.begin(), nota);
-    if (caso.otra == Otra::EnMedio) columnas.insert(columnas.begin() + static_cast<long>(columnas.size() / 2), nota);
-    if (caso.otra == Otra::Ultima) columnas.push_back(nota);
-    return "CREATE TABLE copia AS SELECT " + db::List(columnas) + " FROM \"" + t.table + "\"; DROP TABLE \"" +
-           t.table + "\"; ALTER TABLE copia RENAME TO \"" + t.table + "\";";
+    for (const auto& c : t.columns) columnas.push_back(c.name);
+    return RehechaPorElShell(t.table, columnas, GetParam(), "'nota ' || rowid AS nota") + ";";
   }
   // Its columns as SQLite reports them, names and declared types in order.
   static std::string Columnas(db::Database& db, const std::string& tabla) {
@@ -494,11 +483,11 @@ TEST_P(TodasRehechasTest, EveryFamilyTableComesBackWithItsTypesRowsAndTheClients
   for (const auto& t : tablas) {
     if (!columnas.contains(t.table)) continue;
     SCOPED_TRACE(t.table);
-    const bool vaciada = rt::SameText(t.table, WorkingScheduleTable().name);
-    EXPECT_EQ(Columnas(db, t.table), columnas[t.table] + ((GetParam().otra != Otra::Ninguna) ? ", nota " : ""));
+    const bool vaciada = rt::SameText(t.table, WorkingScheduleTable().table);
+    EXPECT_EQ(Columnas(db, t.table), columnas[t.table] + (ConColumnaDelCliente(GetParam()) ? ", nota " : ""));
     // The working schedule, which each run empties, keeps its columns.
     EXPECT_EQ(Valores(db, t), vaciada ? std::vector<std::string>() : valores[t.table]);
-    if ((GetParam().otra != Otra::Ninguna) && !vaciada) {
+    if (ConColumnaDelCliente(GetParam()) && !vaciada) {
       EXPECT_EQ(Uno(db, "SELECT group_concat(nota, ',') FROM (SELECT nota FROM \"" + t.table + "\" ORDER BY rowid)"),
                 Uno(db, "SELECT group_concat('nota ' || rowid, ',') FROM (SELECT rowid FROM \"" + t.table +
                             "\" ORDER BY rowid)"));
@@ -522,13 +511,12 @@ TEST_P(TodasRehechasTest, EveryFamilyTableComesBackWithItsTypesRowsAndTheClients
 }
 
 INSTANTIATE_TEST_SUITE_P(, TodasRehechasTest,
-                         ::testing::Values(Rehechura{"EnSuOrden", false, Otra::Ninguna},
-                                           Rehechura{"AlReves", true, Otra::Ninguna},
-                                           Rehechura{"ConUnaColumnaPrimero", false, Otra::Primera},
-                                           Rehechura{"ConUnaColumnaEnMedio", false, Otra::EnMedio},
-                                           Rehechura{"ConUnaColumnaMas", false, Otra::Ultima},
-                                           Rehechura{"AlRevesConUnaColumnaMas", true, Otra::Ultima}),
-                         [](const ::testing::TestParamInfo<Rehechura>& info) { return info.param.nombre; });
+                         ::testing::Values(Rehecha::EnSuOrden, Rehecha::AlReves, Rehecha::ConUnaColumnaPrimero,
+                                           Rehecha::ConUnaColumnaEnMedio, Rehecha::ConUnaColumnaAlFinal,
+                                           Rehecha::AlRevesConUnaColumnaAlFinal),
+                         [](const ::testing::TestParamInfo<Rehecha>& info) {
+                           return std::string(::zev::testing::Nombre(info.param));
+                         });
 
 // A client's columns spelt as the family spells each of its declared types, holding values those
 // types' rules would refuse, on a table made again by SQLite's shell: they are the client's, by their
@@ -550,8 +538,7 @@ TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheF
       {"n_memo", "LONGTEXT COLLATE NOCASE", "''"},
       {"n_bit", "BIT", "'si'"},
   };
-  std::string script = Reduit("'11111111'") + "; CREATE TABLE copia AS SELECT * FROM F917REDUIT; DROP TABLE "
-                                              "F917REDUIT; ALTER TABLE copia RENAME TO F917REDUIT";
+  std::string script = Reduit("'11111111'") + "; " + kComoSelect;
   for (const auto& c : columnas)
     script += std::string("; ALTER TABLE F917REDUIT ADD COLUMN ") + c.nombre + " " + c.tipo +
               "; UPDATE F917REDUIT SET " + c.nombre + "=" + c.valor;
@@ -579,7 +566,7 @@ TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheF
 TEST_F(IndicesDeClavesTest, AFamilysRuleAnEarlierRunGaveAClientsColumnIsTakenOff) {
   Ejecuta(Reduit("'11111111'") + "; ALTER TABLE F917REDUIT ADD COLUMN nota TEXT(50) COLLATE NOCASE");
   {
-    auto db = family_->Open();
+    auto db = db::Database::Open((family_->Folder() / "ZEVBASE.MDB").string());
     db.Retype("F917REDUIT", db.Columns("F917REDUIT"));
   }
   const std::string regla = "SELECT instr(sql, 'F917REDUIT.nota\"') > 0 FROM sqlite_master WHERE name='F917REDUIT'";

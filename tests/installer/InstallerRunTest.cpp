@@ -390,8 +390,8 @@ TEST_F(InstallerRunTest, ASecondRunRefreshesTheInstallersRowsAndCompletesTheSche
     db.Execute("ALTER TABLE HF917SOCIOS DROP CONSTRAINT PK_HF917SOCIOS");  // a key alone
     for (const char* table : {"F917ALQUILER", "TMPF917ALQUILER", "HF917ALQUILER"}) db.Execute("DROP TABLE " + std::string(table));
     // Present in other letter case, without its key, with a row.
-    TableDef lower = alquiler;
-    lower.name = "f917alquiler";
+    db::DeclaredTable lower = alquiler;
+    lower.table = "f917alquiler";
     db.Execute(CreateStatement(lower));
     db.Execute("INSERT INTO f917alquiler VALUES (6, '20100070970', '2005', '0917', 6, '10', 'ARRENDADOR', '100', '000000')");
   }

@@ -38,7 +38,7 @@ class CheckCodeTest : public testing::InstalledContextTest {
   }
   // A table of the test's own is taken as declared, in its order.
   std::string Code(std::string_view table, const db::Row& row, std::int16_t n) {
-    if (family::DeclaredTableNamed(table)) return GeneraCNumero(table, row, n);
+    if (ctx.dbDatos.Declared().Find(table)) return GeneraCNumero(table, row, n);
     return GeneraCNumero(ctx.dbDatos.Columns(table), row, n);
   }
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/database/Database.h"
+#include "platform/family/FamilyDatabase.h"
 #include "platform/family/ZEVUtil.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ScriptedDesktop.h"
@@ -21,7 +22,7 @@ class InstalledContextTest : public ::testing::Test {
   void SetUp() override {
     auto& installed = installer::testing::InstalledFamily::Get();
     ASSERT_EQ(installed.Failure(), "");
-    ctx.dbDatos = db::Database::Open(installed.Db().Path());
+    ctx.dbDatos = family::OpenFamilyDatabase(installed.Db().Path(), {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     work_.emplace(ctx.dbDatos);
   }

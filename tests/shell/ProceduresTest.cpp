@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/family/FamilyDatabase.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
 #include "shell/MainWindow.h"
@@ -17,7 +18,7 @@ class ProceduresTest : public testing::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ctx.sSysUser = "ADMIN";
-    ctx.dbDatos = db::Database::Open(Family() + "ZEVBASE.MDB");
+    ctx.dbDatos = family::OpenFamilyDatabase(Family() + "ZEVBASE.MDB", {});
   }
   // The RUC row of the document types, with its length at 46-47 and its rule at 130.
   void RucRow(const std::string& len, const std::string& rule) {

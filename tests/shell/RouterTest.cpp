@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/family/FamilyDatabase.h"
 #include "platform/forms/User.h"
 #include "runtime/Errors.h"
 #include "runtime/Numbers.h"
@@ -70,7 +71,7 @@ class RouterTest : public testing::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    ctx.dbDatos = db::Database::Open(Family() + "ZEVBASE.MDB");
+    ctx.dbDatos = family::OpenFamilyDatabase(Family() + "ZEVBASE.MDB", {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
   }
   void Probe(const std::string& key, const std::string& dialog, std::string members = {}) {

@@ -18,6 +18,7 @@
 
 #include "installer/Module1.h"
 #include "platform/database/Database.h"
+#include "platform/family/FamilyTables.h"
 #include "platform/forms/ScriptedDesktop.h"
 #include "platform/host/FamilyFolder.h"
 #include "platform/profile/Profile.h"
@@ -55,7 +56,12 @@ class Family {
   }
 
   fs::path Folder() const { return root_ / "familia"; }
-  db::Database Open() const { return db::Database::Open((Folder() / "ZEVBASE.MDB").string()); }
+  // Opened as the programs open it, told the family's tables, without its checks of the file.
+  db::Database Open() const {
+    auto db = db::Database::Open((Folder() / "ZEVBASE.MDB").string());
+    db.Declare(family::FamilyTables());
+    return db;
+  }
   profile::ProfileFile Ini() const { return profile::ProfileFile("ZEVBASE.INI"); }
   void WriteEnv917(const std::vector<std::string>& lines) const {
     rt::WriteLines((Folder() / "TMP" / "env917.txt").string(), lines);
@@ -176,7 +182,10 @@ class InstalledFamily {
   InstalledFamily() : root_(FreshTempFolder("instalada")) {
     try {
       failure_ = KeptFamily::CopyTo(root_ / "familia");
-      if (failure_.empty()) db_ = db::Database::Open((root_ / "familia" / "ZEVBASE.MDB").string());
+      if (failure_.empty()) {
+        db_ = db::Database::Open((root_ / "familia" / "ZEVBASE.MDB").string());
+        db_.Declare(family::FamilyTables());
+      }
     } catch (const std::exception& e) {
       failure_ = e.what();
     }

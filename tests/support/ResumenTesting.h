@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/database/Database.h"
+#include "platform/family/FamilyTables.h"
 #include "runtime/TextFile.h"
 #include "support/Contribuyente.h"
 #include "support/FamilyTesting.h"
@@ -37,7 +38,11 @@ class ResumenFamilyTest : public FamilyTest {
                {kRucEjemplo});
   }
 
-  db::Database Db() const { return db::Database::Open(Family() + "ZEVBASE.MDB"); }
+  db::Database Db() const {
+    auto db = db::Database::Open(Family() + "ZEVBASE.MDB");
+    db.Declare(family::FamilyTables());
+    return db;
+  }
 
   void Declara(const Cabecera& c = {}) {
     auto db = Db();

@@ -56,13 +56,6 @@ std::string KeyIndexStatement(std::string_view table, const std::vector<std::str
          ")";
 }
 
-std::string NocaseForm(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::vector<std::string> Database::Tables() {
   std::vector<std::string> names;
   for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
@@ -93,7 +86,7 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
   const int rc = sqlite3_prepare_v2(Live().db.get(), sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
   StatementPtr stmt(raw);
   if (rc != SQLITE_OK) throw SqliteError(Live().db.get(), rc);
-  const DeclaredTable* family = DeclaredIn(Live().declared, table);
+  const DeclaredTable* family = Declared().Find(table);
   std::vector<ColumnDef> columns;
   for (int i = 0; i < sqlite3_column_count(raw); ++i) {
     const std::string name = sqlite3_column_name(raw, i);
@@ -163,7 +156,7 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
   if (Key(table)) throw JetError(jet::PrimaryKeyExists, table);
   const auto columns = Columns(table);
   for (const auto& k : key.columns)
-    if (std::ranges::none_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, k); }))
+    if (std::ranges::none_of(columns, [&](const ColumnDef& c) { return SameName(c.name, k); }))
       throw JetError(jet::ItemNotFound, k);
   if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
   // The catalogue keeps the names as given, joined by bare commas: Key reads them back so.
@@ -181,7 +174,7 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
 void Database::DropConstraint(std::string_view table, std::string_view name) {
   Impl& impl = Live();
   const auto key = TableExists(table) ? Key(table) : std::nullopt;
-  if (!key || rt::UCase(key->name) != rt::UCase(name)) throw JetError(jet::ConstraintNotFound, name);
+  if (!key || !SameName(key->name, name)) throw JetError(jet::ConstraintNotFound, name);
   Transaction unit(*this);
   ExecPlain(impl.db.get(), "DROP INDEX " + Quote(IndexName(table)));
   Execute("DELETE FROM zev_keys WHERE tabla=?", {std::string(table)});
@@ -198,7 +191,7 @@ void Database::SetAllowZeroLength(std::string_view table, std::span<const std::s
   std::vector<std::string> changed;
   for (const std::string_view column : columns) {
     const auto c = std::find_if(stored.begin(), stored.end(),
-                                [&](const ColumnDef& d) { return rt::UCase(d.name) == rt::UCase(column); });
+                                [&](const ColumnDef& d) { return SameName(d.name, column); });
     if (c == stored.end()) throw JetError(jet::ItemNotFound, column);
     if (!IsTextual(c->type)) throw JetError(3219, "el campo '" + std::string(column) + "' no es de texto");
     // A rule that stands as asked is left alone, the table's check with it.
@@ -214,49 +207,77 @@ void Database::SetAllowZeroLength(std::string_view table, std::span<const std::s
 }
 
 bool Database::LacksDeclared(std::string_view table) {
-  const DeclaredTable* family = DeclaredIn(Live().declared, table);
+  const DeclaredTable* family = Declared().Find(table);
   if (!family) return false;
   const auto stored = Query("SELECT name FROM pragma_table_xinfo(?)", {std::string(table)});
   return !std::ranges::all_of(family->columns, [&](const ColumnDef& c) {
-    return std::ranges::any_of(stored, [&](const Row& r) { return rt::SameText(r[0].Text(), c.name); });
+    return std::ranges::any_of(stored, [&](const Row& r) { return SameName(r[0].Text(), c.name); });
   });
 }
 
-void Database::Declare(std::span<const DeclaredTable> tables) { Live().declared = tables; }
+void Database::Declare(const DeclaredTables& tables) {
+  Impl& impl = Live();
+  impl.declared = &tables;
+  impl.tables.clients.reset();
+}
 
-const std::vector<Database::ClientTable>& Database::ClientColumns(std::span<const DeclaredTable> declared) {
+const DeclaredTables& Database::Declared() const {
+  static const DeclaredTables kNone;
+  const DeclaredTables* declared = Live().declared;
+  return declared ? *declared : kNone;
+}
+
+std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
+  // Rules of the present form: their checks, none calling the function of an earlier form, no
+  // loose checks, no rule triggers.
+  const std::string call = "%" + std::string(kRulesFunction) + "(%";
+  std::vector<StoredFamilyTable> tables;
+  for (const auto& row : db.Query("SELECT m.name, m.sql, m.sql LIKE ? AND NOT m.sql LIKE ? AND NOT (" +
+                                      LooseChecks("m.") + ") AND NOT EXISTS (SELECT 1 FROM sqlite_master t WHERE " +
+                                      kRuleTriggers + " AND t.tbl_name=m.name COLLATE NOCASE) FROM sqlite_master m "
+                                      "WHERE m.type='table' AND m.sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY m.name",
+                                  {RulesMark(), call}))
+    if (const DeclaredTable* family = db.Declared().Find(row[0].Text()))
+      tables.push_back({family, row[0].Text(), row[1].Text(), row[2].Integer() != 0, ColumnTexts(row[1].Text())});
+  return tables;
+}
+
+bool StoredFamilyTable::AsTheLayerWritesIt() const {
+  return texts && std::ranges::equal(*texts, family->columns, [](const auto& text, const ColumnDef& c) {
+           return SameName(text.first, c.name) && text.second == DeclaredType(c);
+         });
+}
+
+std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated) {
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const auto& row : db.Query(std::string("SELECT name, type FROM pragma_table_xinfo(?) WHERE hidden ") +
+                                      (generated ? "IN (0, 2, 3)" : "= 0") + " ORDER BY cid",
+                                  {std::string(table)}))
+    columns.emplace_back(row[0].Text(), row[1].Text());
+  return columns;
+}
+
+const std::vector<Database::ClientTable>& Database::ClientColumns() {
   auto& known = Known(*this, Live());
-  if (known.clients && known.clientsOf == declared.data()) return *known.clients;
-  std::unordered_map<std::string, const DeclaredTable*> byName;
-  Params names;
-  for (const auto& d : declared) {
-    byName.emplace(NocaseForm(d.table), &d);
-    names.emplace_back(d.table);
-  }
-  // Only the family's tables are asked after, and no virtual one: its module may be another
-  // program's alone. A generated column is computed, never stored.
-  std::map<std::string, std::vector<std::string>> stored;
-  if (!names.empty())
-    for (const auto& row : Query("WITH m AS MATERIALIZED (SELECT name FROM sqlite_master WHERE type='table' AND sql "
-                                 "NOT LIKE 'CREATE VIRTUAL%' AND name COLLATE NOCASE IN (" +
-                                     List(names, [](const Value&) { return "?"; }) +
-                                     ")) SELECT m.name, p.name FROM m JOIN pragma_table_xinfo(m.name) p WHERE "
-                                     "p.hidden=0 ORDER BY m.name, p.cid",
-                                 names))
-      stored[row[0].Text()].push_back(row[1].Text());
+  if (known.clients) return *known.clients;
   std::vector<ClientTable> found;
-  for (const auto& [name, columns] : stored) {
-    const DeclaredTable& family = *byName.at(NocaseForm(name));
-    ClientTable t{name, {}, {}};
+  for (const auto& stored : StoredFamilyTables(*this)) {
+    const DeclaredTable& family = *stored.family;
+    // A statement that names the family's columns alone has no client's column to ask SQLite after.
+    if (stored.texts && std::ranges::all_of(*stored.texts, [&](const auto& t) { return Declares(family, t.first); }))
+      continue;
+    // A generated column is computed, never stored.
+    std::vector<std::string> columns;
+    for (auto& [name, type] : StoredColumns(*this, stored.name, false)) columns.push_back(std::move(name));
+    ClientTable t{stored.name, {}, {}};
     for (const auto& c : family.columns)
-      if (const auto at = std::ranges::find_if(columns, [&](const std::string& s) { return rt::SameText(s, c.name); });
+      if (const auto at = std::ranges::find_if(columns, [&](const std::string& s) { return SameName(s, c.name); });
           at != columns.end())
         t.family.push_back(*at);
     std::ranges::copy_if(columns, std::back_inserter(t.client),
                          [&](const std::string& s) { return !Declares(family, s); });
     if (!t.client.empty()) found.push_back(std::move(t));
   }
-  known.clientsOf = declared.data();
   known.clients = std::move(found);
   return *known.clients;
 }

@@ -215,7 +215,7 @@ Row::Row(std::shared_ptr<const std::vector<Field>> fields, std::vector<Value> va
 std::optional<std::size_t> Row::Find(std::string_view name) const {
   // Names of another length cannot match: most columns are passed over without comparing.
   for (std::size_t i = 0; i < fields_->size(); ++i)
-    if ((*fields_)[i].name.size() == name.size() && rt::SameText((*fields_)[i].name, name)) return i;
+    if ((*fields_)[i].name.size() == name.size() && SameName((*fields_)[i].name, name)) return i;
   return std::nullopt;
 }
 

@@ -61,10 +61,6 @@ inline constexpr int Closed = 3420;
 // The engine's error `number` with its Spanish text; `what` names the object concerned.
 rt::RuntimeError JetError(int number, std::string_view what = "");
 
-// A text as the columns' NOCASE collation compares it: ASCII letters in capitals, the rest as
-// it is. Keys kept outside SQL match as SQL matches them.
-std::string NocaseForm(std::string_view text);
-
 // One column of a result: its name, its declared type (or the type of its values for an
 // expression) and its size.
 struct Field {
@@ -214,22 +210,24 @@ class Database {
   // Columns tells of them, without reading the table's columns.
   std::unordered_set<std::string> ColumnsAllowingEmptyText(std::string_view table);
 
-  // The family's tables, which this connection tells a client's columns by: a column of a table of
-  // `tables` that the table's declaration does not name is a client's own, wherever it stands and
-  // however its type is spelt, and Columns gives it as declared, under no rule. `tables` outlives
-  // the connection.
-  void Declare(std::span<const DeclaredTable> tables);
-  // Each table of `declared` that stands with a client's own column: the family's columns it holds
+  // The family's tables, told once when the family's database is opened: every reader of the
+  // family's tables asks the connection for them (Declared, ClientColumns, FamilyTablesMadeAgain),
+  // so one declaration answers all. A column of a declared table that its declaration does not name
+  // is a client's own, wherever it stands and however its type is spelt, and Columns gives it as
+  // declared, under no rule. `tables` outlives the connection; none told, none declared.
+  void Declare(const DeclaredTables& tables);
+  const DeclaredTables& Declared() const;
+  // Each declared table that stands with a client's own column: the family's columns it holds
   // and the client's that a row stores (a generated one is computed), each as the file names it.
   // Read from the schema in one statement, and not again while SQLite's schema version stands; a
-  // family without such columns reads nothing more. `declared` outlives the connection.
+  // family without such columns reads nothing more.
   struct ClientTable {
     std::string table;
     std::vector<std::string> family;  // in the family's order
     std::vector<std::string> client;  // in the file's order
   };
-  const std::vector<ClientTable>& ClientColumns(std::span<const DeclaredTable> declared);
-  // Whether `table` is one the family declares (Declare) and lacks a column it declares for it: no
+  const std::vector<ClientTable>& ClientColumns();
+  // Whether `table` is one the family declares and lacks a column it declares for it: no
   // definition of the family's fits it, and it is left as it is.
   bool LacksDeclared(std::string_view table);
 

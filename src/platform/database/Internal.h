@@ -79,8 +79,7 @@ struct Database::Impl {
     int version = -1;
     std::optional<std::unordered_set<std::string>> names;
     bool catalogue = false;  // the layer's own tables are there
-    // The family's tables that hold a client's own columns, for the declaration they were told by.
-    const DeclaredTable* clientsOf = nullptr;
+    // The family's tables that hold a client's own columns.
     std::optional<std::vector<Database::ClientTable>> clients;
     void Forget() {
       names.reset();
@@ -88,8 +87,8 @@ struct Database::Impl {
       clients.reset();
     }
   } tables;
-  // The family's tables, by which a client's columns are told (Declare).
-  std::span<const DeclaredTable> declared;
+  // The family's tables (Declare).
+  const DeclaredTables* declared = nullptr;
   // An inspecting connection not yet made a working one: what StartWriting needs.
   bool inspecting = false;
   bool exclusive = false;
@@ -135,6 +134,22 @@ const std::string* TextOf(const std::optional<ColumnTextList>& texts, std::strin
 ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text);
 // A client's own column: its definition as written, under no rule, whatever type it spells.
 ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::string* text);
+
+// The family's tables that stand in the file, no virtual one (its module may be another program's
+// alone), each named as the file names it, with its statement and whether that holds the rules'
+// checks in their present form: read from the schema in one statement.
+struct StoredFamilyTable {
+  const DeclaredTable* family = nullptr;
+  std::string name, sql;
+  bool ruled = false;
+  std::optional<ColumnTextList> texts;  // its columns as its statement writes them
+  // Whether the statement writes the family's columns alone, in its order, as the layer writes them.
+  bool AsTheLayerWritesIt() const;
+};
+std::vector<StoredFamilyTable> StoredFamilyTables(Database& db);
+// A stored table's columns as SQLite reports them: name and declared type, in the file's order;
+// with `generated`, the generated ones too.
+std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated);
 
 // The statement that makes `table` with its columns and, when given, its key's rules.
 std::string TableStatement(std::string_view table, const std::vector<ColumnDef>& columns,

@@ -57,13 +57,13 @@ struct TablesMadeAgain {
   // Not to be rewritten: no definition of the family's fits them.
   std::vector<LackingTable> lacking;
 };
-// The tables of `declared` that a client made again (SQLite's CREATE TABLE ... AS SELECT keeps the
+// The family's tables (Database::Declare) that a client made again (SQLite's CREATE TABLE ... AS SELECT keeps the
 // names and the rows, not the types nor the checks; a client may add a column of its own or change
 // the order), each named as the file names it: one that holds every column the family declares,
 // by name, but not first and in the family's order, or not of the types the layer writes, or
 // without the rules' checks, is to be made again with the family's columns first, then its own with
 // their declared types; one that lacks a column is named. Read from the schema alone, in one statement.
-TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared);
+TablesMadeAgain FamilyTablesMadeAgain(Database& db);
 
 // Every value of `table` that its rules refuse, in the table's order and, within a row, in
 // column order; one scan of the table, or of its rows that meet `where` (bound to `params`).

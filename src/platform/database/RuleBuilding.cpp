@@ -110,7 +110,7 @@ void Redefine(Database& db, Database::Impl& impl, const std::vector<Definition>&
 }
 
 bool Among(const std::vector<std::string>& tables, std::string_view table) {
-  return std::ranges::any_of(tables, [&](const std::string& t) { return rt::SameText(t, table); });
+  return std::ranges::any_of(tables, [&](const std::string& t) { return SameName(t, table); });
 }
 
 // `unruled`: tables whose rows were written without rules, to be looked at like those whose rules changed.
@@ -118,7 +118,7 @@ void BuildRulesNow(Database& db, Database::Impl& impl, const std::vector<std::st
                    const std::vector<std::string>& unruled = {}) {
   std::vector<Definition> definitions;
   for (const auto& table : tables) {
-    if (std::ranges::any_of(definitions, [&](const Definition& d) { return rt::SameText(d.table, table); })) continue;
+    if (std::ranges::any_of(definitions, [&](const Definition& d) { return SameName(d.table, table); })) continue;
     if (auto d = NewDefinition(db, table)) {
       d->hadRules = d->hadRules || Among(unruled, d->table);
       definitions.push_back(std::move(*d));
@@ -135,10 +135,9 @@ std::vector<std::string> Unruled(Database& db) {
           .First()[0]
           .Integer() < 2)
     return tables;
-  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
   for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql NOT LIKE ? AND name IN "
                                   "(SELECT tabla FROM zev_columns UNION SELECT tabla FROM zev_keys) ORDER BY name",
-                                  {mark}))
+                                  {RulesMark()}))
     tables.push_back(row[0].Text());
   return tables;
 }
@@ -158,7 +157,7 @@ std::vector<std::string> OutdatedRules(Database& db) {
 void BuildRules(Database& db, Database::Impl& impl, std::string_view table) {
   auto& pending = impl.pendingRules;
   if (!pending) return BuildRulesNow(db, impl, {std::string(table)});
-  if (std::none_of(pending->begin(), pending->end(), [&](const std::string& t) { return rt::SameText(t, table); }))
+  if (std::none_of(pending->begin(), pending->end(), [&](const std::string& t) { return SameName(t, table); }))
     pending->emplace_back(table);
 }
 

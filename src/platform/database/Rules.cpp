@@ -171,7 +171,7 @@ void CheckRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& columns,
                        const std::optional<PrimaryKey>& key) {
   const auto inKey = [&](const ColumnDef& c) {
-    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
+    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return SameName(k, c.name); });
   };
   std::vector<std::string> checks;
   for (const auto& c : columns)
@@ -186,8 +186,8 @@ bool ReviewKept(Database& db) {
 
 std::vector<std::string> RuledTables(Database& db) {
   std::vector<std::string> tables;
-  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
-  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {mark}))
+  for (const auto& row :
+       db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {RulesMark()}))
     tables.push_back(row[0].Text());
   return tables;
 }
@@ -249,7 +249,7 @@ std::vector<RefusedValue> RefusedValues(Database& db, std::string_view table, st
   if (columns.empty()) return {};
   const auto key = db.Key(table);
   const auto inKey = [&](const ColumnDef& c) {
-    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return rt::SameText(k, c.name); });
+    return key && std::ranges::any_of(key->columns, [&](const std::string& k) { return SameName(k, c.name); });
   };
   // A column's first broken rule as its number, 0 when it keeps them all: a check passes on
   // Null, so a rule is broken only where its condition is false.
@@ -277,6 +277,8 @@ std::string Shown(const Value& value) {
   const auto* text = value.AsText();
   return text ? rt::Replace(*text, std::string_view("\0", 1), "<NUL>") : value.Text();
 }
+
+std::string RulesMark() { return "%CONSTRAINT \"" + std::string(kRulePrefix) + "%"; }
 
 std::string RuleName(int number, std::string_view table, std::string_view column) {
   return std::string(kRulePrefix) + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);

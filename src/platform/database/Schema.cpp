@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "platform/database/Database.h"
 #include "runtime/Text.h"
 
 namespace zev::db {
@@ -71,14 +73,34 @@ std::optional<ColumnDef> ParseType(std::string_view name, std::string_view type)
   return std::nullopt;
 }
 
-const DeclaredTable* DeclaredIn(std::span<const DeclaredTable> declared, std::string_view table) {
-  const auto found =
-      std::ranges::find_if(declared, [&](const DeclaredTable& d) { return rt::SameText(d.table, table); });
-  return found == declared.end() ? nullptr : &*found;
+std::string NocaseForm(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return std::ranges::equal(a, b, {}, upper, upper);
 }
 
 bool Declares(const DeclaredTable& declared, std::string_view column) {
-  return std::ranges::any_of(declared.columns, [&](const ColumnDef& c) { return rt::SameText(c.name, column); });
+  return std::ranges::any_of(declared.columns, [&](const ColumnDef& c) { return SameName(c.name, column); });
+}
+
+DeclaredTables::DeclaredTables(std::vector<DeclaredTable> tables) : tables_(std::move(tables)) {
+  for (std::size_t i = 0; i < tables_.size(); ++i) byName_.emplace(NocaseForm(tables_[i].table), i);
+}
+
+const DeclaredTable* DeclaredTables::Find(std::string_view table) const {
+  const auto found = byName_.find(NocaseForm(table));
+  return found == byName_.end() ? nullptr : &tables_[found->second];
+}
+
+const DeclaredTable& DeclaredTables::Get(std::string_view table) const {
+  if (const DeclaredTable* found = Find(table)) return *found;
+  throw JetError(jet::TableNotFound, table);
 }
 
 }  // namespace zev::db

@@ -169,7 +169,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std:
 // affinity would change what its rows compare equal to.
 ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text) {
   auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
-  const bool layers = text ? rt::UCase(*text) == rt::UCase(DeclaredType(c)) : LayerType(decl, c);
+  const bool layers = text ? NocaseForm(*text) == NocaseForm(DeclaredType(c)) : LayerType(decl, c);
   if (!layers) {
     c.declared = text ? *text : std::string(decl);
     c.allowZeroLength = true;
@@ -189,7 +189,7 @@ ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::
 const std::string* TextOf(const std::optional<std::vector<std::pair<std::string, std::string>>>& texts,
                           std::string_view name) {
   if (!texts) return nullptr;
-  const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return rt::SameText(t.first, name); });
+  const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return SameName(t.first, name); });
   return it == texts->end() ? nullptr : &it->second;
 }
 

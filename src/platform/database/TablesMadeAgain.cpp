@@ -26,7 +26,7 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   // The values each row stores: a generated column is computed again, never copied.
   std::vector<std::string> copied;
   for (const auto& row : Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {stored->name}))
-    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, row[0].Text()); }))
+    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return SameName(c.name, row[0].Text()); }))
       copied.push_back(row[0].Text());
   const std::string list = List(copied, Quote);
   sqlite3* h = impl.db.get();
@@ -48,7 +48,7 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   }
   ExecPlain(h, TableStatement(kMade, columns, nullptr));
   // A table made WITHOUT ROWID has no row numbers to keep.
-  const std::string rowid = rt::UCase(stored->sql).find("WITHOUT ROWID") == std::string::npos ? "rowid, " : "";
+  const std::string rowid = NocaseForm(stored->sql).find("WITHOUT ROWID") == std::string::npos ? "rowid, " : "";
   ExecPlain(h, "INSERT INTO " + Quote(kMade) + " (" + rowid + list + ") SELECT " + rowid + list + " FROM " +
                    Quote(stored->name));
   ExecPlain(h, "DROP TABLE " + Quote(stored->name));
@@ -101,80 +101,58 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
     // column of the family's is left as it is until the column is added; the installer names both.
     const auto columns = db.Columns(k.table);
     const auto has = [&](const std::string& name) {
-      return std::ranges::any_of(columns, [&](const ColumnDef& c) { return rt::SameText(c.name, name); });
+      return std::ranges::any_of(columns, [&](const ColumnDef& c) { return SameName(c.name, name); });
     };
     if (std::ranges::all_of(k.key.columns, has) && !db.LacksDeclared(k.table)) missing.push_back(std::move(k));
   }
   return missing;
 }
 
-TablesMadeAgain FamilyTablesMadeAgain(Database& db, const std::vector<DeclaredTable>& declared) {
-  std::unordered_map<std::string, const DeclaredTable*> byName;
-  for (const auto& d : declared) byName.emplace(NocaseForm(d.table), &d);
-  // Each declared table's columns as the file declares them, and whether it holds the rules in
-  // their present form (one of an earlier form is made again too: a column a client added after
-  // its checks keeps them from being rewritten in place). Only the family's tables are asked
-  // after: another program's virtual table may need a module only it has.
-  Params names;
-  for (const auto& d : declared) names.emplace_back(d.table);
-  const std::string mark = "%CONSTRAINT \"" + std::string(kRulePrefix) + "%";
-  const std::string call = "%" + std::string(kRulesFunction) + "(%";
-  Params params = names;
-  params.insert(params.end(), {mark, call});
-  struct Found {
-    bool ruled = false;
-    std::string sql;
-    std::vector<ColumnDef> columns;
-  };
-  std::map<std::string, Found> stored;
-  std::map<std::string, std::optional<std::vector<std::pair<std::string, std::string>>>> texts;
-  for (const auto& row : db.Query("WITH m AS MATERIALIZED (SELECT name, sql FROM sqlite_master WHERE type='table' AND "
-                                  "name COLLATE NOCASE IN (" + List(names, [](const Value&) { return "?"; }) + ")) "
-                                  "SELECT m.name, p.name, p.type, m.sql LIKE ? AND NOT m.sql LIKE ? AND NOT (" +
-                                  LooseChecks("m.") + ") AND NOT EXISTS (SELECT 1 FROM sqlite_master t WHERE " +
-                                  kRuleTriggers + " AND t.tbl_name=m.name COLLATE NOCASE), m.sql FROM m JOIN "
-                                  "pragma_table_xinfo(m.name) p WHERE p.hidden IN (0, 2, 3) ORDER BY m.name, p.cid",
-                                  params))
-    if (byName.contains(NocaseForm(row[0].Text()))) {
-      const std::string& name = row[0].Text();
-      auto& table = stored[name];
-      if (!texts.contains(name)) texts.emplace(name, ColumnTexts(row[4].Text()));
-      table.ruled = row[3].Integer() != 0;
-      table.sql = row[4].Text();
-      const bool family = Declares(*byName.at(NocaseForm(name)), row[1].Text());
-      table.columns.push_back(
-          (family ? StoredColumn : ClientColumn)(row[1].Text(), row[2].Text(), TextOf(texts.at(name), row[1].Text())));
-    }
+namespace {
+
+// `stored`'s columns, each the family's or a client's own as the family declares the table.
+std::vector<ColumnDef> ColumnsOf(Database& db, const StoredFamilyTable& stored) {
+  std::vector<ColumnDef> columns;
+  for (const auto& [name, type] : StoredColumns(db, stored.name, true))
+    columns.push_back((Declares(*stored.family, name) ? StoredColumn : ClientColumn)(name, type, TextOf(stored.texts, name)));
+  return columns;
+}
+
+}  // namespace
+
+TablesMadeAgain FamilyTablesMadeAgain(Database& db) {
   TablesMadeAgain found;
-  for (const auto& [name, table] : stored) {
-    const auto& wanted = byName.at(NocaseForm(name))->columns;
-    const auto& columns = table.columns;
+  for (const auto& stored : StoredFamilyTables(db)) {
+    // A table as the layer made it, with its rules, is the family's as it stands: its columns are
+    // not asked after.
+    if (stored.ruled && stored.AsTheLayerWritesIt()) continue;
+    const auto& wanted = stored.family->columns;
+    const auto columns = ColumnsOf(db, stored);
     const auto at = [&](std::string_view column) {
-      return std::ranges::find_if(columns, [&](const ColumnDef& s) { return rt::SameText(s.name, column); });
+      return std::ranges::find_if(columns, [&](const ColumnDef& s) { return SameName(s.name, column); });
     };
     std::vector<std::string> lacking;
     for (const auto& c : wanted)
       if (at(c.name) == columns.end()) lacking.push_back(c.name);
     if (!lacking.empty()) {
-      found.lacking.push_back({name, std::move(lacking)});
+      found.lacking.push_back({stored.name, std::move(lacking)});
       continue;
     }
     // The family's columns first, in its order, each as the layer writes it.
     const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
-      return rt::SameText(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
+      return SameName(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
     };
     // A client's column that an earlier run gave the family's rules has them taken off.
-    const std::string sql = rt::UCase(table.sql), rulesOf = rt::UCase(":" + name + ".");
+    const std::string sql = NocaseForm(stored.sql), rulesOf = NocaseForm(":" + stored.name + ".");
     const auto ruledClient = [&](const ColumnDef& c) {
-      return c.declared && sql.find(rulesOf + rt::UCase(c.name) + "\"") != std::string::npos;
+      return c.declared && sql.find(rulesOf + NocaseForm(c.name) + "\"") != std::string::npos;
     };
-    if (table.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
+    if (stored.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
         std::ranges::none_of(columns, ruledClient))
       continue;
-    DeclaredTable remade{name, wanted};
+    DeclaredTable remade{stored.name, wanted, stored.family->key};
     for (const auto& column : columns)
-      if (std::ranges::none_of(wanted, [&](const ColumnDef& c) { return rt::SameText(c.name, column.name); }))
-        remade.columns.push_back(column);
+      if (!Declares(*stored.family, column.name)) remade.columns.push_back(column);
     found.remake.push_back(std::move(remade));
   }
   return found;

@@ -100,14 +100,12 @@ bool Entera(db::ColumnType type) {
 }  // namespace
 
 std::string GeneraCNumero(std::string_view tabla, const db::Row& row, std::int16_t n) {
-  const db::DeclaredTable* familia = DeclaredTableNamed(tabla);
-  if (!familia) throw std::logic_error("GeneraCNumero: " + std::string(tabla) + " no es una tabla de la familia");
-  return GeneraCNumero(familia->columns, row, n);
+  return GeneraCNumero(FamilyTables().Get(tabla).columns, row, n);
 }
 
 std::string GeneraCNumero(std::span<const db::ColumnDef> columnas, const db::Row& row, std::int16_t n) {
   const auto codigo = std::ranges::find_if(columnas, [](const db::ColumnDef& c) {
-    return rt::SameText(c.name, kColumnaCodigo);
+    return db::SameName(c.name, kColumnaCodigo);
   });
   const std::size_t last = codigo != columnas.end() ? static_cast<std::size_t>(codigo - columnas.begin())
                            : columnas.empty()        ? 0

@@ -20,7 +20,7 @@ inline constexpr std::string_view kColumnaCodigo = "cNumero";
 // from the other columns before cNumero taken as text (before the last column, in a table without
 // it). A client's own columns take no part. The same values give the same code, whether the row
 // is new or read back, whatever the order of the file's columns. A table the family does not
-// declare is a fault of the caller (std::logic_error); a row lacking a family column, 3265.
+// declare is refused (3078), as the family refuses it everywhere; a row lacking a family column, 3265.
 std::string GeneraCNumero(std::string_view tabla, const db::Row& row, std::int16_t n);
 // The same over `columnas`, in their order, as a table of the family declares its own.
 std::string GeneraCNumero(std::span<const db::ColumnDef> columnas, const db::Row& row, std::int16_t n);

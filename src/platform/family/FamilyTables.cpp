@@ -5,16 +5,29 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <string>
+#include <utility>
 
 #include "platform/family/FamilyDatabase.h"
-#include "runtime/Text.h"
 
 namespace zev::family {
 
 namespace {
 
 constexpr std::string_view kCorrel = "correl";
+
+// A table as the rules below write it: each column's name and type as a table statement spells it.
+struct TableDef {
+  std::string name;
+  std::vector<std::pair<std::string_view, std::string_view>> columns;  // name and type, in order
+  std::vector<std::string_view> key;                                   // key order; empty: no key
+};
+
+db::DeclaredTable Declared(const TableDef& t) {
+  db::DeclaredTable declared{t.name, {}, {t.key.begin(), t.key.end()}};
+  for (const auto& [name, type] : t.columns) declared.columns.push_back(db::ParseType(name, type).value());
+  return declared;
+}
 
 std::vector<std::pair<std::string_view, std::string_view>> DeclarationKey(const Topic& topic) {
   return {{"tip_doc_d", "Byte"},
@@ -41,7 +54,7 @@ template <typename T, typename NameOf>
 std::size_t CorrelPlace(const std::vector<T>& items, NameOf nameOf) {
   for (std::string_view after : {"semana", "formulario"})
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (rt::SameText(nameOf(items[i]), after)) return i + 1;
+      if (db::SameName(nameOf(items[i]), after)) return i + 1;
   return items.size();
 }
 
@@ -73,7 +86,7 @@ TableDef Sent(const Topic& topic) {
                     "Text(3)");
   t.key.insert(t.key.begin() + static_cast<std::ptrdiff_t>(CorrelPlace(t.key, keyName)), kCorrel);
   const auto leaveOut = [&](std::string_view name) {
-    std::erase_if(t.key, [&](std::string_view k) { return rt::SameText(k, name); });
+    std::erase_if(t.key, [&](std::string_view k) { return db::SameName(k, name); });
   };
   if (topic.sentKey == SentKey::WithoutCorrel) leaveOut(kCorrel);
   if (topic.sentKey == SentKey::CorrelForSemana) leaveOut("semana");
@@ -82,18 +95,18 @@ TableDef Sent(const Topic& topic) {
 
 }  // namespace
 
-std::vector<TableDef> TablesOf(const Topic& topic) {
-  std::vector<TableDef> tables;
+std::vector<db::DeclaredTable> TablesOf(const Topic& topic) {
+  std::vector<db::DeclaredTable> tables;
   for (char kind : topic.tables) {
-    if (kind == 'F') tables.push_back(Stored(topic));
-    if (kind == 'T') tables.push_back(Working(topic));
-    if (kind == 'H') tables.push_back(Sent(topic));
+    if (kind == 'F') tables.push_back(Declared(Stored(topic)));
+    if (kind == 'T') tables.push_back(Declared(Working(topic)));
+    if (kind == 'H') tables.push_back(Declared(Sent(topic)));
   }
   return tables;
 }
 
-const TableDef& WorkingScheduleTable() {
-  static const TableDef table{"TMPACTA",
+const db::DeclaredTable& WorkingScheduleTable() {
+  static const db::DeclaredTable table = Declared({"TMPACTA",
                               {{"per_pag", "Text(6)"},
                                {"saluti", "Text(15)"},
                                {"compen", "Text(15)"},
@@ -101,12 +114,12 @@ const TableDef& WorkingScheduleTable() {
                                {"pago_r", "Text(15)"},
                                {"tipo_asist", "Text(1)"},
                                {"factor", "Double"}},
-                              {"per_pag", "tipo_asist"}};
+                              {"per_pag", "tipo_asist"}});
   return table;
 }
 
-const TableDef& WorkingInvestmentTable() {
-  static const TableDef table{"TMPF917INVEXT",
+const db::DeclaredTable& WorkingInvestmentTable() {
+  static const db::DeclaredTable table = Declared({"TMPF917INVEXT",
                               {{"TIP_DOC_D", "Byte"},
                                {"Doc_id_d", "Text(15)"},
                                {"periodo", "Text(6)"},
@@ -120,12 +133,12 @@ const TableDef& WorkingInvestmentTable() {
                                {"mto_saldo", "Text(15)"},
                                {"cNumero", "Text(6)"}},
                               {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario", "des_emp_ext", "cod_pais",
-                               "cod_vinc", "tipo_oper"}};
+                               "cod_vinc", "tipo_oper"}});
   return table;
 }
 
-const TableDef& WorkingTrustTable() {
-  static const TableDef table{"TMPF917FIDEICO",
+const db::DeclaredTable& WorkingTrustTable() {
+  static const db::DeclaredTable table = Declared({"TMPF917FIDEICO",
                               {{"TIP_DOC_D", "Byte"},
                                {"Doc_id_d", "Text(15)"},
                                {"periodo", "Text(6)"},
@@ -153,39 +166,39 @@ const TableDef& WorkingTrustTable() {
                                {"mto_saldo", "Text(15)"},
                                {"cNumero", "Text(6)"}},
                               {"TIP_DOC_D", "Doc_id_d", "periodo", "Formulario", "tipo_doc_fide", "nro_doc_fide",
-                               "tip_emp_fidu", "des_razon_fidu", "tipo_doc_ben", "nro_doc_ben", "cod_pat_fide"}};
+                               "tip_emp_fidu", "des_razon_fidu", "tipo_doc_ben", "nro_doc_ben", "cod_pat_fide"}});
   return table;
 }
 
-const std::vector<db::DeclaredTable>& FamilyTables() {
-  static const std::vector<db::DeclaredTable> tables = [] {
+const db::DeclaredTables& FamilyTables() {
+  static const db::DeclaredTables tables = [] {
     std::vector<db::DeclaredTable> all;
-    const auto add = [&](std::string_view name, std::vector<db::ColumnDef> columns) {
-      if (std::ranges::none_of(all, [&](const db::DeclaredTable& t) { return rt::SameText(t.table, name); }))
-        all.push_back({std::string(name), std::move(columns)});
+    const auto add = [&](db::DeclaredTable table) {
+      if (std::ranges::none_of(all, [&](const db::DeclaredTable& t) { return db::SameName(t.table, table.table); }))
+        all.push_back(std::move(table));
     };
-    for (const auto& base : BaseTables()) add(base.name, base.columns);
-    const auto made = [&](const TableDef& t) {
-      std::vector<db::ColumnDef> columns;
-      for (const auto& [name, type] : t.columns) columns.push_back(db::ParseType(name, type).value());
-      add(t.name, std::move(columns));
-    };
+    for (const auto& base : BaseTables()) {
+      db::DeclaredTable table{std::string(base.name), base.columns};
+      if (base.key) table.key = base.key->columns;
+      add(std::move(table));
+    }
     for (const auto& topic : FormTopics())
-      for (const auto& t : TablesOf(topic)) made(t);
-    for (const TableDef* t : {&WorkingScheduleTable(), &WorkingInvestmentTable(), &WorkingTrustTable()}) made(*t);
-    return all;
+      for (auto& t : TablesOf(topic)) add(std::move(t));
+    for (const auto* t : {&WorkingScheduleTable(), &WorkingInvestmentTable(), &WorkingTrustTable()}) add(*t);
+    return db::DeclaredTables(std::move(all));
   }();
   return tables;
 }
 
-const db::DeclaredTable* DeclaredTableNamed(std::string_view table) {
-  static const std::unordered_map<std::string, const db::DeclaredTable*> byName = [] {
-    std::unordered_map<std::string, const db::DeclaredTable*> all;
-    for (const auto& t : FamilyTables()) all.emplace(db::NocaseForm(t.table), &t);
+const std::vector<std::string>& WorkingTables() {
+  static const std::vector<std::string> tables = [] {
+    std::vector<std::string> all{WorkingScheduleTable().table, WorkingInvestmentTable().table,
+                                 WorkingTrustTable().table};
+    for (const auto& topic : FormTopics())
+      if (topic.tables.find('T') != std::string_view::npos) all.push_back(Working(topic).name);
     return all;
   }();
-  const auto found = byName.find(db::NocaseForm(table));
-  return found == byName.end() ? nullptr : found->second;
+  return tables;
 }
 
 }  // namespace zev::family

@@ -5,7 +5,6 @@
 // stands; every other column of it is a client's own.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/database/Schema.h"
@@ -13,26 +12,19 @@
 
 namespace zev::family {
 
-// A table as its statements make it.
-struct TableDef {
-  std::string name;
-  std::vector<std::pair<std::string_view, std::string_view>> columns;  // name and type, in order
-  std::vector<std::string_view> key;                                   // key order; empty: no key
-};
-
 // The tables of a topic, in the order of creation.
-std::vector<TableDef> TablesOf(const Topic& topic);
+std::vector<db::DeclaredTable> TablesOf(const Topic& topic);
 // The working monthly-schedule table, made anew on every run.
-const TableDef& WorkingScheduleTable();
+const db::DeclaredTable& WorkingScheduleTable();
 // The working table of the investments abroad, which no topic holds: created when missing.
-const TableDef& WorkingInvestmentTable();
+const db::DeclaredTable& WorkingInvestmentTable();
 // The working table of the trust investments, which no topic holds either: created when missing.
-const TableDef& WorkingTrustTable();
+const db::DeclaredTable& WorkingTrustTable();
 
-// Every table of a new family, as its host (the base tables) and the installer make it, each once.
-const std::vector<db::DeclaredTable>& FamilyTables();
-// The family's table of that name, whatever its case; nullptr for a table the family does not
-// declare.
-const db::DeclaredTable* DeclaredTableNamed(std::string_view table);
+// Every table of a new family, as its host (the base tables) and the installer make it, each once:
+// what the family's database is told when it opens (db::Database::Declare), which every reader asks.
+const db::DeclaredTables& FamilyTables();
+// The working tables behind an open declaration, by their names as the family declares them.
+const std::vector<std::string>& WorkingTables();
 
 }  // namespace zev::family
