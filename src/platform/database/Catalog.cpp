@@ -227,18 +227,36 @@ const DeclaredTables& Database::Declared() const {
   return declared ? *declared : kNone;
 }
 
+Database::Impl& LiveOf(Database& db) { return db.Live(); }
+
+const std::vector<SchemaObject>& SchemaObjects(Database& db) {
+  auto& known = Known(db, LiveOf(db));
+  if (!known.objects) {
+    known.objects.emplace();
+    for (const auto& row : db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"))
+      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text()});
+  }
+  return *known.objects;
+}
+
 std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
-  // Rules of the present form: their checks, none calling the function of an earlier form, no
-  // loose checks, no rule triggers.
-  const std::string call = "%" + std::string(kRulesFunction) + "(%";
+  const auto& objects = SchemaObjects(db);
+  // Tables whose rules a trigger of an earlier form keeps.
+  std::unordered_set<std::string> triggered;
+  for (const auto& o : objects)
+    if (o.type == "trigger" && IsRuleTrigger(o.name)) triggered.insert(NocaseForm(o.table));
   std::vector<StoredFamilyTable> tables;
-  for (const auto& row : db.Query("SELECT m.name, m.sql, m.sql LIKE ? AND NOT m.sql LIKE ? AND NOT (" +
-                                      LooseChecks("m.") + ") AND NOT EXISTS (SELECT 1 FROM sqlite_master t WHERE " +
-                                      kRuleTriggers + " AND t.tbl_name=m.name COLLATE NOCASE) FROM sqlite_master m "
-                                      "WHERE m.type='table' AND m.sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY m.name",
-                                  {RulesMark(), call}))
-    if (const DeclaredTable* family = db.Declared().Find(row[0].Text()))
-      tables.push_back({family, row[0].Text(), row[1].Text(), row[2].Integer() != 0, ColumnTexts(row[1].Text())});
+  for (const auto& o : objects) {
+    const DeclaredTable* family = o.type == "table" ? db.Declared().Find(o.name) : nullptr;
+    if (!family) continue;
+    const std::string upper = NocaseForm(o.sql);
+    if (upper.starts_with("CREATE VIRTUAL")) continue;
+    // Rules of the present form: their checks, none of an earlier form beside them.
+    const bool ruled = Holds(upper, kRulesMark) && !Holds(upper, kRulesCall) && !HasLooseChecks(upper) &&
+                       !triggered.contains(NocaseForm(o.name));
+    tables.push_back({family, o.name, o.sql, ruled, ColumnTexts(o.sql)});
+  }
+  std::ranges::sort(tables, {}, &StoredFamilyTable::name);
   return tables;
 }
 

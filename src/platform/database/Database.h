@@ -240,6 +240,7 @@ class Database {
   friend class Transaction;
   friend class Dynaset;
   friend class RuleBatch;
+  friend Impl& LiveOf(Database& db);
   explicit Database(std::unique_ptr<Impl> impl);
   Impl& Live() const;  // the open connection; 3420 when closed
   std::unique_ptr<Impl> impl_;
@@ -283,6 +284,8 @@ class RuleBatch {
   // Tables of the catalogue standing without their rules' checks when the batch began: Build
   // writes them, and lists them to be looked at, since their rows were written without rules.
   std::vector<std::string> unruled_;
+  // Built once already: what stood outdated or unruled is built, and only tables changed since wait.
+  bool built_ = false;
 };
 
 }  // namespace zev::db

@@ -47,6 +47,11 @@ struct Statement {
   int preparation = -1;        // SQLite's count of preparations when they were read
 };
 
+// An object of the schema as SQLite keeps it.
+struct SchemaObject {
+  std::string type, name, table, sql;
+};
+
 struct Database::Impl {
   ConnectionPtr db;
   std::string path;
@@ -81,10 +86,12 @@ struct Database::Impl {
     bool catalogue = false;  // the layer's own tables are there
     // The family's tables that hold a client's own columns.
     std::optional<std::vector<Database::ClientTable>> clients;
+    std::optional<std::vector<SchemaObject>> objects;
     void Forget() {
       names.reset();
       catalogue = false;
       clients.reset();
+      objects.reset();
     }
   } tables;
   // The family's tables (Declare).
@@ -94,6 +101,9 @@ struct Database::Impl {
   bool exclusive = false;
   std::chrono::milliseconds busyTimeout{5000};
 };
+
+// The open connection of `db`, for the layer's own functions; 3420 when closed.
+Database::Impl& LiveOf(Database& db);
 
 // The engine's error for a failed SQLite call on `db`.
 rt::RuntimeError SqliteError(sqlite3* db, int code);
@@ -159,12 +169,27 @@ struct StoredTable {
   std::string name, sql;
 };
 std::optional<StoredTable> Stored(Database& db, std::string_view table);
-// Rules of an earlier form: triggers, each rule spelt out in SQL or one call of the function.
-inline constexpr const char* kRuleTriggers =
-    "type='trigger' AND (name LIKE 'zev\\_ins\\_%' ESCAPE '\\' OR name LIKE 'zev\\_upd\\_%' ESCAPE '\\')";
-// And plain checks that took any text julianday() reads as a date, or a text holding a NUL; `table`
-// the alias the statement reads sqlite_master by, with its dot.
-std::string LooseChecks(std::string_view table = {});
+// What tells a table's rules in the schema, each written once and tested both in SQL and here, as
+// SQL's LIKE tests it (a text held anywhere, ASCII letters without regard to case): the checks of
+// the present form; those of earlier forms, a call of the function or plain checks that took any
+// text julianday() reads as a date, or a text holding a NUL; triggers named by a prefix.
+inline constexpr std::string_view kRulesCall = "zev_rules(";
+inline constexpr std::string_view kLooseChecks[] = {"='text' AND julianday(", "IN ('text','null'))"};
+inline constexpr std::string_view kRuleTriggerPrefixes[] = {"zev_ins_", "zev_upd_"};
+// `column` holds `text` (or begins with it), as a statement tests it.
+std::string Like(std::string_view column, std::string_view text, bool prefix = false);
+// `upper`, a text in NocaseForm (folded once however many parts are looked for), holds `part`, as
+// Like tests it.
+bool Holds(std::string_view upper, std::string_view part);
+// The loose checks as a statement tests `column`, and here of a definition in NocaseForm.
+std::string LooseChecks(std::string_view column = "sql");
+bool HasLooseChecks(std::string_view upperSql);
+// A rule trigger, as a statement reading sqlite_master tests it, and here by its name.
+std::string RuleTriggers();
+bool IsRuleTrigger(std::string_view name);
+// Every object of the schema as SQLite keeps it, read in one statement and not again while the
+// schema's version stands.
+const std::vector<SchemaObject>& SchemaObjects(Database& db);
 // `table`'s rules' checks built now, or once its batch builds them.
 void BuildRules(Database& db, Database::Impl& impl, std::string_view table);
 

@@ -29,16 +29,36 @@ std::optional<StoredTable> Stored(Database& db, std::string_view table) {
   return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
 }
 
-std::string LooseChecks(std::string_view table) {
-  const std::string sql = std::string(table) + "sql";
-  return sql + " LIKE '%=''text'' AND julianday(%' OR " + sql + " LIKE '%IN (''text'',''null''))%'";
+std::string Like(std::string_view column, std::string_view text, bool prefix) {
+  std::string pattern;
+  for (const char c : text) {
+    if (c == '\\' || c == '%' || c == '_') pattern += '\\';
+    pattern += c == '\'' ? std::string("''") : std::string(1, c);
+  }
+  return std::string(column) + " LIKE '" + (prefix ? "" : "%") + pattern + "%' ESCAPE '\\'";
+}
+
+bool Holds(std::string_view upper, std::string_view part) { return upper.find(NocaseForm(part)) != std::string::npos; }
+
+std::string LooseChecks(std::string_view column) {
+  return List(kLooseChecks, [&](std::string_view text) { return Like(column, text); }, " OR ");
+}
+
+bool HasLooseChecks(std::string_view upperSql) {
+  return std::ranges::any_of(kLooseChecks, [&](std::string_view text) { return Holds(upperSql, text); });
+}
+
+std::string RuleTriggers() {
+  return "type='trigger' AND (" +
+         List(kRuleTriggerPrefixes, [](std::string_view prefix) { return Like("name", prefix, true); }, " OR ") + ")";
+}
+
+bool IsRuleTrigger(std::string_view name) {
+  return std::ranges::any_of(kRuleTriggerPrefixes,
+                             [&](std::string_view prefix) { return NocaseForm(name).starts_with(NocaseForm(prefix)); });
 }
 
 namespace {
-
-// Rules of an earlier form, besides triggers: checks that call the function, which only the layer's
-// connections know.
-constexpr const char* kRuleCalls = "type='table' AND sql LIKE '%zev\\_rules(%' ESCAPE '\\'";
 
 // What a table's definition must become for its rules to stand as they are written now.
 struct Definition {
@@ -67,9 +87,9 @@ std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   const bool ownRules = rest == ")" || rest.starts_with(", CONSTRAINT \"" + std::string(kRulePrefix)) ||
                        rest.starts_with(", CHECK (" + std::string(kRulesFunction) + "(");
   if (!stored->sql.starts_with(made) || !ownRules) return std::nullopt;
-  bool hadRules = stored->sql.find(std::string("CONSTRAINT \"") + std::string(kRulePrefix)) != std::string::npos ||
+  bool hadRules = stored->sql.find(kRulesMark) != std::string::npos ||
                   stored->sql.find(kRulesFunction) != std::string::npos;
-  for (const auto& row : db.Query(std::string("SELECT name FROM sqlite_master WHERE ") + kRuleTriggers +
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE " + RuleTriggers() +
                                       " AND tbl_name=? COLLATE NOCASE",
                                   {stored->name})) {
     ExecPlain(db.Handle(), "DROP TRIGGER " + Quote(row[0].Text()));
@@ -135,20 +155,26 @@ std::vector<std::string> Unruled(Database& db) {
           .First()[0]
           .Integer() < 2)
     return tables;
-  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql NOT LIKE ? AND name IN "
-                                  "(SELECT tabla FROM zev_columns UNION SELECT tabla FROM zev_keys) ORDER BY name",
-                                  {RulesMark()}))
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND NOT " + Like("sql", kRulesMark) +
+                                  " AND name IN (SELECT tabla FROM zev_columns UNION SELECT tabla FROM zev_keys) "
+                                  "ORDER BY name"))
     tables.push_back(row[0].Text());
   return tables;
 }
 
-// Tables whose rules were written in an earlier form: a batch rewrites them with its own, so
-// a family's rules are brought up to date once, by the installer's next run.
+// Tables whose rules were written in an earlier form (triggers, checks that call the function, which
+// only the layer's connections know, loose checks): a batch rewrites them with its own, so a
+// family's rules are brought up to date once, by the installer's next run.
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
-  for (const auto& row : db.Query(std::string("SELECT DISTINCT tbl_name FROM sqlite_master WHERE (") + kRuleTriggers +
-                                  ") OR (" + kRuleCalls + ") OR (type='table' AND (" + LooseChecks() + "))"))
-    tables.push_back(row[0].Text());
+  for (const auto& o : SchemaObjects(db)) {
+    const auto earlierChecks = [&] {
+      const std::string upper = NocaseForm(o.sql);
+      return Holds(upper, kRulesCall) || HasLooseChecks(upper);
+    };
+    const bool outdated = o.type == "trigger" ? IsRuleTrigger(o.name) : o.type == "table" && earlierChecks();
+    if (outdated && std::ranges::find(tables, o.table) == tables.end()) tables.push_back(o.table);
+  }
   return tables;
 }
 
@@ -183,6 +209,7 @@ RuleBatch::~RuleBatch() {
 void RuleBatch::Build() {
   if (!owner_) return;
   auto& pending = db_.Live().pendingRules;
+  if (built_ && pending && pending->empty()) return;
   const std::vector<std::string> tables = std::exchange(*pending, {});
   // Built with the batch closed, so each table's rules are built here and now.
   pending.reset();
@@ -198,6 +225,8 @@ void RuleBatch::Build() {
     throw;
   }
   pending.emplace();
+  unruled_.clear();
+  built_ = true;
 }
 
 }  // namespace zev::db

@@ -187,7 +187,7 @@ bool ReviewKept(Database& db) {
 std::vector<std::string> RuledTables(Database& db) {
   std::vector<std::string> tables;
   for (const auto& row :
-       db.Query("SELECT name FROM sqlite_master WHERE type='table' AND sql LIKE ? ORDER BY name", {RulesMark()}))
+       db.Query("SELECT name FROM sqlite_master WHERE type='table' AND " + Like("sql", kRulesMark) + " ORDER BY name"))
     tables.push_back(row[0].Text());
   return tables;
 }
@@ -277,8 +277,6 @@ std::string Shown(const Value& value) {
   const auto* text = value.AsText();
   return text ? rt::Replace(*text, std::string_view("\0", 1), "<NUL>") : value.Text();
 }
-
-std::string RulesMark() { return "%CONSTRAINT \"" + std::string(kRulePrefix) + "%"; }
 
 std::string RuleName(int number, std::string_view table, std::string_view column) {
   return std::string(kRulePrefix) + std::to_string(number) + ":" + std::string(table) + "." + std::string(column);

@@ -24,8 +24,9 @@ std::string RulesCheck(std::string_view table, const std::vector<ColumnDef>& col
 // "zev:<number>:<table>.<column>": the name of a rule's check and the text of its error.
 inline constexpr std::string_view kRulePrefix = "zev:";
 std::string RuleName(int number, std::string_view table, std::string_view column);
-// The LIKE pattern of a table's definition that holds the rules' checks.
-std::string RulesMark();
+// What a table's definition holds where it ends with the rules' checks.
+inline constexpr std::string_view kRulesMark = "CONSTRAINT \"zev:";
+static_assert(kRulesMark.ends_with(kRulePrefix));
 
 // The function that earlier checks called, one call for many columns. Still registered on
 // every connection of the layer, so a family written so keeps working until the installer's

@@ -75,8 +75,8 @@ std::optional<ColumnDef> ParseType(std::string_view name, std::string_view type)
 
 std::string NocaseForm(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // Without a branch, so that a definition of thousands of characters is folded many at a time.
+  for (char& c : out) c = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
   return out;
 }
 

@@ -127,8 +127,10 @@ std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text
 // Each column of a CREATE TABLE statement with its definition as written after its name (its type
 // and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
 std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view statement) {
-  const std::string plain = WithoutComments(statement);
-  const std::string_view sql = plain;
+  // A statement without comments, as the layer writes them, is read as it stands.
+  const bool comments = statement.find("--") != std::string_view::npos || statement.find("/*") != std::string_view::npos;
+  const std::string plain = comments ? WithoutComments(statement) : std::string();
+  const std::string_view sql = comments ? std::string_view(plain) : statement;
   // The table's name, quoted or not, comes before the first parenthesis outside quotes.
   std::size_t open = 0;
   for (; open < sql.size() && sql[open] != '('; ++open)
@@ -154,7 +156,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std:
     } else {
       end = std::min(text.find_first_of(" \t\r\n\f\v("), text.size());
       // A table constraint, which names no column of its own.
-      const std::string word = rt::UCase(text.substr(0, end));
+      const std::string word = NocaseForm(text.substr(0, end));
       if (word == "CONSTRAINT" || word == "PRIMARY" || word == "UNIQUE" || word == "CHECK" || word == "FOREIGN")
         continue;
     }
