@@ -7,6 +7,8 @@
 
 #include "engine/Casillas.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "declaration/DeclarationTesting.h"
+#include "platform/database/SqlList.h"
+#include "platform/family/FamilyTables.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/User.h"
 #include "runtime/Text.h"
@@ -107,6 +111,7 @@ class Frm917Test : public testing::DeclarationTest {
   long Filas(const std::string& tabla) {
     return static_cast<long>(ctx.dbDatos.Query("SELECT COUNT(*) FROM " + tabla).First()[0].Integer());
   }
+  void CargaFallidaJuntoATablasAjenas(const std::string& causa, bool registrada);
   // The working tables that hold rows. The trial balance, which always lays out the chart's
   // accounts, is left to DetallesTest.
   std::map<std::string, long> ConFilas() {
@@ -305,6 +310,49 @@ TEST_F(Frm917Test, AFailingLoadTellsTheUserEmptiesTheWorkingTablesAndCloses) {
   EXPECT_EQ(ConFilas(), (std::map<std::string, long>{}));
   EXPECT_TRUE(desktop.ShownForms().empty());
   EXPECT_EQ(desktop.GetMousePointer(), forms::MousePointer::Default);
+}
+
+// A load that fails empties the family's working tables by their names: another program's tables
+// keep their rows, whatever their names (a copy named after a working table, another case, a quote).
+void Frm917Test::CargaFallidaJuntoATablasAjenas(const std::string& causa, bool registrada) {
+  FilasDeOtraDeclaracion();
+  const std::map<std::string, long> ajenas{{"TMPF917REDUIT_respaldo", 3}, {"tmpf917_notas", 2}, {"TMPF917\"citada", 1}};
+  const auto filas = [&](const std::string& tabla) {
+    return static_cast<long>(ctx.dbDatos.Query("SELECT count(*) FROM " + db::Quote(tabla)).First()[0].Integer());
+  };
+  for (const auto& [tabla, n] : ajenas) {
+    std::string sql = "CREATE TABLE " + db::Quote(tabla) + " (nota TEXT)";
+    for (long i = 0; i < n; ++i) sql += "; INSERT INTO " + db::Quote(tabla) + " VALUES ('de otro programa')";
+    ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), causa.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << causa;
+  desktop.Answer(MsgResult::OK);
+  if (registrada)
+    shell::ModObjetos::AbreDeclaracion(ctx, 1, {kRucAlfa, "ALFA S.A.", "False"});
+  else
+    shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_TRUE(desktop.Messages()[0].prompt.starts_with("No se pudo cargar la declaración.")) << desktop.Messages()[0].prompt;
+  for (const auto& [tabla, n] : ajenas) EXPECT_EQ(filas(tabla), n) << tabla;
+  // The trial balance always lays out the chart's accounts.
+  for (const auto& tabla : family::WorkingTables()) {
+    if (!ctx.dbDatos.TableExists(tabla) || tabla == "TMPF917BALANCE") continue;
+    EXPECT_EQ(filas(tabla), 0) << tabla;
+  }
+}
+
+TEST_F(Frm917Test, AFailingLoadForAMissingWorkingTableEmptiesNoTableOfAnotherProgram) {
+  CargaFallidaJuntoATablasAjenas("DROP TABLE TMPF917CASEF", false);
+}
+
+TEST_F(Frm917Test, AFailingLoadForARenamedStoredColumnEmptiesNoTableOfAnotherProgram) {
+  const std::string ruc = kRucAlfa;
+  CargaFallidaJuntoATablasAjenas(
+      "INSERT INTO CAB (tip_doc_d, doc_id_d, periodo, formulario, estado, cNumero) VALUES (6, '" + ruc +
+          "', '2005', '0917', 1, '0'); INSERT INTO F917REDUIT VALUES (6, '" + ruc + "', '2005', '0917', 0, 1, "
+          "'66666666', '1', 'SOTO', 'LUNA', 'LUIS', '', '2005-06-01', '1000', '41', '2005-06-10', '0'); "
+          "ALTER TABLE F917REDUIT RENAME COLUMN des_razon TO razon",
+      true);
 }
 
 // The income tax and the boxes before it, from a new declaration whose Amazon questions are

@@ -561,6 +561,43 @@ TEST_F(IndicesDeClavesTest, AClientsColumnSpeltAsTheFamilysTypesGetsNoRuleOfTheF
   Ejecuta("UPDATE F917REDUIT SET mto_imp_base='2000', cnumero='123456' WHERE nro_doc='11111111'");
 }
 
+// Two client's columns on F917REDUIT whose names differ only in the case of a letter outside ASCII, which
+// SQLite keeps apart, as the client added them and after a remake by the shell that puts them first: two
+// runs keep each one's own definition and values, and say nothing.
+TEST_F(IndicesDeClavesTest, ClientsColumnsThatDifferInTheCaseOfALetterOutsideAsciiKeepTheirOwn) {
+  const std::string columnas = "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                               "ifnull(dflt_value, '-'), ', ') FROM pragma_table_info('F917REDUIT') WHERE name IN "
+                               "('año', 'AÑO')";
+  const std::string valores = "SELECT quote(\"año\") || '|' || quote(\"AÑO\") FROM F917REDUIT";
+  const std::string rehecha = RehechaPorElShell("F917REDUIT", ColumnasReduit(), Rehecha::ConUnaColumnaPrimero,
+                                                "\"AÑO\", \"año\"");
+  Ejecuta(Reduit("'11111111'"));
+  for (const std::string& hechura : {std::string(), rehecha}) {
+    SCOPED_TRACE(hechura.empty() ? "added" : "made again by the shell");
+    if (hechura.empty())
+      Ejecuta("ALTER TABLE F917REDUIT ADD COLUMN \"año\" TEXT DEFAULT 'x'; ALTER TABLE F917REDUIT ADD COLUMN "
+              "\"AÑO\" INTEGER NOT NULL DEFAULT 0");
+    Ejecuta("UPDATE F917REDUIT SET \"AÑO\" = 7; " + hechura);
+    const std::string definiciones = Uno(columnas);
+    ASSERT_EQ(Uno(valores), "'x'|7");
+    for (int vez = 0; vez < 2; ++vez) {
+      SCOPED_TRACE(vez);
+      // The second run finds the family as the first left it, and writes nothing.
+      auto db = family_->Open();
+      const auto version = Uno(db, "PRAGMA data_version");
+      EXPECT_EQ(Instala(), std::make_pair(0, std::string()));
+      if (vez == 1) {
+        EXPECT_EQ(Uno(db, "PRAGMA data_version"), version);
+      }
+      EXPECT_EQ(Uno(columnas), definiciones);
+      EXPECT_EQ(Uno(valores), "'x'|7");
+      EXPECT_EQ(Uno("SELECT typeof(\"AÑO\") FROM F917REDUIT"), "integer");
+    }
+  }
+  EXPECT_EQ(Uno("SELECT group_concat(name, ',') FROM pragma_table_info('F917REDUIT') WHERE name IN ('año', 'AÑO')"),
+            "AÑO,año");
+}
+
 // A client's column that an earlier run gave the family's rules, as a connection that does not
 // know the family's tables gives them: the run takes them off, keeps its values and is silent.
 TEST_F(IndicesDeClavesTest, AFamilysRuleAnEarlierRunGaveAClientsColumnIsTakenOff) {

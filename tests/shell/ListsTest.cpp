@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Salida.h"
+#include "platform/family/ClaveDeclaracion.h"
 #include "platform/family/ZEVStatBar.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/User.h"
@@ -252,6 +254,23 @@ TEST_F(ListsTest, DeletingARegisteredDeclarationAsksAndThenRemovesEveryRowOfIt) 
   EXPECT_EQ(asked.title, "Eliminar Declaraciones");
   EXPECT_EQ(asked.style, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2);
   EXPECT_TRUE(desktop.AllUsed());
+}
+
+// Another program's copy of a family table, named as the family names its own and holding the
+// declaration's key, keeps its rows when the declaration is deleted: only the family's tables do.
+TEST_F(ListsTest, DeletingADeclarationLeavesAnotherProgramsTablesAsTheyAre) {
+  DeclaracionCompleta(kRucBeta, 9);
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(), "CREATE TABLE F917REDUIT_respaldo AS SELECT * FROM F917REDUIT", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const auto filas = [&](const char* tabla) {
+    return ctx.dbDatos.Query("SELECT count(*) FROM " + std::string(tabla)).First()[0].Integer();
+  };
+  const auto copia = filas("F917REDUIT_respaldo");
+  ASSERT_GT(copia, 0);
+  declaration::BorraDeclaracion(ctx.dbDatos, family::ClaveDeclaracion::Registrada(kRucBeta, "2005", "0917"));
+  EXPECT_EQ(filas("F917REDUIT"), 0);
+  EXPECT_EQ(filas("F917REDUIT_respaldo"), copia);
 }
 
 TEST_F(ListsTest, AFailedDeleteRemovesNothingAndSaysWhy) {

@@ -234,7 +234,7 @@ const std::vector<SchemaObject>& SchemaObjects(Database& db) {
   if (!known.objects) {
     known.objects.emplace();
     for (const auto& row : db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"))
-      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text()});
+      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text(), NocaseForm(row[3].Text())});
   }
   return *known.objects;
 }
@@ -249,10 +249,9 @@ std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
   for (const auto& o : objects) {
     const DeclaredTable* family = o.type == "table" ? db.Declared().Find(o.name) : nullptr;
     if (!family) continue;
-    const std::string upper = NocaseForm(o.sql);
-    if (upper.starts_with("CREATE VIRTUAL")) continue;
+    if (o.upperSql.starts_with("CREATE VIRTUAL")) continue;
     // Rules of the present form: their checks, none of an earlier form beside them.
-    const bool ruled = Holds(upper, kRulesMark) && !Holds(upper, kRulesCall) && !HasLooseChecks(upper) &&
+    const bool ruled = Holds(o.upperSql, kRulesMark) && !Holds(o.upperSql, kRulesCall) && !HasLooseChecks(o.upperSql) &&
                        !triggered.contains(NocaseForm(o.name));
     tables.push_back({family, o.name, o.sql, ruled, ColumnTexts(o.sql)});
   }

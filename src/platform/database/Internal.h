@@ -50,6 +50,7 @@ struct Statement {
 // An object of the schema as SQLite keeps it.
 struct SchemaObject {
   std::string type, name, table, sql;
+  std::string upperSql;  // its statement in NocaseForm, folded once for every look at it
 };
 
 struct Database::Impl {

@@ -168,11 +168,8 @@ std::vector<std::string> Unruled(Database& db) {
 std::vector<std::string> OutdatedRules(Database& db) {
   std::vector<std::string> tables;
   for (const auto& o : SchemaObjects(db)) {
-    const auto earlierChecks = [&] {
-      const std::string upper = NocaseForm(o.sql);
-      return Holds(upper, kRulesCall) || HasLooseChecks(upper);
-    };
-    const bool outdated = o.type == "trigger" ? IsRuleTrigger(o.name) : o.type == "table" && earlierChecks();
+    const bool outdated = o.type == "trigger" ? IsRuleTrigger(o.name)
+                          : o.type == "table" && (Holds(o.upperSql, kRulesCall) || HasLooseChecks(o.upperSql));
     if (outdated && std::ranges::find(tables, o.table) == tables.end()) tables.push_back(o.table);
   }
   return tables;
