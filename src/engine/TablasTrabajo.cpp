@@ -100,6 +100,7 @@ const Tema* TemaDe(std::string_view nombre) {
 }
 
 constexpr std::string_view kNombre = "des_nom_razon";
+using family::kColumnaCodigo;  // written by the topic's Codigo, last
 constexpr long kLargoNombre = 60;
 // The check code of a working row that has none yet.
 constexpr std::string_view kCeros = "000000";
@@ -123,7 +124,8 @@ std::vector<Columna> Columnas(const Tema& t) {
   if (EsActa(t)) return {std::begin(kColumnasActa), std::end(kColumnasActa)};
   std::vector<Columna> columnas;
   for (const auto& c : family::TopicNamed(t.nombre).columns)
-    if (!db::SameName(c.name, family::kColumnaCodigo)) columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
+    if (!db::SameName(c.name, kColumnaCodigo))
+      columnas.push_back({c.name, ReglaDe(t.nombre, c), c.type == "Date", c.key > 0});
   return columnas;
 }
 
@@ -153,7 +155,7 @@ db::Value Valor(const db::Row& fila, const Columna& c) {
 std::string Insercion(const Tema& t, const family::ClaveDeclaracion& clave, const std::vector<Columna>& columnasTema) {
   std::vector<std::string_view> columnas = ClaveDeTrabajo(t, clave);
   for (const auto& c : columnasTema) columnas.push_back(c.nombre);
-  if (t.codigo != Codigo::Ninguno) columnas.push_back(family::kColumnaCodigo);
+  if (t.codigo != Codigo::Ninguno) columnas.push_back(kColumnaCodigo);
   return "INSERT INTO " + DeTrabajo(t) + " (" + db::List(columnas) + ")";
 }
 
@@ -214,7 +216,7 @@ void CopiaDeUnaVez(db::Database& db, const Tema& t, const Origen& origen, const 
   for (const auto c : ClaveDeTrabajo(t, trabajo)) selecciones.emplace_back(c);
   for (const auto& c : columnas) selecciones.push_back(Seleccion(c, valores));
   if (t.codigo == Codigo::DelGuardado) {
-    selecciones.emplace_back(family::kColumnaCodigo);
+    selecciones.emplace_back(kColumnaCodigo);
   } else if (t.codigo == Codigo::Ceros) {
     selecciones.emplace_back("?");
     valores.emplace_back(kCeros);
@@ -263,7 +265,7 @@ bool Depura(db::Row& fila, const Tema& t, std::size_t orden, const std::vector<C
   }
   // The check code is computed again on saving; it only has to be taken.
   if (t.codigo == Codigo::DelGuardado)
-    if (auto& codigo = fila[family::kColumnaCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
+    if (auto& codigo = fila[kColumnaCodigo]; auto queda = ValorAdmitido(codigo, false)) codigo = std::move(*queda);
   if (!entera)
     for (auto p = perdidos.begin() + static_cast<std::ptrdiff_t>(desde); p != perdidos.end(); ++p) p->filaFuera = true;
   return entera;
@@ -297,7 +299,8 @@ std::string ListaDe(const db::Row& fila, const std::vector<std::string_view>& po
 
 bool ClaveCortada(const std::vector<ValorPerdido>& perdidos, std::size_t desde, const std::vector<Columna>& columnas) {
   return std::any_of(perdidos.begin() + static_cast<std::ptrdiff_t>(desde), perdidos.end(), [&](const ValorPerdido& p) {
-    return std::ranges::any_of(columnas, [&](const Columna& c) { return c.clave && db::SameName(c.nombre, p.columna); });
+    return std::ranges::any_of(columnas,
+                               [&](const Columna& c) { return c.clave && db::SameName(c.nombre, p.columna); });
   });
 }
 
@@ -345,11 +348,11 @@ class CopiaPorFilas {
     for (const auto c : ClaveDeTrabajo(t_, trabajo_)) valores.push_back(fila[c]);
     for (const auto& c : columnas_) valores.push_back(Valor(fila, c));
     if (t_.codigo != Codigo::Ninguno)
-      valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[family::kColumnaCodigo] : db::Value(kCeros));
+      valores.emplace_back(t_.codigo == Codigo::DelGuardado ? fila[kColumnaCodigo] : db::Value(kCeros));
     const bool cortada = ClaveCortada(perdidos_, desde, columnas_);
     auto rehusada = Inserta(db_, insercion_, valores);
     // The check code is computed again on saving: one the working table refuses is taken as none yet.
-    if (rehusada && t_.codigo == Codigo::DelGuardado && db::SameName(db::RefusedColumn(*rehusada), family::kColumnaCodigo)) {
+    if (rehusada && t_.codigo == Codigo::DelGuardado && db::SameName(db::RefusedColumn(*rehusada), kColumnaCodigo)) {
       valores.back() = db::Value(kCeros);
       rehusada = Inserta(db_, insercion_, valores);
     }
@@ -384,7 +387,9 @@ class CopiaPorFilas {
         }))
       columna = "des_razon";
     const auto suya = std::find_if(perdidos_.begin() + static_cast<std::ptrdiff_t>(desde), perdidos_.end(),
-                                   [&](const ValorPerdido& p) { return !columna.empty() && db::SameName(p.columna, columna); });
+                                   [&](const ValorPerdido& p) {
+                                     return !columna.empty() && db::SameName(p.columna, columna);
+                                   });
     if (suya != perdidos_.end()) {
       std::rotate(suya, suya + 1, perdidos_.end());
     } else {
@@ -545,7 +550,8 @@ std::vector<ValorRehusado> Rehusados(db::Database& db, const std::string& tabla,
       } catch (const rt::RuntimeError& e) {
         if (!db::IsRefusal(e.Number())) throw;
         const std::string columna = db::RefusedColumn(e);
-        const auto v = std::find_if(fila, fin, [&](const ValorRehusado& x) { return db::SameName(x.columna, columna); });
+        const auto v =
+            std::find_if(fila, fin, [&](const ValorRehusado& x) { return db::SameName(x.columna, columna); });
         if (v == fin || v->admitido.IsNull()) break;
         v->admitido = db::Value();
       }

@@ -10,6 +10,7 @@
 #include "installer/ReferenceData.h"
 #include "installer/SendingTable.h"
 #include "platform/database/SqlList.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "platform/family/FamilyDatabase.h"
 #include "platform/forms/Screenful.h"
 #include "platform/host/RuntimeFolder.h"
@@ -387,7 +388,8 @@ bool Module1::ComoSeCrea(const db::DeclaredTable& table) {
   // Each of the family's columns found by its name, wherever it stands: a client's own columns
   // are its to keep. The empty-text pass, which follows, relaxes the columns its rules name.
   const auto asMade = [&](const db::ColumnDef& wanted) {
-    const auto c = std::ranges::find_if(stored, [&](const db::ColumnDef& s) { return db::SameName(s.name, wanted.name); });
+    const auto c =
+        std::ranges::find_if(stored, [&](const db::ColumnDef& s) { return db::SameName(s.name, wanted.name); });
     return c != stored.end() && !c->declared && c->type == wanted.type && c->size == wanted.size &&
            c->allowZeroLength == (wanted.allowZeroLength || TakesEmptyText(table.table, wanted.name));
   };
@@ -422,7 +424,8 @@ void Module1::PermiteVacios(std::string_view table) {
   if (Mira(failure, [&] {
         if (!db_.TableExists(table)) return true;
         const auto already = db_.ColumnsAllowingEmptyText(table);
-        return std::ranges::all_of(rule->columns, [&](std::string_view c) { return already.contains(db::NocaseForm(c)); });
+        return std::ranges::all_of(rule->columns,
+                                   [&](std::string_view c) { return already.contains(db::NocaseForm(c)); });
       }))
     return;
   Paso(failure, [&] {
@@ -430,7 +433,8 @@ void Module1::PermiteVacios(std::string_view table) {
     // What SetAllowZeroLength would refuse is known from the columns already read: a column
     // the table lacks or that is not text keeps what it has, without reading them again.
     const auto toRelax = [&](std::string_view column) {
-      const auto c = std::ranges::find_if(columns, [&](const db::ColumnDef& d) { return db::SameName(d.name, column); });
+      const auto c =
+          std::ranges::find_if(columns, [&](const db::ColumnDef& d) { return db::SameName(d.name, column); });
       const bool text = c != columns.end() && (c->type == db::ColumnType::Text || c->type == db::ColumnType::Memo);
       return text && !c->allowZeroLength;
     };

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/database/SqlList.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "platform/family/FamilyTables.h"
 #include "platform/family/FormTopics.h"
 #include "platform/forms/Screenful.h"

@@ -12,6 +12,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/Refused.h"
+#include "platform/database/TablesMadeAgain.h"
 
 namespace zev::installer {
 

@@ -332,7 +332,8 @@ void Frm917Test::CargaFallidaJuntoATablasAjenas(const std::string& causa, bool r
   else
     shell::ModObjetos::AbreDeclaracion(ctx, 0, {});
   ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_TRUE(desktop.Messages()[0].prompt.starts_with("No se pudo cargar la declaración.")) << desktop.Messages()[0].prompt;
+  const std::string& aviso = desktop.Messages()[0].prompt;
+  EXPECT_TRUE(aviso.starts_with("No se pudo cargar la declaración.")) << aviso;
   for (const auto& [tabla, n] : ajenas) EXPECT_EQ(filas(tabla), n) << tabla;
   // The trial balance always lays out the chart's accounts.
   for (const auto& tabla : family::WorkingTables()) {

@@ -12,6 +12,7 @@
 #include "engine/Det.h"
 #include "engine/Grabacion.h"
 #include "platform/database/Refused.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "platform/forms/Screenful.h"
 #include "runtime/Text.h"
 #include "support/Contribuyente.h"

@@ -4,10 +4,8 @@
 // enforced by plain SQL checks that end each table's definition, built from them (RuleBuilding.cpp).
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/database/Internal.h"
@@ -33,7 +31,8 @@ void EnsureCatalog(Database::Impl& impl) {
   impl.tables.catalogue = true;
 }
 
-// What the connection knows of its tables, forgotten once SQLite's schema version moves on.
+}  // namespace
+
 Database::Impl::KnownTables& Known(Database& db, Database::Impl& impl) {
   auto& known = impl.tables;
   const int version = static_cast<int>(db.Query("PRAGMA schema_version").First()[0].Integer());
@@ -44,16 +43,14 @@ Database::Impl::KnownTables& Known(Database& db, Database::Impl& impl) {
   return known;
 }
 
-}  // namespace
-
 bool IsTextual(ColumnType t) { return t == ColumnType::Text || t == ColumnType::Memo; }
 
-std::string IndexName(std::string_view table) { return "zev_pk_" + std::string(table); }
+std::string KeyList(const std::vector<std::string>& columns) { return List(columns, std::string(1, kKeySeparator)); }
 
-// The unique index that holds `table`'s key.
-std::string KeyIndexStatement(std::string_view table, const std::vector<std::string>& columns) {
-  return "CREATE UNIQUE INDEX " + Quote(IndexName(table)) + " ON " + Quote(table) + " (" + List(columns, Quote, ",") +
-         ")";
+std::vector<std::string> KeyColumns(std::string_view list) {
+  std::vector<std::string> columns;
+  for (const auto column : rt::Split(list, kKeySeparator)) columns.emplace_back(column);
+  return columns;
 }
 
 std::vector<std::string> Database::Tables() {
@@ -111,10 +108,7 @@ std::optional<PrimaryKey> Database::Key(std::string_view table) {
   EnsureCatalog(Live());
   const auto row = Query("SELECT nombre, columnas FROM zev_keys WHERE tabla=?", {std::string(table)});
   if (row.Empty()) return std::nullopt;
-  PrimaryKey key{row.First()[0].Text(), {}};
-  const std::string list = row.First()[1].Text();
-  for (const auto column : rt::Split(list, ',')) key.columns.emplace_back(column);
-  return key;
+  return PrimaryKey{row.First()[0].Text(), KeyColumns(row.First()[1].Text())};
 }
 
 void Database::CreateTable(std::string_view table, const std::vector<ColumnDef>& columns) {
@@ -159,8 +153,7 @@ void Database::AddPrimaryKey(std::string_view table, const PrimaryKey& key) {
     if (std::ranges::none_of(columns, [&](const ColumnDef& c) { return SameName(c.name, k); }))
       throw JetError(jet::ItemNotFound, k);
   if (key.columns.empty()) throw JetError(jet::SyntaxError, "clave principal sin campos");
-  // The catalogue keeps the names as given, joined by bare commas: Key reads them back so.
-  const std::string list = List(key.columns, ",");
+  const std::string list = KeyList(key.columns);
   const std::string anyNull = List(key.columns, [](std::string_view k) { return Quote(k) + " IS NULL"; }, " OR ");
   if (!Query("SELECT 1 FROM " + Quote(table) + " WHERE " + anyNull + " LIMIT 1").Empty())
     throw JetError(jet::NullInKey, std::string(table));
@@ -228,51 +221,6 @@ const DeclaredTables& Database::Declared() const {
 }
 
 Database::Impl& LiveOf(Database& db) { return db.Live(); }
-
-const std::vector<SchemaObject>& SchemaObjects(Database& db) {
-  auto& known = Known(db, LiveOf(db));
-  if (!known.objects) {
-    known.objects.emplace();
-    for (const auto& row : db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"))
-      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text(), NocaseForm(row[3].Text())});
-  }
-  return *known.objects;
-}
-
-std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
-  const auto& objects = SchemaObjects(db);
-  // Tables whose rules a trigger of an earlier form keeps.
-  std::unordered_set<std::string> triggered;
-  for (const auto& o : objects)
-    if (o.type == "trigger" && IsRuleTrigger(o.name)) triggered.insert(NocaseForm(o.table));
-  std::vector<StoredFamilyTable> tables;
-  for (const auto& o : objects) {
-    const DeclaredTable* family = o.type == "table" ? db.Declared().Find(o.name) : nullptr;
-    if (!family) continue;
-    if (o.upperSql.starts_with("CREATE VIRTUAL")) continue;
-    // Rules of the present form: their checks, none of an earlier form beside them.
-    const bool ruled = Holds(o.upperSql, kRulesMark) && !Holds(o.upperSql, kRulesCall) && !HasLooseChecks(o.upperSql) &&
-                       !triggered.contains(NocaseForm(o.name));
-    tables.push_back({family, o.name, o.sql, ruled, ColumnTexts(o.sql)});
-  }
-  std::ranges::sort(tables, {}, &StoredFamilyTable::name);
-  return tables;
-}
-
-bool StoredFamilyTable::AsTheLayerWritesIt() const {
-  return texts && std::ranges::equal(*texts, family->columns, [](const auto& text, const ColumnDef& c) {
-           return SameName(text.first, c.name) && text.second == DeclaredType(c);
-         });
-}
-
-std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated) {
-  std::vector<std::pair<std::string, std::string>> columns;
-  for (const auto& row : db.Query(std::string("SELECT name, type FROM pragma_table_xinfo(?) WHERE hidden ") +
-                                      (generated ? "IN (0, 2, 3)" : "= 0") + " ORDER BY cid",
-                                  {std::string(table)}))
-    columns.emplace_back(row[0].Text(), row[1].Text());
-  return columns;
-}
 
 const std::vector<Database::ClientTable>& Database::ClientColumns() {
   auto& known = Known(*this, Live());

@@ -105,6 +105,8 @@ struct Database::Impl {
 
 // The open connection of `db`, for the layer's own functions; 3420 when closed.
 Database::Impl& LiveOf(Database& db);
+// What the connection knows of its tables, forgotten once SQLite's schema version moves on.
+Database::Impl::KnownTables& Known(Database& db, Database::Impl& impl);
 
 // The engine's error for a failed SQLite call on `db`.
 rt::RuntimeError SqliteError(sqlite3* db, int code);
@@ -123,13 +125,20 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Params& params);
 void RunToEnd(sqlite3* db, sqlite3_stmt* stmt);
 void ExecPlain(sqlite3* db, const std::string& sql);
 
-// Column type as the table statements declare it in SQLite (and back).
+// Column type as the table statements declare it in SQLite (and back); the type's word as the layer
+// writes it, without its collation, as SQLite reports a declared type.
 std::string DeclaredType(const ColumnDef& c);
+std::string TypeWord(const ColumnDef& c);
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
 
-// ---- what the catalogue's files share (Catalog, StatementText, RuleBuilding, TablesMadeAgain) ----
+// ---- what the catalogue's files share (Catalog, TableStatementRead, TableStatementWritten, RuleBuilding,
+// TablesMadeAgain) ----
 
 bool IsTextual(ColumnType t);
+// A key's columns as the catalogue ("zev_keys") keeps them: their names joined by bare commas.
+inline constexpr char kKeySeparator = ',';
+std::string KeyList(const std::vector<std::string>& columns);
+std::vector<std::string> KeyColumns(std::string_view list);
 std::string IndexName(std::string_view table);
 // The unique index that holds `table`'s key.
 std::string KeyIndexStatement(std::string_view table, const std::vector<std::string>& columns);

@@ -13,51 +13,6 @@
 
 namespace zev::db {
 
-// The statement that makes `table` with its columns and, when given, its key's rules.
-std::string TableStatement(std::string_view table, const std::vector<ColumnDef>& columns,
-                           const std::optional<PrimaryKey>* rulesKey) {
-  std::string list = List(columns, [](const ColumnDef& c) { return Quote(c.name) + " " + DeclaredType(c); });
-  if (rulesKey)
-    if (const std::string check = RulesCheck(table, columns, *rulesKey); !check.empty()) list += ", " + check;
-  return "CREATE TABLE " + Quote(table) + " (" + list + ")";
-}
-
-std::optional<StoredTable> Stored(Database& db, std::string_view table) {
-  const auto row = db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
-                            {std::string(table)});
-  if (row.Empty()) return std::nullopt;
-  return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
-}
-
-std::string Like(std::string_view column, std::string_view text, bool prefix) {
-  std::string pattern;
-  for (const char c : text) {
-    if (c == '\\' || c == '%' || c == '_') pattern += '\\';
-    pattern += c == '\'' ? std::string("''") : std::string(1, c);
-  }
-  return std::string(column) + " LIKE '" + (prefix ? "" : "%") + pattern + "%' ESCAPE '\\'";
-}
-
-bool Holds(std::string_view upper, std::string_view part) { return upper.find(NocaseForm(part)) != std::string::npos; }
-
-std::string LooseChecks(std::string_view column) {
-  return List(kLooseChecks, [&](std::string_view text) { return Like(column, text); }, " OR ");
-}
-
-bool HasLooseChecks(std::string_view upperSql) {
-  return std::ranges::any_of(kLooseChecks, [&](std::string_view text) { return Holds(upperSql, text); });
-}
-
-std::string RuleTriggers() {
-  return "type='trigger' AND (" +
-         List(kRuleTriggerPrefixes, [](std::string_view prefix) { return Like("name", prefix, true); }, " OR ") + ")";
-}
-
-bool IsRuleTrigger(std::string_view name) {
-  return std::ranges::any_of(kRuleTriggerPrefixes,
-                             [&](std::string_view prefix) { return NocaseForm(name).starts_with(NocaseForm(prefix)); });
-}
-
 namespace {
 
 // What a table's definition must become for its rules to stand as they are written now.
@@ -84,7 +39,7 @@ std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   std::string made = TableStatement(stored->name, columns, nullptr);
   made.pop_back();
   const std::string_view rest = std::string_view(stored->sql).substr(std::min(made.size(), stored->sql.size()));
-  const bool ownRules = rest == ")" || rest.starts_with(", CONSTRAINT \"" + std::string(kRulePrefix)) ||
+  const bool ownRules = rest == ")" || rest.starts_with(", " + std::string(kRulesMark)) ||
                        rest.starts_with(", CHECK (" + std::string(kRulesFunction) + "(");
   if (!stored->sql.starts_with(made) || !ownRules) return std::nullopt;
   bool hadRules = stored->sql.find(kRulesMark) != std::string::npos ||
@@ -155,7 +110,8 @@ std::vector<std::string> Unruled(Database& db) {
           .First()[0]
           .Integer() < 2)
     return tables;
-  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND NOT " + Like("sql", kRulesMark) +
+  for (const auto& row : db.Query("SELECT name FROM sqlite_master WHERE type='table' AND NOT " +
+                                  Like("sql", kRulesMark) +
                                   " AND name IN (SELECT tabla FROM zev_columns UNION SELECT tabla FROM zev_keys) "
                                   "ORDER BY name"))
     tables.push_back(row[0].Text());

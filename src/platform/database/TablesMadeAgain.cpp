@@ -10,6 +10,7 @@
 
 #include "platform/database/Internal.h"
 #include "platform/database/Refused.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
 #include "runtime/Text.h"
@@ -92,11 +93,10 @@ std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
   for (const auto& row : db.Query(
            "SELECT k.tabla, k.nombre, k.columnas FROM zev_keys k JOIN sqlite_master s ON s.type='table' AND "
            "s.name=k.tabla COLLATE NOCASE WHERE NOT EXISTS (SELECT 1 FROM pragma_index_list(s.name) l WHERE "
-           "l.name='zev_pk_' || k.tabla COLLATE NOCASE AND l.\"unique\" AND NOT l.partial AND (SELECT "
-           "group_concat(i.name, ',') FROM pragma_index_info(l.name) i)=k.columnas COLLATE NOCASE) ORDER BY k.tabla")) {
-    KeyIndex k{row[0].Text(), {row[1].Text(), {}}};
-    const std::string list = row[2].Text();
-    for (const auto column : rt::Split(list, ',')) k.key.columns.emplace_back(column);
+           "l.name='" + IndexName("") + "' || k.tabla COLLATE NOCASE AND l.\"unique\" AND NOT l.partial AND (SELECT "
+           "group_concat(i.name, '" + std::string(1, kKeySeparator) + "') FROM pragma_index_info(l.name) i)=k.columnas "
+           "COLLATE NOCASE) ORDER BY k.tabla")) {
+    KeyIndex k{row[0].Text(), {row[1].Text(), KeyColumns(row[2].Text())}};
     // A table that lacks a column of its key cannot have its index, and one that lacks another
     // column of the family's is left as it is until the column is added; the installer names both.
     const auto columns = db.Columns(k.table);
@@ -113,8 +113,10 @@ namespace {
 // `stored`'s columns, each the family's or a client's own as the family declares the table.
 std::vector<ColumnDef> ColumnsOf(Database& db, const StoredFamilyTable& stored) {
   std::vector<ColumnDef> columns;
-  for (const auto& [name, type] : StoredColumns(db, stored.name, true))
-    columns.push_back((Declares(*stored.family, name) ? StoredColumn : ClientColumn)(name, type, TextOf(stored.texts, name)));
+  for (const auto& [name, type] : StoredColumns(db, stored.name, true)) {
+    const auto column = Declares(*stored.family, name) ? StoredColumn : ClientColumn;
+    columns.push_back(column(name, type, TextOf(stored.texts, name)));
+  }
   return columns;
 }
 

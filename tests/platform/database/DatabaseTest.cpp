@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/database/Refused.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "support/StoredRules.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
-// The engine's table statements (CREATE TABLE, ALTER TABLE ... ADD or DROP CONSTRAINT, DROP
-// TABLE), run through the catalogue.
+// The engine's dialect of table statements (CREATE TABLE, ALTER TABLE ... ADD or DROP CONSTRAINT,
+// DROP TABLE), parsed and run through the catalogue.
 #include <cctype>
 #include <optional>
 #include <string>

@@ -1,42 +1,20 @@
-// A table's statement as SQLite keeps it, read: the declared types the layer writes, and each
-// column's definition as written, so that a column the layer did not write so keeps it.
+// A table's statement as SQLite keeps it, read: its declared types, each column's definition as
+// written (so that a column the layer did not write so keeps it), the marks of the rules it holds,
+// and the family's tables as the schema holds them, read in one pass.
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/database/Internal.h"
+#include "platform/database/Rules.h"
+#include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
 namespace zev::db {
-
-namespace {
-
-// The type as the layer writes it, without its collation: as SQLite reports a declared type.
-std::string TypeWord(const ColumnDef& c) {
-  // The words are chosen so SQLite's type affinity fits: numbers stay numbers, texts texts.
-  switch (c.type) {
-    case ColumnType::Boolean: return "BIT";
-    case ColumnType::Byte: return "BYTE";
-    case ColumnType::Integer: return "SHORT";
-    case ColumnType::Long: return "LONG";
-    case ColumnType::Currency: return "CURRENCY";
-    case ColumnType::Single: return "SINGLE";
-    case ColumnType::Double: return "DOUBLE";
-    case ColumnType::Date: return "DATETIME";
-    case ColumnType::Text: return "TEXT(" + std::to_string(c.size) + ")";
-    case ColumnType::Memo: return "LONGTEXT";
-  }
-  return "TEXT";
-}
-
-}  // namespace
-
-std::string DeclaredType(const ColumnDef& c) {
-  if (c.declared) return *c.declared;
-  return IsTextual(c.type) ? TypeWord(c) + " COLLATE NOCASE" : TypeWord(c);
-}
 
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl) {
   std::string type(decl);
@@ -128,7 +106,8 @@ std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text
 // and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
 std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view statement) {
   // A statement without comments, as the layer writes them, is read as it stands.
-  const bool comments = statement.find("--") != std::string_view::npos || statement.find("/*") != std::string_view::npos;
+  const bool comments =
+      statement.find("--") != std::string_view::npos || statement.find("/*") != std::string_view::npos;
   const std::string plain = comments ? WithoutComments(statement) : std::string();
   const std::string_view sql = comments ? std::string_view(plain) : statement;
   // The table's name, quoted or not, comes before the first parenthesis outside quotes.
@@ -193,6 +172,87 @@ const std::string* TextOf(const std::optional<std::vector<std::pair<std::string,
   if (!texts) return nullptr;
   const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return SameName(t.first, name); });
   return it == texts->end() ? nullptr : &it->second;
+}
+
+std::optional<StoredTable> Stored(Database& db, std::string_view table) {
+  const auto row = db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
+                            {std::string(table)});
+  if (row.Empty()) return std::nullopt;
+  return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
+}
+
+std::string Like(std::string_view column, std::string_view text, bool prefix) {
+  std::string pattern;
+  for (const char c : text) {
+    if (c == '\\' || c == '%' || c == '_') pattern += '\\';
+    pattern += c == '\'' ? std::string("''") : std::string(1, c);
+  }
+  return std::string(column) + " LIKE '" + (prefix ? "" : "%") + pattern + "%' ESCAPE '\\'";
+}
+
+bool Holds(std::string_view upper, std::string_view part) { return upper.find(NocaseForm(part)) != std::string::npos; }
+
+std::string LooseChecks(std::string_view column) {
+  return List(kLooseChecks, [&](std::string_view text) { return Like(column, text); }, " OR ");
+}
+
+bool HasLooseChecks(std::string_view upperSql) {
+  return std::ranges::any_of(kLooseChecks, [&](std::string_view text) { return Holds(upperSql, text); });
+}
+
+std::string RuleTriggers() {
+  return "type='trigger' AND (" +
+         List(kRuleTriggerPrefixes, [](std::string_view prefix) { return Like("name", prefix, true); }, " OR ") + ")";
+}
+
+bool IsRuleTrigger(std::string_view name) {
+  return std::ranges::any_of(kRuleTriggerPrefixes,
+                             [&](std::string_view prefix) { return NocaseForm(name).starts_with(NocaseForm(prefix)); });
+}
+
+const std::vector<SchemaObject>& SchemaObjects(Database& db) {
+  auto& known = Known(db, LiveOf(db));
+  if (!known.objects) {
+    known.objects.emplace();
+    for (const auto& row : db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"))
+      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text(), NocaseForm(row[3].Text())});
+  }
+  return *known.objects;
+}
+
+std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
+  const auto& objects = SchemaObjects(db);
+  // Tables whose rules a trigger of an earlier form keeps.
+  std::unordered_set<std::string> triggered;
+  for (const auto& o : objects)
+    if (o.type == "trigger" && IsRuleTrigger(o.name)) triggered.insert(NocaseForm(o.table));
+  std::vector<StoredFamilyTable> tables;
+  for (const auto& o : objects) {
+    const DeclaredTable* family = o.type == "table" ? db.Declared().Find(o.name) : nullptr;
+    if (!family) continue;
+    if (o.upperSql.starts_with("CREATE VIRTUAL")) continue;
+    // Rules of the present form: their checks, none of an earlier form beside them.
+    const bool ruled = Holds(o.upperSql, kRulesMark) && !Holds(o.upperSql, kRulesCall) && !HasLooseChecks(o.upperSql) &&
+                       !triggered.contains(NocaseForm(o.name));
+    tables.push_back({family, o.name, o.sql, ruled, ColumnTexts(o.sql)});
+  }
+  std::ranges::sort(tables, {}, &StoredFamilyTable::name);
+  return tables;
+}
+
+bool StoredFamilyTable::AsTheLayerWritesIt() const {
+  return texts && std::ranges::equal(*texts, family->columns, [](const auto& text, const ColumnDef& c) {
+           return SameName(text.first, c.name) && text.second == DeclaredType(c);
+         });
+}
+
+std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated) {
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const auto& row : db.Query(std::string("SELECT name, type FROM pragma_table_xinfo(?) WHERE hidden ") +
+                                      (generated ? "IN (0, 2, 3)" : "= 0") + " ORDER BY cid",
+                                  {std::string(table)}))
+    columns.emplace_back(row[0].Text(), row[1].Text());
+  return columns;
 }
 
 }  // namespace zev::db
