@@ -1,5 +1,6 @@
 #include "shell/Campos.h"
 
+#include "platform/database/Schema.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -67,7 +68,7 @@ std::string CodigoLista(const forms::Form& form, const Campo& c) {
 // Only a Text column that allows it holds an empty text.
 bool TomaVacio(const std::vector<db::ColumnDef>& columnas, std::string_view nombre) {
   for (const auto& columna : columnas) {
-    if (rt::UCase(columna.name) != rt::UCase(nombre)) continue;
+    if (!db::SameName(columna.name, nombre)) continue;
     const bool texto = columna.type == db::ColumnType::Text || columna.type == db::ColumnType::Memo;
     return texto && columna.allowZeroLength;
   }
