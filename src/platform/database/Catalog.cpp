@@ -229,7 +229,9 @@ const std::vector<Database::ClientTable>& Database::ClientColumns() {
   for (const auto& stored : StoredFamilyTables(*this)) {
     const DeclaredTable& family = *stored.family;
     // A statement that names the family's columns alone has no client's column to ask SQLite after.
-    if (stored.texts && std::ranges::all_of(*stored.texts, [&](const auto& t) { return Declares(family, t.first); }))
+    if (stored.AsTheLayerWritesIt()) continue;
+    if (const auto texts = ColumnTexts(stored.sql);
+        texts && std::ranges::all_of(*texts, [&](const auto& t) { return Declares(family, t.first); }))
       continue;
     // A generated column is computed, never stored.
     std::vector<std::string> columns;

@@ -162,8 +162,8 @@ struct StoredFamilyTable {
   const DeclaredTable* family = nullptr;
   std::string name, sql;
   bool ruled = false;
-  std::optional<ColumnTextList> texts;  // its columns as its statement writes them
-  // Whether the statement writes the family's columns alone, in its order, as the layer writes them.
+  // Whether the statement is the layer's for the family's columns alone, in its order, followed by
+  // nothing but the rules' checks: then it holds no column of a client's.
   bool AsTheLayerWritesIt() const;
 };
 std::vector<StoredFamilyTable> StoredFamilyTables(Database& db);

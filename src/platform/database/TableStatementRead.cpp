@@ -234,16 +234,22 @@ std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
     // Rules of the present form: their checks, none of an earlier form beside them.
     const bool ruled = Holds(o.upperSql, kRulesMark) && !Holds(o.upperSql, kRulesCall) && !HasLooseChecks(o.upperSql) &&
                        !triggered.contains(NocaseForm(o.name));
-    tables.push_back({family, o.name, o.sql, ruled, ColumnTexts(o.sql)});
+    tables.push_back({family, o.name, o.sql, ruled});
   }
   std::ranges::sort(tables, {}, &StoredFamilyTable::name);
   return tables;
 }
 
 bool StoredFamilyTable::AsTheLayerWritesIt() const {
-  return texts && std::ranges::equal(*texts, family->columns, [](const auto& text, const ColumnDef& c) {
-           return SameName(text.first, c.name) && text.second == DeclaredType(c);
-         });
+  // Told from the statement's text, without reading its columns one by one: a column added after the
+  // checks (ALTER TABLE ... ADD COLUMN) would stand among them.
+  std::string made = TableStatement(name, family->columns, nullptr);
+  made.pop_back();
+  if (!sql.starts_with(made)) return false;
+  const std::string_view rest = std::string_view(sql).substr(made.size());
+  if (rest == ")") return true;
+  const auto checks = rest.starts_with(",") ? TopLevelItems(rest, 1) : std::nullopt;
+  return checks && std::ranges::all_of(*checks, [](std::string_view c) { return Stripped(c).starts_with(kRulesMark); });
 }
 
 std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated) {

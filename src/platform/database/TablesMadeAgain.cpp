@@ -10,9 +10,9 @@
 
 #include "platform/database/Internal.h"
 #include "platform/database/Refused.h"
-#include "platform/database/TablesMadeAgain.h"
 #include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
+#include "platform/database/TablesMadeAgain.h"
 #include "runtime/Text.h"
 
 namespace zev::db {
@@ -86,9 +86,28 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   unit.Commit();
 }
 
+namespace {
+
+// Whether every key of the catalogue has the index the layer writes for it, as it wrote it: then no
+// table's indexes need be asked after.
+bool EveryKeyIndexAsWritten(Database& db) {
+  std::unordered_map<std::string, const std::string*> indexes;
+  for (const auto& o : SchemaObjects(db))
+    if (o.type == "index") indexes.emplace(NocaseForm(o.name), &o.sql);
+  for (const auto& row : db.Query("SELECT tabla, columnas FROM zev_keys")) {
+    const std::string& table = row[0].Text();
+    const auto index = indexes.find(NocaseForm(IndexName(table)));
+    if (index == indexes.end() || *index->second != KeyIndexStatement(table, KeyColumns(row[1].Text()))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<KeyIndex> MissingKeyIndexes(Database& db) {
   std::vector<KeyIndex> missing;
   if (db.Query("SELECT 1 FROM sqlite_master WHERE type='table' AND name='zev_keys'").Empty()) return missing;
+  if (EveryKeyIndexAsWritten(db)) return missing;
   // An index of the key's name that is unique, whole and over the recorded columns, in their order.
   for (const auto& row : db.Query(
            "SELECT k.tabla, k.nombre, k.columnas FROM zev_keys k JOIN sqlite_master s ON s.type='table' AND "
@@ -113,9 +132,10 @@ namespace {
 // `stored`'s columns, each the family's or a client's own as the family declares the table.
 std::vector<ColumnDef> ColumnsOf(Database& db, const StoredFamilyTable& stored) {
   std::vector<ColumnDef> columns;
+  const auto texts = ColumnTexts(stored.sql);
   for (const auto& [name, type] : StoredColumns(db, stored.name, true)) {
     const auto column = Declares(*stored.family, name) ? StoredColumn : ClientColumn;
-    columns.push_back(column(name, type, TextOf(stored.texts, name)));
+    columns.push_back(column(name, type, TextOf(texts, name)));
   }
   return columns;
 }
