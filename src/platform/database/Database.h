@@ -219,8 +219,8 @@ class Database {
   const DeclaredTables& Declared() const;
   // Each declared table that stands with a client's own column: the family's columns it holds
   // and the client's that a row stores (a generated one is computed), each as the file names it.
-  // Read from the schema in one statement, and not again while SQLite's schema version stands; a
-  // family without such columns reads nothing more.
+  // Read from the schema in one pass (a table's columns asked of SQLite only where its statement is
+  // not the layer's), and not again while SQLite's schema version stands.
   struct ClientTable {
     std::string table;
     std::vector<std::string> family;  // in the family's order
