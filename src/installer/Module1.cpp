@@ -366,7 +366,7 @@ void Module1::RecreaTablaDeTrabajo() {
     if (ComoSeCrea(table)) {
       // Emptied as a new one would be, without changing the schema every program reads.
       if (!db_.Query("SELECT 1 FROM " + db::Quote(table.table) + " LIMIT 1").Empty())
-        Ejecuta("DELETE FROM " + table.table);
+        Ejecuta("DELETE FROM " + db::Quote(table.table));
       return;
     }
     if (ExisteTabla(table.table)) Ejecuta("DROP TABLE " + table.table);

@@ -216,6 +216,7 @@ class Database {
   // is a client's own, wherever it stands and however its type is spelt, and Columns gives it as
   // declared, under no rule. `tables` outlives the connection; none told, none declared.
   void Declare(const DeclaredTables& tables);
+  void Declare(DeclaredTables&&) = delete;  // kept by reference: a temporary would not outlive it
   const DeclaredTables& Declared() const;
   // Each declared table that stands with a client's own column: the family's columns it holds
   // and the client's that a row stores (a generated one is computed), each as the file names it.

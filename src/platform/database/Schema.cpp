@@ -29,6 +29,7 @@ constexpr std::array kWords{
     TypeWord{"MONEY", ColumnType::Currency},    TypeWord{"MEMO", ColumnType::Memo},
     TypeWord{"LONGTEXT", ColumnType::Memo},     TypeWord{"BIT", ColumnType::Boolean},
     TypeWord{"YESNO", ColumnType::Boolean},     TypeWord{"LOGICAL", ColumnType::Boolean},
+    TypeWord{"BOOLEAN", ColumnType::Boolean},
 };
 
 constexpr int kDefaultTextSize = 255;

@@ -171,6 +171,20 @@ TEST_F(DatabaseTest, TableStatementsAsTheInstallerWritesThem) {
     EXPECT_EQ(rt::ErrorNumber([this, &sql = sql] { db_.Execute(sql); }), error) << sql;
 }
 
+// The installer writes its table statements with each column's type name: every type reads back as
+// itself.
+TEST(TypeNameTest, EveryTypeNameReadsBackAsItsType) {
+  for (const ColumnType type : {ColumnType::Boolean, ColumnType::Byte, ColumnType::Integer, ColumnType::Long,
+                                ColumnType::Currency, ColumnType::Single, ColumnType::Double, ColumnType::Date,
+                                ColumnType::Text, ColumnType::Memo}) {
+    const ColumnDef column{"c", type, type == ColumnType::Text ? 15 : 0};
+    const auto read = ParseType("c", TypeName(column));
+    ASSERT_TRUE(read) << TypeName(column);
+    EXPECT_EQ(read->type, type) << TypeName(column);
+    EXPECT_EQ(read->size, column.size) << TypeName(column);
+  }
+}
+
 TEST_F(DatabaseTest, AddingAKeyOverDuplicateRowsFailsAndLeavesNoKey) {
   db_.Execute("CREATE TABLE ACTA (doc_id_d Text(15), per_pag Text(6))");
   db_.Execute("INSERT INTO ACTA VALUES ('1','200501')");
