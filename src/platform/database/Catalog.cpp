@@ -202,9 +202,9 @@ void Database::SetAllowZeroLength(std::string_view table, std::span<const std::s
 bool Database::LacksDeclared(std::string_view table) {
   const DeclaredTable* family = Declared().Find(table);
   if (!family) return false;
-  const auto stored = Query("SELECT name FROM pragma_table_xinfo(?)", {std::string(table)});
+  const auto stored = StoredColumns(*this, table, true);
   return !std::ranges::all_of(family->columns, [&](const ColumnDef& c) {
-    return std::ranges::any_of(stored, [&](const Row& r) { return SameName(r[0].Text(), c.name); });
+    return std::ranges::any_of(stored, [&](const auto& s) { return SameName(s.first, c.name); });
   });
 }
 

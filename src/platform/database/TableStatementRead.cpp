@@ -104,7 +104,7 @@ std::optional<std::vector<std::string_view>> TopLevelItems(std::string_view text
 
 // Each column of a CREATE TABLE statement with its definition as written after its name (its type
 // and constraints, its comments left out), by name; nullopt when the statement cannot be read so.
-std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std::string_view statement) {
+std::optional<ColumnTextList> ColumnTexts(std::string_view statement) {
   // A statement without comments, as the layer writes them, is read as it stands.
   const bool comments =
       statement.find("--") != std::string_view::npos || statement.find("/*") != std::string_view::npos;
@@ -120,7 +120,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ColumnTexts(std:
   if (open >= sql.size()) return std::nullopt;
   const auto items = TopLevelItems(sql, open + 1);
   if (!items) return std::nullopt;
-  std::vector<std::pair<std::string, std::string>> columns;
+  ColumnTextList columns;
   for (const auto item : *items) {
     // A statement written over several lines, as other tools write them, has blanks of every kind.
     const std::string_view text = Stripped(item);
@@ -167,8 +167,7 @@ ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::
 }
 
 // The definition written after `name` in `texts`; none where the statement could not be read.
-const std::string* TextOf(const std::optional<std::vector<std::pair<std::string, std::string>>>& texts,
-                          std::string_view name) {
+const std::string* TextOf(const std::optional<ColumnTextList>& texts, std::string_view name) {
   if (!texts) return nullptr;
   const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return SameName(t.first, name); });
   return it == texts->end() ? nullptr : &it->second;

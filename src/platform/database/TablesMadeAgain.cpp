@@ -26,9 +26,9 @@ void Database::Retype(std::string_view table, const std::vector<ColumnDef>& colu
   constexpr std::string_view kMade = "zev_rehecha";
   // The values each row stores: a generated column is computed again, never copied.
   std::vector<std::string> copied;
-  for (const auto& row : Query("SELECT name FROM pragma_table_xinfo(?) WHERE hidden=0 ORDER BY cid", {stored->name}))
-    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return SameName(c.name, row[0].Text()); }))
-      copied.push_back(row[0].Text());
+  for (auto& column : StoredColumns(*this, stored->name, false))
+    if (std::ranges::any_of(columns, [&](const ColumnDef& c) { return SameName(c.name, column.first); }))
+      copied.push_back(std::move(column.first));
   const std::string list = List(copied, Quote);
   sqlite3* h = impl.db.get();
   Transaction unit(*this);
