@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QInputDevice>
 #include <QInputEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -45,6 +49,49 @@ bool IsInput(QEvent::Type type) {
 // pointer and gives it the focus. What the window then sends that control goes straight on.
 bool IsHeld(QObject* watched, QEvent::Type type) {
   return IsTyping(type) || (IsPointer(type) && qobject_cast<QWindow*>(watched));
+}
+
+// A button's or the wheel's event made anew from its values, with the original's marks (the
+// window system's mark among them, which alone lets a press give the focus).
+template <class E>
+class Remade final : public E {
+ public:
+  template <class... Args>
+  explicit Remade(const QEvent& marks, Args&&... args) : E(std::forward<Args>(args)...) {
+    QEvent::operator=(marks);
+  }
+};
+
+const QPointingDevice* StillThere(const QPointingDevice* device) {
+  return QInputDevice::devices().contains(device) ? device : QPointingDevice::primaryPointingDevice();
+}
+
+// Qt's copy of a pointer event shares its point with the device's own, which every pointer event
+// handled meanwhile moves: a held release whose press went on first had its place reset, and its
+// window found it outside the control pressed. A held one keeps its values as they were made.
+TypeAhead::Remake RemakeOf(const QEvent& event) {
+  if (event.type() == QEvent::Wheel) {
+    const auto& wheel = static_cast<const QWheelEvent&>(event);
+    return [at = wheel.position(), global = wheel.globalPosition(), pixels = wheel.pixelDelta(),
+            angle = wheel.angleDelta(), buttons = wheel.buttons(), modifiers = wheel.modifiers(),
+            phase = wheel.phase(), inverted = wheel.inverted(), device = wheel.pointingDevice(),
+            time = wheel.timestamp()](const QEvent& marks) -> std::unique_ptr<QEvent> {
+      auto made = std::make_unique<Remade<QWheelEvent>>(marks, at, global, pixels, angle, buttons, modifiers, phase,
+                                                        inverted, Qt::MouseEventNotSynthesized, StillThere(device));
+      made->setTimestamp(time);
+      return made;
+    };
+  }
+  if (!IsPointer(event.type())) return {};
+  const auto& mouse = static_cast<const QMouseEvent&>(event);
+  return [type = mouse.type(), at = mouse.position(), scene = mouse.scenePosition(), global = mouse.globalPosition(),
+          button = mouse.button(), buttons = mouse.buttons(), modifiers = mouse.modifiers(),
+          device = mouse.pointingDevice(), time = mouse.timestamp()](const QEvent& marks) -> std::unique_ptr<QEvent> {
+    auto made = std::make_unique<Remade<QMouseEvent>>(marks, type, at, scene, global, button, buttons, modifiers,
+                                                      StillThere(device));
+    made->setTimestamp(time);
+    return made;
+  };
 }
 
 QWindow* HandleOf(QWidget* widget) { return widget ? widget->window()->windowHandle() : nullptr; }
@@ -95,7 +142,7 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   }
   QWindow* under = typedIn ? typedIn->transientParent() : nullptr;
   if (!under) under = answeredOver_;
-  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), ++made_});
+  held_.push_back({watched, under, std::unique_ptr<QEvent>(event->clone()), RemakeOf(*event), ++made_});
   if (holding_ == 0 && waiting_ == 0) ReleaseLater();
   return true;
 }
@@ -122,8 +169,10 @@ void TypeAhead::Deliver(Held& held) {
   if (QObject* target = TargetOf(held.receiver, held.under, held.event->type())) {
     // Its turn: the window passes a key on to its focused widget as the same event, and a
     // click to the control under the pointer.
-    passing_ = held.event.get();
-    Pass(target, held.event.get());
+    const std::unique_ptr<QEvent> remade = held.remake ? held.remake(*held.event) : nullptr;
+    QEvent* event = remade ? remade.get() : held.event.get();
+    passing_ = event;
+    Pass(target, event);
     passing_ = nullptr;
   }
   if (holding_ == 0 && waiting_ == 0) Release();

@@ -8,9 +8,10 @@
 // shown, else the active one), which hands it to the control with the focus. A click goes to
 // the window it was made in, which takes it as it would take a click then: it gives the
 // control under the pointer the focus, and one that a message or a dialog now covers takes
-// none, as the window system would take none there. The keys and clicks that follow a
-// message's answer wait in the same way for the code that showed it, so the keys reach the
-// control it leaves the focus on.
+// none, as the window system would take none there. A click waits as the values it was made
+// with, not as Qt's copy, whose place the pointer's later events move. The keys and clicks
+// that follow a message's answer wait in the same way for the code that showed it, so the keys
+// reach the control it leaves the focus on.
 //
 // What callers owe it: an action holds for as long as an Action lives, so an error or an early
 // return lets go all the same. Every modal loop (a message, a dialog's or a modal form's, a
@@ -21,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,9 @@ class TypeAhead final : public QObject {
     TypeAhead& queue_;
   };
 
+  // A held button's or wheel's event made anew at its turn, with the marks of `marks`.
+  using Remake = std::function<std::unique_ptr<QEvent>(const QEvent& marks)>;
+
   // A modal loop runs while one lives: what was held goes on at once (the keys to it), and what
   // is made in it waits only behind the actions run in it. Once `answered` (a message, a
   // chooser) has its answer, the keys and clicks after it are held again until the loop has
@@ -80,7 +85,8 @@ class TypeAhead final : public QObject {
   struct Held {
     QPointer<QObject> receiver;
     QPointer<QWindow> under;  // the window the receiver's was shown over
-    std::unique_ptr<QEvent> event;
+    std::unique_ptr<QEvent> event;  // a key itself; a button's or the wheel's marks
+    Remake remake;  // a button's or the wheel's event, from its values when it was made
     unsigned long long order = 0;  // the order the keys and clicks were made in
   };
   void Hold() { ++holding_; }

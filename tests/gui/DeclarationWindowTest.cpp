@@ -6,6 +6,7 @@
 // script finds the window and its boxes by their names.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -42,6 +43,7 @@
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
 #include "gui/TabBook.h"
+#include "gui/ThroughX.h"
 #include "gui/TypedAhead.h"
 #include "gui/Widgets.h"
 #include "gui/WhenShown.h"
@@ -978,6 +980,72 @@ TEST_F(DeclarationWindowShot, TheKeysTheXServerSendsWithSiToAnExclusivePairGoOnW
   const auto wholeRuns = std::ranges::count(outcomes, whole);
   std::printf("%d of %d whole\n", static_cast<int>(wholeRuns), kRuns);
   EXPECT_EQ(outcomes, std::vector<std::string>(kRuns, whole));
+  Sale(*running);
+}
+
+// Each list of the identification tab opened with a click and chosen by Down and Enter, then,
+// a moment later, one click on the "Si" of the question after it, all through the X server as a
+// person makes them: the click is taken, once. The pointer's move onto the question runs its
+// help line, which yields: the click waits behind it, and goes on whole.
+TEST_F(DeclarationWindowShot, AClickAfterAListChosenByItsKeysIsTakenOnce) {
+  if (!x::CanSend()) GTEST_SKIP() << "needs an X server with its XTEST extension";
+  Install();
+  Start();
+  QApplication::processEvents();
+  struct Answer {
+    const char* question;
+    int option;  // 0 "No", 1 "Si"
+  };
+  struct Case {
+    const char* list;
+    std::vector<Answer> before;  // what opens the list
+    Answer next;                 // the click after it: the next question open on its page
+  };
+  const Case cases[] = {
+      {"CmbRuc", {}, {"OptRectifica", 1}},
+      {"cboBeneficiosTrib", {{"OptDomiciliado", 1}, {"OptBeneficiosTrib", 1}}, {"OptDonaciones", 1}},
+      {"cboTipoReorganizacion", {{"OptReorganizacion", 1}}, {"OptItan", 1}},
+      // Their "Si" closes the rest of the page: the click goes back to "No".
+      {"cboBaseLegalExonera", {{"OptTipoCont", 1}}, {"OptTipoCont", 0}},
+      {"cboBaseLegalInafecta", {{"OptInafectacion", 1}}, {"OptInafectacion", 0}},
+  };
+  AnswerBoxes boxes;
+  std::vector<std::string> taken, expected;
+  ASSERT_TRUE(ConNueva(desktop, *running, form, [&](FormRenderer& renderer) {
+    for (const Case& c : cases) {
+      const std::string next = std::string(c.next.question) + "(" + std::to_string(c.next.option) + ")";
+      expected.push_back(std::string(c.list) + ": " + next + " taken once");
+      for (const Answer& a : c.before) {
+        auto& answer = form->Get<forms::OptionButton>(a.question, a.option);
+        AlaVista(answer);
+        forms::user::Click(answer);
+      }
+      auto& list = form->Get<forms::ComboBox>(c.list);
+      AlaVista(list);
+      auto* combo = qobject_cast<QComboBox*>(renderer.WidgetOf(list));
+      ASSERT_NE(combo, nullptr) << c.list;
+      const int chosen = list.ListIndex();
+      x::Click(*combo);
+      const bool open = QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 3000);
+      x::Keys({x::keysym::kDown});
+      x::Keys({x::keysym::kReturn});
+      const bool closed = QTest::qWaitFor([&] { return !combo->view()->isVisible() && list.ListIndex() != chosen; }, 3000);
+      QTest::qWait(300);
+      auto& option = form->Get<forms::OptionButton>(c.next.question, c.next.option);
+      auto* widget = qobject_cast<QAbstractButton*>(renderer.WidgetOf(option));
+      ASSERT_NE(widget, nullptr) << next;
+      int clicks = 0;
+      const QMetaObject::Connection counted = QObject::connect(widget, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+      x::Click(*widget, QPoint(8, widget->height() / 2));
+      static_cast<void>(QTest::qWaitFor([&] { return option.Value(); }, 3000));
+      QTest::qWait(200);
+      QObject::disconnect(counted);
+      taken.push_back(std::string(c.list) + ": " + (open ? "" : "(never opened) ") + (closed ? "" : "(never chosen) ") +
+                      next + (option.Value() ? " taken" : " not taken") +
+                      (clicks == 1 ? " once" : ", clicked " + std::to_string(clicks) + " times"));
+    }
+  }));
+  EXPECT_EQ(taken, expected);
   Sale(*running);
 }
 
