@@ -13,7 +13,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +22,7 @@
 #include "gui/FormRenderer.h"
 #include "gui/QtDesktop.h"
 #include "gui/SentEvents.h"
+#include "gui/ThroughX.h"
 #include "gui/TypedAhead.h"
 #include "platform/forms/Form.h"
 
@@ -351,20 +351,6 @@ TEST_F(KeyboardTest, KeysSentToAQuestionThatHasClosedReachTheForm) {
   EXPECT_EQ(nombre.Text(), "ana");
 }
 
-// The X server's code for the key of a character, from its keyboard map.
-xcb_keycode_t KeyCodeOf(xcb_connection_t* c, char character) {
-  const xcb_setup_t* setup = xcb_get_setup(c);
-  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-  std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
-      xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr), &std::free);
-  if (!map) return 0;
-  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
-  for (int code = 0; code < count; ++code)
-    if (syms[code * map->keysyms_per_keycode] == static_cast<xcb_keysym_t>(character))
-      return static_cast<xcb_keycode_t>(setup->min_keycode + code);
-  return 0;
-}
-
 // Keys the X server sent to a question's window just as the answer closed it name a window
 // that no longer is: they reach the form all the same, while the question is kept.
 TEST_F(KeyboardTest, KeysTheXServerSentToAQuestionAsItClosedReachTheForm) {
@@ -391,7 +377,7 @@ TEST_F(KeyboardTest, KeysTheXServerSentToAQuestionAsItClosedReachTheForm) {
     for (uint8_t kind : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
       xcb_key_press_event_t key{};
       key.response_type = kind;
-      key.detail = KeyCodeOf(c, typed);
+      key.detail = x::KeyCodeOf(c, static_cast<xcb_keysym_t>(typed));
       key.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
       key.event = closed;
       key.same_screen = 1;
