@@ -51,13 +51,22 @@ inline void Fake(uint8_t type, uint8_t detail, QPoint at = {}) {
                       static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
 }
 
+// The keyboard given to the window of `widget`, as a window manager gives it back to the window
+// a popup was opened over: with none, the server gives it to the screen's root once the popup
+// has gone.
+inline void GiveKeyboard(const QWidget& widget) {
+  xcb_connection_t* c = Connection();
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(widget.window()->winId()), XCB_CURRENT_TIME);
+  xcb_flush(c);
+}
+
 // Keysyms of the keys the tests press.
 namespace keysym {
-constexpr xcb_keysym_t kReturn = 0xff0d, kEscape = 0xff1b, kDown = 0xff54;
+constexpr xcb_keysym_t kReturn = 0xff0d, kEscape = 0xff1b, kDown = 0xff54, kMenu = 0xff67, kF4 = 0xffc1, kAlt = 0xffe9;
 }  // namespace keysym
 
 // Keys pressed and let go one after the other, those before the last held down while it is
-// pressed (Shift and Tab: {Shift, Tab}), all sent at once.
+// pressed (Alt and Down: {kAlt, kDown}), all sent at once.
 inline void Keys(std::initializer_list<xcb_keysym_t> chord) {
   xcb_connection_t* c = Connection();
   for (xcb_keysym_t sym : chord) Fake(XCB_KEY_PRESS, KeyCodeOf(c, sym));
