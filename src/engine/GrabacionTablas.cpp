@@ -19,9 +19,9 @@
 #include "engine/NombresControles.h"
 #include "engine/TablaBalance.h"
 #include "engine/TemasDetalle.h"
+#include "platform/database/Schema.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
-#include "platform/family/FamilyTables.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
