@@ -237,6 +237,31 @@ TEST_F(GrabacionTest, AClientsValueComesBackToARowWhoseKeyWasStoredOnce) {
   EXPECT_EQ(quedan, esperadas);
 }
 
+// A beneficiary's save in its dialog writes his expense rows again: a client's own column keeps its
+// values on the rows that keep their key, and another beneficiary's rows stay as they were.
+TEST_F(GrabacionTest, ABeneficiarysSaveKeepsAClientsValuesOnHisExpenses) {
+  const auto gasto = [&](const std::string& tabla, const char* documento, const char* servicio) {
+    ctx.dbDatos.Execute("INSERT INTO " + tabla +
+                            " (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, cod_denom, "
+                            "mto_tasa, mto_base, mto_gasto_costo, mto_retenc, cnumero) VALUES (6, ?, '2005', '0917', "
+                            "0, 'PAS', ?, ?, '100', '200.00', '200', '9.98', '000000')",
+                        {kRucAlfa, documento, servicio});
+  };
+  for (const auto& [documento, servicio] : {std::pair{"X9", "01"}, {"X9", "16"}, {"Y1", "01"}})
+    gasto("F917GNDOMRRTA", documento, servicio);
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
+                         "ALTER TABLE F917GNDOMRRTA ADD COLUMN nota TEXT; UPDATE F917GNDOMRRTA SET nota = 'n' || "
+                         "nro_doc || cod_denom",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const char* servicio : {"01", "20"}) gasto("TMPF917GNDOMRRTA", "X9", servicio);
+  GuardaGastosNoDomiciliado(ctx.dbDatos, d.Clave(), "PAS", "X9");
+  std::map<std::string, std::string> quedan;
+  for (const auto& f : ctx.dbDatos.Query("SELECT nro_doc || cod_denom, quote(nota) FROM F917GNDOMRRTA"))
+    quedan[f[0].Text()] = f[1].Text();
+  EXPECT_EQ(quedan, (std::map<std::string, std::string>{{"X901", "'nX901'"}, {"X920", "NULL"}, {"Y101", "'nY101'"}}));
+}
+
 // Every table a save writes, made again by a client with SQLite's shell before the installer runs
 // (its columns reversed, or a column of its own first, in the middle or last): the save stores
 // what was typed, with the codes an untouched family stores, and the client's values stay.
