@@ -215,7 +215,8 @@ class Database {
   // family's tables asks the connection for them (Declared, ClientColumns, FamilyTablesMadeAgain),
   // so one declaration answers all. A column of a declared table that its declaration does not name
   // is a client's own, wherever it stands and however its type is spelt, and Columns gives it as
-  // declared, under no rule. `tables` outlives the connection; none told, none declared.
+  // the file writes it (ColumnDef::asWritten), under no rule. `tables` outlives the connection;
+  // none told, none declared.
   void Declare(const DeclaredTables& tables);
   void Declare(DeclaredTables&&) = delete;  // kept by reference: a temporary would not outlive it
   const DeclaredTables& Declared() const;
