@@ -2,6 +2,7 @@
 // The program-wide values of a declaration benchmark over the installed family database, as
 // the tests build them.
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/family/FamilyDatabase.h"
@@ -18,9 +19,9 @@ struct Instalada {
   rt::FixedClock clock{rt::DateTime::Serial(2006, 3, 15)};
   shell::Context ctx{desktop, clock};
 
-  Instalada() {
-    auto& installed = installer::testing::InstalledFamily::Get();
-    ctx.dbDatos = family::OpenFamilyDatabase(installed.Db().Path(), {});
+  // Over the installed family the tests share, or over the family database at `base`.
+  explicit Instalada(const std::string& base = installer::testing::InstalledFamily::Get().Db().Path()) {
+    ctx.dbDatos = family::OpenFamilyDatabase(base, {});
     ctx.oUtil = std::make_unique<family::ZEVUtil>(desktop);
     ctx.sPeriodoDecl = "2005";
     ctx.sFormularioDecl = "0917";

@@ -6,6 +6,7 @@
 #include "engine/Casillas.h"
 #include "engine/ColumnasDelCliente.h"
 #include "engine/Det.h"
+#include "platform/family/CheckCode.h"
 #include "platform/family/Montos.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
@@ -94,7 +95,7 @@ void AseguraCabecera(shell::Context& ctx, std::string_view ruc) {
   if (!cabeceras.Empty()) return;
   db::Row& cabecera = cabeceras.AddNew();
   clave.LlenaClave(cabecera);
-  cabecera["cNumero"] = "0";
+  cabecera[family::kColumnaCodigo] = "0";
   cabeceras.Update();
 }
 

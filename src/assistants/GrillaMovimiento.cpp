@@ -364,7 +364,7 @@ void GrillaMovimiento::GrabaMovimiento() {
       const ColumnaGrilla& c = d_.columnas[k];
       fila[c.campo] = Guardado(c, Celda(k, i).Text());
     }
-    fila["cNumero"] = mfg::GeneraCNumero(tabla, fila, kCuentaMovimiento);
+    fila[family::kColumnaCodigo] = mfg::GeneraCNumero(tabla, fila, kCuentaMovimiento);
   }
   filas.Update();
   delCliente.Devuelve(ctx_.dbDatos);

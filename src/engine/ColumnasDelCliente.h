@@ -14,8 +14,8 @@ namespace zev::declaration {
 
 class ColumnasDelCliente {
  public:
-  // The declaration's rows of every table with such columns kept aside, in temporary tables of
-  // this connection; nothing is read of a family whose tables have none, which is every family but
+  // The declaration's rows of every table with such columns kept aside (those of a key two rows
+  // hold left out), in temporary tables of this connection, indexed by their key; nothing is read of a family whose tables have none, which is every family but
   // a few, and the schema is read once while it stands.
   ColumnasDelCliente(db::Database& db, const family::ClaveDeclaracion& clave);
   ~ColumnasDelCliente();
@@ -24,13 +24,14 @@ class ColumnasDelCliente {
 
   // The values kept put back on each of the declaration's rows that holds the key (but for an annex
   // sheet's number, which each save gives anew) one kept row held; a row two kept rows would fit,
-  // or none, is left as written.
+  // or none, is left as written. One pass over the rows, each looked up by its key: the time grows
+  // with the rows.
   void Devuelve(db::Database& db) const;
 
  private:
   struct Tabla {
     std::string nombre, aparte;
-    std::vector<std::string> familia, cliente;
+    std::vector<std::string> cliente;
     std::vector<std::string> conocida;  // the columns a row is known again by
   };
   db::Database& db_;

@@ -1,13 +1,17 @@
 #include "engine/Det.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/TemasDetalle.h"
 #include "platform/database/Refused.h"
+#include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -18,6 +22,9 @@ namespace {
 
 constexpr std::int16_t kCuentaDet = 6;
 constexpr std::int16_t kCuentaEnviada = 7;
+
+// What a box row holds after the declaration's key, the check code last.
+constexpr std::string_view kColumnasFila[] = {"Casilla", "i_valor", "idcasilla", family::kColumnaCodigo};
 
 constexpr const char* kOrdenes[] = {"", " ORDER BY Casilla", " ORDER BY val(casilla), casilla"};
 
@@ -60,13 +67,10 @@ db::Params ValoresCasilla(const family::ClaveDeclaracion& clave, std::string_vie
 
 // The statement that adds a box row under `clave`: spelt once for all the rows a range adds.
 std::string InsercionDet(const family::ClaveDeclaracion& clave) {
-  std::string columnas, marcas;
-  for (const auto columna : clave.Columnas()) {
-    columnas += std::string(columna) + ", ";
-    marcas += "?, ";
-  }
-  return "INSERT INTO " + clave.Tabla("DET") + " (" + columnas + "Casilla, i_valor, idcasilla, cNumero) VALUES (" +
-         marcas + "?, ?, ?, ?)";
+  std::vector<std::string_view> columnas = clave.Columnas();
+  columnas.insert(columnas.end(), std::begin(kColumnasFila), std::end(kColumnasFila));
+  return "INSERT INTO " + clave.Tabla("DET") + " (" + db::List(columnas) + ") VALUES (" + db::Marks(columnas.size()) +
+         ")";
 }
 
 // `fila` with the key, the box, its value and kind, and last the check code, computed over
@@ -77,14 +81,14 @@ void Completa(db::Row& fila, const family::ClaveDeclaracion& clave, std::string_
   fila["Casilla"] = std::string(casilla);
   fila["i_valor"] = std::string(valor);
   fila["idcasilla"] = std::string(idcasilla);
-  fila["cNumero"] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaDet);
+  fila[family::kColumnaCodigo] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaDet);
 }
 
 // Adds a completed row through `insercion`, the statement InsercionDet spelt for its key.
 void Inserta(db::Database& db, const std::string& insercion, const family::ClaveDeclaracion& clave,
              const db::Row& fila) {
   db::Params valores = clave.ValoresColumnas();
-  for (const char* columna : {"Casilla", "i_valor", "idcasilla", "cNumero"}) valores.push_back(fila[columna]);
+  for (const auto columna : kColumnasFila) valores.push_back(fila[columna]);
   db.Execute(insercion, valores);
 }
 
@@ -103,9 +107,13 @@ void Escribe(db::Database& db, const family::ClaveDeclaracion& clave, const db::
   }
   db::Row fila = halladas.First();
   Completa(fila, clave, casilla, valor, idcasilla);
-  db::Params valores{fila["i_valor"], fila["idcasilla"], fila["cNumero"]};
+  const auto escritas = std::span(kColumnasFila).subspan(1);
+  db::Params valores;
+  for (const auto columna : escritas) valores.push_back(fila[columna]);
   Agrega(valores, ValoresCasilla(clave, casilla));
-  db.Execute("UPDATE " + clave.Tabla("DET") + " SET i_valor=?, idcasilla=?, cNumero=? WHERE " + CondicionCasilla(clave),
+  db.Execute("UPDATE " + clave.Tabla("DET") + " SET " +
+                 db::List(escritas, [](std::string_view c) { return std::string(c) + "=?"; }) + " WHERE " +
+                 CondicionCasilla(clave),
              valores);
 }
 
@@ -197,8 +205,8 @@ void EnmiendaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, c
     db::Params valores = clave.Valores();
     valores.push_back(guardada[kFilaGuardada]);
     std::string donde = clave.Condicion() + " AND rowid=?";
-    for (const char* columna : {"casilla", "i_valor", "idcasilla", "cNumero"}) {
-      donde += std::string(" AND ") + columna + " IS ?";
+    for (const auto columna : kColumnasFila) {
+      donde += " AND " + std::string(columna) + " IS ?";
       valores.push_back(guardada[columna]);
     }
     return Borra(db, clave, donde, valores) == 1;
@@ -271,7 +279,7 @@ void AgregaFilasDet(db::Database& db, const family::ClaveDeclaracion& clave, std
     return *hallada;
   };
   const std::size_t casilla = posicion("Casilla"), valor = posicion("i_valor"), id = posicion("idcasilla"),
-                    numero = posicion("cNumero");
+                    numero = posicion(family::kColumnaCodigo);
   const db::Params valoresClave = clave.ValoresColumnas();
   for (const auto& f : filas) {
     fila.At(casilla) = f.casilla;
@@ -301,7 +309,7 @@ void GrabaFilaEnviada(db::Database& db, const family::ClaveDeclaracion& clave, s
   }
   fila["i_valor"] = std::string(valor);
   // A replaced value gets its own code too.
-  fila["cNumero"] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaEnviada);
+  fila[family::kColumnaCodigo] = family::GeneraCNumero(clave.Tabla("DET"), fila, kCuentaEnviada);
   filas.Update();
 }
 

@@ -175,7 +175,7 @@ void Grabacion::GrabaCabecera() {
   fila["estado"] = completa ? 0 : 9;
   entorno_.estadoGrabacion = completa ? 1 : 3;
   fila["rectifica"] = d_.Elegida(ctl::OptRectifica, 1) ? "1" : d_.Elegida(ctl::OptRectifica, 0) ? "0" : "";
-  fila["cNumero"] = family::GeneraCNumero(clave_.Tabla("CAB"), fila, kCuentaCabecera);
+  fila[family::kColumnaCodigo] = family::GeneraCNumero(clave_.Tabla("CAB"), fila, kCuentaCabecera);
   filas.Update();
 }
 

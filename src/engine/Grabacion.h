@@ -67,7 +67,7 @@ void RegistraNumeroOrden(db::Database& db, const family::ClaveDeclaracion& clave
 // the stored table in place of its stored ones, as the save copies them: the register stores a
 // beneficiary at once, and its amounts must never stand without the rows they come from. The
 // caller's transaction holds the beneficiary's row and these as one unit. The stored rows at
-// `fuera` (left out at the load) stay.
+// `fuera` (left out at the load) stay, and a client's own columns keep their values as a save keeps them.
 void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion& clave, const std::string& tipoDoc,
                                const std::string& nroDoc, std::span<const std::int64_t> fuera = {});
 

@@ -14,14 +14,15 @@
 #include <vector>
 
 #include "engine/Calculos.h"
+#include "engine/ColumnasDelCliente.h"
 #include "engine/Grabacion.h"
 #include "engine/NoDomiciliados.h"
 #include "engine/NombresControles.h"
 #include "engine/TablaBalance.h"
 #include "engine/TemasDetalle.h"
+#include "platform/database/Schema.h"
 #include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
-#include "platform/family/FamilyTables.h"
 #include "runtime/Text.h"
 
 namespace zev::declaration {
@@ -283,11 +284,13 @@ void GuardaGastosNoDomiciliado(db::Database& db, const family::ClaveDeclaracion&
   const Tema& t = *std::ranges::find(kTemas, std::string_view("GNDOMRRTA"), &Tema::nombre);
   auto [donde, valores] = CondicionGastos(clave, tipoDoc, nroDoc);
   const std::string guardada = clave.Tabla(temas::Guardada(t.nombre));
+  const ColumnasDelCliente delCliente(db, clave);
   db::Params borra = valores;
   for (const auto rowid : fuera) borra.emplace_back(static_cast<long long>(rowid));
   db.Execute("DELETE FROM " + guardada + " WHERE " + donde + " AND rowid NOT IN (" + db::Marks(fuera.size()) + ")",
              borra);
   Copia(db, {clave, clave.Ruc()}, {temas::DeTrabajo(t.nombre), guardada, t.n, t.excepciones, donde, valores});
+  delCliente.Devuelve(db);
 }
 
 std::vector<forms::NamedControl> NombresDeTemas() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "platform/database/SqlList.h"
 #include "platform/family/CheckCode.h"
 #include "platform/family/Montos.h"
-#include "runtime/Text.h"
 
 namespace zev::declaration {
 
@@ -39,7 +39,8 @@ std::vector<std::string> TablasDeLaFamilia(db::Database& db, std::string_view fa
 
 // The check code of the declaration's header; none without a header.
 std::optional<std::string> LeeCodigoCabecera(db::Database& db, const family::ClaveDeclaracion& clave) {
-  const auto cabecera = db.Query("SELECT cNumero FROM CAB WHERE " + clave.Condicion(), clave.Valores());
+  const std::string sql = "SELECT " + std::string(family::kColumnaCodigo) + " FROM CAB WHERE " + clave.Condicion();
+  const auto cabecera = db.Query(sql, clave.Valores());
   if (cabecera.Empty()) return std::nullopt;
   return cabecera.First()[0].Text();
 }
@@ -53,7 +54,7 @@ void MarcaSiCambio113(db::Database& db, const family::ClaveDeclaracion& clave, c
   auto cabecera = db.OpenTable("CAB", clave.Condicion(), clave.Valores());
   if (cabecera.Empty()) return;
   cabecera[0]["estado"] = 9;
-  cabecera[0]["cNumero"] = family::GeneraCNumero("CAB", cabecera[0], 5);
+  cabecera[0][family::kColumnaCodigo] = family::GeneraCNumero("CAB", cabecera[0], 5);
   cabecera.Update();
 }
 

@@ -2,6 +2,7 @@
 // most three UIT go together in one consolidated record of type 99.
 #include "imports/Columnas.h"
 #include "imports/frmImportarDetalle.h"
+#include "platform/family/CheckCode.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/Text.h"
@@ -103,7 +104,7 @@ void Escribe(const Registro& r, db::Row& fila) {
     fila["des_razon"] = rt::Left(rt::UCase(r.Campo(7)), 40);
   }
   fila["saldo"] = r.Campo(8);
-  fila["cNumero"] = "000000";
+  fila[family::kColumnaCodigo] = "000000";
 }
 
 }  // namespace

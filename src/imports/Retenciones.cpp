@@ -1,6 +1,7 @@
 // The dividend-distribution retentions: fields as read, ten to a line.
 #include "imports/Columnas.h"
 #include "imports/frmImportarDetalle.h"
+#include "platform/family/CheckCode.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -87,7 +88,7 @@ void Escribe(const Registro& r, db::Row& fila) {
   fila["mto_imp_base"] = r.Campo(9);
   // The rate is a multiplier as stored; the retention keeps every decimal of the product.
   fila["mto_retenc"] = (rt::Currency::FromVal(r.Campo(9)) * r.decl.cTasaRetencion).ToString();
-  fila["cNumero"] = "000000";
+  fila[family::kColumnaCodigo] = "000000";
 }
 
 }  // namespace

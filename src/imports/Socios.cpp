@@ -1,6 +1,7 @@
 // The principal partners: fields trimmed, eight to a line.
 #include "imports/Columnas.h"
 #include "imports/frmImportarDetalle.h"
+#include "platform/family/CheckCode.h"
 #include "runtime/Format.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -93,7 +94,7 @@ void Escribe(const Registro& r, db::Row& fila) {
   fila["cod_pais"] = domiciliado ? std::string() : r.Campo(6);
   fila["porcentaje"] = r.Campo(7);
   fila["fec_cosnt_socio"] = FechaDma(r.Campo(8));
-  fila["cNumero"] = "000000";
+  fila[family::kColumnaCodigo] = "000000";
 }
 
 }  // namespace

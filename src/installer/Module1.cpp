@@ -259,8 +259,8 @@ void Module1::Actualiza(std::string_view table, std::initializer_list<std::strin
   Ejecuta("Update " + Text(table) + " Set " + set + " Where " + Text(where) + " AND (" + differs + ")", params);
 }
 
-// The layer's look-up, which matches names without regard to case and remembers its answers
-// while the schema stands: the form's tables are asked after one by one.
+// The layer's look-up, which matches names as SQLite does (ASCII letters in either case) and
+// remembers its answers while the schema stands: the form's tables are asked after one by one.
 bool Module1::ExisteTabla(std::string_view table) { return db_.TableExists(table); }
 
 // The rows a reference table holds, read once by their key: a row stored as it would be
@@ -390,7 +390,7 @@ bool Module1::ComoSeCrea(const db::DeclaredTable& table) {
   const auto asMade = [&](const db::ColumnDef& wanted) {
     const auto c =
         std::ranges::find_if(stored, [&](const db::ColumnDef& s) { return db::SameName(s.name, wanted.name); });
-    return c != stored.end() && !c->declared && c->type == wanted.type && c->size == wanted.size &&
+    return c != stored.end() && !c->asWritten && c->type == wanted.type && c->size == wanted.size &&
            c->allowZeroLength == (wanted.allowZeroLength || TakesEmptyText(table.table, wanted.name));
   };
   const auto key = db_.Key(table.table);

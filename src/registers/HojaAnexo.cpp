@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/database/Schema.h"
+#include "platform/family/CheckCode.h"
 #include "platform/family/FormTopics.h"
 #include "platform/family/Montos.h"
 #include "platform/forms/Design.h"
@@ -124,6 +126,11 @@ shell::IngresoDetalle::Diseno DisenoDe(const DescriptorHoja& hoja) {
   return {.tabla = hoja.tabla, .duplicado = hoja.duplicado, .botones = ctl::CmdGrabar, .cancelar = ctl::CmdCancelar};
 }
 
+// A topic's column that a box of the sheet shows: none of the key, nor the check code.
+bool EnCasilla(const family::TopicColumn& columna) {
+  return columna.key == 0 && !db::SameName(columna.name, family::kColumnaCodigo);
+}
+
 // The fields in the stored column order of the topic; the key box is written as the key.
 std::vector<shell::Campo> CamposDe(const DescriptorHoja& hoja) {
   std::vector<shell::Campo> campos;
@@ -131,7 +138,7 @@ std::vector<shell::Campo> CamposDe(const DescriptorHoja& hoja) {
     if (c.clase == Clase::Llave)
       campos.push_back({.nombre = c.control, .index = c.indice, .vaciaConTeclado = true});
   for (const auto& columna : family::TopicNamed(hoja.tema).columns) {
-    if (columna.key != 0 || columna.name == "cnumero") continue;
+    if (!EnCasilla(columna)) continue;
     const Casilla* casilla = nullptr;
     for (const auto& c : hoja.casillas)
       if (columna.name == c.columna) casilla = &c;
@@ -244,7 +251,7 @@ int HojaAnexo::Ayuda() const { return kAyuda; }
 void HojaAnexo::MuestraFila(const db::Row& fila) {
   Caja(0).SetText(sNumLlave);
   for (const auto& columna : family::TopicNamed(hoja_.tema).columns) {
-    if (columna.key != 0 || columna.name == "cnumero") continue;
+    if (!EnCasilla(columna)) continue;
     const Casilla& c = CasillaDeColumna(columna.name);
     const db::Value& valor = fila[std::string(columna.name)];
     if (c.clase == Clase::Fecha) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/family/CheckCode.h"
 #include "platform/family/ClaveDeclaracion.h"
 #include "runtime/Numbers.h"
 #include "shell/ModFuncionesGenerales.h"
@@ -164,7 +165,7 @@ void IngresoDetalle::GrabaDatos() {
     fila = &filas[0];
   }
   for (const auto& [columna, valor] : Valores()) (*fila)[columna] = valor;
-  (*fila)["cNumero"] = CodigoFila(*fila);
+  (*fila)[family::kColumnaCodigo] = CodigoFila(*fila);
   filas.Update();
   GrabaConLaFila();
 }

@@ -55,6 +55,15 @@ class GrabacionTest : public shell::testing::InstalledContextTest {
     return filas;
   }
 
+  // A working register row of the declaration, for document `documento`.
+  void Registro(const char* documento) {
+    ctx.dbDatos.Execute("INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
+                        "nro_doc, tipo_des, des_apellido_p, des_apellido_m, des_nombres, fec_dist_div, mto_imp_base, "
+                        "mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005', '0917', 0, 1, ?, '1', 'PEREZ', "
+                        "'GOMEZ', 'JUAN', '2005-03-15', '1000', '41', '2005-02-28', '000000')",
+                        {kRucAlfa, documento});
+  }
+
   DeclaracionFalsa d;
   bool consistente = true;
 };
@@ -144,13 +153,7 @@ TEST_F(GrabacionTest, ADeclarationWithoutIncomeTaxEmptiesItsBoxes) {
 // family's columns with the codes of their own values, and the client's values stay on the rows
 // that keep their key; a row the save no longer writes goes with its value.
 TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
-  const auto registro = [&](const char* documento) {
-    ctx.dbDatos.Execute("INSERT INTO TMPF917REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, "
-                        "nro_doc, tipo_des, des_apellido_p, des_apellido_m, des_nombres, fec_dist_div, mto_imp_base, "
-                        "mto_retenc, fec_pago, cnumero) VALUES (6, ?, '2005', '0917', 0, 1, ?, '1', 'PEREZ', "
-                        "'GOMEZ', 'JUAN', '2005-03-15', '1000', '41', '2005-02-28', '000000')",
-                        {kRucAlfa, documento});
-  };
+  const auto registro = [&](const char* documento) { Registro(documento); };
   // Each stored row of the declaration: its code and the client's value, by table and what tells it.
   const auto guardadas = [&](bool conNota) {
     std::map<std::string, std::string> filas;
@@ -191,6 +194,72 @@ TEST_F(GrabacionTest, AClientsOwnColumnKeepsItsValuesThroughASave) {
                 .First()[0]
                 .Text(),
             "blob0030");
+}
+
+// A register table made again by SQLite's shell with a client's column has no key index, so two
+// stored rows may share a key: a row the save writes gets its client's value back where its key was
+// stored once, and none where it was stored twice or not at all; a stored row the save does not
+// write again goes with its value.
+TEST_F(GrabacionTest, AClientsValueComesBackToARowWhoseKeyWasStoredOnce) {
+  struct Caso {
+    const char* documento;
+    int guardadas;      // stored rows of its key before the save
+    bool escrita;       // a working row the save writes
+    const char* queda;  // the client's value after the save, quoted; null: no row
+  };
+  const Caso casos[] = {
+      {"1001", 1, true, "'n1001'"},
+      {"1002", 2, true, "NULL"},
+      {"1003", 1, false, nullptr},
+      {"1004", 0, true, "NULL"},
+  };
+  for (const auto& c : casos)
+    if (c.guardadas > 0) Registro(c.documento);
+  Grabador().Graba();
+  std::vector<std::string> columnas;
+  for (const auto& col : ctx.dbDatos.Declared().Get("F917REDUIT").columns) columnas.push_back(col.name);
+  ASSERT_TRUE(RehazPorElShell(ctx.dbDatos.Handle(), "F917REDUIT", columnas, Rehecha::ConUnaColumnaAlFinal,
+                              "'n' || nro_doc AS nota"));
+  for (const auto& c : casos) {
+    for (int i = 1; i < c.guardadas; ++i)
+      ctx.dbDatos.Execute("INSERT INTO F917REDUIT SELECT " + db::List(columnas, db::Quote) +
+                              ", 'otra' FROM F917REDUIT WHERE nro_doc = ?",
+                          {c.documento});
+    if (!c.escrita) ctx.dbDatos.Execute("DELETE FROM TMPF917REDUIT WHERE nro_doc = ?", {c.documento});
+    if (c.escrita && c.guardadas == 0) Registro(c.documento);
+  }
+  Grabador().Graba();
+  std::map<std::string, std::string> esperadas, quedan;
+  for (const auto& c : casos)
+    if (c.queda) esperadas[c.documento] = c.queda;
+  for (const auto& f : ctx.dbDatos.Query("SELECT nro_doc, quote(nota) FROM F917REDUIT WHERE doc_id_d = ?", {kRucAlfa}))
+    EXPECT_TRUE(quedan.emplace(f[0].Text(), f[1].Text()).second) << "a second row of " << f[0].Text();
+  EXPECT_EQ(quedan, esperadas);
+}
+
+// A beneficiary's save in its dialog writes his expense rows again: a client's own column keeps its
+// values on the rows that keep their key, and another beneficiary's rows stay as they were.
+TEST_F(GrabacionTest, ABeneficiarysSaveKeepsAClientsValuesOnHisExpenses) {
+  const auto gasto = [&](const std::string& tabla, const char* documento, const char* servicio) {
+    ctx.dbDatos.Execute("INSERT INTO " + tabla +
+                            " (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, cod_denom, "
+                            "mto_tasa, mto_base, mto_gasto_costo, mto_retenc, cnumero) VALUES (6, ?, '2005', '0917', "
+                            "0, 'PAS', ?, ?, '100', '200.00', '200', '9.98', '000000')",
+                        {kRucAlfa, documento, servicio});
+  };
+  for (const auto& [documento, servicio] : {std::pair{"X9", "01"}, {"X9", "16"}, {"Y1", "01"}})
+    gasto("F917GNDOMRRTA", documento, servicio);
+  ASSERT_EQ(sqlite3_exec(ctx.dbDatos.Handle(),
+                         "ALTER TABLE F917GNDOMRRTA ADD COLUMN nota TEXT; UPDATE F917GNDOMRRTA SET nota = 'n' || "
+                         "nro_doc || cod_denom",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const char* servicio : {"01", "20"}) gasto("TMPF917GNDOMRRTA", "X9", servicio);
+  GuardaGastosNoDomiciliado(ctx.dbDatos, d.Clave(), "PAS", "X9");
+  std::map<std::string, std::string> quedan;
+  for (const auto& f : ctx.dbDatos.Query("SELECT nro_doc || cod_denom, quote(nota) FROM F917GNDOMRRTA"))
+    quedan[f[0].Text()] = f[1].Text();
+  EXPECT_EQ(quedan, (std::map<std::string, std::string>{{"X901", "'nX901'"}, {"X920", "NULL"}, {"Y101", "'nY101'"}}));
 }
 
 // Every table a save writes, made again by a client with SQLite's shell before the installer runs

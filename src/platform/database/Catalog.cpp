@@ -90,7 +90,7 @@ std::vector<ColumnDef> Database::Columns(std::string_view table) {
     const char* declared = sqlite3_column_decltype(raw, i);
     auto c = (family && !Declares(*family, name) ? ClientColumn : StoredColumn)(name, declared ? declared : "",
                                                                                 TextOf(texts, name));
-    if (IsTextual(c.type) && !c.declared) c.allowZeroLength = relaxed.contains(NocaseForm(name));
+    if (IsTextual(c.type) && !c.asWritten) c.allowZeroLength = relaxed.contains(NocaseForm(name));
     columns.push_back(std::move(c));
   }
   return columns;

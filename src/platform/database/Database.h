@@ -6,7 +6,8 @@
 // Statements are the system's own SQL with every value bound to a "?" parameter. The
 // engine's "&" concatenation is accepted (it becomes "||"), and the functions the
 // statements use are there: val, mid, left, right, len, format, ucase, lcase.
-// Text is compared without regard to case inside SQL (columns are NOCASE).
+// Text is compared inside SQL as SQLite's NOCASE collation does, ASCII letters without regard to
+// case (the layer's text columns are NOCASE).
 // Table statements in the engine's form (CREATE TABLE with its types, ALTER TABLE ... ADD
 // CONSTRAINT name PRIMARY KEY (...), ALTER TABLE ... DROP CONSTRAINT name, DROP TABLE) are
 // run through the layer's own catalogue, which keeps the declared types and the rules:
@@ -74,12 +75,12 @@ class Row {
   Row(std::shared_ptr<const std::vector<Field>> fields, std::vector<Value> values);
   std::size_t size() const { return values_.size(); }
   const Field& FieldAt(std::size_t pos) const { return (*fields_)[pos]; }
-  // By position (0-based) and by name without regard to case; 3265 when there is none.
+  // By position (0-based) and by name as SQLite compares names (SameName); 3265 when there is none.
   const Value& operator[](std::size_t pos) const;
   const Value& operator[](std::string_view name) const;
   Value& operator[](std::string_view name);
   Value& At(std::size_t pos);
-  // Position of a column name, without regard to case.
+  // Position of a column name, as SQLite compares names.
   std::optional<std::size_t> Find(std::string_view name) const;
 
  private:
@@ -214,7 +215,8 @@ class Database {
   // family's tables asks the connection for them (Declared, ClientColumns, FamilyTablesMadeAgain),
   // so one declaration answers all. A column of a declared table that its declaration does not name
   // is a client's own, wherever it stands and however its type is spelt, and Columns gives it as
-  // declared, under no rule. `tables` outlives the connection; none told, none declared.
+  // the file writes it (ColumnDef::asWritten), under no rule. `tables` outlives the connection;
+  // none told, none declared.
   void Declare(const DeclaredTables& tables);
   void Declare(DeclaredTables&&) = delete;  // kept by reference: a temporary would not outlive it
   const DeclaredTables& Declared() const;

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "platform/database/Database.h"
-#include "platform/database/SqlList.h"
 #include "runtime/Errors.h"
 
 namespace zev::db {
@@ -131,7 +129,7 @@ std::string DeclaredType(const ColumnDef& c);
 std::string TypeWord(const ColumnDef& c);
 std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl);
 
-// ---- what the catalogue's files share (Catalog, TableStatementRead, TableStatementWritten, RuleBuilding,
+// ---- what the catalogue's files share (Catalog, TableStatement, ColumnTexts, StoredSchema, RuleBuilding,
 // TablesMadeAgain) ----
 
 bool IsTextual(ColumnType t);

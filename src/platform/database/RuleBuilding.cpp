@@ -9,7 +9,6 @@
 #include "platform/database/Refused.h"
 #include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
-#include "runtime/Text.h"
 
 namespace zev::db {
 
@@ -31,7 +30,7 @@ std::optional<Definition> NewDefinition(Database& db, std::string_view table) {
   if (db.LacksDeclared(stored->name)) return std::nullopt;
   const auto columns = db.Columns(stored->name);
   // A table of types the layer did not write has no rules to hold, and keeps its definition.
-  if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.declared.has_value(); })) return std::nullopt;
+  if (std::ranges::all_of(columns, [](const ColumnDef& c) { return c.asWritten.has_value(); })) return std::nullopt;
   // Rewritten in place only where nothing but the checks changes. A column the layer did not
   // write so (another program's DEFAULT, COLLATE, UNIQUE, or a table made again by hand) would
   // change under its rows and indexes: a default lost, an index in another order, a schema SQLite

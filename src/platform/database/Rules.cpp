@@ -61,7 +61,7 @@ std::string DayWeRead(const std::string& v) {
 }
 
 // A column of a type the layer does not write is under no rule.
-bool Ruled(const ColumnDef& c) { return !c.declared; }
+bool Ruled(const ColumnDef& c) { return !c.asWritten; }
 
 std::vector<Condition> Conditions(const ColumnDef& c, bool inKey) {
   const std::string v = Quote(c.name);

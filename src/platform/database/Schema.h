@@ -2,7 +2,6 @@
 // Column types and table definitions as the form's and the family's tables declare them.
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,9 +18,10 @@ struct ColumnDef {
   ColumnType type = ColumnType::Text;
   int size = 0;                  // characters of a Text column
   bool allowZeroLength = false;  // a Text column accepts ""
-  // A type the layer does not write, as the file declares it (a client's own column, or one made
-  // again by CREATE TABLE ... AS SELECT): written back so, under no rule.
-  std::optional<std::string> declared = {};
+  // A definition the layer does not write, as the file writes it after the column's name (a
+  // client's own column, or one made again by CREATE TABLE ... AS SELECT): written back so, under
+  // no rule.
+  std::optional<std::string> asWritten = {};
 };
 
 struct PrimaryKey {

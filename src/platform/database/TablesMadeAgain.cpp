@@ -1,19 +1,15 @@
 // A family table made again by a client (another order, other declared types, a column of its
 // own, no rules' checks), made again as a new family has it, and the key indexes the file lacks.
 #include <algorithm>
-#include <iterator>
-#include <map>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/database/Internal.h"
 #include "platform/database/Refused.h"
-#include "platform/database/Rules.h"
 #include "platform/database/SqlList.h"
 #include "platform/database/TablesMadeAgain.h"
-#include "runtime/Text.h"
+#include "runtime/Errors.h"
 
 namespace zev::db {
 
@@ -162,12 +158,12 @@ TablesMadeAgain FamilyTablesMadeAgain(Database& db) {
     }
     // The family's columns first, in its order, each as the layer writes it.
     const auto asDeclared = [](const ColumnDef& s, const ColumnDef& c) {
-      return SameName(s.name, c.name) && !s.declared && s.type == c.type && s.size == c.size;
+      return SameName(s.name, c.name) && !s.asWritten && s.type == c.type && s.size == c.size;
     };
     // A client's column that an earlier run gave the family's rules has them taken off.
     const std::string sql = NocaseForm(stored.sql), rulesOf = NocaseForm(":" + stored.name + ".");
     const auto ruledClient = [&](const ColumnDef& c) {
-      return c.declared && sql.find(rulesOf + NocaseForm(c.name) + "\"") != std::string::npos;
+      return c.asWritten && sql.find(rulesOf + NocaseForm(c.name) + "\"") != std::string::npos;
     };
     if (stored.ruled && std::ranges::equal(std::span(columns).first(wanted.size()), wanted, asDeclared) &&
         std::ranges::none_of(columns, ruledClient))

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/family/FamilyTables.h"

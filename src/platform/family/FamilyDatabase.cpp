@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/family/CheckCode.h"
 #include "platform/family/FamilyTables.h"
 
 namespace zev::family {
@@ -46,7 +47,8 @@ std::vector<std::string> KeyNames(std::initializer_list<std::string> extra) {
 }
 
 // Column order, fixed here for every program that writes or checks the rows. The row
-// check code sums the first n columns as numbers, so n covers exactly:
+// check code sums the first n columns of this order as numbers, each found in the row by its
+// name, so n covers exactly:
 //   CAB   tip_doc_d doc_id_d periodo formulario fec_pro | Efectivo cheque bcolibrad
 //         nrocheque estado rectifica | cNumero                                    (n = 5)
 //   DET   tip_doc_d doc_id_d periodo formulario casilla i_valor | idcasilla | cNumero (n = 6)
@@ -56,7 +58,6 @@ std::vector<std::string> KeyNames(std::initializer_list<std::string> extra) {
 //         otrcre pago_r factor | cNumero                                         (n = 5)
 //   HCAB  the key, correl, CAB's other columns, norden fec_env CONTROL, cNumero
 //   HACTA ACTA's columns with correl after formulario
-// CONT is read by position: Doc_id_d second, Nombre fourth.
 std::vector<BaseTable> MakeBaseTables() {
   const auto headerData = std::vector<ColumnDef>{
       Text("fec_pro", 10), Text("Efectivo", 15), Text("cheque", 15),
@@ -66,7 +67,7 @@ std::vector<BaseTable> MakeBaseTables() {
       Text("per_pag", 6),  Text("tipo_asist", 1), Text("saluti", 15),
       Text("compen", 15),  Text("otrcre", 15),    Text("pago_r", 15),
       Number("factor", ColumnType::Double)};
-  const auto checkCode = std::vector<ColumnDef>{Text("cNumero", 6)};
+  const auto checkCode = std::vector<ColumnDef>{Text(std::string(kColumnaCodigo), 6)};
   const auto correl = std::vector<ColumnDef>{Text("correl", 3)};
   const auto user = [] { return Text("Usuario", 50); };
 

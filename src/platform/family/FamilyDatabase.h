@@ -19,8 +19,8 @@ struct BaseTable {
   std::optional<db::PrimaryKey> key;
 };
 
-// Every base table, once. Column order matters: the row check code reads a row's first
-// columns by position, and the contributor list reads CONT by position.
+// Every base table, once. Column order matters: the row check code sums a row's first columns
+// in this order, each read by its name, whatever order a file keeps them in.
 const std::vector<BaseTable>& BaseTables();
 
 // A message of the family's ERROR table: a four-digit code and its text.

@@ -410,7 +410,7 @@ TEST_F(DatabaseTest, AnotherProgramsTableKeepsEachColumnsWholeDefinitionHoweverI
     db_.Execute("INSERT INTO t (a, d) VALUES (1, 'uno')");
     const auto columns = [&] {
       std::string seen;
-      for (const auto& c : db_.Columns("t")) seen += c.name + " " + c.declared.value_or("-") + " | ";
+      for (const auto& c : db_.Columns("t")) seen += c.name + " " + c.asWritten.value_or("-") + " | ";
       return seen;
     };
     EXPECT_EQ(columns(), expected);

@@ -1,36 +1,19 @@
-// A table's statement as SQLite keeps it, read: its declared types, each column's definition as
-// written (so that a column the layer did not write so keeps it), the marks of the rules it holds,
-// and the family's tables as the schema holds them, read in one pass.
+// A CREATE TABLE statement read as text: each column's definition as written after its name,
+// comments and quotes understood, and whether a family table's statement is the layer's own.
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
-#include <unordered_set>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "platform/database/Internal.h"
 #include "platform/database/Rules.h"
-#include "platform/database/SqlList.h"
 #include "runtime/Text.h"
 
 namespace zev::db {
 
-std::optional<ColumnDef> FromDeclaredType(std::string_view name, std::string_view decl) {
-  std::string type(decl);
-  if (const auto at = rt::UCase(type).find(" COLLATE"); at != std::string::npos) type.resize(at);
-  return ParseType(name, type);
-}
-
 namespace {
-
-// `decl` is the type the layer writes for `c`, as SQLite reports it (without a collation).
-bool LayerType(std::string_view decl, const ColumnDef& c) {
-  std::string word;
-  for (const char ch : decl.substr(0, rt::UCase(decl).find(" COLLATE")))
-    if (!std::isspace(static_cast<unsigned char>(ch))) word += ch;
-  return !c.declared && rt::UCase(word) == TypeWord(c);
-}
 
 // A name as a statement writes it: "quoted", [bracketed], `quoted` or bare.
 std::string Unquoted(std::string_view name) {
@@ -144,99 +127,11 @@ std::optional<ColumnTextList> ColumnTexts(std::string_view statement) {
   return columns;
 }
 
-// A stored column, from its declared type and, where the statement could be read, its definition
-// as written. A column the layer did not write (another type, a default, a constraint of its own)
-// keeps its definition, so that nothing rewrites it, and has no rules: a wider type or another
-// affinity would change what its rows compare equal to.
-ColumnDef StoredColumn(std::string_view name, std::string_view decl, const std::string* text) {
-  auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
-  const bool layers = text ? NocaseForm(*text) == NocaseForm(DeclaredType(c)) : LayerType(decl, c);
-  if (!layers) {
-    c.declared = text ? *text : std::string(decl);
-    c.allowZeroLength = true;
-  }
-  return c;
-}
-
-// A client's own column: its definition as written, under no rule, whatever type it spells.
-ColumnDef ClientColumn(std::string_view name, std::string_view decl, const std::string* text) {
-  auto c = FromDeclaredType(name, decl).value_or(ColumnDef{std::string(name), ColumnType::Text, 255, true});
-  c.declared = text ? *text : std::string(decl);
-  c.allowZeroLength = true;
-  return c;
-}
-
 // The definition written after `name` in `texts`; none where the statement could not be read.
 const std::string* TextOf(const std::optional<ColumnTextList>& texts, std::string_view name) {
   if (!texts) return nullptr;
   const auto it = std::ranges::find_if(*texts, [&](const auto& t) { return SameName(t.first, name); });
   return it == texts->end() ? nullptr : &it->second;
-}
-
-std::optional<StoredTable> Stored(Database& db, std::string_view table) {
-  const auto row = db.Query("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE",
-                            {std::string(table)});
-  if (row.Empty()) return std::nullopt;
-  return StoredTable{row.First()[0].Text(), row.First()[1].Text()};
-}
-
-std::string Like(std::string_view column, std::string_view text, bool prefix) {
-  std::string pattern;
-  for (const char c : text) {
-    if (c == '\\' || c == '%' || c == '_') pattern += '\\';
-    pattern += c == '\'' ? std::string("''") : std::string(1, c);
-  }
-  return std::string(column) + " LIKE '" + (prefix ? "" : "%") + pattern + "%' ESCAPE '\\'";
-}
-
-bool Holds(std::string_view upper, std::string_view part) { return upper.find(NocaseForm(part)) != std::string::npos; }
-
-std::string LooseChecks(std::string_view column) {
-  return List(kLooseChecks, [&](std::string_view text) { return Like(column, text); }, " OR ");
-}
-
-bool HasLooseChecks(std::string_view upperSql) {
-  return std::ranges::any_of(kLooseChecks, [&](std::string_view text) { return Holds(upperSql, text); });
-}
-
-std::string RuleTriggers() {
-  return "type='trigger' AND (" +
-         List(kRuleTriggerPrefixes, [](std::string_view prefix) { return Like("name", prefix, true); }, " OR ") + ")";
-}
-
-bool IsRuleTrigger(std::string_view name) {
-  return std::ranges::any_of(kRuleTriggerPrefixes,
-                             [&](std::string_view prefix) { return NocaseForm(name).starts_with(NocaseForm(prefix)); });
-}
-
-const std::vector<SchemaObject>& SchemaObjects(Database& db) {
-  auto& known = Known(db, LiveOf(db));
-  if (!known.objects) {
-    known.objects.emplace();
-    for (const auto& row : db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"))
-      known.objects->push_back({row[0].Text(), row[1].Text(), row[2].Text(), row[3].Text(), NocaseForm(row[3].Text())});
-  }
-  return *known.objects;
-}
-
-std::vector<StoredFamilyTable> StoredFamilyTables(Database& db) {
-  const auto& objects = SchemaObjects(db);
-  // Tables whose rules a trigger of an earlier form keeps.
-  std::unordered_set<std::string> triggered;
-  for (const auto& o : objects)
-    if (o.type == "trigger" && IsRuleTrigger(o.name)) triggered.insert(NocaseForm(o.table));
-  std::vector<StoredFamilyTable> tables;
-  for (const auto& o : objects) {
-    const DeclaredTable* family = o.type == "table" ? db.Declared().Find(o.name) : nullptr;
-    if (!family) continue;
-    if (o.upperSql.starts_with("CREATE VIRTUAL")) continue;
-    // Rules of the present form: their checks, none of an earlier form beside them.
-    const bool ruled = Holds(o.upperSql, kRulesMark) && !Holds(o.upperSql, kRulesCall) && !HasLooseChecks(o.upperSql) &&
-                       !triggered.contains(NocaseForm(o.name));
-    tables.push_back({family, o.name, o.sql, ruled});
-  }
-  std::ranges::sort(tables, {}, &StoredFamilyTable::name);
-  return tables;
 }
 
 bool StoredFamilyTable::AsTheLayerWritesIt() const {
@@ -249,15 +144,6 @@ bool StoredFamilyTable::AsTheLayerWritesIt() const {
   if (rest == ")") return true;
   const auto checks = rest.starts_with(",") ? TopLevelItems(rest, 1) : std::nullopt;
   return checks && std::ranges::all_of(*checks, [](std::string_view c) { return Stripped(c).starts_with(kRulesMark); });
-}
-
-std::vector<std::pair<std::string, std::string>> StoredColumns(Database& db, std::string_view table, bool generated) {
-  std::vector<std::pair<std::string, std::string>> columns;
-  for (const auto& row : db.Query(std::string("SELECT name, type FROM pragma_table_xinfo(?) WHERE hidden ") +
-                                      (generated ? "IN (0, 2, 3)" : "= 0") + " ORDER BY cid",
-                                  {std::string(table)}))
-    columns.emplace_back(row[0].Text(), row[1].Text());
-  return columns;
 }
 
 }  // namespace zev::db
