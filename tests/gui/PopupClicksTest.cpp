@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +192,13 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
                    },
                    {}});
   const auto shown = [] { return QApplication::activePopupWidget() || QApplication::activeModalWidget(); };
+  // A popup takes the keys once shown; a message once its window has the keyboard (keys typed
+  // before that are the window system's to lose, see doc/desktop.md).
+  const auto takesKeys = [] {
+    if (QApplication::activePopupWidget()) return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->windowHandle() == QGuiApplication::focusWindow();
+  };
   // A popup or a message the keys leave open is closed after a while, so that the run goes on and
   // says so.
   bool leftOpen = false;
@@ -220,7 +228,7 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (opened || !shown()) return;
+      if (opened || !takesKeys()) return;
       opened = true;
       c.closes();
     });
