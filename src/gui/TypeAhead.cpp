@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QInputDevice>
 #include <QInputEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -12,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace zev::gui {
@@ -57,13 +57,19 @@ template <class E>
 class Remade final : public E {
  public:
   template <class... Args>
-  explicit Remade(const QEvent& marks, Args&&... args) : E(std::forward<Args>(args)...) {
+  explicit Remade(const QEvent& marks, bool doubled, unsigned long time, Args&&... args)
+      : E(std::forward<Args>(args)...) {
     QEvent::operator=(marks);
+    // The second press of a double click, which its window leaves to the double click itself.
+    this->m_doubleClick = doubled;
+    this->setTimestamp(time);
   }
 };
 
-const QPointingDevice* StillThere(const QPointingDevice* device) {
-  return QInputDevice::devices().contains(device) ? device : QPointingDevice::primaryPointingDevice();
+using Device = QPointer<const QPointingDevice>;
+
+const QPointingDevice* StillThere(const Device& device) {
+  return device ? device.data() : QPointingDevice::primaryPointingDevice();
 }
 
 // Qt's copy of a pointer event shares its point with the device's own, which every pointer event
@@ -74,23 +80,21 @@ TypeAhead::Remake RemakeOf(const QEvent& event) {
     const auto& wheel = static_cast<const QWheelEvent&>(event);
     return [at = wheel.position(), global = wheel.globalPosition(), pixels = wheel.pixelDelta(),
             angle = wheel.angleDelta(), buttons = wheel.buttons(), modifiers = wheel.modifiers(),
-            phase = wheel.phase(), inverted = wheel.inverted(), device = wheel.pointingDevice(),
-            time = wheel.timestamp()](const QEvent& marks) -> std::unique_ptr<QEvent> {
-      auto made = std::make_unique<Remade<QWheelEvent>>(marks, at, global, pixels, angle, buttons, modifiers, phase,
-                                                        inverted, Qt::MouseEventNotSynthesized, StillThere(device));
-      made->setTimestamp(time);
-      return made;
+            phase = wheel.phase(), inverted = wheel.inverted(), source = wheel.source(),
+            device = Device(wheel.pointingDevice()), time = wheel.timestamp()](const QEvent& marks) {
+      return std::unique_ptr<QEvent>(std::make_unique<Remade<QWheelEvent>>(
+          marks, false, time, at, global, pixels, angle, buttons, modifiers, phase, inverted, source,
+          StillThere(device)));
     };
   }
   if (!IsPointer(event.type())) return {};
   const auto& mouse = static_cast<const QMouseEvent&>(event);
   return [type = mouse.type(), at = mouse.position(), scene = mouse.scenePosition(), global = mouse.globalPosition(),
-          button = mouse.button(), buttons = mouse.buttons(), modifiers = mouse.modifiers(),
-          device = mouse.pointingDevice(), time = mouse.timestamp()](const QEvent& marks) -> std::unique_ptr<QEvent> {
-    auto made = std::make_unique<Remade<QMouseEvent>>(marks, type, at, scene, global, button, buttons, modifiers,
-                                                      StillThere(device));
-    made->setTimestamp(time);
-    return made;
+          button = mouse.button(), buttons = mouse.buttons(), modifiers = mouse.modifiers(), source = mouse.source(),
+          doubled = mouse.flags().testFlag(Qt::MouseEventCreatedDoubleClick),
+          device = Device(mouse.pointingDevice()), time = mouse.timestamp()](const QEvent& marks) {
+    return std::unique_ptr<QEvent>(std::make_unique<Remade<QMouseEvent>>(
+        marks, doubled, time, type, at, scene, global, button, buttons, modifiers, source, StillThere(device)));
   };
 }
 
@@ -128,8 +132,10 @@ void TypeAhead::LetGo() {
 
 // Behind an action, and behind the keys and clicks still waiting their turn.
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-  // Only as the window system sends them: one passed on later carries its own, older time.
-  if (event->spontaneous() && IsInput(event->type())) inputTime_ = static_cast<const QInputEvent*>(event)->timestamp();
+  // Only as the window system sends them: one passed on later, and what its window makes of it
+  // for the control under the pointer, carry its own, older time.
+  if (event->spontaneous() && !passing_ && IsInput(event->type()))
+    inputTime_ = static_cast<const QInputEvent*>(event)->timestamp();
   if (!IsHeld(watched, event->type())) return false;
   QWindow* typedIn = WindowOf(watched);
   // A key the window system sent to a message that has closed meanwhile: it follows the

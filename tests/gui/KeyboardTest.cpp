@@ -355,7 +355,7 @@ TEST_F(KeyboardTest, KeysSentToAQuestionThatHasClosedReachTheForm) {
 // that no longer is: they reach the form all the same, while the question is kept.
 TEST_F(KeyboardTest, KeysTheXServerSentToAQuestionAsItClosedReachTheForm) {
   if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_connection_t* c = x::Connection();
   auto& nombre = form_->Get<TextBox>("txtNombre");
   nombre.SetText("");
   nombre.SetFocus();
@@ -378,7 +378,7 @@ TEST_F(KeyboardTest, KeysTheXServerSentToAQuestionAsItClosedReachTheForm) {
       xcb_key_press_event_t key{};
       key.response_type = kind;
       key.detail = x::KeyCodeOf(c, static_cast<xcb_keysym_t>(typed));
-      key.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+      key.root = x::Root(c);
       key.event = closed;
       key.same_screen = 1;
       xcb_send_event(c, 0, static_cast<xcb_window_t>(Window()->winId()), XCB_EVENT_MASK_NO_EVENT,

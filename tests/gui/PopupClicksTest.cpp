@@ -34,53 +34,18 @@ using namespace forms;
 
 // A list, and a question whose frame shows a help line as the pointer moves over it.
 constexpr ControlSpec kPregunta[] = {
-    {.kind = Kind::ComboBox,
-     .name = "cboLista",
-     .left = 240,
-     .top = 240,
-     .width = 2400,
-     .height = 315,
-     .caption = "uno|dos|tres",
-     .tabIndex = 0,
-     .style = 2},
+    {.kind = Kind::ComboBox, .name = "cboLista", .left = 240, .top = 240, .width = 2400, .height = 315,
+     .caption = "uno|dos|tres", .tabIndex = 0, .style = 2},
     {.kind = Kind::Frame, .name = "fraTipo", .left = 120, .top = 900, .width = 3500, .height = 700, .caption = "Tipo"},
-    {.kind = Kind::OptionButton,
-     .name = "OptTipo",
-     .index = 0,
-     .container = "fraTipo",
-     .left = 240,
-     .top = 300,
-     .width = 1200,
-     .height = 255,
-     .caption = "No",
-     .tabIndex = 1},
-    {.kind = Kind::OptionButton,
-     .name = "OptTipo",
-     .index = 1,
-     .container = "fraTipo",
-     .left = 1560,
-     .top = 300,
-     .width = 1200,
-     .height = 255,
-     .caption = "Si",
-     .tabIndex = 2},
+    {.kind = Kind::OptionButton, .name = "OptTipo", .index = 0, .container = "fraTipo", .left = 240, .top = 300,
+     .width = 1200, .height = 255, .caption = "No", .tabIndex = 1},
+    {.kind = Kind::OptionButton, .name = "OptTipo", .index = 1, .container = "fraTipo", .left = 1560, .top = 300,
+     .width = 1200, .height = 255, .caption = "Si", .tabIndex = 2},
     {.kind = Kind::TextBox, .name = "txtNota", .left = 240, .top = 1800, .width = 2400, .height = 315, .tabIndex = 3},
-    {.kind = Kind::CommandButton,
-     .name = "cmdAviso",
-     .left = 2760,
-     .top = 1800,
-     .width = 1200,
-     .height = 375,
-     .caption = "Aviso",
-     .tabIndex = 4},
-    {.kind = Kind::ListBox,
-     .name = "lstItems",
-     .left = 240,
-     .top = 2400,
-     .width = 2400,
-     .height = 900,
-     .caption = "uno|dos|tres",
-     .tabIndex = 5},
+    {.kind = Kind::CommandButton, .name = "cmdAviso", .left = 2760, .top = 1800, .width = 1200, .height = 375,
+     .caption = "Aviso", .tabIndex = 4},
+    {.kind = Kind::ListBox, .name = "lstItems", .left = 240, .top = 2400, .width = 2400, .height = 900,
+     .caption = "uno|dos|tres", .tabIndex = 5},
 };
 
 class PreguntaForm : public Form {
@@ -203,6 +168,7 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
   // says so.
   bool leftOpen = false;
   QTimer stuck;
+  stuck.setSingleShot(true);
   stuck.setInterval(3000);
   QObject::connect(&stuck, &QTimer::timeout, [&leftOpen] {
     if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -213,7 +179,6 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
       box->buttons().front()->click();
     }
   });
-  stuck.start();
   auto& si = form_->Get<OptionButton>("OptTipo", 1);
   auto* button = qobject_cast<QAbstractButton*>(WidgetOf("OptTipo", 1));
   ASSERT_NE(button, nullptr);
@@ -223,6 +188,7 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
     form_->Get<OptionButton>("OptTipo", 0).SetValue(true);
     std::string got = c.how + ":";
     leftOpen = false;
+    stuck.start();
     // What closes the popup goes once it shows, from within the loop it may run.
     bool opened = false;
     QTimer closer;
@@ -242,11 +208,41 @@ TEST_F(PopupClicksTest, AClickAfterAPopupClosedIsTakenWhereItWasMadeOnce) {
     x::Click(*button, QPoint(8, button->height() / 2));
     static_cast<void>(QTest::qWaitFor([&] { return si.Value(); }, 2000));
     QTest::qWait(200);
+    stuck.stop();
     for (const std::string& click : form_->clicks) got += " " + click;
     if (leftOpen) got += " (left open)";
     taken.push_back(got);
   }
   EXPECT_EQ(taken, expected);
+}
+
+// A double click made while the work of its first click yields waits its turn behind that work,
+// and reaches the list as the window system made it: one press and one double click, not a
+// second press that would choose the item again.
+TEST_F(PopupClicksTest, AHeldDoubleClickReachesTheListAsOnePressAndOneDoubleClick) {
+  auto& items = form_->Get<ListBox>("lstItems");
+  int doubled = 0;
+  items.On(Event::Click, [this](EventArgs&) { desktop_->DoEvents(); });
+  items.On(Event::DblClick, [&doubled](EventArgs&) { ++doubled; });
+  auto* list = qobject_cast<QAbstractItemView*>(WidgetOf("lstItems"));
+  ASSERT_NE(list, nullptr);
+  struct Counter : QObject {
+    int presses = 0, doubles = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseButtonPress) ++presses;
+      if (event->type() == QEvent::MouseButtonDblClick) ++doubles;
+      return false;
+    }
+  } seen;
+  list->viewport()->installEventFilter(&seen);
+  x::Click(*list->viewport(), list->visualRect(list->model()->index(2, 0)).center(), 2);
+  static_cast<void>(QTest::qWaitFor([&] { return doubled > 0; }, 3000));
+  QTest::qWait(300);
+  list->viewport()->removeEventFilter(&seen);
+  EXPECT_EQ(seen.presses, 1);
+  EXPECT_EQ(seen.doubles, 1);
+  EXPECT_EQ(doubled, 1);
+  EXPECT_EQ(items.ListIndex(), 2);
 }
 
 }  // namespace

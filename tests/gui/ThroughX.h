@@ -2,6 +2,8 @@
 // Input as a person makes it, through the X server itself (its XTEST extension): the server
 // sends it to whatever window it would send a keyboard's or a mouse's, grabs and popups
 // included, and Qt reads it as it reads a person's.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QPoint>
 #include <QWidget>
@@ -12,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <ios>
+#include <iterator>
 #include <memory>
 
 namespace zev::gui::x {
@@ -69,6 +73,11 @@ constexpr xcb_keysym_t kReturn = 0xff0d, kEscape = 0xff1b, kDown = 0xff54, kMenu
 // pressed (Alt and Down: {kAlt, kDown}), all sent at once.
 inline void Keys(std::initializer_list<xcb_keysym_t> chord) {
   xcb_connection_t* c = Connection();
+  for (xcb_keysym_t sym : chord)
+    if (KeyCodeOf(c, sym) == 0) {
+      ADD_FAILURE() << "no key of the X server's keyboard has the keysym 0x" << std::hex << sym;
+      return;
+    }
   for (xcb_keysym_t sym : chord) Fake(XCB_KEY_PRESS, KeyCodeOf(c, sym));
   for (auto it = std::rbegin(chord); it != std::rend(chord); ++it) Fake(XCB_KEY_RELEASE, KeyCodeOf(c, *it));
   xcb_flush(c);
