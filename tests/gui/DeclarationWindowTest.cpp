@@ -37,6 +37,7 @@
 
 #include "declaration/Frm917.h"
 #include "engine/Casillas.h"
+#include "engine/NombresControles.h"
 #include "gui/Faces.h"
 #include "gui/FormRenderer.h"
 #include "gui/GridCells.h"
@@ -1001,13 +1002,14 @@ TEST_F(DeclarationWindowShot, AClickAfterAListChosenByItsKeysIsTakenOnce) {
     std::vector<Answer> before;  // what opens the list
     Answer next;                 // the click after it: the next question open on its page
   };
+  namespace ctl = declaration::ctl;
   const Case cases[] = {
-      {"CmbRuc", {}, {"OptRectifica", 1}},
-      {"cboBeneficiosTrib", {{"OptDomiciliado", 1}, {"OptBeneficiosTrib", 1}}, {"OptDonaciones", 1}},
-      {"cboTipoReorganizacion", {{"OptReorganizacion", 1}}, {"OptItan", 1}},
+      {ctl::CmbRuc, {}, {ctl::OptRectifica, 1}},
+      {ctl::cboBeneficiosTrib, {{ctl::OptDomiciliado, 1}, {ctl::OptBeneficiosTrib, 1}}, {ctl::OptDonaciones, 1}},
+      {ctl::cboTipoReorganizacion, {{ctl::OptReorganizacion, 1}}, {ctl::OptItan, 1}},
       // Their "Si" closes the rest of the page: the click goes back to "No".
-      {"cboBaseLegalExonera", {{"OptTipoCont", 1}}, {"OptTipoCont", 0}},
-      {"cboBaseLegalInafecta", {{"OptInafectacion", 1}}, {"OptInafectacion", 0}},
+      {ctl::cboBaseLegalExonera, {{ctl::OptTipoCont, 1}}, {ctl::OptTipoCont, 0}},
+      {ctl::cboBaseLegalInafecta, {{ctl::OptInafectacion, 1}}, {ctl::OptInafectacion, 0}},
   };
   AnswerBoxes boxes;
   std::vector<std::string> taken, expected;
